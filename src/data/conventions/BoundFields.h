@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantMap>
+#include <QVector>
+
+class QLineEdit;
+
+namespace lw {
+
+namespace store {
+class DataControl;
+}
+
+// Text boxes bound to the columns of a record source: they show the current row, and what they
+// show is what a save writes.
+class BoundFields : public QObject {
+    Q_OBJECT
+public:
+    explicit BoundFields(store::DataControl &data, QObject *parent = nullptr);
+
+    void bind(QLineEdit *box, const QString &column);
+    void showCurrent();
+    // Column name -> the text its box shows.
+    QVariantMap values() const;
+    // Writes the boxes into the record source: begins the edit when editing, then stores.
+    void updateFromBoxes(bool beginEdit);
+
+private:
+    struct Binding {
+        QLineEdit *box;
+        QString column;
+    };
+    store::DataControl &data_;
+    QVector<Binding> bindings_;
+};
+
+} // namespace lw

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <QVector>
+
+namespace lw {
+
+namespace store {
+class DataControl;
+}
+
+struct GridColumn {
+    QString header;
+    QString field;
+};
+
+// The rows of a record source as a table model. Values are read from the record source when
+// the view asks for them, so only the rows on screen are ever fetched.
+class RecordSetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    RecordSetModel(store::DataControl &dataControl, QVector<GridColumn> columns, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    store::DataControl &data_;
+    QVector<GridColumn> columns_;
+    int rows_ = 0;
+};
+
+// A grid bound to a record source: a click makes the row current, and the current row is the
+// one selected and kept in view.
+class BoundGrid : public QTableView {
+    Q_OBJECT
+public:
+    BoundGrid(const QString &objectName, store::DataControl &dataControl, QVector<GridColumn> columns, QWidget *parent = nullptr);
+
+private:
+    void showCurrentRow();
+
+    store::DataControl &data_;
+    RecordSetModel model_;
+    bool following_ = false;
+};
+
+} // namespace lw

@@ -1,0 +1,35 @@
+#include "data/conventions/GuardedField.h"
+
+#include "data/conventions/EditMode.h"
+#include "data/conventions/Panel3D.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace lw {
+
+bool refuseFocusWhileBrowsing(qint16 mode, QWidget *editButton)
+{
+    if (mode != EditModeBrowse)
+        return false;
+    editButton->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void markFieldLabel(QWidget *label, bool typingInto)
+{
+    if (label)
+        setBackColour(label, typingInto ? HighlightColour : NormalColour);
+}
+
+bool enterActsAsTab(qint16 mode, QKeyEvent *event, QWidget *field)
+{
+    if (!isUpdating(mode) || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter))
+        return false;
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &tab);
+    return true;
+}
+
+} // namespace lw

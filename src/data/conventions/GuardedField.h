@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QKeyEvent;
+class QWidget;
+
+namespace lw {
+
+// The data fields of a maintenance window take no typing while it browses: the focus goes on
+// to the window's Edit button instead. Returns true when the focus was handed on.
+bool refuseFocusWhileBrowsing(qint16 mode, QWidget *editButton);
+
+// The label of the field being typed into is lit; it goes back to normal when the field is left.
+void markFieldLabel(QWidget *label, bool typingInto);
+
+// While adding or editing, Enter moves on to the next control as Tab does. Returns true when
+// the key was swallowed.
+bool enterActsAsTab(qint16 mode, QKeyEvent *event, QWidget *field);
+
+} // namespace lw

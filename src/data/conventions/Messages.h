@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace lw {
+
+// The kinds of message box the program shows; each has fixed buttons, icon and caption.
+enum class MessageKind {
+    Notice,   // OK, information icon, CompanyTitle
+    Stop,     // OK, stop icon, AppTitle
+    YesNo,    // Yes and No, no icon, CompanyTitle
+    OkCancel, // OK and Cancel, no icon, CompanyTitle
+    Plain,    // OK, no icon, the program title
+};
+
+enum AnswerCode : qint16 {
+    AnswerOk = 1,
+    AnswerCancel = 2,
+    AnswerYes = 6,
+    AnswerNo = 7,
+};
+
+// Where message and input boxes come from. The program shows standard dialogs; tests install
+// a scripted service that answers in their place and remembers what was asked.
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    virtual qint16 showMessage(MessageKind kind, const QString &caption, const QString &text) = 0;
+    // The typed answer, or nothing when the box was cancelled.
+    virtual std::optional<QString> askText(const QString &caption, const QString &prompt) = 0;
+};
+
+MessageService &messageService();
+// Installs a replacement (tests); nullptr goes back to the standard dialogs.
+void setMessageService(MessageService *service);
+
+QString captionFor(MessageKind kind);
+
+// Every message text goes through PromptText and every answer into MsgAnswer.
+qint16 showMessage(MessageKind kind, const QString &text);
+inline qint16 showNotice(const QString &text) { return showMessage(MessageKind::Notice, text); }
+inline qint16 showStop(const QString &text) { return showMessage(MessageKind::Stop, text); }
+inline qint16 askYesNo(const QString &text) { return showMessage(MessageKind::YesNo, text); }
+inline qint16 askOkCancel(const QString &text) { return showMessage(MessageKind::OkCancel, text); }
+inline qint16 showPlain(const QString &text) { return showMessage(MessageKind::Plain, text); }
+
+// An input box with the program title; empty text when cancelled.
+QString inputBox(const QString &prompt);
+
+void beep();
+
+} // namespace lw

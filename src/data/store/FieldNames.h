@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace lw::store {
+
+// The name a user knows a stored column by, for sentences about refused values
+// ("Last name can hold at most 15 characters"). Unknown columns give their own name.
+QString fieldNameForUser(const QString &table, const QString &column);
+
+// Characters as the store counts them for a width: code points, not UTF-16 units,
+// so that the text boxes and the store agree on what fits.
+int storedLength(const QString &text);
+
+} // namespace lw::store

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <sqlite3.h>
+
+namespace lw::store {
+
+// Owns one open connection to an SQLite file. Foreign keys, the rollback journal with full
+// syncs and a busy timeout are set for every connection, so that a crash or a second program
+// holding the file never costs a save that has returned.
+class SqliteConnection {
+public:
+    enum class OpenMode { ReadWriteExisting, CreateNew };
+
+    SqliteConnection() = default;
+    ~SqliteConnection();
+    SqliteConnection(SqliteConnection &&other) noexcept;
+    SqliteConnection &operator=(SqliteConnection &&other) noexcept;
+    SqliteConnection(const SqliteConnection &) = delete;
+    SqliteConnection &operator=(const SqliteConnection &) = delete;
+
+    // Throws StoreError when the file cannot be opened in the given mode.
+    static SqliteConnection open(const QString &path, OpenMode mode = OpenMode::ReadWriteExisting);
+
+    sqlite3 *handle() const { return db_; }
+    bool isOpen() const { return db_ != nullptr; }
+    bool isReadOnly() const;
+    QString path() const { return path_; }
+
+    // Runs one or more statements that take no values (schema, pragmas, transactions).
+    void execute(const QString &sql) const;
+    qint64 lastInsertRowId() const;
+
+    static constexpr int BusyTimeoutMs = 3000;
+
+private:
+    explicit SqliteConnection(sqlite3 *db, QString path);
+    sqlite3 *db_ = nullptr;
+    QString path_;
+};
+
+// One prepared statement with its bound values. Text from the user only ever reaches the
+// engine through bind(); no SQL text is put together from it.
+class SqliteStatement {
+public:
+    SqliteStatement(const SqliteConnection &connection, const QString &sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement &) = delete;
+    SqliteStatement &operator=(const SqliteStatement &) = delete;
+
+    // Binds values to the ? placeholders in order, starting at the first.
+    void bindAll(const QVariantList &values);
+    void bind(int position, const QVariant &value);
+    void reset();
+
+    // Steps to the next row; false once the rows are done. Throws StoreError on failure.
+    bool step();
+    // Runs a statement that returns no rows.
+    void run();
+
+    int columnCount() const;
+    QString columnName(int column) const;
+    QVariant value(int column) const;
+    qint64 int64(int column) const;
+    QString sql() const { return sql_; }
+
+private:
+    const SqliteConnection &connection_;
+    sqlite3_stmt *stmt_ = nullptr;
+    QString sql_;
+};
+
+} // namespace lw::store

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data/conventions/Messages.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace lw::test {
+
+// Stands in for the message and input boxes: answers from a queue and keeps what was shown.
+// Without a queued answer a box is answered OK (or Yes for a Yes/No question).
+class ScriptedMessages final : public MessageService {
+public:
+    struct Shown {
+        MessageKind kind;
+        QString caption;
+        QString text;
+    };
+
+    ScriptedMessages();
+    ~ScriptedMessages() override;
+
+    void answerNext(qint16 answer) { answers_.append(answer); }
+    void typeNext(std::optional<QString> text) { typed_.append(std::move(text)); }
+
+    const QList<Shown> &shown() const { return shown_; }
+    QStringList texts() const;
+    // The latest message, or an empty one when none was shown.
+    Shown last() const;
+    void clear() { shown_.clear(); }
+
+    qint16 showMessage(MessageKind kind, const QString &caption, const QString &text) override;
+    std::optional<QString> askText(const QString &caption, const QString &prompt) override;
+
+    QList<QString> prompts;
+
+private:
+    QList<qint16> answers_;
+    QList<std::optional<QString>> typed_;
+    QList<Shown> shown_;
+};
+
+} // namespace lw::test

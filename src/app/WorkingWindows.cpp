@@ -1,10 +1,12 @@
 #include "app/WindowLauncher.h"
 
+#include "setup/FrmDef.h"
+
 namespace lw {
 
 void registerWorkingWindows(WindowLauncher &launcher)
 {
-    Q_UNUSED(launcher);
+    launcher.registerWindow(WorkingWindow::Setup, [] { return new FrmDef; });
 }
 
 } // namespace lw

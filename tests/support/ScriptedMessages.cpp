@@ -32,6 +32,8 @@ qint16 ScriptedMessages::showMessage(MessageKind kind, const QString &caption, c
     shown_.append({kind, caption, text});
     if (!answers_.isEmpty())
         return answers_.takeFirst();
+    if (kind == MessageKind::StopQuestion)
+        return AnswerNo;
     return kind == MessageKind::YesNo ? AnswerYes : AnswerOk;
 }
 
@@ -39,6 +41,12 @@ std::optional<QString> ScriptedMessages::askText(const QString &caption, const Q
 {
     prompts.append(caption + QLatin1Char('|') + prompt);
     return typed_.isEmpty() ? std::nullopt : typed_.takeFirst();
+}
+
+std::optional<QString> ScriptedMessages::askSaveFileName(const QString &caption, const QString &suggested, const QString &filter)
+{
+    prompts.append(caption + QLatin1Char('|') + suggested + QLatin1Char('|') + filter);
+    return files_.isEmpty() ? std::nullopt : files_.takeFirst();
 }
 
 } // namespace lw::test

@@ -10,7 +10,8 @@
 namespace lw::test {
 
 // Stands in for the message and input boxes: answers from a queue and keeps what was shown.
-// Without a queued answer a box is answered OK (or Yes for a Yes/No question).
+// Without a queued answer a box is answered OK, Yes for a Yes/No question and No for the offer
+// that follows a failure.
 class ScriptedMessages final : public MessageService {
 public:
     struct Shown {
@@ -24,6 +25,7 @@ public:
 
     void answerNext(qint16 answer) { answers_.append(answer); }
     void typeNext(std::optional<QString> text) { typed_.append(std::move(text)); }
+    void chooseFileNext(std::optional<QString> path) { files_.append(std::move(path)); }
 
     const QList<Shown> &shown() const { return shown_; }
     QStringList texts() const;
@@ -33,12 +35,14 @@ public:
 
     qint16 showMessage(MessageKind kind, const QString &caption, const QString &text) override;
     std::optional<QString> askText(const QString &caption, const QString &prompt) override;
+    std::optional<QString> askSaveFileName(const QString &caption, const QString &suggested, const QString &filter) override;
 
     QList<QString> prompts;
 
 private:
     QList<qint16> answers_;
     QList<std::optional<QString>> typed_;
+    QList<std::optional<QString>> files_;
     QList<Shown> shown_;
 };
 

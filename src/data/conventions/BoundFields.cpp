@@ -23,6 +23,12 @@ void BoundFields::showCurrent()
         binding.box->setText(data_.field(binding.column).toString());
 }
 
+void BoundFields::showStored()
+{
+    data_.cancelUpdate();
+    showCurrent();
+}
+
 QVariantMap BoundFields::values() const
 {
     QVariantMap values;

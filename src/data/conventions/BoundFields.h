@@ -21,6 +21,10 @@ public:
 
     void bind(QLineEdit *box, const QString &column);
     void showCurrent();
+    // Drops a pending addition and whatever the boxes were typed with, and shows the current row
+    // as it is on file: an operation begun in browse mode acts on that row, even when another
+    // window's load put this window back to browsing in the middle of an addition or edit.
+    void showStored();
     // Column name -> the text its box shows.
     QVariantMap values() const;
     // Writes the boxes into the record source: begins the edit when editing, then stores.

@@ -1,6 +1,7 @@
 #include "data/conventions/ControlEvents.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -10,7 +11,8 @@ namespace {
 
 class EventRelay final : public QObject {
 public:
-    EventRelay(QWidget *control, ControlHandlers handlers) : QObject(control), handlers_(std::move(handlers))
+    EventRelay(QWidget *control, ControlHandlers handlers, FocusMoves moves)
+        : QObject(control), handlers_(std::move(handlers)), moves_(moves)
     {
         control->installEventFilter(this);
     }
@@ -20,11 +22,11 @@ protected:
     {
         switch (event->type()) {
         case QEvent::FocusIn:
-            if (handlers_.gotFocus)
+            if (handlers_.gotFocus && relays(static_cast<QFocusEvent *>(event)))
                 handlers_.gotFocus();
             break;
         case QEvent::FocusOut:
-            if (handlers_.lostFocus)
+            if (handlers_.lostFocus && relays(static_cast<QFocusEvent *>(event)))
                 handlers_.lostFocus();
             break;
         case QEvent::KeyPress:
@@ -38,14 +40,21 @@ protected:
     }
 
 private:
+    bool relays(const QFocusEvent *event) const
+    {
+        return moves_ == FocusMoves::All
+            || (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason);
+    }
+
     ControlHandlers handlers_;
+    FocusMoves moves_;
 };
 
 } // namespace
 
-void relayControlEvents(QWidget *control, ControlHandlers handlers)
+void relayControlEvents(QWidget *control, ControlHandlers handlers, FocusMoves moves)
 {
-    new EventRelay(control, std::move(handlers));
+    new EventRelay(control, std::move(handlers), moves);
 }
 
 } // namespace lw

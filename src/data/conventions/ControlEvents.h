@@ -18,6 +18,12 @@ struct ControlHandlers {
     std::function<bool(QKeyEvent *)> keyPress;
 };
 
-void relayControlEvents(QWidget *control, ControlHandlers handlers);
+// Which focus changes reach the handlers: every one, or only moves between the controls of the
+// window, leaving out the focus that goes and comes back with the window's activation (another
+// window, a message box) or with a popup. A field test that shows a message needs the latter, or
+// the message's own focus change would run the test again.
+enum class FocusMoves { All, WithinWindow };
+
+void relayControlEvents(QWidget *control, ControlHandlers handlers, FocusMoves moves = FocusMoves::All);
 
 } // namespace lw

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -38,6 +39,10 @@ public:
             box.setIcon(QMessageBox::NoIcon);
             box.setStandardButtons(QMessageBox::Ok);
             break;
+        case MessageKind::StopQuestion:
+            box.setIcon(QMessageBox::Critical);
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
         }
         switch (box.exec()) {
         case QMessageBox::Yes:
@@ -60,6 +65,14 @@ public:
             return std::nullopt;
         return text;
     }
+
+    std::optional<QString> askSaveFileName(const QString &caption, const QString &suggested, const QString &filter) override
+    {
+        const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggested, filter);
+        if (chosen.isEmpty())
+            return std::nullopt;
+        return chosen;
+    }
 };
 
 MessageService *installed = nullptr;
@@ -81,6 +94,7 @@ QString captionFor(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::Stop:
+    case MessageKind::StopQuestion:
         return globals().AppTitle;
     case MessageKind::Plain:
         return QString::fromLatin1(ProgramTitle);
@@ -102,9 +116,21 @@ QString inputBox(const QString &prompt)
     return messageService().askText(QString::fromLatin1(ProgramTitle), prompt).value_or(QString());
 }
 
+QString saveFileName(const QString &suggested)
+{
+    return messageService()
+        .askSaveFileName(globals().AppTitle, suggested, QStringLiteral("PDF files (*.pdf)"))
+        .value_or(QString());
+}
+
 void beep()
 {
     QApplication::beep();
+}
+
+QString messageNumber(qint64 number)
+{
+    return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
 }
 
 } // namespace lw

@@ -13,6 +13,7 @@ enum class MessageKind {
     YesNo,    // Yes and No, no icon, CompanyTitle
     OkCancel, // OK and Cancel, no icon, CompanyTitle
     Plain,    // OK, no icon, the program title
+    StopQuestion, // Yes and No, stop icon, AppTitle: a failure with a way out
 };
 
 enum AnswerCode : qint16 {
@@ -30,6 +31,9 @@ public:
     virtual qint16 showMessage(MessageKind kind, const QString &caption, const QString &text) = 0;
     // The typed answer, or nothing when the box was cancelled.
     virtual std::optional<QString> askText(const QString &caption, const QString &prompt) = 0;
+    // A file to write, chosen in the standard file dialog, or nothing when it was cancelled.
+    virtual std::optional<QString> askSaveFileName(const QString &caption, const QString &suggested,
+                                                   const QString &filter) = 0;
 };
 
 MessageService &messageService();
@@ -45,10 +49,17 @@ inline qint16 showStop(const QString &text) { return showMessage(MessageKind::St
 inline qint16 askYesNo(const QString &text) { return showMessage(MessageKind::YesNo, text); }
 inline qint16 askOkCancel(const QString &text) { return showMessage(MessageKind::OkCancel, text); }
 inline qint16 showPlain(const QString &text) { return showMessage(MessageKind::Plain, text); }
+inline qint16 askAfterFailure(const QString &text) { return showMessage(MessageKind::StopQuestion, text); }
 
 // An input box with the program title; empty text when cancelled.
 QString inputBox(const QString &prompt);
 
+// The file a PDF copy is to be written to; empty when the user cancelled.
+QString saveFileName(const QString &suggested);
+
 void beep();
+
+// A number as messages write it: one blank in the place of the sign, so "has  3 titles".
+QString messageNumber(qint64 number);
 
 } // namespace lw

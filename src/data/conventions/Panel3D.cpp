@@ -23,6 +23,14 @@ void Panel3D::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+QFrame *makeGroupingPanel(QWidget *parent)
+{
+    auto *panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
 void setBackColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();

@@ -20,6 +20,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
+// A raised 3-D panel that groups other controls, such as the list and the fields of a window.
+QFrame *makeGroupingPanel(QWidget *parent);
+
 // Background of a label or panel, as the highlight conventions set and read it.
 void setBackColour(QWidget *widget, const QColor &colour);
 QColor backColour(const QWidget *widget);

@@ -1,9 +1,24 @@
 #include "data/conventions/WindowPlacement.h"
 
+#include "data/conventions/EditMode.h"
+#include "data/conventions/Panel3D.h"
+
 #include <QScreen>
 #include <QWidget>
 
 namespace lw {
+
+void setUpWorkingWindow(QWidget *window, const QString &objectName, const QString &caption)
+{
+    window->setWindowFlag(Qt::Window);
+    window->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    window->setObjectName(objectName);
+    window->setWindowTitle(caption);
+    QFont bold = window->font();
+    bold.setBold(true);
+    window->setFont(bold);
+    setBackColour(window, NormalColour);
+}
 
 void centreOnScreen(QWidget *window)
 {

@@ -1,8 +1,13 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace lw {
+
+// A working window as every one looks: a top-level window of its own with a fixed frame, its
+// objectName and caption, the light grey background and the bold font.
+void setUpWorkingWindow(QWidget *window, const QString &objectName, const QString &caption);
 
 // Puts a window in the middle of its screen, the remainder of the halving dropped.
 void centreOnScreen(QWidget *window);

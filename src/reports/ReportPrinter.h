@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace lw::reports {
+
+// Where a printout goes. The reports know a printer only through these four operations, so the
+// same report can go to the system's printer, to a PDF file or to a recorder in a test.
+class ReportPrinter {
+public:
+    virtual ~ReportPrinter() = default;
+
+    // One whole line of text, below the previous one.
+    virtual void printLine(const QString &text) = 0;
+    // A line with no characters.
+    virtual void printBlankLine() = 0;
+    virtual void newPage() = 0;
+    // Hands the whole document over; nothing may be printed after it.
+    virtual void endDoc() = 0;
+};
+
+} // namespace lw::reports

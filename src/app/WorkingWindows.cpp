@@ -1,11 +1,15 @@
 #include "app/WindowLauncher.h"
 
+#include "categories/FrmCat.h"
+#include "people/FrmPeo.h"
 #include "setup/FrmDef.h"
 
 namespace lw {
 
 void registerWorkingWindows(WindowLauncher &launcher)
 {
+    launcher.registerWindow(WorkingWindow::Categories, [] { return new FrmCat; });
+    launcher.registerWindow(WorkingWindow::People, [] { return new FrmPeo; });
     launcher.registerWindow(WorkingWindow::Setup, [] { return new FrmDef; });
 }
 

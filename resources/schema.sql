@@ -58,9 +58,18 @@ CREATE TABLE Lab (
     "Address-3" TEXT COLLATE NOCASE CONSTRAINT "width Lab.Address-3 40" CHECK (length("Address-3") <= 40)
 );
 
+-- The cascade takes a new description that differs only in letter case for no change at all,
+-- since the two compare equal; the titles are given the new spelling here instead.
+CREATE TRIGGER CatRespelled AFTER UPDATE OF CatDesc ON Cat
+WHEN old.CatDesc = new.CatDesc AND old.CatDesc <> new.CatDesc COLLATE BINARY
+BEGIN
+    UPDATE Tit SET CatDesc = new.CatDesc WHERE CatDesc = old.CatDesc;
+END;
+
 -- What the lists, jumps, searches and the people guard look up.
 CREATE INDEX TitByName ON Tit (TitleName);
 CREATE INDEX TitByCategory ON Tit (CatNumb, TitleName);
+CREATE INDEX TitByCategoryStatus ON Tit (CatNumb, Status, TitleName);
 CREATE INDEX TitByStatus ON Tit (Status, TitleName);
 CREATE INDEX TitByBorrower ON Tit (PeoID);
 CREATE INDEX TitByCategoryName ON Tit (CatDesc);

@@ -3,6 +3,7 @@
 #include "data/store/DataControl.h"
 
 #include <QHeaderView>
+#include <QScopedValueRollback>
 
 namespace lw {
 
@@ -10,19 +11,27 @@ RecordSetModel::RecordSetModel(store::DataControl &dataControl, QVector<GridColu
     : QAbstractTableModel(parent), data_(dataControl), columns_(std::move(columns)), rows_(dataControl.recordCount())
 {
     connect(&data_, &store::DataControl::rowsReset, this, [this] {
+        const QScopedValueRollback<bool> changing(changingRows_, true);
         beginResetModel();
         rows_ = data_.recordCount();
         endResetModel();
     });
     connect(&data_, &store::DataControl::rowAppended, this, [this](int row) {
+        const QScopedValueRollback<bool> changing(changingRows_, true);
         beginInsertRows({}, row, row);
         rows_ = data_.recordCount();
         endInsertRows();
     });
-    connect(&data_, &store::DataControl::rowRemoved, this, [this](int row) {
+    // The views read the rows around a removed one before it goes, so the removal begins while
+    // the record set still holds it.
+    connect(&data_, &store::DataControl::rowAboutToBeRemoved, this, [this](int row) {
+        changingRows_ = true;
         beginRemoveRows({}, row, row);
+    });
+    connect(&data_, &store::DataControl::rowRemoved, this, [this] {
         rows_ = data_.recordCount();
         endRemoveRows();
+        changingRows_ = false;
     });
     connect(&data_, &store::DataControl::rowChanged, this, [this](int row) {
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
@@ -68,8 +77,10 @@ BoundGrid::BoundGrid(const QString &objectName, store::DataControl &dataControl,
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setHighlightSections(false);
 
+    // Only the user moves the record set from here: when rows come and go the view picks a new
+    // current row of its own, which must not move the record set off the place a delete left it.
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
-        if (!following_ && current.isValid() && current.row() != data_.position())
+        if (!following_ && !model_.changingRows() && current.isValid() && current.row() != data_.position())
             data_.moveTo(current.row());
     });
     connect(&data_, &store::DataControl::currentChanged, this, &BoundGrid::showCurrentRow);

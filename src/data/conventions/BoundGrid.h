@@ -27,10 +27,14 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
+    // True while rows are being reset, added or removed.
+    bool changingRows() const { return changingRows_; }
+
 private:
     store::DataControl &data_;
     QVector<GridColumn> columns_;
     int rows_ = 0;
+    bool changingRows_ = false;
 };
 
 // A grid bound to a record source: a click makes the row current, and the current row is the

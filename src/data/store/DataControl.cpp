@@ -51,6 +51,19 @@ QString DataControl::selectText() const
     return QStringLiteral("SELECT * FROM ") + quoted(recordSource_.trimmed());
 }
 
+QString DataControl::keysText(const QString &criteria) const
+{
+    // A record source without an order of its own lists its rows by key, so that the refresh and
+    // every later find see them in the same order.
+    static const QRegularExpression orderBy(QStringLiteral("\\border\\s+by\\b"), QRegularExpression::CaseInsensitiveOption);
+    QString sql = QStringLiteral("SELECT %1 FROM (%2)").arg(quoted(keyColumn_), selectText());
+    if (!criteria.isEmpty())
+        sql += QStringLiteral(" WHERE ") + criteria;
+    if (!orderBy.match(recordSource_).hasMatch())
+        sql += QStringLiteral(" ORDER BY ") + quoted(keyColumn_);
+    return sql;
+}
+
 void DataControl::learnTable()
 {
     static const QRegularExpression from(QStringLiteral("\\bfrom\\s+(\\w+)"), QRegularExpression::CaseInsensitiveOption);
@@ -89,20 +102,21 @@ void DataControl::learnTable()
 void DataControl::refresh()
 {
     learnTable();
-    SqliteStatement statement(connection_, selectText());
-    statement.bindAll(sourceValues_);
-    int keyAt = -1;
-    for (int c = 0; c < statement.columnCount(); ++c) {
-        if (statement.columnName(c).compare(keyColumn_, Qt::CaseInsensitive) == 0)
-            keyAt = c;
-    }
-    if (keyAt < 0)
+    const SqliteStatement source(connection_, selectText());
+    bool returnsKey = false;
+    for (int c = 0; c < source.columnCount(); ++c)
+        returnsKey = returnsKey || source.columnName(c).compare(keyColumn_, Qt::CaseInsensitive) == 0;
+    if (!returnsKey)
         refuse(QStringLiteral("The list query does not return the column %1.").arg(keyColumn_));
 
+    // Only the keys are read, which an index can give without touching the rows.
+    SqliteStatement statement(connection_, keysText());
+    statement.bindAll(sourceValues_);
     std::vector<qint64> keys;
     while (statement.step())
-        keys.push_back(statement.int64(keyAt));
+        keys.push_back(statement.int64(0));
     keys_ = std::move(keys);
+    movedKeys_.clear();
     positionOfKey_.clear();
     positionOfKey_.reserve(keys_.size());
     for (size_t i = 0; i < keys_.size(); ++i)
@@ -153,18 +167,45 @@ void DataControl::moveTo(int row)
 bool DataControl::findFirst(const QString &criteria, const QVariantList &values)
 {
     learnTable();
-    SqliteStatement statement(connection_, QStringLiteral("SELECT %1 FROM (%2) WHERE %3 LIMIT 1")
-                                               .arg(quoted(keyColumn_), selectText(), criteria));
+    int found = firstMovedMatch(criteria, values);
+    // For every row not added or edited since the refresh the query's order is the record set's,
+    // so the first of those it gives is the first of them in the record set; rows it gives that
+    // the record set does not hold (added elsewhere meanwhile) are passed over.
+    SqliteStatement statement(connection_, keysText(criteria));
     statement.bindAll(sourceValues_ + values);
-    noMatch_ = true;
-    if (statement.step()) {
-        const auto found = positionOfKey_.find(statement.int64(0));
-        if (found != positionOfKey_.end()) {
-            noMatch_ = false;
-            setPosition(found->second);
-        }
+    while (statement.step()) {
+        const qint64 key = statement.int64(0);
+        const auto at = positionOfKey_.find(key);
+        if (at == positionOfKey_.end() || movedKeys_.contains(key))
+            continue;
+        if (found < 0 || at->second < found)
+            found = at->second;
+        break;
     }
+    noMatch_ = found < 0;
+    if (!noMatch_)
+        setPosition(found);
     return !noMatch_;
+}
+
+int DataControl::firstMovedMatch(const QString &criteria, const QVariantList &values) const
+{
+    // A row added or edited here stays where the record set put it, wherever its new values would
+    // sort it, and stays in the record set even when it no longer meets the record source's own
+    // conditions; so each is judged by itself.
+    int first = -1;
+    if (movedKeys_.isEmpty())
+        return first;
+    SqliteStatement statement(connection_, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND (%3)")
+                                               .arg(quoted(table_), quoted(keyColumn_), criteria));
+    for (const qint64 key : movedKeys_) {
+        statement.reset();
+        statement.bindAll(QVariantList{key} + values);
+        const int at = positionOfKey_.at(key);
+        if ((first < 0 || at < first) && statement.step())
+            first = at;
+    }
+    return first;
 }
 
 qint64 DataControl::nextKey() const
@@ -206,6 +247,7 @@ void DataControl::update(const QVariantMap &values)
         refuse(QStringLiteral("There is no addition or edit to save."));
     store(values);
     if (editState_ == EditState::Adding) {
+        movedKeys_.insert(pendingKey_);
         keys_.push_back(pendingKey_);
         positionOfKey_.emplace(pendingKey_, int(keys_.size()) - 1);
         position_ = int(keys_.size()) - 1;
@@ -213,6 +255,7 @@ void DataControl::update(const QVariantMap &values)
         editState_ = EditState::None;
         emit rowAppended(position_);
     } else {
+        movedKeys_.insert(keys_[size_t(position_)]);
         cache_.remove(keys_[size_t(position_)]);
         editState_ = EditState::None;
         emit rowChanged(position_);
@@ -224,12 +267,14 @@ void DataControl::store(const QVariantMap &values)
 {
     QStringList names;
     QVariantList bound;
+    QVariantMap written; // by the table's own column names, which the refusal sentences use
     for (auto it = values.begin(); it != values.end(); ++it) {
         const int index = columnIndex_.value(it.key().toLower(), -1);
         if (index < 0 || columns_.at(index) == keyColumn_)
             continue;
         names.append(quoted(columns_.at(index)));
         bound.append(storable(it.value(), numberColumns_.contains(index)));
+        written.insert(columns_.at(index), it.value());
     }
 
     QString sql;
@@ -254,9 +299,14 @@ void DataControl::store(const QVariantMap &values)
         statement.bindAll(bound);
         statement.run();
     } catch (const StoreError &e) {
-        throw StoreError(e.code(), e.extendedCode(), describeFailure(e.extendedCode(), e.engineText(), values),
+        throw StoreError(e.code(), e.extendedCode(), describeFailure(e.extendedCode(), e.engineText(), written),
                          e.engineText());
     }
+    // Another window can delete the row meanwhile (a category takes its titles along); an
+    // update that finds no row must not pass for a save.
+    if (editState_ == EditState::Editing && sqlite3_changes(connection_.handle()) == 0)
+        refuse(QStringLiteral("This record is no longer on file; it may have been deleted in another window. "
+                              "Nothing was saved."));
 }
 
 void DataControl::deleteCurrent()
@@ -269,8 +319,10 @@ void DataControl::deleteCurrent()
     statement.run();
 
     const int removedAt = position_;
+    emit rowAboutToBeRemoved(removedAt);
     keys_.erase(keys_.begin() + removedAt);
     positionOfKey_.erase(key);
+    movedKeys_.remove(key);
     for (size_t i = size_t(removedAt); i < keys_.size(); ++i)
         positionOfKey_[keys_[i]] = int(i);
     cache_.remove(key);

@@ -74,10 +74,15 @@ signals:
     void currentChanged();
     void rowChanged(int row);
     void rowAppended(int row);
+    // Before the row leaves the record set, while it can still be read; rowRemoved follows.
+    void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
 
 private:
     QString selectText() const;
+    // The keys of the record source's rows, in the record set's order, that meet the criteria.
+    QString keysText(const QString &criteria = {}) const;
+    int firstMovedMatch(const QString &criteria, const QVariantList &values) const;
     void learnTable();
     qint64 nextKey() const;
     const QVariantList &rowValues(qint64 key) const;
@@ -95,6 +100,7 @@ private:
 
     std::vector<qint64> keys_;
     std::unordered_map<qint64, int> positionOfKey_;
+    QSet<qint64> movedKeys_; // added or edited since the refresh: no longer where the query sorts them
     int position_ = -1;
     bool standsOnGap_ = false; // after a delete: between rows, with no current row
     bool noMatch_ = false;

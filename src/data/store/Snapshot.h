@@ -14,8 +14,9 @@ public:
     Snapshot() = default;
     Snapshot(const SqliteConnection &connection, const QString &sql, const QVariantList &values = {});
 
-    bool bof() const { return position_ < 0; }
-    bool eof() const { return position_ >= recordCount(); }
+    // An empty snapshot stands at both ends, wherever it was moved.
+    bool bof() const { return rows_.empty() || position_ < 0; }
+    bool eof() const { return rows_.empty() || position_ >= recordCount(); }
     int recordCount() const { return int(rows_.size()); }
 
     void moveFirst() { position_ = 0; }

@@ -52,6 +52,16 @@ SqliteConnection SqliteConnection::open(const QString &path, OpenMode mode)
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BusyTimeoutMs);
     connection.execute(QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL;"));
+    {
+        // An engine built without them takes the pragma silently, and then a renamed or deleted
+        // category would leave its titles behind.
+        SqliteStatement foreignKeys(connection, QStringLiteral("PRAGMA foreign_keys"));
+        if (!foreignKeys.step() || foreignKeys.int64(0) != 1) {
+            const QString sentence = QStringLiteral("The database engine on this computer cannot keep the titles "
+                                                    "of a category in step with it. Nothing was opened.");
+            throw StoreError(SQLITE_MISUSE, SQLITE_MISUSE, sentence, sentence);
+        }
+    }
     return connection;
 }
 

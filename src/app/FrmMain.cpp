@@ -39,7 +39,8 @@ FrmMain::FrmMain(QWidget *parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(QStringLiteral("  Lendwise Database - 32 Bit Version"));
     setWindowIcon(picture(QStringLiteral("lendwise")));
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);

@@ -45,10 +45,6 @@ QFont withoutBold(QFont font)
 FrmHelp::FrmHelp(QWidget *parent) : QWidget(parent)
 {
     setUpWorkingWindow(this, QStringLiteral("FrmHelp"), QStringLiteral("  Help"));
-    // A resizable frame with a close box only: the window is never minimised or maximised.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setWindowIcon(picture(QStringLiteral("lendwise")));
     buildControls();
     connectHandlers();
     onFrmHelpLoad();

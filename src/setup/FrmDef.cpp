@@ -65,16 +65,7 @@ QFrame *line(const QString &name, QFrame::Shape shape, QWidget *parent)
 
 FrmDef::FrmDef(QWidget *parent) : QWidget(parent)
 {
-    setWindowFlag(Qt::Window);
-    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setObjectName(QStringLiteral("FrmDef"));
-    setWindowTitle(QStringLiteral("  Setup"));
-    setWindowIcon(picture(QStringLiteral("lendwise")));
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
-    setBackColour(this, NormalColour);
+    setUpWorkingWindow(this, QStringLiteral("FrmDef"), QStringLiteral("  Setup"));
 
     DatLab = new store::DataControl(globals().AppDatabase, this);
     DatLab->setObjectName(QStringLiteral("DatLab"));
@@ -192,6 +183,7 @@ void FrmDef::buildControls()
     buttons->addWidget(help, 1);
 
     auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(panel);
     layout->addLayout(buttons);
 

@@ -2,6 +2,9 @@
 
 #include "data/conventions/EditMode.h"
 #include "data/conventions/Panel3D.h"
+#include "data/conventions/PictureButton.h"
+
+#include <QString>
 
 #include <QScreen>
 #include <QWidget>
@@ -10,8 +13,10 @@ namespace lw {
 
 void setUpWorkingWindow(QWidget *window, const QString &objectName, const QString &caption)
 {
-    window->setWindowFlag(Qt::Window);
-    window->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    // Clearing single button hints on a plain window leaves its buttons; naming the wanted ones does not.
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowCloseButtonHint);
+    window->setWindowIcon(picture(QStringLiteral("lendwise")));
     window->setObjectName(objectName);
     window->setWindowTitle(caption);
     QFont bold = window->font();

@@ -5,8 +5,9 @@ class QWidget;
 
 namespace lw {
 
-// A working window as every one looks: a top-level window of its own with a fixed frame, its
-// objectName and caption, the light grey background and the bold font.
+// A working window as every one looks: a top-level window of its own with the program's icon, a
+// close box and neither a minimise nor a maximise button, its objectName and caption, the light
+// grey background and the bold font.
 void setUpWorkingWindow(QWidget *window, const QString &objectName, const QString &caption);
 
 // Puts a window in the middle of its screen, the remainder of the halving dropped.

@@ -1,0 +1,153 @@
+#include "TitlesFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QTest>
+
+namespace lw::test {
+
+TitlesFixture::TitlesFixture()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+TitlesFixture::~TitlesFixture()
+{
+    window_.reset();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+FrmTit &TitlesFixture::open()
+{
+    window_ = std::make_unique<FrmTit>();
+    window_->show();
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_.get()))
+        qWarning("The titles window did not become active; focus checks may fail");
+    return *window_;
+}
+
+QLineEdit *TitlesFixture::box(int index) const
+{
+    return window_->findChild<QLineEdit *>(QStringLiteral("TxtTit(%1)").arg(index));
+}
+
+QLabel *TitlesFixture::label(int index) const
+{
+    return window_->findChild<QLabel *>(QStringLiteral("LabTit(%1)").arg(index));
+}
+
+QAbstractButton *TitlesFixture::button(const QString &name) const
+{
+    return window_->findChild<QAbstractButton *>(name);
+}
+
+QComboBox *TitlesFixture::categoryList() const
+{
+    return window_->findChild<QComboBox *>(QStringLiteral("CmbCat"));
+}
+
+QTableView *TitlesFixture::grid() const
+{
+    return window_->findChild<QTableView *>(QStringLiteral("dbgTit"));
+}
+
+QListWidget *TitlesFixture::people() const
+{
+    return window_->findChild<QListWidget *>(QStringLiteral("LstPeo"));
+}
+
+QWidget *TitlesFixture::focused() const
+{
+    return QApplication::focusWidget();
+}
+
+void TitlesFixture::click(const QString &buttonName)
+{
+    QAbstractButton *target = button(buttonName);
+    if (!target)
+        qFatal("No button %s", qPrintable(buttonName));
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+void TitlesFixture::chooseCategory(const QString &description)
+{
+    QComboBox *list = categoryList();
+    const int index = list->findText(description, Qt::MatchExactly);
+    if (index < 0)
+        qFatal("No category %s in the list", qPrintable(description));
+    list->setFocus(Qt::MouseFocusReason);
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+}
+
+void TitlesFixture::chooseStatus(const QString &optionName)
+{
+    click(optionName);
+}
+
+void TitlesFixture::clickTitleRow(const QString &titleName)
+{
+    QTableView *view = grid();
+    const int row = int(listedTitles().indexOf(titleName));
+    if (row < 0)
+        qFatal("No title %s in the list", qPrintable(titleName));
+    const QModelIndex index = view->model()->index(row, 1);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+}
+
+void TitlesFixture::choosePerson(const QString &entry)
+{
+    QListWidget *list = people();
+    const auto found = list->findItems(entry, Qt::MatchExactly);
+    if (found.isEmpty())
+        qFatal("No person %s in the list", qPrintable(entry));
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+}
+
+void TitlesFixture::settings(const QVariantMap &values)
+{
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        store::SqliteStatement update(database.connection(), QStringLiteral("UPDATE Lab SET \"%1\" = ?").arg(it.key()));
+        update.bind(1, it.value());
+        update.run();
+    }
+}
+
+QStringList TitlesFixture::listedTitles() const
+{
+    QStringList names;
+    const QAbstractItemModel *model = grid()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        names.append(model->index(row, 1).data().toString());
+    return names;
+}
+
+QString TitlesFixture::currentTitle() const
+{
+    return box(FrmTit::FieldTitle)->text();
+}
+
+int TitlesFixture::currentRow() const
+{
+    return grid()->currentIndex().row();
+}
+
+QVariant TitlesFixture::stored(const QString &column, const QString &titleName)
+{
+    return database.scalar(QStringLiteral("SELECT \"%1\" FROM Tit WHERE TitleName = ?").arg(column), {titleName});
+}
+
+qint64 TitlesFixture::titleCount()
+{
+    return database.scalar(QStringLiteral("SELECT count(*) FROM Tit")).toLongLong();
+}
+
+} // namespace lw::test

@@ -81,6 +81,11 @@ FrmCat::FrmCat(QWidget *parent) : QWidget(parent)
     onFrmCatLoad();
 }
 
+FrmCat::~FrmCat()
+{
+    stopRelayingControlEvents(this);
+}
+
 void FrmCat::buildControls()
 {
     auto *outer = makeGroupingPanel(this);

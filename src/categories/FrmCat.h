@@ -22,6 +22,7 @@ class FrmCat : public QWidget {
     Q_OBJECT
 public:
     explicit FrmCat(QWidget *parent = nullptr);
+    ~FrmCat() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -50,6 +50,11 @@ FrmHelp::FrmHelp(QWidget *parent) : QWidget(parent)
     onFrmHelpLoad();
 }
 
+FrmHelp::~FrmHelp()
+{
+    stopRelayingControlEvents(this);
+}
+
 void FrmHelp::buildControls()
 {
     auto *layout = new QGridLayout(this);

@@ -21,6 +21,7 @@ class FrmHelp : public QWidget {
     Q_OBJECT
 public:
     explicit FrmHelp(QWidget *parent = nullptr);
+    ~FrmHelp() override;
 
 private:
     void buildControls();

@@ -84,6 +84,11 @@ FrmPeo::FrmPeo(QWidget *parent) : QWidget(parent)
     onFrmPeoLoad();
 }
 
+FrmPeo::~FrmPeo()
+{
+    stopRelayingControlEvents(this);
+}
+
 void FrmPeo::buildControls()
 {
     // The list and the fields stand in two panels of the same size.

@@ -23,6 +23,7 @@ class FrmPeo : public QWidget {
     Q_OBJECT
 public:
     explicit FrmPeo(QWidget *parent = nullptr);
+    ~FrmPeo() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -75,7 +75,10 @@ FrmDef::FrmDef(QWidget *parent) : QWidget(parent)
     onFrmDefLoad();
 }
 
-FrmDef::~FrmDef() = default;
+FrmDef::~FrmDef()
+{
+    stopRelayingControlEvents(this);
+}
 
 void FrmDef::buildControls()
 {

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "data/conventions/BoundFields.h"
 #include "data/conventions/BusyPointer.h"
+#include "data/conventions/ControlEvents.h"
 #include "data/conventions/EditMode.h"
 #include "data/conventions/ErrorTrap.h"
 #include "data/conventions/Panel3D.h"
@@ -41,7 +42,10 @@ FrmTit::FrmTit(QWidget *parent) : QWidget(parent)
     onFrmTitLoad();
 }
 
-FrmTit::~FrmTit() = default;
+FrmTit::~FrmTit()
+{
+    stopRelayingControlEvents(this);
+}
 
 void FrmTit::onFrmTitLoad()
 {

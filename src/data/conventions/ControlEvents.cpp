@@ -9,11 +9,14 @@ namespace lw {
 
 namespace {
 
+const QString RelayName = QStringLiteral("ControlEventRelay");
+
 class EventRelay final : public QObject {
 public:
     EventRelay(QWidget *control, ControlHandlers handlers, FocusMoves moves)
         : QObject(control), handlers_(std::move(handlers)), moves_(moves)
     {
+        setObjectName(RelayName);
         control->installEventFilter(this);
     }
 
@@ -55,6 +58,11 @@ private:
 void relayControlEvents(QWidget *control, ControlHandlers handlers, FocusMoves moves)
 {
     new EventRelay(control, std::move(handlers), moves);
+}
+
+void stopRelayingControlEvents(QWidget *window)
+{
+    qDeleteAll(window->findChildren<QObject *>(RelayName));
 }
 
 } // namespace lw

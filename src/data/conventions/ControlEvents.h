@@ -26,4 +26,8 @@ enum class FocusMoves { All, WithinWindow };
 
 void relayControlEvents(QWidget *control, ControlHandlers handlers, FocusMoves moves = FocusMoves::All);
 
+// A window calls this from its destructor: tearing down its controls moves the focus, and no
+// handler may run on a window that is half destroyed.
+void stopRelayingControlEvents(QWidget *window);
+
 } // namespace lw

@@ -4,6 +4,7 @@
 #include "data/conventions/BoundFields.h"
 #include "data/conventions/BoundGrid.h"
 #include "data/conventions/BusyPointer.h"
+#include "data/conventions/CharacterLimit.h"
 #include "data/conventions/ControlEvents.h"
 #include "data/conventions/EditMode.h"
 #include "data/conventions/ErrorTrap.h"
@@ -125,7 +126,7 @@ QWidget *FrmCat::buildListPanel()
 
     TxtCat = new QLineEdit(panel);
     TxtCat->setObjectName(QStringLiteral("TxtCat"));
-    TxtCat->setMaxLength(DescriptionWidth);
+    limitCharacters(TxtCat, DescriptionWidth);
     fields_->bind(TxtCat, QStringLiteral("CatDesc"));
 
     auto *layout = new QVBoxLayout(panel);
@@ -169,6 +170,7 @@ void FrmCat::connectHandlers()
     connect(CmdCatSave.button, &QToolButton::clicked, this, &FrmCat::onCmdCatSaveClicked);
     connect(CmdCatDelete.button, &QToolButton::clicked, this, &FrmCat::onCmdCatDeleteClicked);
     connect(CmdCatCancel.button, &QToolButton::clicked, this, &FrmCat::onCmdCatCancelClicked);
+    connect(CmdCatPrint.button, &QToolButton::clicked, this, &FrmCat::onCmdCatPrintClicked);
     relayControlEvents(TxtCat, {[this] { onTxtCatGotFocus(); }, {}, [this](QKeyEvent *event) { return onTxtCatKeyPress(event); }});
     relayControlEvents(CmdCatAdd.button, {{}, [this] { onCmdCatAddLostFocus(); }, {}});
     relayControlEvents(CmdCatSave.button, {[this] { onCmdCatSaveGotFocus(); }, {}, {}});

@@ -14,6 +14,9 @@ class DataControl;
 }
 class BoundFields;
 class BoundGrid;
+namespace reports {
+class CategoryListReport;
+}
 
 // The categories window: adds, renames and deletes categories. The store carries a new
 // description through to the titles that held the old one and deletes a category's titles
@@ -47,6 +50,11 @@ private:
     bool confirmDeletion(const QString &description);
     void leaveUpdateMode();
     void setPanelsAtRest();
+
+    // The category list report (FrmCatPrint.cpp).
+    void onCmdCatPrintClicked();
+    void printListedCategories(reports::CategoryListReport &report);
+    void printStoredCategories(reports::CategoryListReport &report);
 
     store::DataControl *DatCat = nullptr;
     BoundFields *fields_ = nullptr;

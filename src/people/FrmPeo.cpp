@@ -81,6 +81,7 @@ FrmPeo::FrmPeo(QWidget *parent) : QWidget(parent)
     fields_ = new BoundFields(*DatPeo, this);
     buildControls();
     connectHandlers();
+    buildPrintOptions();
     onFrmPeoLoad();
 }
 

@@ -16,6 +16,10 @@ class DataControl;
 }
 class BoundFields;
 class BoundGrid;
+class PrintOptionPanel;
+namespace reports {
+struct PersonEntry;
+}
 
 // The people window: the borrowers, their names and four fields the user labels in the setup
 // window. A person who still has titles out is not deleted.
@@ -54,6 +58,12 @@ private:
     bool hasTitlesOut(qint64 peoId);
     void leaveUpdateMode();
 
+    // The people list report (FrmPeoPrint.cpp).
+    void buildPrintOptions();
+    void onCmdPeoPrintClicked();
+    void onCmdPrintGoClicked();
+    reports::PersonEntry shownPerson() const;
+
     store::DataControl *DatPeo = nullptr;
     BoundFields *fields_ = nullptr;
     BoundGrid *dbgPeo = nullptr;
@@ -66,6 +76,7 @@ private:
     CaptionedButton CmdPeoDelete;
     CaptionedButton CmdPeoCancel;
     CaptionedButton CmdPeoPrint;
+    PrintOptionPanel *PnlPrintOption = nullptr;
 };
 
 } // namespace lw

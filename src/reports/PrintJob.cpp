@@ -1,5 +1,6 @@
 #include "reports/PrintJob.h"
 
+#include "data/conventions/BusyPointer.h"
 #include "data/conventions/Messages.h"
 #include "reports/PrinterError.h"
 #include "reports/QtReportPrinter.h"
@@ -34,19 +35,25 @@ void setPrinterSource(PrinterSource *source)
     installed = source;
 }
 
-void printReport(const QString &suggestedFileName, const std::function<void(ReportPrinter &)> &printout)
+bool printReport(const QString &suggestedFileName, const std::function<void(ReportPrinter &)> &printout)
 {
     try {
         printout(*printerSource().defaultPrinter());
+        return true;
     } catch (const PrinterError &failure) {
+        // The question and the file dialog are answered with the normal pointer, as the error
+        // trap shows its message; the file is written under the hourglass again.
+        restoreNormalPointer();
         const QString offer = QString::fromUtf8(failure.what())
             + QStringLiteral(" Do you want to save the report as a PDF file instead?");
         if (askAfterFailure(offer) != AnswerYes)
-            return;
+            return false;
         const QString fileName = saveFileName(QDir::home().filePath(suggestedFileName));
         if (fileName.isEmpty())
-            return;
+            return false;
+        BusyPointer busy;
         printout(*printerSource().pdfFile(fileName));
+        return true;
     }
 }
 

@@ -24,7 +24,8 @@ void setPrinterSource(PrinterSource *source);
 
 // Runs a printout on the default printer. When there is no printer, or it fails, the user is
 // told so and offered to save the same lines as a PDF file instead. Any other failure is left
-// to the window's error trap.
-void printReport(const QString &suggestedFileName, const std::function<void(ReportPrinter &)> &printout);
+// to the window's error trap. True when the report went to the printer or a file, false when
+// the user let it go.
+bool printReport(const QString &suggestedFileName, const std::function<void(ReportPrinter &)> &printout);
 
 } // namespace lw::reports

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "data/conventions/BoundFields.h"
 #include "data/conventions/BusyPointer.h"
+#include "data/conventions/CharacterLimit.h"
 #include "data/conventions/ControlEvents.h"
 #include "data/conventions/EditMode.h"
 #include "data/conventions/ErrorTrap.h"
@@ -48,7 +49,7 @@ QLineEdit *field(const QString &name, int maxLength, QWidget *parent)
 {
     auto *box = new QLineEdit(parent);
     box->setObjectName(name);
-    box->setMaxLength(maxLength);
+    limitCharacters(box, maxLength);
     return box;
 }
 
@@ -121,6 +122,7 @@ void FrmDef::buildControls()
     TxtDefNumDays = field(QStringLiteral("TxtDefNumDays"), 5, panel);
     // Typing is filtered key by key; the validator also keeps pasted text to digits.
     TxtDefNumDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), TxtDefNumDays));
+    limitCharacters(TxtDefNumDays, 5);
     TxtDefNumDays->setMaximumWidth(64);
     QLabel *daysLabel = fieldLabel(QStringLiteral("LabDefNumDays"), QStringLiteral(" # Days"), panel);
     daysLabel->setAlignment(Qt::AlignCenter);
@@ -199,8 +201,11 @@ void FrmDef::buildControls()
 
 void FrmDef::onFrmDefLoad()
 {
-    BusyPointer busy;
-    DatLab->refresh();
+    // A settings table that cannot be read is reported; the window still opens, empty.
+    trapErrors([&] {
+        BusyPointer busy;
+        DatLab->refresh();
+    });
     resetAllEditModes();
     centreOnScreen(this);
 }
@@ -208,6 +213,11 @@ void FrmDef::onFrmDefLoad()
 void FrmDef::onCmdLabEditClicked()
 {
     trapErrors([&] {
+        // Without the row there is nothing a save could write into.
+        if (!DatLab->hasCurrent()) {
+            showStop(QStringLiteral("The database has no settings row, so the setup cannot be edited. Nothing was changed."));
+            return;
+        }
         globals().DefMode = EditModeEditing;
         TxtDefPeoLab[0]->setFocus();
     });

@@ -23,6 +23,10 @@ class DataControl;
 }
 class BoundFields;
 class BoundGrid;
+class PrintOptionPanel;
+namespace reports {
+struct TitleEntry;
+}
 
 // The titles window: the list of titles with its category and status filters, letter jumps and
 // search; adding, editing and deleting titles; lending them to people and taking them back.
@@ -100,6 +104,12 @@ private:
     void onCmdTitCheckOutClicked();
     void onCmdTitCheckInClicked();
 
+    // The titles report (FrmTitPrint.cpp).
+    void buildPrintOptions();
+    void onCmdTitPrintClicked();
+    void onCmdPrintGoClicked();
+    reports::TitleEntry shownTitle() const;
+
     store::DataControl *DatTit = nullptr;
     BoundFields *fields_ = nullptr;
     QFrame *Panel3D1 = nullptr;
@@ -125,6 +135,7 @@ private:
     CaptionedButton CmdTitCheckIn;
     CaptionedButton CmdTitSearch;
     CaptionedButton CmdTitCheckOut;
+    PrintOptionPanel *PnlPrintOption = nullptr;
 };
 
 } // namespace lw

@@ -2,6 +2,7 @@
 
 #include "data/conventions/BoundFields.h"
 #include "data/conventions/BoundGrid.h"
+#include "data/conventions/CharacterLimit.h"
 #include "data/conventions/ControlEvents.h"
 #include "data/conventions/EditMode.h"
 #include "data/conventions/Panel3D.h"
@@ -82,6 +83,7 @@ void FrmTit::buildControls()
 
     connectOperations();
     setTabOrderOfFields();
+    buildPrintOptions();
 }
 
 void FrmTit::connectOperations()
@@ -165,7 +167,7 @@ QLineEdit *FrmTit::makeField(int index, QWidget *parent)
     auto *box = new QLineEdit(parent);
     box->setObjectName(QStringLiteral("TxtTit(%1)").arg(index));
     if (description.maxLength > 0)
-        box->setMaxLength(description.maxLength);
+        limitCharacters(box, description.maxLength);
     box->setFocusPolicy(description.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     if (!description.shown)
         box->hide();
@@ -265,7 +267,7 @@ QWidget *FrmTit::buildButtonRows()
     CmdTitSave = captioned("Save", "Save", "save", rows);
     CmdTitDelete = captioned("Delete", "Delete", "delete", rows);
     CmdTitCancel = captioned("Cancel", "Cancel/Exit", "cancel", rows);
-    // Print has no handler here: the option panel of the titles report takes its click.
+    // Print is connected with the titles report, in FrmTitPrint.cpp.
     CmdTitPrint = captioned("Print", "Print", "print", rows);
     CmdTitCheckIn = captioned("CheckIn", "Check-In", "checkin", rows);
     CmdTitSearch = captioned("Search", "Search", "search", rows);

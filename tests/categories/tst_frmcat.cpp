@@ -227,7 +227,6 @@ void TestFrmCat::controlsCarryTheirNamesCaptionsAndTabOrder()
     QVERIFY(grid);
     QCOMPARE(grid->model()->columnCount(), 1);
     QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("CatDesc"));
-    QCOMPARE(window_->findChild<QLineEdit *>(QStringLiteral("TxtCat"))->maxLength(), 25);
     const QList<QPair<QString, QString>> captions{{QStringLiteral("Add"), QStringLiteral("Add")},
                                                   {QStringLiteral("Edit"), QStringLiteral("Edit")},
                                                   {QStringLiteral("Save"), QStringLiteral("Save")},

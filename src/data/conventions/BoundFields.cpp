@@ -37,6 +37,15 @@ QVariantMap BoundFields::values() const
     return values;
 }
 
+QString BoundFields::shownText(const QLineEdit *box) const
+{
+    for (const Binding &binding : bindings_) {
+        if (binding.box == box)
+            return data_.field(binding.column).toString();
+    }
+    return {};
+}
+
 void BoundFields::updateFromBoxes(bool beginEdit)
 {
     if (beginEdit)

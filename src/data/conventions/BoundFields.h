@@ -27,6 +27,9 @@ public:
     void showStored();
     // Column name -> the text its box shows.
     QVariantMap values() const;
+    // What the box shows for the current row, read from the record source, so that a walk over
+    // the rows does not depend on the boxes having followed each move.
+    QString shownText(const QLineEdit *box) const;
     // Writes the boxes into the record source: begins the edit when editing, then stores.
     void updateFromBoxes(bool beginEdit);
 

@@ -1,5 +1,6 @@
 #include "data/store/DataControl.h"
 
+#include "data/store/FieldNames.h"
 #include "data/store/StoreError.h"
 
 #include <QRegularExpression>
@@ -94,7 +95,8 @@ void DataControl::learnTable()
             keyColumn_ = column;
     }
     if (keyColumn_.isEmpty())
-        refuse(QStringLiteral("The table %1 has no key column.").arg(table_));
+        refuse(QStringLiteral("The table %1 in the database has no key column, so its rows cannot be shown or changed "
+                              "here; the file may have been changed by another program.").arg(table_));
     rowByKey_ = std::make_unique<SqliteStatement>(
         connection_, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quoted(table_), quoted(keyColumn_)));
 }
@@ -270,6 +272,11 @@ void DataControl::store(const QVariantMap &values)
     QVariantMap written; // by the table's own column names, which the refusal sentences use
     for (auto it = values.begin(); it != values.end(); ++it) {
         const int index = columnIndex_.value(it.key().toLower(), -1);
+        // A table made without one of its columns cannot keep what was typed for it, and a save
+        // that quietly left it out would pass for one that kept everything.
+        if (index < 0 && !it.value().toString().isEmpty())
+            refuse(QStringLiteral("%1 cannot be stored: the table %2 in the database has no column %3. Nothing was saved.")
+                       .arg(fieldNameForUser(table_, it.key()), table_, it.key()));
         if (index < 0 || columns_.at(index) == keyColumn_)
             continue;
         names.append(quoted(columns_.at(index)));
@@ -299,8 +306,9 @@ void DataControl::store(const QVariantMap &values)
         statement.bindAll(bound);
         statement.run();
     } catch (const StoreError &e) {
-        throw StoreError(e.code(), e.extendedCode(), describeFailure(e.extendedCode(), e.engineText(), written),
-                         e.engineText());
+        throw StoreError(e.code(), e.extendedCode(),
+                         describeFailure(e.extendedCode(), e.engineText(), written, e.systemError()), e.engineText(),
+                         e.systemError());
     }
     // Another window can delete the row meanwhile (a category takes its titles along); an
     // update that finds no row must not pass for a save.

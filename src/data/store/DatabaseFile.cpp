@@ -108,6 +108,14 @@ SqliteConnection openLendwiseDatabase(const QString &path)
     }
     checkTables(connection, path);
     checkWritable(connection, path);
+    // A file of ours that some tool switched to a write-ahead log goes back to one file at rest;
+    // only now is it known to be ours and free to be written.
+    try {
+        if (connection.journalMode() == QLatin1String("wal"))
+            connection.useRollbackJournal();
+    } catch (const StoreError &e) {
+        refuseFile(e.code(), QStringLiteral("The database file %1 cannot be written: %2").arg(path, e.sentence()));
+    }
     return connection;
 }
 

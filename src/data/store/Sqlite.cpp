@@ -52,6 +52,8 @@ SqliteConnection SqliteConnection::open(const QString &path, OpenMode mode)
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BusyTimeoutMs);
     connection.execute(QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL;"));
+    if (connection.journalMode() != QLatin1String("wal"))
+        connection.useRollbackJournal();
     {
         // An engine built without them takes the pragma silently, and then a renamed or deleted
         // category would leave its titles behind.
@@ -77,6 +79,23 @@ void SqliteConnection::execute(const QString &sql) const
     sqlite3_free(error);
     if (rc != SQLITE_OK)
         throwFailure(db_, rc);
+}
+
+QString SqliteConnection::journalMode() const
+{
+    SqliteStatement mode(*this, QStringLiteral("PRAGMA journal_mode"));
+    return mode.step() ? mode.value(0).toString().toLower() : QString();
+}
+
+void SqliteConnection::useRollbackJournal() const
+{
+    // The engine answers with the mode it is in afterwards, which tells whether the switch took.
+    SqliteStatement mode(*this, QStringLiteral("PRAGMA journal_mode = DELETE"));
+    if (mode.step() && mode.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) == 0)
+        return;
+    const QString sentence = QStringLiteral("The database file %1 could not be switched to a rollback journal. "
+                                            "Nothing was opened.").arg(path_);
+    throw StoreError(SQLITE_ERROR, SQLITE_ERROR, sentence, sentence);
 }
 
 qint64 SqliteConnection::lastInsertRowId() const

@@ -32,6 +32,11 @@ public:
 
     // Runs one or more statements that take no values (schema, pragmas, transactions).
     void execute(const QString &sql) const;
+    // Puts the file in rollback-journal mode, so that at rest it is one file that a read-only
+    // folder can hold. open() does this at once, except for a file kept with a write-ahead log:
+    // switching that rewrites its header, which must wait until the file is known to be ours.
+    void useRollbackJournal() const;
+    QString journalMode() const;
     qint64 lastInsertRowId() const;
 
     static constexpr int BusyTimeoutMs = 3000;

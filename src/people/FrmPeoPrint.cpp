@@ -1,0 +1,71 @@
+#include "people/FrmPeo.h"
+
+#include "app/Globals.h"
+#include "data/conventions/BoundFields.h"
+#include "data/conventions/BusyPointer.h"
+#include "data/conventions/EditMode.h"
+#include "data/conventions/ErrorTrap.h"
+#include "data/store/DataControl.h"
+#include "reports/PeopleReport.h"
+#include "reports/PrintJob.h"
+#include "reports/PrintOptionPanel.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QStringList>
+
+namespace lw {
+
+void FrmPeo::buildPrintOptions()
+{
+    PnlPrintOption = new PrintOptionPanel(QStringLiteral("Name "), std::nullopt, this);
+    connect(CmdPeoPrint.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoPrintClicked);
+    connect(PnlPrintOption, &PrintOptionPanel::printClicked, this, &FrmPeo::onCmdPrintGoClicked);
+}
+
+void FrmPeo::onCmdPeoPrintClicked()
+{
+    trapErrors([&] {
+        if (globals().PeoMode != EditModeBrowse || DatPeo->recordCount() == 0)
+            return;
+        DatPeo->refresh();
+        const QStringList labels{LabPeo[2]->text(), LabPeo[3]->text(), LabPeo[4]->text(), LabPeo[5]->text()};
+        const QRect inside = rect().marginsRemoved(layout()->contentsMargins());
+        PnlPrintOption->open(labels, inside, Qt::AlignBottom | Qt::AlignRight);
+    });
+}
+
+void FrmPeo::onCmdPrintGoClicked()
+{
+    // The re-query would throw away the person being added or edited.
+    if (isUpdating(globals().PeoMode))
+        return;
+    trapErrors([&] {
+        BusyPointer busy;
+        const reports::PeopleReportOptions options{PnlPrintOption->fields()};
+        const auto printout = [&](reports::ReportPrinter &printer) {
+            // Whoever is selected, the list is printed from its first person.
+            DatPeo->refresh();
+            reports::PeopleReport report(printer, options);
+            report.begin();
+            for (; DatPeo->hasCurrent(); DatPeo->moveNext())
+                report.addEntry(shownPerson());
+            report.finish();
+        };
+        if (reports::printReport(QStringLiteral("Lendwise people.pdf"), printout))
+            PnlPrintOption->hide();
+    });
+}
+
+reports::PersonEntry FrmPeo::shownPerson() const
+{
+    const auto shown = [this](int index) { return fields_->shownText(TxtPeo[size_t(index)]); };
+    return {.first = shown(0),
+            .last = shown(1),
+            .field1 = shown(2),
+            .field2 = shown(3),
+            .field3 = shown(4),
+            .field4 = shown(5)};
+}
+
+} // namespace lw

@@ -1,3 +1,5 @@
+#include "FaultFigures.h"
+
 #include "data/store/DatabaseFile.h"
 #include "data/store/Sqlite.h"
 #include "data/store/StoreError.h"
@@ -75,12 +77,14 @@ class TestDatabaseFile : public QObject {
 private slots:
     void initTestCase();
     void init();
+    void cleanupTestCase();
 
     void openRefusesWhatIsNoLendwiseDatabaseAndLeavesItAsItWas_data();
     void openRefusesWhatIsNoLendwiseDatabaseAndLeavesItAsItWas();
     void openRefusesAFileThatCannotBeWritten_data();
     void openRefusesAFileThatCannotBeWritten();
     void openRefusesAFileAnotherProgramIsWriting();
+    void ourDatabaseKeptWithAWriteAheadLogGoesBackToOneFile();
 
     void deliveredDatabaseHoldsTheTablesAndTheRowsItComesWith();
     void existingFileIsNeverOverwritten_data();
@@ -90,7 +94,7 @@ private slots:
 private:
     // A delivered database with enough titles to fill many pages.
     QByteArray filledDatabase();
-    QByteArray foreignDatabase();
+    QByteArray foreignDatabase(bool writeAheadLog);
 
     QTemporaryDir scratch_;
     std::optional<QTemporaryDir> folder_;
@@ -100,6 +104,11 @@ private:
 void TestDatabaseFile::initTestCase()
 {
     QVERIFY(scratch_.isValid());
+}
+
+void TestDatabaseFile::cleanupTestCase()
+{
+    faults::Figures::instance().save();
 }
 
 void TestDatabaseFile::init()
@@ -123,12 +132,13 @@ QByteArray TestDatabaseFile::filledDatabase()
     return contentOf(path).value_or(QByteArray());
 }
 
-QByteArray TestDatabaseFile::foreignDatabase()
+QByteArray TestDatabaseFile::foreignDatabase(bool writeAheadLog)
 {
-    const QString path = scratch_.filePath(QStringLiteral("foreign.sqlite"));
+    const QString path = scratch_.filePath(writeAheadLog ? QStringLiteral("foreign-wal.sqlite") : QStringLiteral("foreign.sqlite"));
     if (!QFileInfo::exists(path)) {
         const SqliteConnection connection = SqliteConnection::open(path, SqliteConnection::OpenMode::CreateNew);
-        connection.execute(QStringLiteral("CREATE TABLE Contacts (Name TEXT); INSERT INTO Contacts VALUES ('Ann');"));
+        connection.execute(QStringLiteral("PRAGMA journal_mode = %1; CREATE TABLE Contacts (Name TEXT); INSERT INTO Contacts VALUES ('Ann');")
+                               .arg(writeAheadLog ? QStringLiteral("WAL") : QStringLiteral("DELETE")));
     }
     return contentOf(path).value_or(QByteArray());
 }
@@ -157,8 +167,10 @@ void TestDatabaseFile::openRefusesWhatIsNoLendwiseDatabaseAndLeavesItAsItWas_dat
     QTest::newRow("an image") << true << png << notOurs;
     QTest::newRow("truncated within its first page") << true << database.left(1000) << "is damaged";
     QTest::newRow("truncated after some pages") << true << database.left(8 * 4096) << "is damaged";
-    QTest::newRow("another program's database")
-        << true << foreignDatabase() << "is a database, but not a Lendwise database: it has no table Cat, Tit, Peo, Lab";
+    const QString foreign = QStringLiteral("is a database, but not a Lendwise database: it has no table Cat, Tit, Peo, Lab");
+    QTest::newRow("another program's database") << true << foreignDatabase(false) << foreign;
+    // Switching such a file to a rollback journal would rewrite its header.
+    QTest::newRow("another program's database kept with a write-ahead log") << true << foreignDatabase(true) << foreign;
     QTest::newRow("damaged header") << true << damagedHeader << notOurs;
     QTest::newRow("damaged page size") << true << damagedPageSize << notOurs;
     QTest::newRow("damaged page") << true << damagedPage << "is damaged";
@@ -175,6 +187,7 @@ void TestDatabaseFile::openRefusesWhatIsNoLendwiseDatabaseAndLeavesItAsItWas()
     if (QByteArray(QTest::currentDataTag()) == "a folder")
         QVERIFY(QDir().mkdir(path_));
 
+    faults::Figures::instance().badFileTried();
     const QString refusal = refusalToOpen(path_);
 
     QVERIFY2(refusal.contains(problem), qPrintable(refusal));
@@ -222,6 +235,23 @@ void TestDatabaseFile::openRefusesAFileAnotherProgramIsWriting()
     QVERIFY2(refusal.contains(path_), qPrintable(refusal));
     other.execute(QStringLiteral("ROLLBACK"));
     QCOMPARE(contentOf(path_), before);
+    QCOMPARE(refusalToOpen(path_), QString());
+}
+
+void TestDatabaseFile::ourDatabaseKeptWithAWriteAheadLogGoesBackToOneFile()
+{
+    QVERIFY(store::createEmptyDatabase(path_));
+    SqliteConnection::open(path_).execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+    QCOMPARE(contentOf(path_).value_or(QByteArray()).mid(18, 2), QByteArray("\x02\x02"));
+
+    {
+        const SqliteConnection connection = store::openLendwiseDatabase(path_);
+        QCOMPARE(connection.journalMode(), QStringLiteral("delete"));
+        connection.execute(QStringLiteral("INSERT INTO Cat (CatDesc) VALUES ('Books')"));
+    }
+
+    QCOMPARE(contentOf(path_).value_or(QByteArray()).mid(18, 2), QByteArray("\x01\x01"));
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QString::fromLatin1(store::DatabaseFileName)});
     QCOMPARE(refusalToOpen(path_), QString());
 }
 

@@ -19,7 +19,8 @@ using namespace lw::faults;
 
 namespace {
 
-// The same table made again without one of its columns, as an older or foreign tool might.
+// The same table made again with only some of its columns and none of its keys or rules, as an
+// older or foreign tool might leave it.
 QString withoutColumn(const QString &table, const QStringList &keptColumns)
 {
     const QString kept = QLatin1Char('"') + keptColumns.join(QStringLiteral("\", \"")) + QLatin1Char('"');
@@ -132,7 +133,10 @@ void TestMissingContent::windowThatNeedsTheMissingPartSaysSoAndTheOthersGoOn_dat
            "Nothing was saved."
         << 1 << "FrmPeo";
     QTest::newRow("categories without their description")
-        << withoutColumn(QStringLiteral("Cat"), {"CatNumb"}) << "FrmCat" << QStringList{}
+        << QStringLiteral("PRAGMA foreign_keys = OFF; CREATE TABLE Rebuilt (CatNumb INTEGER PRIMARY KEY AUTOINCREMENT); "
+                          "INSERT INTO Rebuilt SELECT CatNumb FROM Cat; DROP TABLE Cat; ALTER TABLE Rebuilt RENAME TO Cat; "
+                          "PRAGMA foreign_keys = ON;")
+        << "FrmCat" << QStringList{}
         << "Stop: The database has no column CatDesc, which this window needs; the file may have been changed by another "
            "program. Nothing was changed."
         << 0 << "FrmDef";

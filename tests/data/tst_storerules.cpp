@@ -70,6 +70,8 @@ private slots:
     void keysAreNeverReusedAfterADelete();
     void foreignKeysAreOnForEveryConnection_data();
     void foreignKeysAreOnForEveryConnection();
+    void everyConnectionJournalsAndSyncsEachSaveAndWaitsForALock_data() { foreignKeysAreOnForEveryConnection_data(); }
+    void everyConnectionJournalsAndSyncsEachSaveAndWaitsForALock();
 
 private:
     // Stores one row the way the windows do: a new row through a record source, or, for the
@@ -457,6 +459,25 @@ void TestStoreRules::foreignKeysAreOnForEveryConnection()
     QCOMPARE(pragma.int64(0), 1);
     connection.execute(QStringLiteral("DELETE FROM Cat WHERE CatDesc = 'books'"));
     QCOMPARE(count(QStringLiteral("Tit")), 0);
+}
+
+void TestStoreRules::everyConnectionJournalsAndSyncsEachSaveAndWaitsForALock()
+{
+    QFETCH(int, opening);
+    SqliteConnection other;
+    if (opening == 1)
+        other = store::openLendwiseDatabase(db->path());
+    else if (opening == 2)
+        other = SqliteConnection::open(db->path());
+    const SqliteConnection &connection = opening == 0 ? db->connection() : other;
+
+    const auto setting = [&](const char *pragma) {
+        SqliteStatement statement(connection, QStringLiteral("PRAGMA %1").arg(QLatin1String(pragma)));
+        return statement.step() ? statement.value(0).toString() : QString();
+    };
+    QCOMPARE(setting("journal_mode"), QStringLiteral("delete"));
+    QCOMPARE(setting("synchronous"), QStringLiteral("2")); // FULL
+    QCOMPARE(setting("busy_timeout"), QString::number(SqliteConnection::BusyTimeoutMs));
 }
 
 QTEST_GUILESS_MAIN(TestStoreRules)

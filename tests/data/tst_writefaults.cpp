@@ -14,7 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -207,6 +209,32 @@ QStringList described(const QMap<QString, QString> &boxes)
     return texts;
 }
 
+// Every text box of the window, by name: what the window shows of the current row.
+QStringList everyBox(QWidget *window)
+{
+    QStringList shown;
+    for (const QLineEdit *box : window->findChildren<QLineEdit *>())
+        shown.append(box->objectName() + QLatin1Char('=') + box->text());
+    shown.sort();
+    return shown;
+}
+
+void clickRow(QWidget *window, const QString &gridName, const QString &text)
+{
+    auto *grid = window->findChild<QTableView *>(gridName);
+    const QAbstractItemModel *model = grid->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            if (index.data().toString() == text) {
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+                return;
+            }
+        }
+    }
+    qFatal("no row %s in %s", qPrintable(text), qPrintable(gridName));
+}
+
 QMap<QString, QString> shownIn(QWidget *window, const QMap<QString, QString> &boxes)
 {
     QMap<QString, QString> shown;
@@ -227,6 +255,8 @@ private slots:
 
     void failedSaveKeepsTypingModeAndFileAndSavesOnceTheFaultIsGone_data();
     void failedSaveKeepsTypingModeAndFileAndSavesOnceTheFaultIsGone();
+    void failedDeleteOrLoanChangesNothingOnFileAndGoesThroughOnceTheFaultIsGone_data();
+    void failedDeleteOrLoanChangesNothingOnFileAndGoesThroughOnceTheFaultIsGone();
 
 private:
     std::unique_ptr<test::TestDatabase> db_;
@@ -327,6 +357,83 @@ void TestWriteFaults::failedSaveKeepsTypingModeAndFileAndSavesOnceTheFaultIsGone
     if (stored != typed)
         Figures::instance().saveLost();
     QCOMPARE(described(stored), described(typed));
+    QCOMPARE(integrityOf(db_->connection()), QStringLiteral("ok"));
+    Figures::instance().survived(fault);
+}
+
+void TestWriteFaults::failedDeleteOrLoanChangesNothingOnFileAndGoesThroughOnceTheFaultIsGone_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("grid");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("done"); // a query that gives 1 once the operation went through
+    const QList<QStringList> operations = {
+        {"FrmCat", "dbgCat", "Maps", "CmdCatDelete", "SELECT count(*) = 0 FROM Cat WHERE CatDesc = 'Maps'"},
+        {"FrmPeo", "dbgPeo", "Lee", "CmdPeoDelete", "SELECT count(*) = 0 FROM Peo WHERE PeoLname = 'Lee'"},
+        {"FrmTit", "dbgTit", "Atlas", "CmdTitDelete", "SELECT count(*) = 0 FROM Tit WHERE TitleName = 'Atlas'"},
+        {"FrmTit", "dbgTit", "Atlas", "CmdTitCheckOut", "SELECT Status = 'Out' FROM Tit WHERE TitleName = 'Atlas'"},
+        {"FrmTit", "dbgTit", "Globe", "CmdTitCheckIn", "SELECT Status = 'In' FROM Tit WHERE TitleName = 'Globe'"},
+    };
+    for (const QString fault : {"write lock held by another program", "file made read-only"}) {
+        for (const QStringList &operation : operations) {
+            QTest::addRow("%s, %s", qPrintable(fault), qPrintable(operation.at(3)))
+                << operation.at(0) << operation.at(1) << operation.at(2) << operation.at(3) << fault << operation.at(4);
+        }
+    }
+}
+
+void TestWriteFaults::failedDeleteOrLoanChangesNothingOnFileAndGoesThroughOnceTheFaultIsGone()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, grid);
+    QFETCH(QString, row);
+    QFETCH(QString, button);
+    QFETCH(QString, fault);
+    QFETCH(QString, done);
+    const WindowKind &kind = windowKind(window);
+    // The titles need their category on file whichever window is tried.
+    windowKind(QStringLiteral("FrmTit")).seed();
+    db_->addCategory(QStringLiteral("Maps"));
+    db_->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    db_->addTitle(QStringLiteral("Atlas"), TitlesCategory);
+    db_->addTitle(QStringLiteral("Globe"), TitlesCategory, {{"Status", "Out"}, {"PeoID", 99}, {"PeoName", "Bo Ray"}});
+    std::unique_ptr<Fault> injected = makeFault(fault);
+    if (const QString why = injected->unavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    std::unique_ptr<QWidget> frm = openWindow(kind);
+    if (kind.prepare)
+        kind.prepare(frm.get());
+    clickRow(frm.get(), grid, row);
+    if (auto *people = frm->findChild<QListWidget *>(QStringLiteral("LstPeo")))
+        people->setCurrentRow(0);
+    const QStringList shown = everyBox(frm.get());
+    const QStringList before = storeContent(db_->connection());
+    Figures::instance().injected(fault);
+
+    injected->arm();
+    click(frm.get(), button);
+
+    QVERIFY(!messages_->shown().isEmpty());
+    QCOMPARE(messages_->last().kind, MessageKind::Stop);
+    QVERIFY2(messages_->last().text.contains(injected->sentence()), qPrintable(messages_->last().text));
+    QVERIFY2(messages_->last().text.contains(QStringLiteral("nothing was saved"), Qt::CaseInsensitive), qPrintable(messages_->last().text));
+    QCOMPARE(rawEngineMessages(*messages_), 0);
+    // A failed loan keeps the values it had put in the boxes, lit panel and all, as the titles
+    // window does by design; a failed delete leaves the row shown as it was.
+    if (button.endsWith(QLatin1String("Delete")))
+        QCOMPARE(everyBox(frm.get()), shown);
+    injected->release();
+    QCOMPARE(integrityOf(db_->connection()), QStringLiteral("ok"));
+    QCOMPARE(storeContent(db_->connection()), before);
+
+    messages_->clear();
+    click(frm.get(), button);
+    QCOMPARE(rawEngineMessages(*messages_), 0);
+    for (const test::ScriptedMessages::Shown &shownMessage : messages_->shown())
+        QVERIFY2(shownMessage.kind != MessageKind::Stop, qPrintable(shownMessage.text));
+    QCOMPARE(db_->scalar(done).toInt(), 1);
     QCOMPARE(integrityOf(db_->connection()), QStringLiteral("ok"));
     Figures::instance().survived(fault);
 }

@@ -10,6 +10,7 @@ namespace lw::store {
 namespace {
 
 constexpr int CachedRowsLimit = 4096;
+constexpr int RowsPerFetch = 32;
 
 QString quoted(const QString &identifier)
 {
@@ -97,8 +98,11 @@ void DataControl::learnTable()
     if (keyColumn_.isEmpty())
         refuse(QStringLiteral("The table %1 in the database has no key column, so its rows cannot be shown or changed "
                               "here; the file may have been changed by another program.").arg(table_));
-    rowByKey_ = std::make_unique<SqliteStatement>(
-        connection_, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quoted(table_), quoted(keyColumn_)));
+    // Unused places of the key list stay NULL, which matches no row.
+    const QStringList places(RowsPerFetch, QStringLiteral("?"));
+    rowsByKeys_ = std::make_unique<SqliteStatement>(
+        connection_, QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)")
+                         .arg(quoted(table_), quoted(keyColumn_), places.join(QLatin1String(", "))));
 }
 
 void DataControl::refresh()
@@ -340,23 +344,41 @@ void DataControl::deleteCurrent()
     emit currentChanged();
 }
 
-const QVariantList &DataControl::rowValues(qint64 key) const
+const QVariantList &DataControl::rowValues(int row) const
 {
-    auto cached = cache_.constFind(key);
+    const qint64 key = keys_[size_t(row)];
+    const auto cached = cache_.constFind(key);
     if (cached != cache_.constEnd())
         return *cached;
-    if (cache_.size() >= CachedRowsLimit)
+    fetchRowsFrom(row);
+    return cache_[key];
+}
+
+// The rows that follow the one asked for are read with it, in one statement: a grid then fills
+// a screen, and a walk over the list moves on, with one visit to the engine per block of rows
+// rather than one per row, each of which would take and release the file's lock.
+void DataControl::fetchRowsFrom(int row) const
+{
+    if (cache_.size() + RowsPerFetch > CachedRowsLimit)
         cache_.clear();
-    rowByKey_->reset();
-    rowByKey_->bind(1, key);
-    QVariantList row;
-    if (rowByKey_->step()) {
-        row.reserve(rowByKey_->columnCount());
-        for (int c = 0; c < rowByKey_->columnCount(); ++c)
-            row.append(rowByKey_->value(c));
+    rowsByKeys_->reset();
+    const size_t end = std::min(keys_.size(), size_t(row) + RowsPerFetch);
+    int bound = 0;
+    for (size_t r = size_t(row); r < end; ++r) {
+        if (cache_.contains(keys_[r]))
+            continue;
+        rowsByKeys_->bind(++bound, keys_[r]);
+        cache_.insert(keys_[r], {}); // a row no longer on file reads as empty
     }
-    rowByKey_->reset();
-    return *cache_.insert(key, row);
+    const int keyAt = columnIndex_.value(keyColumn_.toLower());
+    while (rowsByKeys_->step()) {
+        QVariantList values;
+        values.reserve(rowsByKeys_->columnCount());
+        for (int c = 0; c < rowsByKeys_->columnCount(); ++c)
+            values.append(rowsByKeys_->value(c));
+        cache_.insert(rowsByKeys_->int64(keyAt), std::move(values));
+    }
+    rowsByKeys_->reset();
 }
 
 QVariant DataControl::field(const QString &column) const
@@ -373,7 +395,7 @@ QVariant DataControl::valueAt(int row, const QString &column) const
     if (row < 0 || row >= int(keys_.size()))
         return {};
     const int index = columnIndex_.value(column.toLower(), -1);
-    const QVariantList &values = rowValues(keys_[size_t(row)]);
+    const QVariantList &values = rowValues(row);
     return index < 0 || index >= values.size() ? QVariant() : values.at(index);
 }
 

@@ -85,7 +85,8 @@ private:
     int firstMovedMatch(const QString &criteria, const QVariantList &values) const;
     void learnTable();
     qint64 nextKey() const;
-    const QVariantList &rowValues(qint64 key) const;
+    const QVariantList &rowValues(int row) const;
+    void fetchRowsFrom(int row) const;
     void setPosition(int position);
     void store(const QVariantMap &values);
 
@@ -106,7 +107,7 @@ private:
     bool noMatch_ = false;
     EditState editState_ = EditState::None;
     qint64 pendingKey_ = 0;
-    mutable std::unique_ptr<SqliteStatement> rowByKey_;
+    mutable std::unique_ptr<SqliteStatement> rowsByKeys_;
     mutable QHash<qint64, QVariantList> cache_;
 };
 

@@ -1,0 +1,52 @@
+// Reads any text as a typed date, in several locales and on any day. Besides not failing: the
+// date test passes exactly blanks and readable dates, a date read comes back the same from the
+// short format the window writes, and a due date is the date read plus the loan period.
+#include "titles/LoanDates.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void require(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+const std::array<QLocale, 8> &locales()
+{
+    static const std::array<QLocale, 8> all = {
+        QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::English, QLocale::UnitedKingdom),
+        QLocale(QLocale::German, QLocale::Germany),       QLocale(QLocale::French, QLocale::France),
+        QLocale(QLocale::Japanese, QLocale::Japan),       QLocale(QLocale::Hungarian, QLocale::Hungary),
+        QLocale(QLocale::Dutch, QLocale::Netherlands),    QLocale::c(),
+    };
+    return all;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // Four bytes choose the locale, the day it is and the loan period; the rest is the typed text.
+    if (size < 4)
+        return 0;
+    const QLocale &locale = locales()[data[0] % locales().size()];
+    const QDate today = QDate(2026, 12, 20).addDays((data[1] << 8 | data[2]) - 32768);
+    const int loanDays = int(qint8(data[3])) * 300;
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 4), qsizetype(size - 4));
+
+    const std::optional<QDate> read = lw::loans::readDate(text, locale, today);
+    require(!read || read->isValid());
+    require(lw::loans::passesDateTest(text, locale, today) == (text.trimmed().isEmpty() || read.has_value()));
+    if (read && read->year() >= 1 && read->year() <= 9999) {
+        const QString written = lw::loans::shortDate(*read, locale);
+        require(lw::loans::readDate(written, locale, today) == read);
+        require(lw::loans::dueDate(text, loanDays, locale, today) == lw::loans::shortDate(read->addDays(loanDays), locale));
+    }
+    lw::loans::loanPeriodDays(text);
+    return 0;
+}

@@ -52,8 +52,7 @@ void FrmCat::printListedCategories(reports::CategoryListReport &report)
     DatCat->refresh();
     report.begin();
     DatCat->refresh();
-    for (; DatCat->hasCurrent(); DatCat->moveNext())
-        report.addCategory(fields_->shownText(TxtCat));
+    DatCat->walkToEnd([&] { report.addCategory(fields_->shownText(TxtCat)); });
     report.finish();
     DatCat->refresh();
 }

@@ -48,8 +48,7 @@ void FrmPeo::onCmdPrintGoClicked()
             DatPeo->refresh();
             reports::PeopleReport report(printer, options);
             report.begin();
-            for (; DatPeo->hasCurrent(); DatPeo->moveNext())
-                report.addEntry(shownPerson());
+            DatPeo->walkToEnd([&] { report.addEntry(shownPerson()); });
             report.finish();
         };
         if (reports::printReport(QStringLiteral("Lendwise people.pdf"), printout))

@@ -13,12 +13,16 @@ constexpr int BlankLinesAboveHeading = 4;
 
 // How many characters the next line takes from the rest of the text: up to and including the
 // last blank at or before the 60th character, a shorter rest being filled out with blanks. A
-// stretch with no blank in reach is cut at 59 characters, the longest line that prints.
+// stretch with no blank in reach is cut at 59 characters, the longest line that prints, but never
+// between the two halves of a character written with two UTF-16 units (an emoji, say).
 qsizetype nextPieceLength(const QString &rest)
 {
     const QString field = placeInField(rest, HelpLineField);
     const qsizetype lastBlank = field.lastIndexOf(QLatin1Char(' '));
-    return lastBlank < 0 ? HelpLineField - 1 : lastBlank + 1;
+    if (lastBlank >= 0)
+        return lastBlank + 1;
+    const qsizetype cut = HelpLineField - 1;
+    return rest.size() > cut && rest.at(cut - 1).isHighSurrogate() ? cut - 1 : cut;
 }
 
 // Just past the last character that is not a blank.

@@ -51,8 +51,7 @@ void FrmTit::onCmdPrintGoClicked()
                 DatTit->moveTo(firstRow);
             reports::TitlesReport report(printer, options);
             report.begin(category);
-            for (; DatTit->hasCurrent(); DatTit->moveNext())
-                report.addEntry(shownTitle());
+            DatTit->walkToEnd([&] { report.addEntry(shownTitle()); });
             report.finish();
         };
         if (reports::printReport(QStringLiteral("Lendwise titles.pdf"), printout))

@@ -98,6 +98,9 @@ void TestHelpPrintout::textBreaksAtTheLastBlankWithinSixtyCharacters_data()
         << "ab " + letters(70, 'w') + " end" << QStringList{"ab", letters(59, 'w'), letters(11, 'w') + " end"};
     QTest::newRow("exactly 60 characters without a blank")
         << letters(60, 'w') << QStringList{letters(59, 'w'), "w"};
+    const QString smiles = QString(40, QLatin1Char('x')).replace(QLatin1Char('x'), QString::fromUtf8("\U0001F600"));
+    QTest::newRow("a run of emoji is never cut through a character")
+        << smiles << QStringList{smiles.left(58), smiles.mid(58)};
 }
 
 void TestHelpPrintout::textBreaksAtTheLastBlankWithinSixtyCharacters()

@@ -4,6 +4,7 @@
 #include "data/store/StoreError.h"
 
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 namespace lw::store {
 
@@ -168,6 +169,17 @@ void DataControl::moveTo(int row)
 {
     if (row >= 0 && row < int(keys_.size()))
         setPosition(row);
+}
+
+void DataControl::walkToEnd(const std::function<void()> &visit)
+{
+    struct TellFollowersAtEnd {
+        DataControl *walked;
+        ~TellFollowersAtEnd() { emit walked->currentChanged(); }
+    } tell{this};
+    const QSignalBlocker quiet(this);
+    for (; hasCurrent(); moveNext())
+        visit();
 }
 
 bool DataControl::findFirst(const QString &criteria, const QVariantList &values)

@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -47,6 +48,10 @@ public:
     void moveNext();
     void movePrevious();
     void moveTo(int row);
+    // Visits the current row and every row after it, and leaves the record set past its last row.
+    // Whatever follows the current row (a grid, bound boxes) hears of it once, when the walk ends,
+    // not at every row: a printout of a long list would otherwise spend its time redrawing.
+    void walkToEnd(const std::function<void()> &visit);
 
     // Makes current the first row, in the record set's order, that meets the criteria.
     // Leaves the current row where it was when none does.

@@ -1,0 +1,74 @@
+// The categories window driven through its controls.
+#include "benchmarks/EngineBaseline.h"
+#include "benchmarks/Measurements.h"
+#include "benchmarks/WindowDriver.h"
+
+#include "categories/FrmCat.h"
+#include "data/store/Queries.h"
+
+#include <QLineEdit>
+#include <QTableView>
+
+namespace lw::bench {
+
+namespace {
+
+QString descriptionOf(const store::SqliteConnection &db, qint64 catNumb)
+{
+    store::SqliteStatement statement(db, QStringLiteral("SELECT CatDesc FROM Cat WHERE CatNumb = ?"));
+    statement.bind(1, catNumb);
+    return statement.step() ? statement.value(0).toString() : QString();
+}
+
+qint64 titlesUnder(const store::SqliteConnection &db, const QString &description)
+{
+    store::SqliteStatement statement(db, QStringLiteral("SELECT count(*) FROM Tit WHERE CatDesc = ?"));
+    statement.bind(1, description);
+    statement.step();
+    return statement.int64(0);
+}
+
+} // namespace
+
+void measureCategoriesWindow(BenchContext &c)
+{
+    FrmCat window;
+    showWindow(window);
+    auto *grid = control<QTableView>(window, QStringLiteral("dbgCat"));
+    selectRow(grid, rowShowing(grid, 0, c.facts.busiestCategoryName));
+    QLineEdit *description = control<QLineEdit>(window, QStringLiteral("TxtCat"));
+    const qint64 titles = titlesUnder(c.db, c.facts.busiestCategoryName);
+
+    QString current = c.facts.busiestCategoryName;
+    c.sink.measure(QStringLiteral("window: rename the category of 10% of titles"), OperationKind::Other,
+                   [&] { click(window, QStringLiteral("CmdCatSave")); },
+                   [&] {
+                       click(window, QStringLiteral("CmdCatEdit"));
+                       current = otherName(current);
+                       description->setText(current);
+                   },
+                   [&] {
+                       current = otherName(current);
+                       runStatementDirectly(c.db.handle(), QStringLiteral("UPDATE Cat SET CatDesc = ? WHERE CatNumb = ?"),
+                                            {current, c.facts.busiestCategory});
+                   });
+    const QString stored = descriptionOf(c.db, c.facts.busiestCategory);
+    c.sink.check(stored == current && titlesUnder(c.db, stored) == titles,
+                 QStringLiteral("the rename did not carry through to the titles"));
+    if (stored != c.facts.busiestCategoryName)
+        runStatementDirectly(c.db.handle(), QStringLiteral("UPDATE Cat SET CatDesc = ? WHERE CatNumb = ?"),
+                             {c.facts.busiestCategoryName, c.facts.busiestCategory});
+}
+
+void measureCategoryReport(BenchContext &c)
+{
+    FrmCat window;
+    showWindow(window);
+    c.sink.measure(QStringLiteral("window: category report"), OperationKind::List,
+                   [&] { click(window, QStringLiteral("CmdCatPrint")); }, {},
+                   [&] { walkQueryDirectly(c.db.handle(), queries::categoriesByDescription()); });
+    c.sink.check(c.printers.lastLines() > walkQueryDirectly(c.db.handle(), queries::categoriesByDescription()),
+                 QStringLiteral("the category report did not print every category"));
+}
+
+} // namespace lw::bench

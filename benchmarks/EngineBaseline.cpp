@@ -1,0 +1,95 @@
+#include "benchmarks/EngineBaseline.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace lw::bench {
+
+namespace {
+
+class Statement {
+public:
+    Statement(sqlite3 *db, const QString &sql, const QVariantList &values)
+    {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt_, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
+        for (int i = 0; i < values.size(); ++i) {
+            const QVariant &value = values.at(i);
+            if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int) {
+                sqlite3_bind_int64(stmt_, i + 1, value.toLongLong());
+            } else {
+                const QByteArray bound = value.toString().toUtf8();
+                sqlite3_bind_text(stmt_, i + 1, bound.constData(), int(bound.size()), SQLITE_TRANSIENT);
+            }
+        }
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    bool step()
+    {
+        const int rc = sqlite3_step(stmt_);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(sqlite3_db_handle(stmt_)));
+        return rc == SQLITE_ROW;
+    }
+    sqlite3_stmt *handle() const { return stmt_; }
+
+private:
+    sqlite3_stmt *stmt_ = nullptr;
+};
+
+// Kept where the compiler cannot see that nothing reads it, so the column reads stay in.
+volatile std::size_t sink = 0;
+
+} // namespace
+
+int walkQueryDirectly(sqlite3 *db, const QString &sql, const QVariantList &values)
+{
+    Statement statement(db, sql, values);
+    const int columns = sqlite3_column_count(statement.handle());
+    int rows = 0;
+    std::size_t read = 0;
+    while (statement.step()) {
+        ++rows;
+        for (int c = 0; c < columns; ++c) {
+            switch (sqlite3_column_type(statement.handle(), c)) {
+            case SQLITE_INTEGER:
+                read += std::size_t(sqlite3_column_int64(statement.handle(), c));
+                break;
+            case SQLITE_FLOAT:
+                read += std::size_t(sqlite3_column_double(statement.handle(), c));
+                break;
+            case SQLITE_NULL:
+                break;
+            default:
+                read += std::size_t(sqlite3_column_text(statement.handle(), c)[0])
+                    + std::size_t(sqlite3_column_bytes(statement.handle(), c));
+            }
+        }
+    }
+    sink = sink + read;
+    return rows;
+}
+
+void runStatementDirectly(sqlite3 *db, const QString &sql, const QVariantList &values)
+{
+    Statement statement(db, sql, values);
+    while (statement.step()) {
+    }
+}
+
+QString queryPlan(sqlite3 *db, const QString &sql, const QVariantList &values)
+{
+    Statement statement(db, QStringLiteral("EXPLAIN QUERY PLAN ") + sql, values);
+    QStringList steps;
+    while (statement.step())
+        steps.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement.handle(), 3))));
+    return steps.join(QLatin1String("; "));
+}
+
+} // namespace lw::bench

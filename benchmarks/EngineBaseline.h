@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+#include <sqlite3.h>
+
+namespace lw::bench {
+
+// The engine's own speed for a query text, the figure every list operation is held against:
+// prepare, step every row, read every column. Gives the number of rows.
+int walkQueryDirectly(sqlite3 *db, const QString &sql, const QVariantList &values = {});
+
+// One statement run to its end straight through the engine, in its own transaction: with a
+// one-row update this is the least that storing a title can cost.
+void runStatementDirectly(sqlite3 *db, const QString &sql, const QVariantList &values);
+
+// The engine's plan for a query, its steps joined by "; ".
+QString queryPlan(sqlite3 *db, const QString &sql, const QVariantList &values = {});
+
+} // namespace lw::bench

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace lw::bench {
+
+// What a figure is judged against.
+enum class OperationKind {
+    List,       // reads a whole list: at most 1.5 times its baseline, growing with the list
+    Jump,       // a letter jump or a search: at most 2 ms, whatever the list's length
+    TitleWrite, // stores one title: at most one commit plus 1 ms, whatever the list's length
+    Other,      // reported, with no target of its own
+};
+
+struct Figure {
+    QString operation;
+    OperationKind kind = OperationKind::Other;
+    double medianMs = 0;
+    std::optional<double> baselineMs;
+    long peakKb = 0;      // the process's peak resident size after the operation
+    long addedPeakKb = 0; // how much the operation raised it
+    int runs = 0;
+};
+
+struct Medians {
+    double operationMs = 0;
+    std::optional<double> baselineMs;
+    int runs = 0;
+};
+
+// Times the operation several times, each run after an untimed preparation, and gives the
+// median in milliseconds; a baseline is timed right after each run, so that both see the same
+// machine, disk and caches. The number of runs follows from the time of a first, untimed run,
+// so that quick operations get many runs and slow ones a few.
+Medians measureMedians(const std::function<void()> &operation, const std::function<void()> &prepare = {},
+                       const std::function<void()> &baseline = {});
+
+// The process's peak resident size so far, in kilobytes.
+long peakResidentKb();
+
+// Collects the figures of one library size and writes them as lines the parent process reads.
+class FigureSink {
+public:
+    // With a filter, only the operations whose names contain it are measured (for profiling one).
+    FigureSink(int titles, QString filter) : titles_(titles), filter_(std::move(filter)) {}
+
+    // Measures the operation (and its baseline, when given) and records the figure.
+    void measure(const QString &operation, OperationKind kind, const std::function<void()> &run,
+                 const std::function<void()> &prepare = {}, const std::function<void()> &baseline = {});
+    void record(Figure figure);
+    void note(const QString &text);
+    // Notes a check on what the operation just measured did, when it failed; an operation left
+    // out by the filter is not checked.
+    void check(bool holds, const QString &what);
+
+    const std::vector<Figure> &figures() const { return figures_; }
+
+private:
+    int titles_;
+    QString filter_;
+    bool lastMeasured_ = false;
+    std::vector<Figure> figures_;
+};
+
+// The line format between the measuring child process and the parent that prints the table.
+QString encodeFigure(int titles, const Figure &figure);
+std::optional<std::pair<int, Figure>> decodeFigure(const QString &line);
+QString encodeWindowMemory(long peakBeforeKb, long peakAfterKb);
+
+} // namespace lw::bench

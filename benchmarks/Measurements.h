@@ -1,0 +1,67 @@
+#pragma once
+
+#include "benchmarks/BenchServices.h"
+#include "benchmarks/Harness.h"
+#include "data/store/Sqlite.h"
+
+#include <functional>
+#include <vector>
+
+namespace lw::bench {
+
+// What the benchmark needs to know of a generated library, read from the file itself.
+struct LibraryFacts {
+    qint64 sampleCategory = 0; // an ordinary category, about a fiftieth of the titles
+    QString sampleCategoryName;
+    qint64 busiestCategory = 0; // a tenth of the titles
+    QString busiestCategoryName;
+    qint64 personWithoutTitles = 0;
+    qint64 personWithTitles = 0;
+};
+
+LibraryFacts readLibraryFacts(const store::SqliteConnection &db);
+
+// One of the six lists of the titles window: a category entry and a status option.
+struct TitleList {
+    QString label;
+    bool allCategories = true;
+    int status = 0; // 0 All, 1 In, 2 Out: the option buttons in their order
+    QString sql;
+};
+
+std::vector<TitleList> titleLists(const LibraryFacts &facts);
+
+// A description that differs from the given one, so that renames can go back and forth.
+QString otherName(const QString &description);
+
+struct BenchContext {
+    FigureSink &sink;
+    const store::SqliteConnection &db;
+    LibraryFacts facts;
+    AnsweringMessages &messages;
+    RecordingPrinters &printers;
+    // The engine's own cost of storing one title: a one-row update straight through sqlite3, in
+    // a transaction of its own. Every title write is measured beside it.
+    std::function<void()> bareCommit;
+};
+
+std::function<void()> makeBareCommit(const store::SqliteConnection &db);
+
+void measureStoreOperations(BenchContext &context);
+void measureTitlesWindow(BenchContext &context);
+void measurePeopleWindow(BenchContext &context);
+void measureCategoriesWindow(BenchContext &context);
+
+// The printouts come last: the recording printer holds every line of a report, which would
+// stand in the peak memory of every operation measured after it.
+void measureStoreReports(BenchContext &context);
+// Each window's printout through its Print button.
+void measureTitlesReport(BenchContext &context);
+void measurePeopleReport(BenchContext &context);
+void measureCategoryReport(BenchContext &context);
+
+// Opens the titles window on the installed database in this process and writes the process's
+// peak resident size before and after, for the parent to compare with an empty database.
+void reportTitlesWindowMemory();
+
+} // namespace lw::bench

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "benchmarks/Harness.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+#include <vector>
+
+namespace lw::bench {
+
+struct SizeResults {
+    int titles = 0;
+    std::vector<Figure> figures;
+    QStringList notes;
+};
+
+// The titles window's peak in a process of its own: before the window and once it is open.
+struct WindowMemory {
+    int titles = 0; // 0: the empty database
+    long peakBeforeKb = 0;
+    long peakAfterKb = 0;
+};
+
+// Writes the figures as Markdown tables, with each target judged, the growth from size to size
+// and the titles window's memory over an empty database.
+void printResults(QTextStream &out, const std::vector<SizeResults> &sizes, const std::vector<WindowMemory> &memory);
+
+} // namespace lw::bench

@@ -7,11 +7,11 @@
 #include "support/RecordingPrinterSource.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WindowActions.h"
 
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
-#include <QToolButton>
 
 #include <memory>
 
@@ -99,22 +99,12 @@ void TestCatPrint::openWindow()
 
 void TestCatPrint::click(const QString &button)
 {
-    auto *target = window_->findChild<QToolButton *>(button);
-    QVERIFY2(target, qPrintable(button));
-    QTest::mouseClick(target, Qt::LeftButton);
+    QVERIFY2(lw::test::clickButton(window_.get(), button), qPrintable(button));
 }
 
 void TestCatPrint::select(const QString &text)
 {
-    auto *grid = window_->findChild<QTableView *>("dbgCat");
-    for (int row = 0; row < grid->model()->rowCount(); ++row) {
-        const QModelIndex index = grid->model()->index(row, 0);
-        if (index.data().toString() == text) {
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-            return;
-        }
-    }
-    QFAIL(qPrintable("no category " + text));
+    QVERIFY2(lw::test::clickGridRow(window_.get(), "dbgCat", text), qPrintable("no category " + text));
 }
 
 QLineEdit *TestCatPrint::description() const
@@ -129,11 +119,7 @@ QWidget *TestCatPrint::printPanel() const
 
 QStringList TestCatPrint::stored()
 {
-    QStringList descriptions;
-    lw::store::SqliteStatement rows(db_->connection(), "SELECT CatDesc FROM Cat ORDER BY CatDesc");
-    while (rows.step())
-        descriptions.append(rows.value(0).toString());
-    return descriptions;
+    return db_->rows("SELECT CatDesc FROM Cat ORDER BY CatDesc");
 }
 
 void TestCatPrint::printsTheDescriptionsAsTheListShowsThem()
@@ -169,14 +155,12 @@ void TestCatPrint::printsThirtyCategoriesToAPage()
     click("CmdCatPrint");
 
     const QList<QStringList> &pages = printers_->jobs().back()->pages();
-    QList<int> sizes;
+    QCOMPARE(lw::test::linesPerPage(pages), pageSizes);
     QStringList lines;
     for (int page = 0; page < pages.size(); ++page) {
-        sizes.append(int(pages.at(page).size()));
         QCOMPARE(pages.at(page).mid(0, HeadingLines), heading(page + 1));
         lines += pages.at(page).mid(HeadingLines);
     }
-    QCOMPARE(sizes, pageSizes);
     QCOMPARE(lines.size(), categories);
     if (categories > 0)
         QCOMPARE(lines.last(), QStringLiteral("     Category %1").arg(categories));

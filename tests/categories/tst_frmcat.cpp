@@ -4,14 +4,15 @@
 #include "data/conventions/EditMode.h"
 #include "data/conventions/Panel3D.h"
 #include "people/FrmPeo.h"
+#include "support/ScenarioSteps.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WindowActions.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -19,6 +20,8 @@
 #include <memory>
 
 using lw::MessageKind;
+using lw::test::notice;
+using lw::test::question;
 using lw::test::ScriptedMessages;
 using lw::test::TestDatabase;
 
@@ -52,23 +55,6 @@ const QString DeleteSpecial = QStringLiteral(
 const QString DeleteWithTitles = QStringLiteral(
     "Warning!  If you delete this category, you will automatically delete all titles under this category. Are you "
     "sure you want to delete this category and all related titles?");
-
-QString notice(const QString &text) { return QStringLiteral("Notice: ") + text; }
-QString question(const QString &text) { return QStringLiteral("YesNo: ") + text; }
-
-QString described(const ScriptedMessages::Shown &shown)
-{
-    switch (shown.kind) {
-    case MessageKind::Notice:
-        return notice(shown.text);
-    case MessageKind::YesNo:
-        return question(shown.text);
-    case MessageKind::Stop:
-        return QStringLiteral("Stop: ") + shown.text;
-    default:
-        return QStringLiteral("Other: ") + shown.text;
-    }
-}
 
 const QStringList Delivered{QStringLiteral("All Categories"), QStringLiteral("Books"), QStringLiteral("Music")};
 
@@ -108,7 +94,6 @@ private:
     void type(const QString &text);
     QStringList stored();
     QStringList listed();
-    QStringList shownMessages() const;
     QColor panel(const QString &name) const;
 
     std::unique_ptr<TestDatabase> db_;
@@ -140,77 +125,42 @@ void TestFrmCat::setCategories(const QStringList &descriptions)
 void TestFrmCat::openWindow()
 {
     window_ = std::make_unique<lw::FrmCat>();
-    window_->show();
-    QApplication::setActiveWindow(window_.get());
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(lw::test::showActive(window_.get()));
 }
 
 void TestFrmCat::click(const QString &button)
 {
-    auto *target = window_->findChild<QToolButton *>(button);
-    QVERIFY2(target, qPrintable(button));
-    QTest::mouseClick(target, Qt::LeftButton);
+    QVERIFY2(lw::test::clickButton(window_.get(), button), qPrintable(button));
 }
 
 void TestFrmCat::select(const QString &description)
 {
-    auto *grid = window_->findChild<QTableView *>(QStringLiteral("dbgCat"));
-    for (int row = 0; row < grid->model()->rowCount(); ++row) {
-        const QModelIndex index = grid->model()->index(row, 0);
-        if (index.data().toString() == description) {
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no row ") + description));
+    QVERIFY2(lw::test::clickGridRow(window_.get(), QStringLiteral("dbgCat"), description),
+             qPrintable(QStringLiteral("no row ") + description));
 }
 
 void TestFrmCat::type(const QString &text)
 {
-    auto *box = window_->findChild<QLineEdit *>(QStringLiteral("TxtCat"));
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
+    lw::test::retype(window_->findChild<QLineEdit *>(QStringLiteral("TxtCat")), text);
 }
 
 // Steps of a scenario: a button's role ("Add"), "Select:<row>", "Type:<text>", "Answer:No".
 void TestFrmCat::perform(const QString &step)
 {
-    const QString argument = step.section(QLatin1Char(':'), 1);
-    if (step.startsWith(QLatin1String("Select:")))
-        select(argument);
-    else if (step.startsWith(QLatin1String("Type:")))
-        type(argument);
-    else if (step == QLatin1String("Answer:No"))
-        messages_->answerNext(lw::AnswerNo);
-    else
-        click(QStringLiteral("CmdCat") + step);
+    const lw::test::ScenarioSteps steps{window_.get(), messages_.get(), QStringLiteral("CmdCat"),
+                                        [this](const QString &description) { select(description); },
+                                        [this](int, const QString &text) { type(text); }};
+    steps.perform(step);
 }
 
 QStringList TestFrmCat::stored()
 {
-    QStringList descriptions;
-    lw::store::SqliteStatement rows(db_->connection(), QStringLiteral("SELECT CatDesc FROM Cat ORDER BY CatDesc"));
-    while (rows.step())
-        descriptions.append(rows.value(0).toString());
-    return descriptions;
+    return db_->rows(QStringLiteral("SELECT CatDesc FROM Cat ORDER BY CatDesc"));
 }
 
 QStringList TestFrmCat::listed()
 {
-    QStringList rows;
-    const QAbstractItemModel *model = window_->findChild<QTableView *>(QStringLiteral("dbgCat"))->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        rows.append(model->index(row, 0).data().toString());
-    return rows;
-}
-
-QStringList TestFrmCat::shownMessages() const
-{
-    QStringList shown;
-    for (const ScriptedMessages::Shown &message : messages_->shown())
-        shown.append(described(message));
-    return shown;
+    return lw::test::gridRows(window_.get(), QStringLiteral("dbgCat"));
 }
 
 QColor TestFrmCat::panel(const QString &name) const
@@ -367,7 +317,7 @@ void TestFrmCat::recordOperationsAndTheirRefusals()
     for (const QString &step : steps)
         perform(step);
 
-    QCOMPARE(shownMessages(), messages);
+    QCOMPARE(messages_->described(), messages);
     for (const ScriptedMessages::Shown &shown : messages_->shown())
         QCOMPARE(shown.caption, QStringLiteral("ABC Company"));
     QCOMPARE(int(lw::globals().CatMode), mode);
@@ -484,7 +434,7 @@ void TestFrmCat::deletingTheLastRowEmptiesListAndBox()
     QCOMPARE(window_->findChild<QLineEdit *>(QStringLiteral("TxtCat"))->text(), QString());
     messages_->clear();
     perform(QStringLiteral("Delete"));
-    QCOMPARE(shownMessages(), QStringList{notice(NoCurrentRecord)});
+    QCOMPARE(messages_->described(), QStringList{notice(NoCurrentRecord)});
 }
 
 void TestFrmCat::enterWalksFromDescriptionToSaveAndLightsIt()
@@ -544,7 +494,7 @@ void TestFrmCat::peopleWindowLoadPutsAddingBackToBrowsing()
     window_->findChild<QWidget *>(QStringLiteral("CmdCatAdd"))->setFocus();
     perform(QStringLiteral("Save"));
     QCOMPARE(panel(QStringLiteral("PnlCatAdd")), lw::NormalColour);
-    QCOMPARE(shownMessages(), QStringList{notice(NothingToSave)});
+    QCOMPARE(messages_->described(), QStringList{notice(NothingToSave)});
     QCOMPARE(stored(), Delivered);
     perform(QStringLiteral("Cancel"));
     QVERIFY(!window_->isVisible());
@@ -564,10 +514,7 @@ void TestFrmCat::closingByTheFrameDropsTheUnsavedRow()
     openWindow();
     for (const QString &step : steps)
         perform(step);
-    window_->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<lw::FrmCat> closing = window_.release();
-    closing->close();
-    QTRY_VERIFY(closing.isNull());
+    QVERIFY(lw::test::closeByTheFrame(window_));
 
     QCOMPARE(int(lw::globals().CatMode), int(lw::EditModeBrowse));
     QCOMPARE(stored(), Delivered);

@@ -3,6 +3,7 @@
 #include "categories/FrmCat.h"
 #include "people/FrmPeo.h"
 #include "setup/FrmDef.h"
+#include "support/WindowActions.h"
 #include "titles/FrmTit.h"
 
 #include <QApplication>
@@ -10,8 +11,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTest>
-#include <QToolButton>
 
 namespace lw::faults {
 
@@ -108,9 +107,7 @@ const WindowKind &windowKind(const QString &name)
 std::unique_ptr<QWidget> openWindow(const WindowKind &kind)
 {
     std::unique_ptr<QWidget> window = kind.make();
-    window->show();
-    QApplication::setActiveWindow(window.get());
-    if (!QTest::qWaitForWindowActive(window.get()))
+    if (!test::showActive(window.get()))
         qWarning("%s did not become active", qPrintable(kind.name));
     return window;
 }
@@ -125,10 +122,8 @@ QLineEdit *boxOf(QWidget *window, const QString &name)
 
 void click(QWidget *window, const QString &button)
 {
-    auto *target = window->findChild<QToolButton *>(button);
-    if (!target)
+    if (!test::clickButton(window, button))
         qFatal("no button %s", qPrintable(button));
-    QTest::mouseClick(target, Qt::LeftButton);
 }
 
 void typeInto(QLineEdit *box, const QString &text)

@@ -9,6 +9,7 @@
 #include "data/store/DatabaseFile.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WindowActions.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -219,22 +219,6 @@ QStringList everyBox(QWidget *window)
     return shown;
 }
 
-void clickRow(QWidget *window, const QString &gridName, const QString &text)
-{
-    auto *grid = window->findChild<QTableView *>(gridName);
-    const QAbstractItemModel *model = grid->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        for (int column = 0; column < model->columnCount(); ++column) {
-            const QModelIndex index = model->index(row, column);
-            if (index.data().toString() == text) {
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-                return;
-            }
-        }
-    }
-    qFatal("no row %s in %s", qPrintable(text), qPrintable(gridName));
-}
-
 QMap<QString, QString> shownIn(QWidget *window, const QMap<QString, QString> &boxes)
 {
     QMap<QString, QString> shown;
@@ -405,7 +389,7 @@ void TestWriteFaults::failedDeleteOrLoanChangesNothingOnFileAndGoesThroughOnceTh
     std::unique_ptr<QWidget> frm = openWindow(kind);
     if (kind.prepare)
         kind.prepare(frm.get());
-    clickRow(frm.get(), grid, row);
+    QVERIFY2(test::clickGridRow(frm.get(), grid, row), qPrintable(QStringLiteral("no row %1 in %2").arg(row, grid)));
     if (auto *people = frm->findChild<QListWidget *>(QStringLiteral("LstPeo")))
         people->setCurrentRow(0);
     const QStringList shown = everyBox(frm.get());

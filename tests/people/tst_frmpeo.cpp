@@ -4,13 +4,14 @@
 #include "categories/FrmCat.h"
 #include "data/conventions/EditMode.h"
 #include "data/conventions/Panel3D.h"
+#include "support/ScenarioSteps.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WindowActions.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -18,7 +19,10 @@
 #include <memory>
 
 using lw::MessageKind;
+using lw::test::notice;
+using lw::test::question;
 using lw::test::ScriptedMessages;
+using lw::test::stop;
 using lw::test::TestDatabase;
 
 namespace {
@@ -47,24 +51,6 @@ QString titlesOut(const QString &count)
     return QStringLiteral("Warning! This person has ") + count
         + QStringLiteral(" titles checked out. You cannot delete the person until you check in the titles checked out "
                          "under this name.");
-}
-
-QString notice(const QString &text) { return QStringLiteral("Notice: ") + text; }
-QString question(const QString &text) { return QStringLiteral("YesNo: ") + text; }
-QString stop(const QString &text) { return QStringLiteral("Stop: ") + text; }
-
-QString described(const ScriptedMessages::Shown &shown)
-{
-    switch (shown.kind) {
-    case MessageKind::Notice:
-        return notice(shown.text);
-    case MessageKind::YesNo:
-        return question(shown.text);
-    case MessageKind::Stop:
-        return stop(shown.text);
-    default:
-        return QStringLiteral("Other: ") + shown.text;
-    }
 }
 
 // The fixture's people in the order the store keeps them ("first|last").
@@ -112,7 +98,6 @@ private:
     qint64 idOf(const QString &person);
     QStringList stored();
     QStringList listed();
-    QStringList shownMessages() const;
     QLineEdit *box(const QString &name) const;
     QColor colour(const QString &name) const;
 
@@ -145,9 +130,7 @@ void TestFrmPeo::addPeople()
 void TestFrmPeo::openWindow()
 {
     window_ = std::make_unique<lw::FrmPeo>();
-    window_->show();
-    QApplication::setActiveWindow(window_.get());
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(lw::test::showActive(window_.get()));
 }
 
 QLineEdit *TestFrmPeo::box(const QString &name) const
@@ -162,44 +145,29 @@ QColor TestFrmPeo::colour(const QString &name) const
 
 void TestFrmPeo::click(const QString &button)
 {
-    auto *target = window_->findChild<QToolButton *>(button);
-    QVERIFY2(target, qPrintable(button));
-    QTest::mouseClick(target, Qt::LeftButton);
+    QVERIFY2(lw::test::clickButton(window_.get(), button), qPrintable(button));
 }
 
+// A person is told by both names, "first|last", as the list shows them.
 void TestFrmPeo::select(const QString &person)
 {
-    auto *grid = window_->findChild<QTableView *>(QStringLiteral("dbgPeo"));
-    for (int row = 0; row < grid->model()->rowCount(); ++row) {
-        const QModelIndex index = grid->model()->index(row, 0);
-        if (index.data().toString() + QLatin1Char('|') + grid->model()->index(row, 1).data().toString() == person) {
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no row ") + person));
+    const int row = int(listed().indexOf(person));
+    QVERIFY2(row >= 0 && lw::test::clickGridCell(window_.get(), QStringLiteral("dbgPeo"), row),
+             qPrintable(QStringLiteral("no row ") + person));
 }
 
 void TestFrmPeo::type(int field, const QString &text)
 {
-    QLineEdit *target = box(QStringLiteral("TxtPeo(%1)").arg(field));
-    target->selectAll();
-    QTest::keyClick(target, Qt::Key_Backspace);
-    QTest::keyClicks(target, text);
+    lw::test::retype(box(QStringLiteral("TxtPeo(%1)").arg(field)), text);
 }
 
 // Steps of a scenario: a button's role ("Add"), "Select:<first|last>", "Type<field>:<text>", "Answer:No".
 void TestFrmPeo::perform(const QString &step)
 {
-    const QString argument = step.section(QLatin1Char(':'), 1);
-    if (step.startsWith(QLatin1String("Select:")))
-        select(argument);
-    else if (step.startsWith(QLatin1String("Type")))
-        type(step.mid(4, 1).toInt(), argument);
-    else if (step == QLatin1String("Answer:No"))
-        messages_->answerNext(lw::AnswerNo);
-    else
-        click(QStringLiteral("CmdPeo") + step);
+    const lw::test::ScenarioSteps steps{window_.get(), messages_.get(), QStringLiteral("CmdPeo"),
+                                        [this](const QString &person) { select(person); },
+                                        [this](int field, const QString &text) { type(field, text); }};
+    steps.perform(step);
 }
 
 qint64 TestFrmPeo::idOf(const QString &person)
@@ -209,28 +177,12 @@ qint64 TestFrmPeo::idOf(const QString &person)
 
 QStringList TestFrmPeo::stored()
 {
-    QStringList people;
-    lw::store::SqliteStatement rows(db_->connection(), QStringLiteral("SELECT PeoFname, PeoLname FROM Peo ORDER BY PeoID"));
-    while (rows.step())
-        people.append(rows.value(0).toString() + QLatin1Char('|') + rows.value(1).toString());
-    return people;
+    return db_->rows(QStringLiteral("SELECT PeoFname, PeoLname FROM Peo ORDER BY PeoID"));
 }
 
 QStringList TestFrmPeo::listed()
 {
-    QStringList rows;
-    const QAbstractItemModel *model = window_->findChild<QTableView *>(QStringLiteral("dbgPeo"))->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        rows.append(model->index(row, 0).data().toString() + QLatin1Char('|') + model->index(row, 1).data().toString());
-    return rows;
-}
-
-QStringList TestFrmPeo::shownMessages() const
-{
-    QStringList shown;
-    for (const ScriptedMessages::Shown &message : messages_->shown())
-        shown.append(described(message));
-    return shown;
+    return lw::test::gridRows(window_.get(), QStringLiteral("dbgPeo"), {0, 1});
 }
 
 void TestFrmPeo::controlsCarryTheirNamesCaptionsAndTabOrder()
@@ -384,7 +336,7 @@ void TestFrmPeo::recordOperationsAndTheirRefusals()
     for (const QString &step : steps)
         perform(step);
 
-    QCOMPARE(shownMessages(), messages);
+    QCOMPARE(messages_->described(), messages);
     for (const ScriptedMessages::Shown &shown : messages_->shown())
         QCOMPARE(shown.caption, QStringLiteral("ABC Company"));
     QCOMPARE(int(lw::globals().PeoMode), mode);
@@ -484,7 +436,7 @@ void TestFrmPeo::deleteGuardCountsTheTitlesStillOut()
     perform(QStringLiteral("Select:Amy|Zimmer"));
     perform(QStringLiteral("Delete"));
 
-    QCOMPARE(shownMessages(), QStringList{message});
+    QCOMPARE(messages_->described(), QStringList{message});
     QCOMPARE(messages_->last().caption,
              message.startsWith(QLatin1String("Stop")) ? QStringLiteral("Lendwise - 32 Bit") : QStringLiteral("ABC Company"));
     QCOMPARE(lw::globals().SqlText, QStringLiteral("Select * From Tit Where PeoID = %1").arg(amy));
@@ -504,7 +456,7 @@ void TestFrmPeo::deletingTheLastPersonEmptiesListAndNumber()
     QCOMPARE(box(QStringLiteral("TxtPeo(1)"))->text(), QString());
     messages_->clear();
     perform(QStringLiteral("Delete"));
-    QCOMPARE(shownMessages(), QStringList{notice(NoCurrentRecord)});
+    QCOMPARE(messages_->described(), QStringList{notice(NoCurrentRecord)});
 }
 
 void TestFrmPeo::tooLongValueIsRefusedWithTheStoreSentence_data()
@@ -600,7 +552,7 @@ void TestFrmPeo::deleteAfterAnotherLoadGuardsThePersonOnFile()
     lw::resetAllEditModes(); // what the titles and setup windows' loads do
 
     perform(QStringLiteral("Delete"));
-    QCOMPARE(shownMessages(), QStringList{stop(OneTitleOut)});
+    QCOMPARE(messages_->described(), QStringList{stop(OneTitleOut)});
     QCOMPARE(stored(), Stored);
     QCOMPARE(box(QStringLiteral("TxtPeoID"))->text(), QString::number(zoe));
 }
@@ -615,7 +567,7 @@ void TestFrmPeo::editAfterAnotherLoadStartsFromThePersonOnFile()
     lw::resetAllEditModes();
 
     perform(QStringLiteral("Save"));
-    QCOMPARE(shownMessages(), QStringList{notice(NothingToSave)});
+    QCOMPARE(messages_->described(), QStringList{notice(NothingToSave)});
     perform(QStringLiteral("Edit"));
     QCOMPARE(box(QStringLiteral("TxtPeo(0)"))->text(), QStringLiteral("Zoe"));
     perform(QStringLiteral("Save"));
@@ -663,10 +615,7 @@ void TestFrmPeo::closingByTheFrameDropsTheUnsavedRow()
     openWindow();
     for (const QString &step : steps)
         perform(step);
-    window_->setAttribute(Qt::WA_DeleteOnClose);
-    QPointer<lw::FrmPeo> closing = window_.release();
-    closing->close();
-    QTRY_VERIFY(closing.isNull());
+    QVERIFY(lw::test::closeByTheFrame(window_));
 
     QCOMPARE(int(lw::globals().PeoMode), int(lw::EditModeBrowse));
     QCOMPARE(stored(), Stored);

@@ -6,8 +6,8 @@
 #include "support/RecordingPrinterSource.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WindowActions.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLayout>
@@ -116,22 +116,12 @@ void TestPeoplePrint::openPanel()
 
 void TestPeoplePrint::click(const QString &button)
 {
-    auto *target = window_->findChild<QAbstractButton *>(button);
-    QVERIFY2(target, qPrintable(button));
-    QTest::mouseClick(target, Qt::LeftButton);
+    QVERIFY2(lw::test::clickButton(window_.get(), button), qPrintable(button));
 }
 
 void TestPeoplePrint::select(const QString &firstName)
 {
-    auto *grid = window_->findChild<QTableView *>("dbgPeo");
-    for (int row = 0; row < grid->model()->rowCount(); ++row) {
-        const QModelIndex index = grid->model()->index(row, 0);
-        if (index.data().toString() == firstName) {
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-            return;
-        }
-    }
-    QFAIL(qPrintable("nobody called " + firstName));
+    QVERIFY2(lw::test::clickGridRow(window_.get(), "dbgPeo", firstName, 0), qPrintable("nobody called " + firstName));
 }
 
 QCheckBox *TestPeoplePrint::check(int number) const
@@ -220,10 +210,7 @@ void TestPeoplePrint::lastEntryFillingAPageLeavesAPageWithTheHeadingAlone()
     click("CmdPrintGo");
 
     const QList<QStringList> &pages = printers_->jobs().back()->pages();
-    QList<int> sizes;
-    for (const QStringList &page : pages)
-        sizes.append(int(page.size()));
-    QCOMPARE(sizes, pageSizes);
+    QCOMPARE(lw::test::linesPerPage(pages), pageSizes);
     for (int page = 0; page < pages.size(); ++page)
         QCOMPARE(pages.at(page).mid(0, 6), heading(page + 1));
 }

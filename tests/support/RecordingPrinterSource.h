@@ -120,4 +120,13 @@ private:
     QStringList pdfFileNames_;
 };
 
+// How many lines each page of a recorded job holds, blank lines included.
+inline QList<int> linesPerPage(const QList<QStringList> &pages)
+{
+    QList<int> lines;
+    for (const QStringList &page : pages)
+        lines.append(int(page.size()));
+    return lines;
+}
+
 } // namespace lw::test

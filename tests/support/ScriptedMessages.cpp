@@ -22,6 +22,28 @@ QStringList ScriptedMessages::texts() const
     return all;
 }
 
+QStringList ScriptedMessages::described() const
+{
+    QStringList all;
+    for (const Shown &message : shown_) {
+        switch (message.kind) {
+        case MessageKind::Notice:
+            all.append(notice(message.text));
+            break;
+        case MessageKind::YesNo:
+            all.append(question(message.text));
+            break;
+        case MessageKind::Stop:
+            all.append(stop(message.text));
+            break;
+        default:
+            all.append(QStringLiteral("Other: ") + message.text);
+            break;
+        }
+    }
+    return all;
+}
+
 ScriptedMessages::Shown ScriptedMessages::last() const
 {
     return shown_.isEmpty() ? Shown{MessageKind::Plain, {}, {}} : shown_.last();
@@ -47,6 +69,21 @@ std::optional<QString> ScriptedMessages::askSaveFileName(const QString &caption,
 {
     prompts.append(caption + QLatin1Char('|') + suggested + QLatin1Char('|') + filter);
     return files_.isEmpty() ? std::nullopt : files_.takeFirst();
+}
+
+QString notice(const QString &text)
+{
+    return QStringLiteral("Notice: ") + text;
+}
+
+QString question(const QString &text)
+{
+    return QStringLiteral("YesNo: ") + text;
+}
+
+QString stop(const QString &text)
+{
+    return QStringLiteral("Stop: ") + text;
 }
 
 } // namespace lw::test

@@ -29,6 +29,8 @@ public:
 
     const QList<Shown> &shown() const { return shown_; }
     QStringList texts() const;
+    // Each message as the tables of expected messages spell it: notice(text), question(text), stop(text).
+    QStringList described() const;
     // The latest message, or an empty one when none was shown.
     Shown last() const;
     void clear() { shown_.clear(); }
@@ -45,5 +47,10 @@ private:
     QList<std::optional<QString>> files_;
     QList<Shown> shown_;
 };
+
+// A message of the kind with its text, as ScriptedMessages::described() gives it.
+QString notice(const QString &text);
+QString question(const QString &text);
+QString stop(const QString &text);
 
 } // namespace lw::test

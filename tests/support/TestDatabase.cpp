@@ -58,6 +58,19 @@ QVariant TestDatabase::scalar(const QString &sql, const QVariantList &values)
     return statement.step() ? statement.value(0) : QVariant();
 }
 
+QStringList TestDatabase::rows(const QString &sql)
+{
+    QStringList rows;
+    store::SqliteStatement statement(connection(), sql);
+    while (statement.step()) {
+        QStringList columns;
+        for (int column = 0; column < statement.columnCount(); ++column)
+            columns.append(statement.value(column).toString());
+        rows.append(columns.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
 qint64 TestDatabase::addCategory(const QString &description)
 {
     return insert(QStringLiteral("Cat"), {{QStringLiteral("CatDesc"), description}});

@@ -2,6 +2,7 @@
 
 #include "data/store/Sqlite.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantMap>
 
@@ -22,6 +23,8 @@ public:
     void execute(const QString &sql);
     // The single value of a query, with bound values.
     QVariant scalar(const QString &sql, const QVariantList &values = {});
+    // Every row of a query, each as the texts of its columns joined by '|' ("Ann|Lee").
+    QStringList rows(const QString &sql);
 
     // Convenience for fixtures.
     qint64 addCategory(const QString &description);

@@ -1,6 +1,7 @@
 #include "TitlesFixture.h"
 
-#include <QAbstractButton>
+#include "support/WindowActions.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -25,9 +26,7 @@ TitlesFixture::~TitlesFixture()
 FrmTit &TitlesFixture::open()
 {
     window_ = std::make_unique<FrmTit>();
-    window_->show();
-    window_->activateWindow();
-    if (!QTest::qWaitForWindowActive(window_.get()))
+    if (!showActive(window_.get()))
         qWarning("The titles window did not become active; focus checks may fail");
     return *window_;
 }
@@ -44,7 +43,7 @@ QLabel *TitlesFixture::label(int index) const
 
 QAbstractButton *TitlesFixture::button(const QString &name) const
 {
-    return window_->findChild<QAbstractButton *>(name);
+    return buttonNamed(window_.get(), name);
 }
 
 QComboBox *TitlesFixture::categoryList() const
@@ -69,10 +68,8 @@ QWidget *TitlesFixture::focused() const
 
 void TitlesFixture::click(const QString &buttonName)
 {
-    QAbstractButton *target = button(buttonName);
-    if (!target)
+    if (!clickButton(window_.get(), buttonName))
         qFatal("No button %s", qPrintable(buttonName));
-    QTest::mouseClick(target, Qt::LeftButton);
 }
 
 void TitlesFixture::chooseCategory(const QString &description)
@@ -93,13 +90,8 @@ void TitlesFixture::chooseStatus(const QString &optionName)
 
 void TitlesFixture::clickTitleRow(const QString &titleName)
 {
-    QTableView *view = grid();
-    const int row = int(listedTitles().indexOf(titleName));
-    if (row < 0)
+    if (!clickGridRow(window_.get(), QStringLiteral("dbgTit"), titleName, 1))
         qFatal("No title %s in the list", qPrintable(titleName));
-    const QModelIndex index = view->model()->index(row, 1);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
 }
 
 void TitlesFixture::choosePerson(const QString &entry)
@@ -123,11 +115,7 @@ void TitlesFixture::settings(const QVariantMap &values)
 
 QStringList TitlesFixture::listedTitles() const
 {
-    QStringList names;
-    const QAbstractItemModel *model = grid()->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        names.append(model->index(row, 1).data().toString());
-    return names;
+    return gridRows(window_.get(), QStringLiteral("dbgTit"), {1});
 }
 
 QString TitlesFixture::currentTitle() const

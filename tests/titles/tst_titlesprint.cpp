@@ -263,10 +263,7 @@ void TestTitlesPrint::lastEntryFillingAPageLeavesAPageWithTheHeadingAlone()
     f_->click("CmdPrintGo");
 
     const QList<QStringList> &pages = printers_->jobs().back()->pages();
-    QList<int> sizes;
-    for (const QStringList &page : pages)
-        sizes.append(int(page.size()));
-    QCOMPARE(sizes, pageSizes);
+    QCOMPARE(lw::test::linesPerPage(pages), pageSizes);
     for (int page = 0; page < pages.size(); ++page)
         QCOMPARE(pages.at(page).mid(0, 7), heading("Bulk", page + 1));
 }

@@ -91,6 +91,7 @@ void DataControl::learnTable()
         const QString column = info.value(0).toString();
         if (info.value(2).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
             numberColumns_.insert(int(columns_.size()));
+        columnIndex_.insert(column, int(columns_.size()));
         columnIndex_.insert(column.toLower(), int(columns_.size()));
         columns_.append(column);
         if (info.int64(1) == 1)
@@ -287,7 +288,7 @@ void DataControl::store(const QVariantMap &values)
     QVariantList bound;
     QVariantMap written; // by the table's own column names, which the refusal sentences use
     for (auto it = values.begin(); it != values.end(); ++it) {
-        const int index = columnIndex_.value(it.key().toLower(), -1);
+        const int index = columnAt(it.key());
         // A table made without one of its columns cannot keep what was typed for it, and a save
         // that quietly left it out would pass for one that kept everything.
         if (index < 0 && !it.value().toString().isEmpty())
@@ -382,7 +383,7 @@ void DataControl::fetchRowsFrom(int row) const
         rowsByKeys_->bind(++bound, keys_[r]);
         cache_.insert(keys_[r], {}); // a row no longer on file reads as empty
     }
-    const int keyAt = columnIndex_.value(keyColumn_.toLower());
+    const int keyAt = columnAt(keyColumn_);
     while (rowsByKeys_->step()) {
         QVariantList values;
         values.reserve(rowsByKeys_->columnCount());
@@ -391,6 +392,13 @@ void DataControl::fetchRowsFrom(int row) const
         cache_.insert(rowsByKeys_->int64(keyAt), std::move(values));
     }
     rowsByKeys_->reset();
+}
+
+int DataControl::columnAt(const QString &column) const
+{
+    // Callers nearly always spell a column as the table does; only other spellings pay for lowering.
+    const auto exact = columnIndex_.constFind(column);
+    return exact != columnIndex_.constEnd() ? *exact : columnIndex_.value(column.toLower(), -1);
 }
 
 QVariant DataControl::field(const QString &column) const
@@ -406,7 +414,7 @@ QVariant DataControl::valueAt(int row, const QString &column) const
 {
     if (row < 0 || row >= int(keys_.size()))
         return {};
-    const int index = columnIndex_.value(column.toLower(), -1);
+    const int index = columnAt(column);
     const QVariantList &values = rowValues(row);
     return index < 0 || index >= values.size() ? QVariant() : values.at(index);
 }

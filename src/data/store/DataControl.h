@@ -89,6 +89,7 @@ private:
     QString keysText(const QString &criteria = {}) const;
     int firstMovedMatch(const QString &criteria, const QVariantList &values) const;
     void learnTable();
+    int columnAt(const QString &column) const;
     qint64 nextKey() const;
     const QVariantList &rowValues(int row) const;
     void fetchRowsFrom(int row) const;
@@ -101,7 +102,7 @@ private:
     QString table_;
     QString keyColumn_;
     QStringList columns_;
-    QHash<QString, int> columnIndex_;
+    QHash<QString, int> columnIndex_; // by the table's spelling and in lower case
     QSet<int> numberColumns_; // a blank box is stored there as no value, not as ''
 
     std::vector<qint64> keys_;

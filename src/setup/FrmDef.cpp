@@ -23,6 +23,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <span>
+
 namespace lw {
 
 namespace {
@@ -99,23 +101,24 @@ void FrmDef::buildControls()
                                  }});
     };
 
-    auto *people = new QGridLayout;
-    people->addWidget(heading(QStringLiteral("Label1"), QStringLiteral("People (User-Defined Fields)"), panel), 0, 0, 1, 2, Qt::AlignHCenter);
-    for (int i = 0; i < 4; ++i) {
-        TxtDefPeoLab[i] = field(QStringLiteral("TxtDefPeoLab(%1)").arg(i), 9, panel);
-        addRow(people, i + 1, 0, fieldLabel(QStringLiteral("LabDefPeoLab(%1)").arg(i), QStringLiteral(" Field-%1").arg(i + 1), panel),
-               TxtDefPeoLab[i], QStringLiteral("L%1").arg(i + 1));
-    }
-    people->setRowStretch(5, 1);
-
-    auto *titles = new QGridLayout;
-    titles->addWidget(heading(QStringLiteral("Label2"), QStringLiteral("Titles (User-Defined Fields)"), panel), 0, 0, 1, 2, Qt::AlignHCenter);
-    for (int i = 0; i < 3; ++i) {
-        TxtDefTitLab[i] = field(QStringLiteral("TxtDefTitLab(%1)").arg(i), 9, panel);
-        addRow(titles, i + 1, 0, fieldLabel(QStringLiteral("LabDefTitLab(%1)").arg(i), QStringLiteral(" Field-%1").arg(i + 1), panel),
-               TxtDefTitLab[i], QStringLiteral("L%1").arg(i + 5));
-    }
-    titles->setRowStretch(4, 1);
+    // A column of field labels: its heading, then one label and box per field, bound to L<n>.
+    auto labelColumn = [&](const QString &headingName, const QString &headingText, const QString &kind,
+                           std::span<QLineEdit *> boxes, int firstLabelColumn) {
+        auto *grid = new QGridLayout;
+        grid->addWidget(heading(headingName, headingText, panel), 0, 0, 1, 2, Qt::AlignHCenter);
+        for (int i = 0; i < int(boxes.size()); ++i) {
+            boxes[size_t(i)] = field(QStringLiteral("TxtDef%1Lab(%2)").arg(kind).arg(i), 9, panel);
+            addRow(grid, i + 1, 0,
+                   fieldLabel(QStringLiteral("LabDef%1Lab(%2)").arg(kind).arg(i), QStringLiteral(" Field-%1").arg(i + 1), panel),
+                   boxes[size_t(i)], QStringLiteral("L%1").arg(firstLabelColumn + i));
+        }
+        grid->setRowStretch(int(boxes.size()) + 1, 1);
+        return grid;
+    };
+    auto *people = labelColumn(QStringLiteral("Label1"), QStringLiteral("People (User-Defined Fields)"),
+                               QStringLiteral("Peo"), TxtDefPeoLab, 1);
+    auto *titles = labelColumn(QStringLiteral("Label2"), QStringLiteral("Titles (User-Defined Fields)"),
+                               QStringLiteral("Tit"), TxtDefTitLab, 5);
 
     auto *days = new QGridLayout;
     days->addWidget(heading(QStringLiteral("Label3"), QStringLiteral("# Days Till Due"), panel), 0, 0, 1, 2, Qt::AlignHCenter);

@@ -153,13 +153,9 @@ QWidget *FrmPeo::buildFieldPanel()
     grid->setVerticalSpacing(8);
     for (int i = 0; i < FieldCount; ++i) {
         const QString index = QStringLiteral("(%1)").arg(i);
-        LabPeo[i] = new QLabel(panel);
-        LabPeo[i]->setObjectName(QStringLiteral("LabPeo") + index);
-        LabPeo[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        LabPeo[i] = makeFieldLabel(QStringLiteral("LabPeo") + index,
+                                   i < FixedLabelCount ? QString::fromLatin1(FixedLabels[i]) : QString(), panel);
         LabPeo[i]->setFixedWidth(96);
-        setBackColour(LabPeo[i], NormalColour);
-        if (i < FixedLabelCount)
-            LabPeo[i]->setText(QString::fromLatin1(FixedLabels[i]));
 
         // No length limit: a value too long for its column is refused at Save with a sentence
         // that names the field, rather than cut short while typing or pasting.

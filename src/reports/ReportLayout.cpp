@@ -1,5 +1,7 @@
 #include "reports/ReportLayout.h"
 
+#include "data/conventions/Messages.h"
+
 #include "reports/FieldText.h"
 
 namespace lw::reports {
@@ -16,7 +18,7 @@ void PrintBlankLine(ReportPrinter &printer)
 
 QString FormatPageNumber(qint16 page)
 {
-    return QLatin1Char(' ') + QString::number(page);
+    return messageNumber(page);
 }
 
 void PrintHeadingBlock(ReportPrinter &printer, const ReportHeading &report, qint16 page)

@@ -39,11 +39,8 @@ QLabel *heading(const QString &name, const QString &text, QWidget *parent)
 
 QLabel *fieldLabel(const QString &name, const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QLabel *label = makeFieldLabel(name, text, parent);
     label->setMinimumWidth(96);
-    setBackColour(label, NormalColour);
     return label;
 }
 
@@ -85,8 +82,7 @@ FrmDef::~FrmDef()
 
 void FrmDef::buildControls()
 {
-    auto *panel = new QFrame(this);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QFrame *panel = makeGroupingPanel(this);
     auto *columns = new QGridLayout;
 
     auto addRow = [this](QGridLayout *grid, int row, int column, QLabel *label, QLineEdit *box, const QString &bindTo) {

@@ -5,6 +5,7 @@
 #include "data/conventions/CharacterLimit.h"
 #include "data/conventions/ControlEvents.h"
 #include "data/conventions/EditMode.h"
+#include "data/conventions/GuardedField.h"
 #include "data/conventions/Panel3D.h"
 
 #include <QComboBox>
@@ -49,14 +50,6 @@ constexpr TitleFieldDescription TitleFields[FrmTit::TitleFieldCount] = {
     {"Status", 0, "Status", false, true},
 };
 
-QFrame *groupPanel(const QString &name, QWidget *parent)
-{
-    auto *panel = new QFrame(parent);
-    panel->setObjectName(name);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    return panel;
-}
-
 CaptionedButton captioned(const char *role, const char *caption, const char *pictureName, QWidget *parent)
 {
     return makeCaptionedButton(QStringLiteral("CmdTit%1").arg(QLatin1String(role)), QStringLiteral("PnlTit%1").arg(QLatin1String(role)),
@@ -100,7 +93,7 @@ void FrmTit::connectOperations()
 
 QWidget *FrmTit::buildListBlock()
 {
-    Panel3D1 = groupPanel(QStringLiteral("Panel3D1"), this);
+    Panel3D1 = makeGroupingPanel(this, QStringLiteral("Panel3D1"));
 
     CmbCat = new QComboBox(Panel3D1);
     CmbCat->setObjectName(QStringLiteral("CmbCat"));
@@ -142,7 +135,7 @@ QWidget *FrmTit::buildListBlock()
 
 QWidget *FrmTit::buildLetterPanel()
 {
-    PnlLetters = groupPanel(QStringLiteral("PnlLetters"), Panel3D1);
+    PnlLetters = makeGroupingPanel(Panel3D1, QStringLiteral("PnlLetters"));
     auto *layout = new QGridLayout(PnlLetters);
     layout->setContentsMargins(3, 3, 3, 3);
     layout->setSpacing(2);
@@ -183,18 +176,15 @@ QLineEdit *FrmTit::makeField(int index, QWidget *parent)
 QLabel *FrmTit::makeFieldLabel(int index, QWidget *parent)
 {
     const char *caption = TitleFields[index].caption;
-    auto *label = new QLabel(caption ? QLatin1String(caption) : QString(), parent);
-    label->setObjectName(QStringLiteral("LabTit(%1)").arg(index));
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QLabel *label = lw::makeFieldLabel(QStringLiteral("LabTit(%1)").arg(index), caption ? QLatin1String(caption) : QString(), parent);
     label->setMinimumWidth(78);
-    setBackColour(label, NormalColour);
     LabTit[index] = label;
     return label;
 }
 
 QWidget *FrmTit::buildTitlePanel()
 {
-    PnlTit1 = groupPanel(QStringLiteral("PnlTit1"), this);
+    PnlTit1 = makeGroupingPanel(this, QStringLiteral("PnlTit1"));
     auto *layout = new QGridLayout(PnlTit1);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setHorizontalSpacing(4);
@@ -214,7 +204,7 @@ QWidget *FrmTit::buildTitlePanel()
 
 QWidget *FrmTit::buildLoanPanel()
 {
-    PnlTit2 = groupPanel(QStringLiteral("PnlTit2"), this);
+    PnlTit2 = makeGroupingPanel(this, QStringLiteral("PnlTit2"));
     auto *layout = new QGridLayout(PnlTit2);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setHorizontalSpacing(4);

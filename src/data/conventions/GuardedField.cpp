@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QWidget>
 
 namespace lw {
@@ -15,6 +16,15 @@ bool refuseFocusWhileBrowsing(qint16 mode, QWidget *editButton)
         return false;
     editButton->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+QLabel *makeFieldLabel(const QString &objectName, const QString &caption, QWidget *parent)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(objectName);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setBackColour(label, NormalColour);
+    return label;
 }
 
 void markFieldLabel(QWidget *label, bool typingInto)

@@ -3,6 +3,8 @@
 #include <QtGlobal>
 
 class QKeyEvent;
+class QLabel;
+class QString;
 class QWidget;
 
 namespace lw {
@@ -10,6 +12,9 @@ namespace lw {
 // The data fields of a maintenance window take no typing while it browses: the focus goes on
 // to the window's Edit button instead. Returns true when the focus was handed on.
 bool refuseFocusWhileBrowsing(qint16 mode, QWidget *editButton);
+
+// The bordered label beside a data field, at rest in the normal colour.
+QLabel *makeFieldLabel(const QString &objectName, const QString &caption, QWidget *parent);
 
 // The label of the field being typed into is lit; it goes back to normal when the field is left.
 void markFieldLabel(QWidget *label, bool typingInto);

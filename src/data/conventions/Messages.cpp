@@ -128,9 +128,4 @@ void beep()
     QApplication::beep();
 }
 
-QString messageNumber(qint64 number)
-{
-    return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
-}
-
 } // namespace lw

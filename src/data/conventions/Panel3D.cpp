@@ -23,9 +23,10 @@ void Panel3D::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-QFrame *makeGroupingPanel(QWidget *parent)
+QFrame *makeGroupingPanel(QWidget *parent, const QString &objectName)
 {
     auto *panel = new QFrame(parent);
+    panel->setObjectName(objectName);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
     return panel;

@@ -21,7 +21,7 @@ protected:
 };
 
 // A raised 3-D panel that groups other controls, such as the list and the fields of a window.
-QFrame *makeGroupingPanel(QWidget *parent);
+QFrame *makeGroupingPanel(QWidget *parent, const QString &objectName = {});
 
 // Background of a label or panel, as the highlight conventions set and read it.
 void setBackColour(QWidget *widget, const QColor &colour);

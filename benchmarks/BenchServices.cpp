@@ -1,6 +1,6 @@
 #include "benchmarks/BenchServices.h"
 
-#include "reports/RecordingPrinter.h"
+#include "gui/reports/RecordingPrinter.h"
 
 namespace lw::bench {
 

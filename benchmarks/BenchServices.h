@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/conventions/Messages.h"
-#include "reports/PrintJob.h"
+#include "gui/conventions/Messages.h"
+#include "gui/reports/PrintJob.h"
 
 #include <QList>
 

@@ -3,8 +3,8 @@
 #include "benchmarks/Measurements.h"
 #include "benchmarks/WindowDriver.h"
 
-#include "categories/FrmCat.h"
-#include "data/store/Queries.h"
+#include "gui/categories/FrmCat.h"
+#include "store/Queries.h"
 
 #include <QLineEdit>
 #include <QTableView>

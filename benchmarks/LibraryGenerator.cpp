@@ -1,8 +1,8 @@
 #include "benchmarks/LibraryGenerator.h"
 
-#include "data/store/DatabaseFile.h"
-#include "data/store/Sqlite.h"
-#include "data/store/StoreError.h"
+#include "store/DatabaseFile.h"
+#include "store/Sqlite.h"
+#include "store/StoreError.h"
 
 #include <QDate>
 #include <QFileInfo>

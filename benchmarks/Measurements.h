@@ -2,7 +2,7 @@
 
 #include "benchmarks/BenchServices.h"
 #include "benchmarks/Harness.h"
-#include "data/store/Sqlite.h"
+#include "store/Sqlite.h"
 
 #include <functional>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "benchmarks/Measurements.h"
 #include "benchmarks/WindowDriver.h"
 
-#include "data/store/Queries.h"
-#include "people/FrmPeo.h"
+#include "store/Queries.h"
+#include "gui/people/FrmPeo.h"
 
 #include <QLineEdit>
 #include <QTableView>

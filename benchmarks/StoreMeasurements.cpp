@@ -4,12 +4,12 @@
 #include "benchmarks/LibraryGenerator.h"
 #include "benchmarks/Measurements.h"
 
-#include "app/Globals.h"
-#include "data/store/DataControl.h"
-#include "data/store/Queries.h"
-#include "reports/CategoryListReport.h"
-#include "reports/PeopleReport.h"
-#include "reports/TitlesReport.h"
+#include "gui/app/Globals.h"
+#include "store/DataControl.h"
+#include "store/Queries.h"
+#include "gui/reports/CategoryListReport.h"
+#include "gui/reports/PeopleReport.h"
+#include "gui/reports/TitlesReport.h"
 
 #include <QStringList>
 

@@ -3,10 +3,10 @@
 #include "benchmarks/Measurements.h"
 #include "benchmarks/WindowDriver.h"
 
-#include "app/Globals.h"
-#include "data/conventions/EditMode.h"
-#include "data/store/Queries.h"
-#include "titles/FrmTit.h"
+#include "gui/app/Globals.h"
+#include "gui/conventions/EditMode.h"
+#include "store/Queries.h"
+#include "gui/titles/FrmTit.h"
 
 #include <QComboBox>
 #include <QLineEdit>

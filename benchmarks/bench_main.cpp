@@ -10,9 +10,9 @@
 #include "benchmarks/Measurements.h"
 #include "benchmarks/ResultTable.h"
 
-#include "app/Globals.h"
-#include "data/store/DatabaseFile.h"
-#include "data/store/StoreError.h"
+#include "gui/app/Globals.h"
+#include "store/DatabaseFile.h"
+#include "store/StoreError.h"
 
 #include <QApplication>
 #include <QDir>

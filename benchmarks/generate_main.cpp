@@ -1,6 +1,6 @@
 // Writes a test library of a given size, for the benchmark and for trying the program at scale.
 #include "benchmarks/LibraryGenerator.h"
-#include "data/store/StoreError.h"
+#include "store/StoreError.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,6 +1,6 @@
 // Breaks any text into the lines of a help printout. Besides not failing, the breaking must end,
 // keep every character that is not a blank in its order, and keep each line within the page.
-#include "reports/HelpPrintout.h"
+#include "gui/reports/HelpPrintout.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Reads any text as a typed date, in several locales and on any day. Besides not failing: the
 // date test passes exactly blanks and readable dates, a date read comes back the same from the
 // short format the window writes, and a due date is the date read plus the loan period.
-#include "titles/LoanDates.h"
+#include "library/LoanDates.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 // Provides the empty database beside a freshly built program; an existing file is kept as it is.
-#include "data/store/DatabaseFile.h"
-#include "data/store/StoreError.h"
+#include "store/DatabaseFile.h"
+#include "store/StoreError.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

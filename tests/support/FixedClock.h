@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/conventions/Clock.h"
+#include "library/Clock.h"
 
 namespace lw::test {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "reports/PrintJob.h"
-#include "reports/PrinterError.h"
-#include "reports/QtReportPrinter.h"
-#include "reports/RecordingPrinter.h"
+#include "gui/reports/PrintJob.h"
+#include "gui/reports/PrinterError.h"
+#include "gui/reports/QtReportPrinter.h"
+#include "gui/reports/RecordingPrinter.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/conventions/Messages.h"
+#include "gui/conventions/Messages.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,6 @@
 #include "support/TestDatabase.h"
 
-#include "app/Globals.h"
-#include "data/store/DatabaseFile.h"
+#include "store/DatabaseFile.h"
 
 #include <QStringList>
 
@@ -11,22 +10,7 @@ TestDatabase::TestDatabase()
 {
     path_ = folder_.filePath(QString::fromLatin1(store::DatabaseFileName));
     store::createEmptyDatabase(path_);
-    ModuleGlobals &g = globals();
-    g = ModuleGlobals();
-    g.DatabasePath = path_;
-    g.AppDatabase = store::openLendwiseDatabase(path_);
-    g.CompanyTitle = QString::fromLatin1(CompanyTitleText);
-    g.AppTitle = QString::fromLatin1(AppTitleText);
-}
-
-TestDatabase::~TestDatabase()
-{
-    globals() = ModuleGlobals();
-}
-
-store::SqliteConnection &TestDatabase::connection()
-{
-    return globals().AppDatabase;
+    own_ = store::openLendwiseDatabase(path_);
 }
 
 qint64 TestDatabase::insert(const QString &table, const QVariantMap &values)

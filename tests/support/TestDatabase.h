@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/store/Sqlite.h"
+#include "store/Sqlite.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -8,15 +8,16 @@
 
 namespace lw::test {
 
-// A fresh database in a temporary folder, made as the build makes the delivered one, and
-// installed as the program's database with its fixed captions.
+// A fresh database in a temporary folder, made as the build makes the delivered one, with a
+// connection of its own.
 class TestDatabase {
 public:
     TestDatabase();
-    ~TestDatabase();
+    TestDatabase(const TestDatabase &) = delete;
+    TestDatabase &operator=(const TestDatabase &) = delete;
 
     QString path() const { return path_; }
-    store::SqliteConnection &connection();
+    store::SqliteConnection &connection() { return *connection_; }
 
     // Adds a row with bound values and returns its key.
     qint64 insert(const QString &table, const QVariantMap &values);
@@ -31,9 +32,15 @@ public:
     qint64 addTitle(const QString &name, const QString &category, const QVariantMap &more = {});
     qint64 addPerson(const QString &first, const QString &last, const QVariantMap &more = {});
 
+protected:
+    // The fixture's statements then run on this connection instead of its own.
+    void useConnection(store::SqliteConnection &connection) { connection_ = &connection; }
+
 private:
     QTemporaryDir folder_;
     QString path_;
+    store::SqliteConnection own_;
+    store::SqliteConnection *connection_ = &own_;
 };
 
 } // namespace lw::test

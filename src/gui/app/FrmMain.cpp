@@ -1,0 +1,197 @@
+#include "gui/app/FrmMain.h"
+
+#include "gui/conventions/EditMode.h"
+#include "gui/conventions/ErrorTrap.h"
+#include "gui/conventions/Panel3D.h"
+#include "gui/conventions/PictureButton.h"
+#include "gui/conventions/WindowPlacement.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lw {
+
+// Left column top to bottom, then the right column.
+const FrmMain::LaunchEntry FrmMain::Entries[6] = {
+    {WorkingWindow::Titles, false, "CScmdTit", "launch-titles", "PnlCatAdd", "Titles", "Panel3D1",
+     "Click here to manage the assets (or titles) you want to keep track of. Check items out and check them back in. ",
+     "MnuFileTitles"},
+    {WorkingWindow::Categories, false, "CSCmd1", "launch-categories", "Panel3D2", "Categories", "Panel3D3",
+     "Click here to maintain the categories under which you want to organize your titles. ", "MnuFileCategories"},
+    {WorkingWindow::People, false, "CSCmd2", "launch-people", "Panel3D4", "People", "Panel3D5",
+     "Click here to maintain the list of people who check titles out and in. ", "MnuFilePeople"},
+    {WorkingWindow::Setup, false, "CSCmd3", "launch-setup", "Panel3D6", "Setup", "Panel3D7",
+     "Click here to set up the program defaults: field labels, the loan period and your company's details. ",
+     "MnuFileSetup"},
+    {WorkingWindow::Help, false, "CSCmd4", "launch-help", "Panel3D8", "Help", "Panel3D9",
+     "Click here to review information provided by the programmer on various topics. ", "MnuFileHelp"},
+    {WorkingWindow::Help, true, "CSCmd5", "launch-exit", "Panel3D11", "Exit", "Panel3D10",
+     " Click here to exit the program. ", "MnuFileExit"},
+};
+
+FrmMain::FrmMain(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(QStringLiteral("  Lendwise Database - 32 Bit Version"));
+    setWindowIcon(picture(QStringLiteral("lendwise")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    setBackColour(this, NormalColour);
+
+    registerWorkingWindows(launcher_);
+    buildMenus();
+    buildLaunchGrid();
+    buildAboutPanel();
+    onFrmMainLoad();
+}
+
+void FrmMain::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("MnuFile"));
+    for (const LaunchEntry &entry : Entries) {
+        if (entry.exits)
+            file->addSeparator();
+        QAction *item = file->addAction(QString::fromLatin1(entry.caption));
+        item->setObjectName(QString::fromLatin1(entry.menuItem));
+        connect(item, &QAction::triggered, this, [this, &entry] { launch(entry); });
+    }
+    // A menu title of its own that acts at once when clicked.
+    QAction *about = menuBar()->addAction(QStringLiteral("&About"));
+    about->setObjectName(QStringLiteral("MnuAbout"));
+    connect(about, &QAction::triggered, this, &FrmMain::onMnuAboutClicked);
+}
+
+void FrmMain::buildLaunchGrid()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    auto *grid = new QGridLayout(client);
+    grid->setContentsMargins(12, 12, 12, 12);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(12);
+    for (int i = 0; i < 6; ++i) {
+        const LaunchEntry &entry = Entries[i];
+        CaptionedButton command = makeCaptionedButton(QString::fromLatin1(entry.buttonName),
+                                                      QString::fromLatin1(entry.captionPanel),
+                                                      QString::fromLatin1(entry.caption),
+                                                      QString::fromLatin1(entry.pictureName), client);
+        command.button->setTabStop(true);
+        command.button->setFixedSize(QSize(56, 56));
+        command.button->setIconSize(QSize(40, 40));
+        command.block->setFixedWidth(72);
+        auto *description = new Panel3D(QString::fromLatin1(entry.descriptionPanel),
+                                         QString::fromLatin1(entry.description), client);
+        description->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        description->setMargin(6);
+        description->setMinimumSize(QSize(220, 76));
+        QFont plain = description->font();
+        plain.setBold(false);
+        description->setFont(plain);
+
+        auto *entryLayout = new QHBoxLayout;
+        entryLayout->setSpacing(4);
+        entryLayout->addWidget(command.block, 0, Qt::AlignTop);
+        entryLayout->addWidget(description, 1);
+        grid->addLayout(entryLayout, i % 3, i / 3);
+
+        connect(command.button, &QToolButton::clicked, this, [this, &entry] { launch(entry); });
+        connect(command.caption, &Panel3D::clicked, this, [this, &entry] { launch(entry); });
+        connect(description, &Panel3D::clicked, this, [this, &entry] { launch(entry); });
+    }
+    setCentralWidget(client);
+}
+
+void FrmMain::buildAboutPanel()
+{
+    PnlAbout = new QFrame(centralWidget());
+    PnlAbout->setObjectName(QStringLiteral("PnlAbout"));
+    PnlAbout->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setBackColour(PnlAbout, NormalColour);
+
+    auto *icon = new QLabel(PnlAbout);
+    icon->setObjectName(QStringLiteral("ImgAbout"));
+    icon->setPixmap(picture(QStringLiteral("lendwise")).pixmap(QSize(32, 32), devicePixelRatioF()));
+    auto *heading = new QLabel(QStringLiteral("About Lendwise"), PnlAbout);
+    QFont headingFont = heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(9.75);
+    heading->setFont(headingFont);
+    auto *rule = new QFrame(PnlAbout);
+    rule->setObjectName(QStringLiteral("Line1"));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    auto *text = new QLabel(QStringLiteral("Lendwise keeps the catalogue of an office lending library: the titles, "
+                                           "their categories and the people who borrow them, who has what and "
+                                           "when it is due back.\n\nVersion 2.00"),
+                            PnlAbout);
+    text->setObjectName(QStringLiteral("Label2"));
+    text->setWordWrap(true);
+    text->setStyleSheet(QStringLiteral("color: #000080;"));
+    QFont plain = text->font();
+    plain.setBold(false);
+    text->setFont(plain);
+    auto *close = new QPushButton(QStringLiteral("Close"), PnlAbout);
+    close->setObjectName(QStringLiteral("CmdAboutClose"));
+    connect(close, &QPushButton::clicked, this, &FrmMain::onCmdAboutCloseClicked);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(icon);
+    top->addWidget(heading, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(close);
+    auto *layout = new QVBoxLayout(PnlAbout);
+    layout->addLayout(top);
+    layout->addWidget(rule);
+    layout->addWidget(text, 1);
+    layout->addLayout(bottom);
+    PnlAbout->hide();
+}
+
+void FrmMain::onFrmMainLoad()
+{
+    centreOnScreen(this);
+}
+
+void FrmMain::launch(const LaunchEntry &entry)
+{
+    if (entry.exits)
+        onExitClicked();
+    else
+        launcher_.show(entry.window);
+}
+
+void FrmMain::onExitClicked()
+{
+    // Ends at once: no window is asked to close, so nothing unsaved is written.
+    QCoreApplication::exit(0);
+}
+
+void FrmMain::onMnuAboutClicked()
+{
+    trapErrors([&] {
+        QWidget *client = centralWidget();
+        const int left = twipsToPixels(1440, this);
+        const int top = twipsToPixels(60, this);
+        PnlAbout->setGeometry(left, top, client->width() - 2 * left, client->height() - top);
+        PnlAbout->raise();
+        PnlAbout->show();
+        PnlAbout->setFocus();
+    });
+}
+
+void FrmMain::onCmdAboutCloseClicked()
+{
+    PnlAbout->hide();
+}
+
+} // namespace lw

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "gui/app/WindowLauncher.h"
+
+#include <QMainWindow>
+
+class QFrame;
+
+namespace lw {
+
+class Panel3D;
+class PictureButton;
+
+// The launcher: six entries that each open a working window (or end the program) by a click on
+// their picture, caption or description, or by their menu item, and the About panel.
+class FrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FrmMain(QWidget *parent = nullptr);
+
+    WindowLauncher &launcher() { return launcher_; }
+
+private:
+    struct LaunchEntry {
+        WorkingWindow window;
+        bool exits;
+        const char *buttonName;
+        const char *pictureName;
+        const char *captionPanel;
+        const char *caption;
+        const char *descriptionPanel;
+        const char *description;
+        const char *menuItem;
+    };
+    static const LaunchEntry Entries[6];
+
+    void buildMenus();
+    void buildLaunchGrid();
+    void buildAboutPanel();
+    void launch(const LaunchEntry &entry);
+
+    void onFrmMainLoad();
+    void onMnuAboutClicked();
+    void onCmdAboutCloseClicked();
+    void onExitClicked();
+
+    WindowLauncher launcher_;
+    QFrame *PnlAbout = nullptr;
+};
+
+} // namespace lw

@@ -1,0 +1,20 @@
+#include "gui/app/WindowLauncher.h"
+
+#include "gui/categories/FrmCat.h"
+#include "gui/help/FrmHelp.h"
+#include "gui/people/FrmPeo.h"
+#include "gui/setup/FrmDef.h"
+#include "gui/titles/FrmTit.h"
+
+namespace lw {
+
+void registerWorkingWindows(WindowLauncher &launcher)
+{
+    launcher.registerWindow(WorkingWindow::Titles, [] { return new FrmTit; });
+    launcher.registerWindow(WorkingWindow::Categories, [] { return new FrmCat; });
+    launcher.registerWindow(WorkingWindow::People, [] { return new FrmPeo; });
+    launcher.registerWindow(WorkingWindow::Setup, [] { return new FrmDef; });
+    launcher.registerWindow(WorkingWindow::Help, [] { return new FrmHelp; });
+}
+
+} // namespace lw

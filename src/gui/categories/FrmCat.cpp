@@ -1,0 +1,339 @@
+#include "gui/categories/FrmCat.h"
+
+#include "gui/app/Globals.h"
+#include "gui/conventions/BoundFields.h"
+#include "gui/conventions/BoundGrid.h"
+#include "gui/conventions/BusyPointer.h"
+#include "gui/conventions/CharacterLimit.h"
+#include "gui/conventions/ControlEvents.h"
+#include "gui/conventions/EditMode.h"
+#include "gui/conventions/ErrorTrap.h"
+#include "gui/conventions/GuardedField.h"
+#include "gui/conventions/Messages.h"
+#include "gui/conventions/WindowPlacement.h"
+#include "store/DataControl.h"
+#include "store/Queries.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace lw {
+
+namespace {
+
+const QString SpecialCategory = QStringLiteral("All Categories");
+
+const QString AddWhileUpdating = QStringLiteral(
+    "You are already in update mode. You must save or cancel the current entry before you can add another catetory.");
+const QString EditWhileUpdating = QStringLiteral(
+    "You are already adding or editing a category. You must save or cancel the current before you can use this command.");
+const QString EditWithoutRecord = QStringLiteral(
+    "No record selected. To edit a pre-existing record, you must first click on it in the list to select it. Then you "
+    "may edit it. If there are no category records, you click ADD to create one.");
+const QString EditOfSpecialCategory = QStringLiteral(
+    "Warning!  This is a special category description which lets you review all titles without regard to category. "
+    "You edit this category. You can delete it, if you like, but you will lose the the afore-mentioned feature.");
+const QString NothingToSave = QStringLiteral(
+    "Nothing to save. You are not in the add or edit mode in the categories table.");
+const QString BlankWhileAdding = QStringLiteral(
+    "You can't save a blank description. If you don't want to add this record now, click the CANCEL button to cancel "
+    "the addition.");
+const QString BlankWhileEditing = QStringLiteral(
+    "You can't save a blank description. If you want to delete this entry, first click on CANCEL to cancel the edit "
+    "you are now performing, relocate the record you want to delete, then click on DELETE.");
+const QString DeleteWhileUpdating = QStringLiteral(
+    "You are in the update mode. You cannot delete a record until you save or cancel the changes you are making on "
+    "the current category record.");
+const QString NoCurrentRecord = QStringLiteral("No Current Record");
+const QString DeleteOfSpecialCategory = QStringLiteral(
+    "Note. This is a special category which gives you the ability to view titles without regard to category. If you "
+    "delete this category, you'll lose this feature (until you add the category back). Normally you would not want "
+    "to do this, but it is your choice. Do you really want to delete this category ?");
+const QString DeleteWithTitles = QStringLiteral(
+    "Warning!  If you delete this category, you will automatically delete all titles under this category. Are you "
+    "sure you want to delete this category and all related titles?");
+const QString HelpText = QStringLiteral(
+    "To add a category, click ADD, type the description and click SAVE. To edit, click on the category in the list, "
+    "click EDIT, make the change and click SAVE. Changes in spelling, etc will automatically update the titles table. "
+    "Warning. If you delete a category, all titles under that catgegory will also be automatically deleted. ");
+
+constexpr int DescriptionWidth = 25;
+
+qint16 &mode()
+{
+    return globals().CatMode;
+}
+
+} // namespace
+
+FrmCat::FrmCat(QWidget *parent) : QWidget(parent)
+{
+    setUpWorkingWindow(this, QStringLiteral("FrmCat"), QStringLiteral("  Categories "));
+
+    DatCat = new store::DataControl(globals().AppDatabase, this);
+    DatCat->setObjectName(QStringLiteral("DatCat"));
+    DatCat->setRecordSource(queries::categoriesByDescription());
+    fields_ = new BoundFields(*DatCat, this);
+    buildControls();
+    connectHandlers();
+    onFrmCatLoad();
+}
+
+FrmCat::~FrmCat()
+{
+    stopRelayingControlEvents(this);
+}
+
+void FrmCat::buildControls()
+{
+    auto *outer = makeGroupingPanel(this);
+    auto *outerLayout = new QHBoxLayout(outer);
+    outerLayout->setContentsMargins(8, 8, 8, 8);
+    outerLayout->setSpacing(10);
+    outerLayout->addWidget(buildListPanel(), 1);
+    outerLayout->addWidget(buildButtonPanel(), 0, Qt::AlignTop);
+
+    Label1 = new QLabel(HelpText, this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label1->setWordWrap(true);
+    Label1->setMargin(4);
+    setBackColour(Label1, NormalColour);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    layout->addWidget(outer, 1);
+    layout->addWidget(Label1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Enter in the description walks on to Save; the other buttons are reached by the mouse.
+    CmdCatAdd.button->setTabStop(true);
+    CmdCatSave.button->setTabStop(true);
+    setTabOrder(CmdCatAdd.button, TxtCat);
+    setTabOrder(TxtCat, CmdCatSave.button);
+    setTabOrder(CmdCatSave.button, dbgCat);
+}
+
+QWidget *FrmCat::buildListPanel()
+{
+    auto *panel = makeGroupingPanel(this);
+    dbgCat = new BoundGrid(QStringLiteral("dbgCat"), *DatCat, {{QStringLiteral("CatDesc"), QStringLiteral("CatDesc")}}, panel);
+    dbgCat->setMinimumSize(QSize(230, 220));
+
+    TxtCat = new QLineEdit(panel);
+    TxtCat->setObjectName(QStringLiteral("TxtCat"));
+    limitCharacters(TxtCat, DescriptionWidth);
+    fields_->bind(TxtCat, QStringLiteral("CatDesc"));
+
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    layout->addWidget(dbgCat, 1);
+    layout->addWidget(TxtCat);
+    return panel;
+}
+
+QWidget *FrmCat::buildButtonPanel()
+{
+    auto *panel = new QWidget(this);
+    auto make = [panel](const char *role, const char *caption, const char *pictureName) {
+        return makeCaptionedButton(QStringLiteral("CmdCat") + QLatin1String(role), QStringLiteral("PnlCat") + QLatin1String(role),
+                                   QString::fromLatin1(caption), QString::fromLatin1(pictureName), panel);
+    };
+    CmdCatAdd = make("Add", "Add", "add");
+    CmdCatEdit = make("Edit", "Edit", "edit");
+    CmdCatSave = make("Save", "Save", "save");
+    CmdCatDelete = make("Delete", "Delete", "delete");
+    CmdCatCancel = make("Cancel", "Cancel/Exit", "cancel");
+    CmdCatPrint = make("Print", "Print", "print");
+
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(10);
+    const CaptionedButton *order[] = {&CmdCatAdd, &CmdCatEdit, &CmdCatSave, &CmdCatDelete, &CmdCatCancel, &CmdCatPrint};
+    for (int i = 0; i < 6; ++i) {
+        order[i]->block->setFixedWidth(84);
+        grid->addWidget(order[i]->block, i / 2, i % 2);
+    }
+    return panel;
+}
+
+void FrmCat::connectHandlers()
+{
+    connect(CmdCatAdd.button, &QToolButton::clicked, this, &FrmCat::onCmdCatAddClicked);
+    connect(CmdCatEdit.button, &QToolButton::clicked, this, &FrmCat::onCmdCatEditClicked);
+    connect(CmdCatSave.button, &QToolButton::clicked, this, &FrmCat::onCmdCatSaveClicked);
+    connect(CmdCatDelete.button, &QToolButton::clicked, this, &FrmCat::onCmdCatDeleteClicked);
+    connect(CmdCatCancel.button, &QToolButton::clicked, this, &FrmCat::onCmdCatCancelClicked);
+    connect(CmdCatPrint.button, &QToolButton::clicked, this, &FrmCat::onCmdCatPrintClicked);
+    relayControlEvents(TxtCat, {[this] { onTxtCatGotFocus(); }, {}, [this](QKeyEvent *event) { return onTxtCatKeyPress(event); }});
+    relayControlEvents(CmdCatAdd.button, {{}, [this] { onCmdCatAddLostFocus(); }, {}});
+    relayControlEvents(CmdCatSave.button, {[this] { onCmdCatSaveGotFocus(); }, {}, {}});
+}
+
+void FrmCat::onFrmCatLoad()
+{
+    // A store that cannot be read is reported; the window still opens, empty.
+    trapErrors([&] {
+        BusyPointer busy;
+        DatCat->refresh();
+    });
+    mode() = EditModeBrowse;
+    centreOnScreen(this);
+}
+
+void FrmCat::onCmdCatAddClicked()
+{
+    trapErrors([&] {
+        if (mode() != EditModeBrowse) {
+            showNotice(AddWhileUpdating);
+            return;
+        }
+        mode() = EditModeAdding;
+        DatCat->addNew();
+        dbgCat->setEnabled(false);
+        setBackColour(CmdCatAdd.caption, HighlightColour);
+        TxtCat->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void FrmCat::onCmdCatEditClicked()
+{
+    trapErrors([&] {
+        if (mode() != EditModeBrowse) {
+            showNotice(EditWhileUpdating);
+            return;
+        }
+        fields_->showStored();
+        if (TxtCat->text().trimmed().isEmpty()) {
+            showNotice(EditWithoutRecord);
+            return;
+        }
+        if (TxtCat->text() == SpecialCategory) {
+            showNotice(EditOfSpecialCategory);
+            return;
+        }
+        mode() = EditModeEditing;
+        dbgCat->setEnabled(false);
+        setBackColour(CmdCatEdit.caption, HighlightColour);
+        TxtCat->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void FrmCat::onCmdCatSaveClicked()
+{
+    trapErrors([&] {
+        if (mode() == EditModeBrowse) {
+            showNotice(NothingToSave);
+            return;
+        }
+        if (TxtCat->text().trimmed().isEmpty()) {
+            showNotice(mode() == EditModeAdding ? BlankWhileAdding : BlankWhileEditing);
+            return;
+        }
+        {
+            BusyPointer busy;
+            dbgCat->setEnabled(true);
+            fields_->updateFromBoxes(mode() == EditModeEditing);
+            mode() = EditModeBrowse;
+            setPanelsAtRest();
+        }
+        CmdCatAdd.button->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void FrmCat::onCmdCatDeleteClicked()
+{
+    trapErrors([&] {
+        if (mode() != EditModeBrowse) {
+            showNotice(DeleteWhileUpdating);
+            return;
+        }
+        fields_->showStored();
+        if (TxtCat->text().trimmed().isEmpty() || !DatCat->hasCurrent()) {
+            showNotice(NoCurrentRecord);
+            return;
+        }
+        if (!confirmDeletion(TxtCat->text()))
+            return;
+        // The store deletes the category's titles in the same operation. The bound box follows
+        // the list read again, so it is empty once no rows remain.
+        DatCat->deleteCurrent();
+        DatCat->refresh();
+    });
+}
+
+bool FrmCat::confirmDeletion(const QString &description)
+{
+    // The special row has its own question and no second warning: one Yes deletes it once.
+    if (description == SpecialCategory)
+        return askYesNo(DeleteOfSpecialCategory) == AnswerYes;
+    beep();
+    return askYesNo(DeleteWithTitles) == AnswerYes;
+}
+
+void FrmCat::onCmdCatCancelClicked()
+{
+    trapErrors([&] {
+        if (mode() == EditModeBrowse) {
+            close();
+            return;
+        }
+        leaveUpdateMode();
+    });
+}
+
+void FrmCat::leaveUpdateMode()
+{
+    mode() = EditModeBrowse;
+    dbgCat->setEnabled(true);
+    globals().SqlText = queries::categoriesByDescription();
+    DatCat->setRecordSource(globals().SqlText);
+    DatCat->refresh();
+    setPanelsAtRest();
+}
+
+void FrmCat::setPanelsAtRest()
+{
+    for (const CaptionedButton *command : {&CmdCatAdd, &CmdCatEdit, &CmdCatSave})
+        setBackColour(command->caption, NormalColour);
+}
+
+void FrmCat::onTxtCatGotFocus()
+{
+    refuseFocusWhileBrowsing(mode(), CmdCatEdit.button);
+}
+
+bool FrmCat::onTxtCatKeyPress(QKeyEvent *event)
+{
+    return enterActsAsTab(mode(), event, TxtCat);
+}
+
+void FrmCat::onCmdCatAddLostFocus()
+{
+    if (mode() == EditModeBrowse)
+        setBackColour(CmdCatAdd.caption, NormalColour);
+}
+
+void FrmCat::onCmdCatSaveGotFocus()
+{
+    if (!isUpdating(mode()))
+        return;
+    setBackColour(CmdCatAdd.caption, NormalColour);
+    setBackColour(CmdCatSave.caption, HighlightColour);
+}
+
+void FrmCat::closeEvent(QCloseEvent *event)
+{
+    // Closing by the frame while adding or editing drops the unsaved row, as Cancel would.
+    if (isUpdating(mode()))
+        trapErrors([&] { leaveUpdateMode(); });
+    QWidget::closeEvent(event);
+}
+
+} // namespace lw

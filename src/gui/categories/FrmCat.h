@@ -1,0 +1,72 @@
+#pragma once
+
+#include "gui/conventions/PictureButton.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+namespace lw {
+
+namespace store {
+class DataControl;
+}
+class BoundFields;
+class BoundGrid;
+namespace reports {
+class CategoryListReport;
+}
+
+// The categories window: adds, renames and deletes categories. The store carries a new
+// description through to the titles that held the old one and deletes a category's titles
+// with it; this window changes one Cat row and relies on the store for the rest.
+class FrmCat : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmCat(QWidget *parent = nullptr);
+    ~FrmCat() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    QWidget *buildListPanel();
+    QWidget *buildButtonPanel();
+    void connectHandlers();
+
+    void onFrmCatLoad();
+    void onCmdCatAddClicked();
+    void onCmdCatEditClicked();
+    void onCmdCatSaveClicked();
+    void onCmdCatDeleteClicked();
+    void onCmdCatCancelClicked();
+    void onTxtCatGotFocus();
+    bool onTxtCatKeyPress(QKeyEvent *event);
+    void onCmdCatAddLostFocus();
+    void onCmdCatSaveGotFocus();
+
+    bool confirmDeletion(const QString &description);
+    void leaveUpdateMode();
+    void setPanelsAtRest();
+
+    // The category list report (FrmCatPrint.cpp).
+    void onCmdCatPrintClicked();
+    void printListedCategories(reports::CategoryListReport &report);
+    void printStoredCategories(reports::CategoryListReport &report);
+
+    store::DataControl *DatCat = nullptr;
+    BoundFields *fields_ = nullptr;
+    BoundGrid *dbgCat = nullptr;
+    QLineEdit *TxtCat = nullptr;
+    CaptionedButton CmdCatAdd;
+    CaptionedButton CmdCatEdit;
+    CaptionedButton CmdCatSave;
+    CaptionedButton CmdCatDelete;
+    CaptionedButton CmdCatCancel;
+    CaptionedButton CmdCatPrint;
+    QLabel *Label1 = nullptr;
+};
+
+} // namespace lw

@@ -1,0 +1,78 @@
+#include "gui/conventions/CharacterLimit.h"
+
+#include "gui/conventions/Messages.h"
+#include "store/FieldNames.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QValidator>
+
+namespace lw {
+
+namespace {
+
+class CharacterLimit final : public QValidator {
+public:
+    CharacterLimit(QLineEdit *box, int limit)
+        : QValidator(box), box_(box), limit_(limit), inner_(box->validator()), held_(box->text())
+    {
+        // What the box held before a refused change, for telling a keystroke from a paste.
+        connect(box, &QLineEdit::textChanged, this, [this](const QString &text) { held_ = text; });
+    }
+
+    void setLimit(int limit) { limit_ = limit; }
+
+    State validate(QString &input, int &position) const override
+    {
+        const int length = store::storedLength(input);
+        if (length > limit_) {
+            // The box asks about text it is given by the program too (showing a stored row), and
+            // lets a box that already held too much be shortened; only what the user adds is refused.
+            if (box_->isUndoAvailable() && length > store::storedLength(held_))
+                refuse(length);
+            return Invalid;
+        }
+        return inner_ ? inner_->validate(input, position) : Acceptable;
+    }
+
+    void fixup(QString &input) const override
+    {
+        if (inner_)
+            inner_->fixup(input);
+    }
+
+private:
+    void refuse(int length) const
+    {
+        if (length - store::storedLength(held_) <= 1) {
+            beep();
+            return;
+        }
+        // Shown once the box has put its text back, not from inside its change.
+        const QString sentence = QStringLiteral("This box can hold at most %1 characters; with what was pasted it would "
+                                                "have %2. Nothing was pasted, and the box keeps what it held.")
+                                     .arg(limit_)
+                                     .arg(length);
+        QMetaObject::invokeMethod(box_, [sentence] { showNotice(sentence); }, Qt::QueuedConnection);
+    }
+
+    QLineEdit *box_;
+    int limit_;
+    QPointer<const QValidator> inner_;
+    QString held_;
+};
+
+} // namespace
+
+void limitCharacters(QLineEdit *box, int limit)
+{
+    // The box's own maximum would cut what is pasted before this limit could refuse it.
+    box->setMaxLength(32767);
+    if (const auto *existing = dynamic_cast<const CharacterLimit *>(box->validator())) {
+        const_cast<CharacterLimit *>(existing)->setLimit(limit);
+        return;
+    }
+    box->setValidator(new CharacterLimit(box, limit));
+}
+
+} // namespace lw

@@ -1,0 +1,131 @@
+#include "gui/conventions/Messages.h"
+
+#include "gui/app/Globals.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace lw {
+
+namespace {
+
+class DialogMessageService final : public MessageService {
+public:
+    qint16 showMessage(MessageKind kind, const QString &caption, const QString &text) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(caption);
+        box.setText(text);
+        switch (kind) {
+        case MessageKind::Notice:
+            box.setIcon(QMessageBox::Information);
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MessageKind::Stop:
+            box.setIcon(QMessageBox::Critical);
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MessageKind::YesNo:
+            box.setIcon(QMessageBox::NoIcon);
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        case MessageKind::OkCancel:
+            box.setIcon(QMessageBox::NoIcon);
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case MessageKind::Plain:
+            box.setIcon(QMessageBox::NoIcon);
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MessageKind::StopQuestion:
+            box.setIcon(QMessageBox::Critical);
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        }
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return AnswerYes;
+        case QMessageBox::No:
+            return AnswerNo;
+        case QMessageBox::Cancel:
+            return AnswerCancel;
+        default:
+            return AnswerOk;
+        }
+    }
+
+    std::optional<QString> askText(const QString &caption, const QString &prompt) override
+    {
+        bool accepted = false;
+        const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+                                                   QLineEdit::Normal, QString(), &accepted);
+        if (!accepted)
+            return std::nullopt;
+        return text;
+    }
+
+    std::optional<QString> askSaveFileName(const QString &caption, const QString &suggested, const QString &filter) override
+    {
+        const QString chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, suggested, filter);
+        if (chosen.isEmpty())
+            return std::nullopt;
+        return chosen;
+    }
+};
+
+MessageService *installed = nullptr;
+
+} // namespace
+
+MessageService &messageService()
+{
+    static DialogMessageService dialogs;
+    return installed ? *installed : dialogs;
+}
+
+void setMessageService(MessageService *service)
+{
+    installed = service;
+}
+
+QString captionFor(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Stop:
+    case MessageKind::StopQuestion:
+        return globals().AppTitle;
+    case MessageKind::Plain:
+        return QString::fromLatin1(ProgramTitle);
+    default:
+        return globals().CompanyTitle;
+    }
+}
+
+qint16 showMessage(MessageKind kind, const QString &text)
+{
+    ModuleGlobals &g = globals();
+    g.PromptText = text;
+    g.MsgAnswer = messageService().showMessage(kind, captionFor(kind), g.PromptText);
+    return g.MsgAnswer;
+}
+
+QString inputBox(const QString &prompt)
+{
+    return messageService().askText(QString::fromLatin1(ProgramTitle), prompt).value_or(QString());
+}
+
+QString saveFileName(const QString &suggested)
+{
+    return messageService()
+        .askSaveFileName(globals().AppTitle, suggested, QStringLiteral("PDF files (*.pdf)"))
+        .value_or(QString());
+}
+
+void beep()
+{
+    QApplication::beep();
+}
+
+} // namespace lw

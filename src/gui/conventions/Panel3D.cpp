@@ -1,0 +1,48 @@
+#include "gui/conventions/Panel3D.h"
+
+#include "gui/conventions/EditMode.h"
+
+#include <QMouseEvent>
+
+namespace lw {
+
+Panel3D::Panel3D(const QString &objectName, const QString &caption, QWidget *parent) : QLabel(caption, parent)
+{
+    setObjectName(objectName);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAlignment(Qt::AlignCenter);
+    setWordWrap(true);
+    setBackColour(this, NormalColour);
+}
+
+void Panel3D::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+QFrame *makeGroupingPanel(QWidget *parent, const QString &objectName)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(objectName);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+void setBackColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QColor backColour(const QWidget *widget)
+{
+    return widget->palette().color(QPalette::Window);
+}
+
+} // namespace lw

@@ -1,0 +1,98 @@
+#include "gui/help/HelpTexts.h"
+
+namespace lw {
+
+namespace {
+
+// Each text is one paragraph: the window wraps it to its width and the printout breaks it at
+// blanks, so no text may hold a line break or a long stretch without a blank.
+
+const char CategoriesText[] =
+    "Categories are the major subdivisions of your titles: kinds of media, such as books, tapes "
+    "and videos, or subject areas, such as finance, marketing and computers. Every title belongs "
+    "to exactly one category. A category is named by a description of up to 25 characters, and "
+    "no description may be given twice. To add a category, click Add, type the description and "
+    "click Save. To correct a description, click the category in the list, click Edit, make the "
+    "change and click Save; every title of that category then carries the new description. To "
+    "delete a category, click it in the list and click Delete. Deleting a category also deletes "
+    "every title filed under it, so the program warns you first and deletes nothing unless you "
+    "confirm. While you are adding or editing, Cancel/Exit drops the change you have not saved; "
+    "otherwise it closes the window. Print prints the list of categories. The special category "
+    "\"All Categories\" lets you browse the titles in the Titles window without regard to their "
+    "category. It cannot be edited. You may delete it after a second question, but you then lose "
+    "that way of browsing until you add the category again with exactly that description.";
+
+const char PeopleText[] =
+    "The program keeps a list of people, the borrowers, so that it always knows who has which "
+    "title checked out. Every person needs a first name and a last name of up to 15 characters "
+    "each. Four more fields are optional and free for your own use, for example for a department, "
+    "an office or a telephone number; each holds up to 50 characters, and their labels are set in "
+    "the Setup window. To add a person, click Add, type the names and any other details and click "
+    "Save. To change a person, click the name in the list, click Edit, make the changes and click "
+    "Save. While you are adding or editing, Cancel/Exit drops what you have not saved; otherwise "
+    "it closes the window. To delete a person, click the name in the list and click Delete. A "
+    "person who still has titles checked out cannot be deleted: check those titles in first, then "
+    "delete the person.";
+
+const char TitlesText[] =
+    "Titles are the things the library lends: books, tapes, pieces of equipment or any other asset "
+    "you want to keep track of. Every title has three fixed fields, its category, its title or "
+    "description and its cost, and three user-defined fields whose labels are set in the Setup "
+    "window. Before you add a title, choose its category in the category list above the title "
+    "list; Add fills in that category. A category typed into the category field is checked "
+    "against the categories on file and refused when it is not one of them. To check a title out, "
+    "select it, pick the borrower in the people list below the date due field and click "
+    "Check-Out: the borrower's name is filled in, the status becomes Out, the date out is today "
+    "and the date due is today plus the number of days set in the Setup window. Both dates can be "
+    "typed over while you edit the title, and Save stores them. A title that is out can be checked "
+    "out to another person directly, without checking it in first. To check a title in, select it "
+    "and click Check-In: the borrower and both dates are cleared and the status becomes In. The "
+    "options All, In and Out limit the title list to all titles, to the titles that are in or to "
+    "the titles that are out.";
+
+const char SetupText[] =
+    "The Setup window holds the settings of the whole program. There you name the user-defined "
+    "fields: four labels for the fields of the people and three labels for the fields of the "
+    "titles, each label up to 9 characters long. There, too, you set the default number of days "
+    "between the check-out of a title and its due date: at every check-out the date due is set to "
+    "the day of the check-out plus this number of days. Last come the company name and the "
+    "company's address in three lines. Click Edit, make your changes and click Save to store "
+    "them; Cancel/Exit drops changes you have not saved, or closes the window when you are not "
+    "editing. A window that is already open shows new labels and a new number of days when it is "
+    "opened again.";
+
+const char DatabaseText[] =
+    "Everything Lendwise keeps is stored in one database file, lndw32.mdb, in the program's own "
+    "folder. It is an SQLite 3 database file, which the standard sqlite3 shell can open directly. "
+    "In the shell the command PRAGMA integrity_check; checks the file and answers ok when it is "
+    "sound, and the command VACUUM; compacts the file, giving back the space that deleted titles, "
+    "people and categories leave behind. The tables of the database must not be changed in any "
+    "way, neither their names nor their columns nor their rules: the program relies on them and "
+    "could no longer work with a changed file. Close Lendwise before you open the file in the "
+    "shell, and always take a backup copy of lndw32.mdb before any such step, so that you can put "
+    "the copy back if something goes wrong.";
+
+const char VersionsText[] =
+    "This is the 32-bit version of Lendwise, Version 2.00. An earlier version of the program kept "
+    "its data in three random-access files, one for the people, one for the titles and one for "
+    "the categories, and it grew slow once the library held many titles. This version keeps all "
+    "of its data in one database file instead (see the topic Database). Data of the earlier "
+    "version is not taken over: its titles, categories and people are entered again in this "
+    "version.";
+
+} // namespace
+
+const std::array<HelpTopic, HelpTopicCount> &helpTopics()
+{
+    static const std::array<HelpTopic, HelpTopicCount> topics{{
+        {QStringLiteral("Categories"), QStringLiteral("topic-categories"), QString::fromUtf8(CategoriesText)},
+        {QStringLiteral("People"), QStringLiteral("topic-people"), QString::fromUtf8(PeopleText)},
+        {QStringLiteral("Titles"), QStringLiteral("topic-titles"), QString::fromUtf8(TitlesText)},
+        {QStringLiteral("Setup"), QStringLiteral("topic-setup"), QString::fromUtf8(SetupText)},
+        {QStringLiteral("Database"), QStringLiteral("topic-database"), QString::fromUtf8(DatabaseText)},
+        {QStringLiteral("Versions"), QStringLiteral("topic-versions"), QString::fromUtf8(VersionsText)},
+    }};
+    return topics;
+}
+
+} // namespace lw

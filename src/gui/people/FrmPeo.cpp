@@ -1,0 +1,393 @@
+#include "gui/people/FrmPeo.h"
+
+#include "gui/app/Globals.h"
+#include "gui/conventions/BoundFields.h"
+#include "gui/conventions/BoundGrid.h"
+#include "gui/conventions/BusyPointer.h"
+#include "gui/conventions/ControlEvents.h"
+#include "gui/conventions/EditMode.h"
+#include "gui/conventions/ErrorTrap.h"
+#include "gui/conventions/GuardedField.h"
+#include "gui/conventions/Messages.h"
+#include "gui/conventions/WindowPlacement.h"
+#include "store/DataControl.h"
+#include "store/Queries.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
+
+namespace lw {
+
+namespace {
+
+const QString EditWhileUpdating = QStringLiteral(
+    "You are already adding or editing a person. You must save or cancel the current before you can use this command.");
+const QString EditWithoutRecord = QStringLiteral(
+    "No record selected. To edit a pre-existing record, you must first click on it in the list to select it. Then you "
+    "may edit it. If there are no personnel records, you click ADD to create one.");
+const QString NothingToSave = QStringLiteral(
+    "Nothing to save. You are not in the add or edit mode in the personnel table.");
+const QString BlankIdentifier = QStringLiteral(
+    "You can't save a blank ID code. If you don't want to add this record now, click the CANCEL button to cancel the "
+    "addition.");
+const QString BlankLastName = QStringLiteral(
+    "You can't save a blank last name. If you don't want to add this record now, click the CANCEL button to cancel the "
+    "addition.");
+const QString DeleteWhileUpdating = QStringLiteral(
+    "You are in the update mode. You cannot delete a record until you save or cancel the changes you are making on "
+    "the current personnel record.");
+const QString NoCurrentIdentifier = QStringLiteral("No Current Record ...");
+const QString NoCurrentRow = QStringLiteral("No Current Record .....");
+const QString ConfirmDeletion = QStringLiteral(
+    "This person does not have any titles currently checked out. Are you sure you want to delete this person now ?");
+
+// The columns behind TxtPeo(0) to TxtPeo(5); the labels of the last four come from L1 to L4.
+const char *const FieldColumns[] = {"PeoFname", "PeoLname", "PeoT1", "PeoT2", "PeoT3", "PeoT4"};
+const char *const FixedLabels[] = {" First name", " Lst Name"};
+const char *const LabelColumns[] = {"L1", "L2", "L3", "L4"};
+constexpr int FixedLabelCount = int(std::size(FixedLabels));
+constexpr int LastNameField = 1;
+
+qint16 &mode()
+{
+    return globals().PeoMode;
+}
+
+QString titlesOutWarning(int count)
+{
+    const QString counted = count == 1
+        ? QStringLiteral("Warning! This person has 1 title checked out.")
+        : QStringLiteral("Warning! This person has ") + messageNumber(count) + QStringLiteral(" titles checked out.");
+    return counted + QStringLiteral(" You cannot delete the person until you check in the titles")
+        + QStringLiteral(" checked out under this name.");
+}
+
+} // namespace
+
+FrmPeo::FrmPeo(QWidget *parent) : QWidget(parent)
+{
+    setUpWorkingWindow(this, QStringLiteral("FrmPeo"), QStringLiteral("  People "));
+
+    DatPeo = new store::DataControl(globals().AppDatabase, this);
+    DatPeo->setObjectName(QStringLiteral("DatPeo"));
+    DatPeo->setRecordSource(queries::peopleAsStored());
+    fields_ = new BoundFields(*DatPeo, this);
+    buildControls();
+    connectHandlers();
+    buildPrintOptions();
+    onFrmPeoLoad();
+}
+
+FrmPeo::~FrmPeo()
+{
+    stopRelayingControlEvents(this);
+}
+
+void FrmPeo::buildControls()
+{
+    // The list and the fields stand in two panels of the same size.
+    QWidget *list = buildListPanel();
+    QWidget *fields = buildFieldPanel();
+    const int panelWidth = std::max(list->sizeHint().width(), fields->sizeHint().width());
+    list->setFixedWidth(panelWidth);
+    fields->setFixedWidth(panelWidth);
+    auto *panels = new QHBoxLayout;
+    panels->setSpacing(6);
+    panels->addWidget(list);
+    panels->addWidget(fields);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(8);
+    layout->addLayout(panels, 1);
+    layout->addWidget(buildButtonRow());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Enter walks down the six fields and lands on Save; the other buttons are reached by the mouse.
+    CmdPeoAdd.button->setTabStop(true);
+    CmdPeoSave.button->setTabStop(true);
+    QWidget *previous = CmdPeoAdd.button;
+    for (QLineEdit *field : TxtPeo) {
+        setTabOrder(previous, field);
+        previous = field;
+    }
+    setTabOrder(previous, CmdPeoSave.button);
+    setTabOrder(CmdPeoSave.button, dbgPeo);
+}
+
+QWidget *FrmPeo::buildListPanel()
+{
+    auto *panel = makeGroupingPanel(this);
+    dbgPeo = new BoundGrid(QStringLiteral("dbgPeo"), *DatPeo,
+                           {{QStringLiteral("First Name"), QStringLiteral("PeoFname")},
+                            {QStringLiteral("Last Name"), QStringLiteral("PeoLname")}},
+                           panel);
+    dbgPeo->setMinimumSize(QSize(300, 200));
+    dbgPeo->setColumnWidth(0, 140);
+
+    // The person's number: never typed, shown nowhere, but what Save checks and the guard counts by.
+    TxtPeoID = new QLineEdit(panel);
+    TxtPeoID->setObjectName(QStringLiteral("TxtPeoID"));
+    TxtPeoID->hide();
+    fields_->bind(TxtPeoID, QStringLiteral("PeoID"));
+
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(dbgPeo);
+    return panel;
+}
+
+QWidget *FrmPeo::buildFieldPanel()
+{
+    auto *panel = makeGroupingPanel(this);
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(8);
+    for (int i = 0; i < FieldCount; ++i) {
+        const QString index = QStringLiteral("(%1)").arg(i);
+        LabPeo[i] = makeFieldLabel(QStringLiteral("LabPeo") + index,
+                                   i < FixedLabelCount ? QString::fromLatin1(FixedLabels[i]) : QString(), panel);
+        LabPeo[i]->setFixedWidth(96);
+
+        // No length limit: a value too long for its column is refused at Save with a sentence
+        // that names the field, rather than cut short while typing or pasting.
+        TxtPeo[i] = new QLineEdit(panel);
+        TxtPeo[i]->setObjectName(QStringLiteral("TxtPeo") + index);
+        TxtPeo[i]->setMinimumWidth(220);
+        fields_->bind(TxtPeo[i], QString::fromLatin1(FieldColumns[i]));
+
+        grid->addWidget(LabPeo[i], i, 0);
+        grid->addWidget(TxtPeo[i], i, 1);
+    }
+    grid->setRowStretch(FieldCount, 1);
+    return panel;
+}
+
+QWidget *FrmPeo::buildButtonRow()
+{
+    auto *row = new QWidget(this);
+    auto make = [row](const char *role, const char *caption, const char *pictureName) {
+        return makeCaptionedButton(QStringLiteral("CmdPeo") + QLatin1String(role), QStringLiteral("PnlPeo") + QLatin1String(role),
+                                   QString::fromLatin1(caption), QString::fromLatin1(pictureName), row);
+    };
+    CmdPeoAdd = make("Add", "Add", "add");
+    CmdPeoEdit = make("Edit", "Edit", "edit");
+    CmdPeoSave = make("Save", "Save", "save");
+    CmdPeoDelete = make("Delete", "Delete", "delete");
+    CmdPeoCancel = make("Cancel", "Cancel/Exit", "cancel");
+    CmdPeoPrint = make("Print", "Print", "print");
+
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    for (const CaptionedButton *command : {&CmdPeoAdd, &CmdPeoEdit, &CmdPeoSave, &CmdPeoDelete, &CmdPeoCancel, &CmdPeoPrint})
+        layout->addWidget(command->block, 1);
+    return row;
+}
+
+void FrmPeo::connectHandlers()
+{
+    connect(CmdPeoAdd.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoAddClicked);
+    connect(CmdPeoEdit.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoEditClicked);
+    connect(CmdPeoSave.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoSaveClicked);
+    connect(CmdPeoDelete.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoDeleteClicked);
+    connect(CmdPeoCancel.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoCancelClicked);
+    for (int i = 0; i < FieldCount; ++i) {
+        relayControlEvents(TxtPeo[i], {[this, i] { onTxtPeoGotFocus(i); }, [this, i] { onTxtPeoLostFocus(i); },
+                                       [this, i](QKeyEvent *event) { return onTxtPeoKeyPress(i, event); }});
+    }
+    relayControlEvents(CmdPeoAdd.button, {[this] { onCmdPeoAddGotFocus(); }, [this] { onCmdPeoAddLostFocus(); }, {}});
+    relayControlEvents(CmdPeoSave.button, {[this] { onCmdPeoSaveGotFocus(); }, {}, {}});
+}
+
+void FrmPeo::onFrmPeoLoad()
+{
+    // A store that cannot be read is reported; the window still opens, empty.
+    trapErrors([&] { DatPeo->refresh(); });
+    resetAllEditModes();
+    trapErrors([&] { showFieldLabels(); });
+    centreOnScreen(this);
+}
+
+void FrmPeo::showFieldLabels()
+{
+    // Without a settings row the labels stay empty, as labels stored empty do.
+    const store::Snapshot &settings = OpenSharedRecordset(queries::peopleSettings());
+    for (int i = FixedLabelCount; i < FieldCount; ++i)
+        LabPeo[i]->setText(settings.field(QString::fromLatin1(LabelColumns[i - FixedLabelCount])).toString());
+}
+
+void FrmPeo::onCmdPeoAddClicked()
+{
+    trapErrors([&] {
+        if (mode() != EditModeBrowse)
+            return;
+        mode() = EditModeAdding;
+        dbgPeo->setEnabled(false);
+        setBackColour(CmdPeoAdd.caption, HighlightColour);
+        // The store gives the new row its number at once, so TxtPeoID shows it before Save.
+        DatPeo->addNew();
+        TxtPeo[0]->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void FrmPeo::onCmdPeoEditClicked()
+{
+    trapErrors([&] {
+        if (mode() != EditModeBrowse) {
+            showNotice(EditWhileUpdating);
+            return;
+        }
+        fields_->showStored();
+        if (TxtPeoID->text().trimmed().isEmpty()) {
+            showNotice(EditWithoutRecord);
+            return;
+        }
+        mode() = EditModeEditing;
+        dbgPeo->setEnabled(false);
+        setBackColour(CmdPeoEdit.caption, HighlightColour);
+        TxtPeo[0]->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void FrmPeo::onCmdPeoSaveClicked()
+{
+    trapErrors([&] {
+        if (mode() == EditModeBrowse) {
+            showNotice(NothingToSave);
+            return;
+        }
+        if (TxtPeoID->text().trimmed().isEmpty()) {
+            showNotice(BlankIdentifier);
+            return;
+        }
+        if (TxtPeo[LastNameField]->text().trimmed().isEmpty()) {
+            showNotice(BlankLastName);
+            return;
+        }
+        BusyPointer busy;
+        dbgPeo->setEnabled(true);
+        fields_->updateFromBoxes(mode() == EditModeEditing);
+        mode() = EditModeBrowse;
+        for (const CaptionedButton *command : {&CmdPeoAdd, &CmdPeoEdit, &CmdPeoSave})
+            setBackColour(command->caption, NormalColour);
+        CmdPeoAdd.button->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void FrmPeo::onCmdPeoDeleteClicked()
+{
+    trapErrors([&] {
+        if (mode() != EditModeBrowse) {
+            showNotice(DeleteWhileUpdating);
+            return;
+        }
+        // The guard must count the titles of the row that is about to go, not of an addition
+        // left pending when another window's load put this one back to browsing.
+        fields_->showStored();
+        if (TxtPeoID->text().trimmed().isEmpty()) {
+            showNotice(NoCurrentIdentifier);
+            return;
+        }
+        if (!DatPeo->hasCurrent()) {
+            showNotice(NoCurrentRow);
+            return;
+        }
+        if (hasTitlesOut(TxtPeoID->text().trimmed().toLongLong()))
+            return;
+        if (askYesNo(ConfirmDeletion) != AnswerYes)
+            return;
+        // The bound boxes follow the list read again, the hidden number too: empty once no rows remain.
+        BusyPointer busy;
+        DatPeo->deleteCurrent();
+        DatPeo->refresh();
+    });
+}
+
+bool FrmPeo::hasTitlesOut(qint64 peoId)
+{
+    const int count = OpenSharedRecordset(queries::titlesLentTo(peoId)).recordCount();
+    if (count <= 0)
+        return false;
+    showStop(titlesOutWarning(count));
+    return true;
+}
+
+void FrmPeo::onCmdPeoCancelClicked()
+{
+    trapErrors([&] {
+        if (mode() == EditModeBrowse) {
+            close();
+            return;
+        }
+        leaveUpdateMode();
+    });
+}
+
+void FrmPeo::leaveUpdateMode()
+{
+    BusyPointer busy;
+    // From the first Cancel on, the list is in name order for as long as the window is open.
+    globals().SqlText = queries::peopleByName();
+    DatPeo->setRecordSource(globals().SqlText);
+    DatPeo->refresh();
+    mode() = EditModeBrowse;
+    dbgPeo->setEnabled(true);
+    for (const CaptionedButton *command : {&CmdPeoAdd, &CmdPeoEdit, &CmdPeoCancel, &CmdPeoSave})
+        setBackColour(command->caption, NormalColour);
+}
+
+void FrmPeo::onTxtPeoGotFocus(int index)
+{
+    if (!refuseFocusWhileBrowsing(mode(), CmdPeoEdit.button))
+        markFieldLabel(LabPeo[index], true);
+}
+
+void FrmPeo::onTxtPeoLostFocus(int index)
+{
+    if (isUpdating(mode()))
+        markFieldLabel(LabPeo[index], false);
+}
+
+bool FrmPeo::onTxtPeoKeyPress(int index, QKeyEvent *event)
+{
+    return enterActsAsTab(mode(), event, TxtPeo[index]);
+}
+
+void FrmPeo::onCmdPeoAddGotFocus()
+{
+    if (mode() == EditModeBrowse)
+        setBackColour(CmdPeoAdd.caption, HighlightColour);
+}
+
+void FrmPeo::onCmdPeoAddLostFocus()
+{
+    if (mode() == EditModeBrowse)
+        setBackColour(CmdPeoAdd.caption, NormalColour);
+}
+
+void FrmPeo::onCmdPeoSaveGotFocus()
+{
+    if (!isUpdating(mode()))
+        return;
+    setBackColour(CmdPeoAdd.caption, NormalColour);
+    setBackColour(CmdPeoSave.caption, HighlightColour);
+}
+
+void FrmPeo::closeEvent(QCloseEvent *event)
+{
+    // Closing by the frame while adding or editing drops the unsaved row, as Cancel would.
+    if (isUpdating(mode()))
+        trapErrors([&] { leaveUpdateMode(); });
+    QWidget::closeEvent(event);
+}
+
+} // namespace lw

@@ -1,0 +1,70 @@
+#include "gui/people/FrmPeo.h"
+
+#include "gui/app/Globals.h"
+#include "gui/conventions/BoundFields.h"
+#include "gui/conventions/BusyPointer.h"
+#include "gui/conventions/EditMode.h"
+#include "gui/conventions/ErrorTrap.h"
+#include "store/DataControl.h"
+#include "gui/reports/PeopleReport.h"
+#include "gui/reports/PrintJob.h"
+#include "gui/reports/PrintOptionPanel.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <QStringList>
+
+namespace lw {
+
+void FrmPeo::buildPrintOptions()
+{
+    PnlPrintOption = new PrintOptionPanel(QStringLiteral("Name "), std::nullopt, this);
+    connect(CmdPeoPrint.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoPrintClicked);
+    connect(PnlPrintOption, &PrintOptionPanel::printClicked, this, &FrmPeo::onCmdPrintGoClicked);
+}
+
+void FrmPeo::onCmdPeoPrintClicked()
+{
+    trapErrors([&] {
+        if (globals().PeoMode != EditModeBrowse || DatPeo->recordCount() == 0)
+            return;
+        DatPeo->refresh();
+        const QStringList labels{LabPeo[2]->text(), LabPeo[3]->text(), LabPeo[4]->text(), LabPeo[5]->text()};
+        const QRect inside = rect().marginsRemoved(layout()->contentsMargins());
+        PnlPrintOption->open(labels, inside, Qt::AlignBottom | Qt::AlignRight);
+    });
+}
+
+void FrmPeo::onCmdPrintGoClicked()
+{
+    // The re-query would throw away the person being added or edited.
+    if (isUpdating(globals().PeoMode))
+        return;
+    trapErrors([&] {
+        BusyPointer busy;
+        const reports::PeopleReportOptions options{PnlPrintOption->fields()};
+        const auto printout = [&](reports::ReportPrinter &printer) {
+            // Whoever is selected, the list is printed from its first person.
+            DatPeo->refresh();
+            reports::PeopleReport report(printer, options);
+            report.begin();
+            DatPeo->walkToEnd([&] { report.addEntry(shownPerson()); });
+            report.finish();
+        };
+        if (reports::printReport(QStringLiteral("Lendwise people.pdf"), printout))
+            PnlPrintOption->hide();
+    });
+}
+
+reports::PersonEntry FrmPeo::shownPerson() const
+{
+    const auto shown = [this](int index) { return fields_->shownText(TxtPeo[size_t(index)]); };
+    return {.first = shown(0),
+            .last = shown(1),
+            .field1 = shown(2),
+            .field2 = shown(3),
+            .field3 = shown(4),
+            .field4 = shown(5)};
+}
+
+} // namespace lw

@@ -1,0 +1,33 @@
+#include "gui/reports/PeopleReport.h"
+
+#include "gui/reports/FieldText.h"
+
+namespace lw::reports {
+
+PeopleReport::PeopleReport(ReportPrinter &printer, PeopleReportOptions options)
+    : job_(printer),
+      options_(std::move(options))
+{
+}
+
+void PeopleReport::begin()
+{
+    job_.begin(peopleHeading());
+}
+
+void PeopleReport::addEntry(const PersonEntry &entry)
+{
+    const QString name = stripBlanks(entry.first) + QLatin1Char(' ') + stripBlanks(entry.last);
+    job_.printEntryLine(Indent::FirstLine, QStringLiteral("Name"), name);
+    const std::array values{entry.field1, entry.field2, entry.field3, entry.field4};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        job_.printIncludedField(options_.fields[i], values[i]);
+    job_.closeEntry();
+}
+
+void PeopleReport::finish()
+{
+    job_.finish();
+}
+
+} // namespace lw::reports

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "gui/reports/ReportPrinter.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace lw::reports {
+
+// Where printouts go: the system's default printer, or a PDF file when the user asks for one.
+// Tests install a destination of their own that records the lines.
+class PrinterSource {
+public:
+    virtual ~PrinterSource() = default;
+    virtual std::unique_ptr<ReportPrinter> defaultPrinter() = 0;
+    virtual std::unique_ptr<ReportPrinter> pdfFile(const QString &fileName) = 0;
+};
+
+PrinterSource &printerSource();
+// Installs a replacement (tests); nullptr goes back to the system's printer.
+void setPrinterSource(PrinterSource *source);
+
+// Runs a printout on the default printer. When there is no printer, or it fails, the user is
+// told so and offered to save the same lines as a PDF file instead. Any other failure is left
+// to the window's error trap. True when the report went to the printer or a file, false when
+// the user let it go.
+bool printReport(const QString &suggestedFileName, const std::function<void(ReportPrinter &)> &printout);
+
+} // namespace lw::reports

@@ -1,0 +1,145 @@
+#include "gui/reports/QtReportPrinter.h"
+
+#include "gui/reports/PrinterError.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <stdexcept>
+
+namespace lw::reports {
+
+namespace {
+
+constexpr int ReportFontPointSize = 10;
+
+// The reports count their columns in characters, which only holds in a fixed-pitch font.
+QFont reportFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(font).fixedPitch()) {
+        font.setFamily(QStringLiteral("monospace"));
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+    }
+    font.setPointSize(ReportFontPointSize);
+    return font;
+}
+
+PrinterError noDefaultPrinter()
+{
+    return {PrinterError::Reason::NoDefaultPrinter,
+            QStringLiteral("No default printer is set up on this computer, so nothing was printed.")};
+}
+
+PrinterError jobNotStarted(const QString &pdfFileName)
+{
+    if (pdfFileName.isEmpty())
+        return {PrinterError::Reason::JobNotStarted,
+                QStringLiteral("The printer could not start the job, so nothing was printed.")};
+    return {PrinterError::Reason::JobNotStarted,
+            QStringLiteral("The PDF file \"%1\" could not be written, so nothing was saved.").arg(pdfFileName)};
+}
+
+PrinterError jobBroken()
+{
+    return {PrinterError::Reason::JobBroken,
+            QStringLiteral("The printer stopped in the middle of the job, so the printout is not complete.")};
+}
+
+} // namespace
+
+QtReportPrinter::QtReportPrinter() = default;
+
+QtReportPrinter::QtReportPrinter(QString pdfFileName)
+    : pdfFileName_(std::move(pdfFileName))
+{
+}
+
+// A job that a failure interrupted is abandoned rather than handed over half done; a PDF file
+// cannot be taken back from the engine, so the half-written file is removed.
+QtReportPrinter::~QtReportPrinter()
+{
+    if (!painter_.isActive())
+        return;
+    printer_->abort();
+    painter_.end();
+    if (!pdfFileName_.isEmpty())
+        QFile::remove(pdfFileName_);
+}
+
+void QtReportPrinter::printLine(const QString &text)
+{
+    makeRoomForLine();
+    painter_.drawText(QPointF(0, nextLineTop_ + ascent_), text);
+    nextLineTop_ += lineHeight_;
+}
+
+void QtReportPrinter::printBlankLine()
+{
+    makeRoomForLine();
+    nextLineTop_ += lineHeight_;
+}
+
+void QtReportPrinter::newPage()
+{
+    startJob();
+    breakPage();
+}
+
+void QtReportPrinter::endDoc()
+{
+    startJob();
+    ended_ = true;
+    if (!painter_.end())
+        throw jobBroken();
+}
+
+void QtReportPrinter::startJob()
+{
+    if (ended_)
+        throw std::logic_error("the print job was used after its end");
+    if (painter_.isActive())
+        return;
+    // The same painting serves both outputs; only the device differs.
+    if (pdfFileName_.isEmpty()) {
+        const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+        if (defaultPrinter.isNull())
+            throw noDefaultPrinter();
+        printer_ = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
+    } else {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(pdfFileName_);
+    }
+    if (!painter_.begin(printer_.get()))
+        throw jobNotStarted(pdfFileName_);
+
+    const QFont font = reportFont();
+    painter_.setFont(font);
+    const QFontMetricsF metrics(font, printer_.get());
+    lineHeight_ = metrics.lineSpacing();
+    ascent_ = metrics.ascent();
+    pageHeight_ = printer_->height();
+    nextLineTop_ = 0;
+}
+
+void QtReportPrinter::makeRoomForLine()
+{
+    startJob();
+    if (nextLineTop_ > 0 && nextLineTop_ + lineHeight_ > pageHeight_)
+        breakPage();
+}
+
+void QtReportPrinter::breakPage()
+{
+    if (!printer_->newPage())
+        throw jobBroken();
+    nextLineTop_ = 0;
+}
+
+} // namespace lw::reports

@@ -1,0 +1,41 @@
+#include "gui/reports/ReportHeading.h"
+
+namespace lw::reports {
+
+// The three headings side by side, so that their differences (company line, gap, page label,
+// rule length, blank lines) can be seen at a glance.
+
+ReportHeading titlesHeading(const QString &category)
+{
+    return {.companyLine = std::nullopt,
+            .headingText = QStringLiteral("List of Titles for Lendwise - 32 Bit"),
+            .gap = QStringLiteral("  "),
+            .pageLabel = QStringLiteral("Page #: "),
+            .secondLine = QStringLiteral("Selected Category : ") + category,
+            .dashes = 50,
+            .blankLinesAfterRule = 1};
+}
+
+ReportHeading peopleHeading()
+{
+    return {.companyLine = std::nullopt,
+            .headingText = QStringLiteral("List of People for Lendwise"),
+            .gap = QStringLiteral("  "),
+            .pageLabel = QStringLiteral("Page #: "),
+            .secondLine = std::nullopt,
+            .dashes = 50,
+            .blankLinesAfterRule = 1};
+}
+
+ReportHeading categoriesHeading(const QString &companyTitle)
+{
+    return {.companyLine = companyTitle,
+            .headingText = QStringLiteral("List of Valid Categories in Lendwise  "),
+            .gap = QString(),
+            .pageLabel = QStringLiteral("Page: "),
+            .secondLine = std::nullopt,
+            .dashes = 63,
+            .blankLinesAfterRule = 2};
+}
+
+} // namespace lw::reports

@@ -1,0 +1,95 @@
+#include "gui/titles/FrmTit.h"
+
+#include "gui/app/Globals.h"
+#include "gui/conventions/BoundFields.h"
+#include "gui/conventions/BusyPointer.h"
+#include "gui/conventions/ControlEvents.h"
+#include "gui/conventions/EditMode.h"
+#include "gui/conventions/ErrorTrap.h"
+#include "gui/conventions/Panel3D.h"
+#include "gui/conventions/WindowPlacement.h"
+#include "store/DataControl.h"
+#include "store/Queries.h"
+#include "library/LoanDates.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+
+namespace lw {
+
+namespace {
+
+// The category list is sorted without regard to letter case, as the store sorts.
+void addSorted(QComboBox *list, const QString &text, const QVariant &data)
+{
+    int at = list->count();
+    while (at > 0 && list->itemText(at - 1).compare(text, Qt::CaseInsensitive) > 0)
+        --at;
+    list->insertItem(at, text, data);
+}
+
+} // namespace
+
+FrmTit::FrmTit(QWidget *parent) : QWidget(parent)
+{
+    setUpWorkingWindow(this, QStringLiteral("FrmTit"), QStringLiteral("  Lendwise :  32 Bit Version"));
+
+    DatTit = new store::DataControl(globals().AppDatabase, this);
+    DatTit->setObjectName(QStringLiteral("DatTit"));
+    fields_ = new BoundFields(*DatTit, this);
+    buildControls();
+    onFrmTitLoad();
+}
+
+FrmTit::~FrmTit()
+{
+    stopRelayingControlEvents(this);
+}
+
+void FrmTit::onFrmTitLoad()
+{
+    trapErrors([&] {
+        BusyPointer busy;
+        DatTit->setRecordSource(queries::titlesAsStored());
+        DatTit->refresh();
+        resetAllEditModes();
+        fillCategoryList();
+        readTitleSettings();
+        fillPeopleList();
+        if (CmbCat->count() > 0) {
+            CmbCat->setCurrentIndex(0);
+            onCmbCatClicked();
+        }
+    });
+    centreOnScreen(this);
+}
+
+void FrmTit::fillCategoryList()
+{
+    store::Snapshot &categories = OpenSharedRecordset(queries::categoryList());
+    for (; !categories.eof(); categories.moveNext())
+        addSorted(CmbCat, categories.field(QStringLiteral("CatDesc")).toString(), categories.field(QStringLiteral("CatNumb")));
+}
+
+void FrmTit::readTitleSettings()
+{
+    const store::Snapshot &settings = OpenSharedRecordset(queries::titleSettings());
+    LabTit[FieldUser1]->setText(settings.field(QStringLiteral("L5")).toString());
+    LabTit[FieldUser2]->setText(settings.field(QStringLiteral("L6")).toString());
+    LabTit[FieldUser3]->setText(settings.field(QStringLiteral("L7")).toString());
+    globals().DefaultDueDays = loans::loanPeriodDays(settings.field(QStringLiteral("DefDaysNum")).toString());
+}
+
+void FrmTit::fillPeopleList()
+{
+    store::Snapshot &people = OpenSharedRecordset(queries::peopleByLastName());
+    for (; !people.eof(); people.moveNext()) {
+        auto *entry = new QListWidgetItem(
+            people.field(QStringLiteral("PeoFname")).toString() + QLatin1Char(' ') + people.field(QStringLiteral("PeoLname")).toString(),
+            LstPeo);
+        entry->setData(Qt::UserRole, people.field(QStringLiteral("PeoID")));
+    }
+}
+
+} // namespace lw

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "gui/conventions/PictureButton.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCloseEvent;
+class QComboBox;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace lw {
+
+namespace store {
+class DataControl;
+}
+class BoundFields;
+class BoundGrid;
+class PrintOptionPanel;
+namespace reports {
+struct TitleEntry;
+}
+
+// The titles window: the list of titles with its category and status filters, letter jumps and
+// search; adding, editing and deleting titles; lending them to people and taking them back.
+class FrmTit : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmTit(QWidget *parent = nullptr);
+    ~FrmTit() override;
+
+    // The boxes of TxtTit by index, each bound to one column of the current title.
+    enum TitleField : int {
+        FieldCategory = 0,
+        FieldTitle = 1,
+        FieldCost = 2,
+        FieldUser1 = 3,
+        FieldUser2 = 4,
+        FieldUser3 = 5,
+        FieldCategoryNumber = 6,
+        FieldBorrowerId = 7,
+        FieldDateDue = 8,
+        FieldDateOut = 9,
+        FieldBorrowerName = 10,
+        FieldStatus = 11,
+        TitleFieldCount = 12,
+    };
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Building the window (FrmTitLayout.cpp).
+    void buildControls();
+    QWidget *buildListBlock();
+    QWidget *buildLetterPanel();
+    QWidget *buildTitlePanel();
+    QWidget *buildLoanPanel();
+    QWidget *buildButtonRows();
+    QLineEdit *makeField(int index, QWidget *parent);
+    QLabel *makeFieldLabel(int index, QWidget *parent);
+    void connectOperations();
+    void setTabOrderOfFields();
+
+    // Load and the list (FrmTit.cpp, FrmTitList.cpp).
+    void onFrmTitLoad();
+    void fillCategoryList();
+    void readTitleSettings();
+    void fillPeopleList();
+    void RefreshTitleList();
+    void onCmbCatClicked();
+    void assignChosenCategory();
+    void onOptStatusClicked();
+    void onCmdLtrClicked(int index);
+    void onCmdTitSearchClicked();
+    bool listIsLocked() const;
+
+    // Title editing (FrmTitEditing.cpp).
+    void onCmdTitAddClicked();
+    void onCmdTitEditClicked();
+    void onCmdTitSaveClicked();
+    void onCmdTitDeleteClicked();
+    void onCmdTitCancelClicked();
+    void onTxtTitGotFocus(int index);
+    bool onTxtTitKeyPress(int index, QKeyEvent *event);
+    void onTxtTitLostFocus(int index);
+    void testDateField(int index);
+    void testCategoryField();
+    void lockListFor(const CaptionedButton &operation);
+    void leaveUpdateMode();
+    bool titleIsSelected() const;
+    void storeCurrentTitle();
+    QString field(int index) const;
+    void setField(int index, const QString &text);
+
+    // Lending (FrmTitLoans.cpp).
+    void onCmdTitCheckOutClicked();
+    void onCmdTitCheckInClicked();
+
+    // The titles report (FrmTitPrint.cpp).
+    void buildPrintOptions();
+    void onCmdTitPrintClicked();
+    void onCmdPrintGoClicked();
+    reports::TitleEntry shownTitle() const;
+
+    store::DataControl *DatTit = nullptr;
+    BoundFields *fields_ = nullptr;
+    QFrame *Panel3D1 = nullptr;
+    QFrame *PnlTit1 = nullptr;
+    QFrame *PnlTit2 = nullptr;
+    QFrame *PnlLetters = nullptr;
+    QComboBox *CmbCat = nullptr;
+    QRadioButton *OptAll = nullptr;
+    QRadioButton *OptIn = nullptr;
+    QRadioButton *OptOut = nullptr;
+    BoundGrid *dbgTit = nullptr;
+    std::array<QPushButton *, 26> CmdLtr{};
+    std::array<QLineEdit *, TitleFieldCount> TxtTit{};
+    std::array<QLabel *, TitleFieldCount> LabTit{}; // none for the hidden boxes 6 and 7
+    QLabel *Label1 = nullptr;
+    QListWidget *LstPeo = nullptr;
+    CaptionedButton CmdTitAdd;
+    CaptionedButton CmdTitEdit;
+    CaptionedButton CmdTitSave;
+    CaptionedButton CmdTitDelete;
+    CaptionedButton CmdTitCancel;
+    CaptionedButton CmdTitPrint;
+    CaptionedButton CmdTitCheckIn;
+    CaptionedButton CmdTitSearch;
+    CaptionedButton CmdTitCheckOut;
+    PrintOptionPanel *PnlPrintOption = nullptr;
+};
+
+} // namespace lw

@@ -1,0 +1,286 @@
+#include "gui/titles/FrmTit.h"
+
+#include "gui/conventions/BoundFields.h"
+#include "gui/conventions/BoundGrid.h"
+#include "gui/conventions/CharacterLimit.h"
+#include "gui/conventions/ControlEvents.h"
+#include "gui/conventions/EditMode.h"
+#include "gui/conventions/GuardedField.h"
+#include "gui/conventions/Panel3D.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace lw {
+
+namespace {
+
+// The letter each button of CmdLtr carries, by index. The buttons stand in alphabetical order
+// on screen whatever their index; a click looks at the caption, never at the index.
+constexpr char LetterOfButton[27] = "ABPDEFGHIJKLMNOCQRSTUVWXYZ";
+
+struct TitleFieldDescription {
+    const char *column;
+    int maxLength; // 0: as long as the column takes
+    const char *caption; // nullptr: no label, or one captioned from the settings row at load
+    bool tabStop;
+    bool shown;
+};
+
+constexpr TitleFieldDescription TitleFields[FrmTit::TitleFieldCount] = {
+    {"CatDesc", 25, " Category", false, true},
+    {"TitleName", 35, " Title/Desc", true, true},
+    {"TitleCost", 10, " Cost", true, true},
+    {"T1", 60, nullptr, true, true},
+    {"T2", 60, nullptr, true, true},
+    {"T3", 60, nullptr, true, true},
+    {"CatNumb", 0, nullptr, false, false},
+    {"PeoID", 0, nullptr, false, false},
+    {"DateDue", 0, " Date Due", false, true},
+    {"DateOut", 0, " Date Out", false, true},
+    {"PeoName", 0, " Name", false, true},
+    {"Status", 0, "Status", false, true},
+};
+
+CaptionedButton captioned(const char *role, const char *caption, const char *pictureName, QWidget *parent)
+{
+    return makeCaptionedButton(QStringLiteral("CmdTit%1").arg(QLatin1String(role)), QStringLiteral("PnlTit%1").arg(QLatin1String(role)),
+                               QLatin1String(caption), QLatin1String(pictureName), parent);
+}
+
+} // namespace
+
+void FrmTit::buildControls()
+{
+    auto *left = new QVBoxLayout;
+    left->addWidget(buildListBlock(), 1);
+    left->addWidget(buildButtonRows());
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(buildTitlePanel());
+    right->addWidget(buildLoanPanel(), 1);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connectOperations();
+    setTabOrderOfFields();
+    buildPrintOptions();
+}
+
+void FrmTit::connectOperations()
+{
+    const std::pair<const CaptionedButton *, void (FrmTit::*)()> clicks[] = {
+        {&CmdTitAdd, &FrmTit::onCmdTitAddClicked},       {&CmdTitEdit, &FrmTit::onCmdTitEditClicked},
+        {&CmdTitSave, &FrmTit::onCmdTitSaveClicked},     {&CmdTitDelete, &FrmTit::onCmdTitDeleteClicked},
+        {&CmdTitCancel, &FrmTit::onCmdTitCancelClicked}, {&CmdTitCheckIn, &FrmTit::onCmdTitCheckInClicked},
+        {&CmdTitSearch, &FrmTit::onCmdTitSearchClicked}, {&CmdTitCheckOut, &FrmTit::onCmdTitCheckOutClicked},
+    };
+    for (const auto &[operation, handler] : clicks)
+        connect(operation->button, &QToolButton::clicked, this, handler);
+}
+
+QWidget *FrmTit::buildListBlock()
+{
+    Panel3D1 = makeGroupingPanel(this, QStringLiteral("Panel3D1"));
+
+    CmbCat = new QComboBox(Panel3D1);
+    CmbCat->setObjectName(QStringLiteral("CmbCat"));
+    CmbCat->setEditable(false);
+    CmbCat->setMinimumContentsLength(16);
+    connect(CmbCat, &QComboBox::activated, this, &FrmTit::onCmbCatClicked);
+
+    OptAll = new QRadioButton(QStringLiteral("All"), Panel3D1);
+    OptAll->setObjectName(QStringLiteral("OptAll"));
+    OptIn = new QRadioButton(QStringLiteral("In"), Panel3D1);
+    OptIn->setObjectName(QStringLiteral("OptIn"));
+    OptOut = new QRadioButton(QStringLiteral("Out"), Panel3D1);
+    OptOut->setObjectName(QStringLiteral("OptOut"));
+    OptAll->setChecked(true);
+    for (QRadioButton *option : {OptAll, OptIn, OptOut})
+        connect(option, &QRadioButton::clicked, this, &FrmTit::onOptStatusClicked);
+
+    dbgTit = new BoundGrid(QStringLiteral("dbgTit"), *DatTit, {{QStringLiteral("Status"), QStringLiteral("Status")},
+                                                                {QStringLiteral("Title"), QStringLiteral("TitleName")}},
+                           Panel3D1);
+    dbgTit->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    dbgTit->setColumnWidth(0, 56);
+    dbgTit->setMinimumHeight(240);
+
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(CmbCat, 1);
+    filters->addSpacing(8);
+    filters->addWidget(OptAll);
+    filters->addWidget(OptIn);
+    filters->addWidget(OptOut);
+
+    auto *layout = new QVBoxLayout(Panel3D1);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(filters);
+    layout->addWidget(dbgTit, 1);
+    layout->addWidget(buildLetterPanel());
+    return Panel3D1;
+}
+
+QWidget *FrmTit::buildLetterPanel()
+{
+    PnlLetters = makeGroupingPanel(Panel3D1, QStringLiteral("PnlLetters"));
+    auto *layout = new QGridLayout(PnlLetters);
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setSpacing(2);
+    for (int index = 0; index < int(CmdLtr.size()); ++index) {
+        const QChar letter = QLatin1Char(LetterOfButton[index]);
+        auto *button = new QPushButton(letter, PnlLetters);
+        button->setObjectName(QStringLiteral("CmdLtr(%1)").arg(index));
+        button->setFixedSize(24, 22);
+        button->setFocusPolicy(Qt::ClickFocus);
+        setBackColour(button, NormalColour);
+        connect(button, &QPushButton::clicked, this, [this, index] { onCmdLtrClicked(index); });
+        const int place = letter.unicode() - 'A';
+        layout->addWidget(button, place / 13, place % 13);
+        CmdLtr[index] = button;
+    }
+    return PnlLetters;
+}
+
+QLineEdit *FrmTit::makeField(int index, QWidget *parent)
+{
+    const TitleFieldDescription &description = TitleFields[index];
+    auto *box = new QLineEdit(parent);
+    box->setObjectName(QStringLiteral("TxtTit(%1)").arg(index));
+    if (description.maxLength > 0)
+        limitCharacters(box, description.maxLength);
+    box->setFocusPolicy(description.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    if (!description.shown)
+        box->hide();
+    fields_->bind(box, QLatin1String(description.column));
+    relayControlEvents(box,
+                       {[this, index] { onTxtTitGotFocus(index); }, [this, index] { onTxtTitLostFocus(index); },
+                        [this, index](QKeyEvent *event) { return onTxtTitKeyPress(index, event); }},
+                       FocusMoves::WithinWindow);
+    TxtTit[index] = box;
+    return box;
+}
+
+QLabel *FrmTit::makeFieldLabel(int index, QWidget *parent)
+{
+    const char *caption = TitleFields[index].caption;
+    QLabel *label = lw::makeFieldLabel(QStringLiteral("LabTit(%1)").arg(index), caption ? QLatin1String(caption) : QString(), parent);
+    label->setMinimumWidth(78);
+    LabTit[index] = label;
+    return label;
+}
+
+QWidget *FrmTit::buildTitlePanel()
+{
+    PnlTit1 = makeGroupingPanel(this, QStringLiteral("PnlTit1"));
+    auto *layout = new QGridLayout(PnlTit1);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setHorizontalSpacing(4);
+    for (int index = FieldCategory; index <= FieldUser3; ++index) {
+        layout->addWidget(makeFieldLabel(index, PnlTit1), index, 0);
+        QLineEdit *box = makeField(index, PnlTit1);
+        layout->addWidget(box, index, 1, index == FieldCost ? Qt::AlignLeft : Qt::Alignment());
+    }
+    TxtTit[FieldCost]->setFixedWidth(96);
+    TxtTit[FieldCategory]->setMinimumWidth(300);
+    // The hidden boxes still hold their columns for the bound record.
+    makeField(FieldCategoryNumber, PnlTit1);
+    makeField(FieldBorrowerId, PnlTit1);
+    layout->setColumnStretch(1, 1);
+    return PnlTit1;
+}
+
+QWidget *FrmTit::buildLoanPanel()
+{
+    PnlTit2 = makeGroupingPanel(this, QStringLiteral("PnlTit2"));
+    auto *layout = new QGridLayout(PnlTit2);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setHorizontalSpacing(4);
+
+    layout->addWidget(makeFieldLabel(FieldBorrowerName, PnlTit2), 0, 0);
+    layout->addWidget(makeField(FieldBorrowerName, PnlTit2), 0, 1, 1, 2);
+    layout->addWidget(makeFieldLabel(FieldDateOut, PnlTit2), 1, 0);
+    layout->addWidget(makeField(FieldDateOut, PnlTit2), 1, 1);
+    layout->addWidget(makeFieldLabel(FieldDateDue, PnlTit2), 2, 0);
+    layout->addWidget(makeField(FieldDateDue, PnlTit2), 2, 1);
+    TxtTit[FieldDateOut]->setFixedWidth(96);
+    TxtTit[FieldDateDue]->setFixedWidth(96);
+
+    QLabel *statusLabel = makeFieldLabel(FieldStatus, PnlTit2);
+    statusLabel->setAlignment(Qt::AlignCenter);
+    statusLabel->setMinimumWidth(0);
+    QLineEdit *status = makeField(FieldStatus, PnlTit2);
+    status->setAlignment(Qt::AlignCenter);
+    status->setFixedWidth(64);
+    statusLabel->setFixedWidth(64);
+    layout->addWidget(statusLabel, 1, 2, Qt::AlignHCenter | Qt::AlignBottom);
+    layout->addWidget(status, 2, 2, Qt::AlignHCenter);
+
+    CmdTitCheckOut = captioned("CheckOut", "Check-Out", "checkout", PnlTit2);
+    CmdTitCheckOut.block->setFixedWidth(84);
+    layout->addWidget(CmdTitCheckOut.block, 0, 3, 3, 1, Qt::AlignTop);
+
+    Label1 = new QLabel(QStringLiteral("To Check Out:  Select Person, Then Click Check-Out Button"), PnlTit2);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QPalette hint = Label1->palette();
+    hint.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
+    Label1->setPalette(hint);
+    layout->addWidget(Label1, 3, 0, 1, 4);
+
+    LstPeo = new QListWidget(PnlTit2);
+    LstPeo->setObjectName(QStringLiteral("LstPeo"));
+    LstPeo->setSortingEnabled(false);
+    LstPeo->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(LstPeo, 4, 0, 1, 4);
+    layout->setRowStretch(4, 1);
+    layout->setColumnStretch(1, 1);
+    return PnlTit2;
+}
+
+QWidget *FrmTit::buildButtonRows()
+{
+    auto *rows = new QWidget(this);
+    CmdTitAdd = captioned("Add", "Add", "add", rows);
+    CmdTitEdit = captioned("Edit", "Edit", "edit", rows);
+    CmdTitSave = captioned("Save", "Save", "save", rows);
+    CmdTitDelete = captioned("Delete", "Delete", "delete", rows);
+    CmdTitCancel = captioned("Cancel", "Cancel/Exit", "cancel", rows);
+    // Print is connected with the titles report, in FrmTitPrint.cpp.
+    CmdTitPrint = captioned("Print", "Print", "print", rows);
+    CmdTitCheckIn = captioned("CheckIn", "Check-In", "checkin", rows);
+    CmdTitSearch = captioned("Search", "Search", "search", rows);
+    CmdTitAdd.button->setTabStop(true);
+    CmdTitSave.button->setTabStop(true);
+
+
+    auto *layout = new QGridLayout(rows);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    const CaptionedButton *order[] = {&CmdTitAdd,    &CmdTitEdit,  &CmdTitSave,    &CmdTitDelete,
+                                      &CmdTitCancel, &CmdTitPrint, &CmdTitCheckIn, &CmdTitSearch};
+    for (int i = 0; i < int(std::size(order)); ++i)
+        layout->addWidget(order[i]->block, i / 4, i % 4);
+    return rows;
+}
+
+void FrmTit::setTabOrderOfFields()
+{
+    QWidget *order[] = {CmdTitAdd.button,  TxtTit[FieldTitle], TxtTit[FieldCost], TxtTit[FieldUser1],
+                        TxtTit[FieldUser2], TxtTit[FieldUser3], CmdTitSave.button};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+} // namespace lw

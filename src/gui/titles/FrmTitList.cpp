@@ -1,0 +1,114 @@
+#include "gui/titles/FrmTit.h"
+
+#include "gui/app/Globals.h"
+#include "gui/conventions/BoundGrid.h"
+#include "gui/conventions/BusyPointer.h"
+#include "gui/conventions/EditMode.h"
+#include "gui/conventions/ErrorTrap.h"
+#include "gui/conventions/Messages.h"
+#include "store/DataControl.h"
+#include "store/Queries.h"
+#include "library/TitleTexts.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lw {
+
+bool FrmTit::listIsLocked() const
+{
+    // While a title is being added or edited the current title must not change under it: the
+    // grid is disabled then, and the letter buttons and the search do nothing.
+    return isUpdating(globals().TitMode);
+}
+
+void FrmTit::RefreshTitleList()
+{
+    // Without any category on file the list keeps every title as the load read it.
+    if (CmbCat->currentIndex() < 0)
+        return;
+    BusyPointer busy;
+    const bool everyCategory = CmbCat->currentText().trimmed() == titles::AllCategories;
+    const qint64 category = CmbCat->currentData().toLongLong();
+    QString &sql = globals().SqlText;
+    if (OptIn->isChecked())
+        sql = everyCategory ? queries::allTitlesIn() : queries::titlesOfCategoryIn(category);
+    else if (OptOut->isChecked())
+        sql = everyCategory ? queries::allTitlesOut() : queries::titlesOfCategoryOut(category);
+    else
+        sql = everyCategory ? queries::allTitles() : queries::titlesOfCategory(category);
+    DatTit->setRecordSource(sql);
+    DatTit->refresh();
+}
+
+void FrmTit::onCmbCatClicked()
+{
+    trapErrors([&] {
+        if (isUpdating(globals().TitMode))
+            assignChosenCategory();
+        else
+            RefreshTitleList();
+    });
+}
+
+// While adding or editing, the category list gives the title its category instead of filtering.
+void FrmTit::assignChosenCategory()
+{
+    const QString chosen = CmbCat->currentText().trimmed();
+    if (chosen == titles::AllCategories || CmbCat->currentIndex() < 0)
+        return;
+    const QString number = QString::number(CmbCat->currentData().toLongLong());
+    if (field(FieldCategory).trimmed().isEmpty()) {
+        setField(FieldCategory, CmbCat->currentText());
+        setField(FieldCategoryNumber, number);
+        return;
+    }
+    if (chosen == field(FieldCategory).trimmed())
+        return;
+    if (askOkCancel(QStringLiteral("Change category to ") + chosen + QStringLiteral("?")) == AnswerOk) {
+        setField(FieldCategory, chosen);
+        setField(FieldCategoryNumber, number);
+    }
+}
+
+// OptAll, OptIn and OptOut: while adding or editing only the option shown changes.
+void FrmTit::onOptStatusClicked()
+{
+    if (!isUpdating(globals().TitMode))
+        trapErrors([&] { RefreshTitleList(); });
+}
+
+void FrmTit::onCmdLtrClicked(int index)
+{
+    if (listIsLocked())
+        return;
+    trapErrors([&] {
+        ModuleGlobals &g = globals();
+        g.FindCriteria = queries::letterJump(CmdLtr[index]->text().at(0));
+        DatTit->findFirst(g.FindCriteria);
+        dbgTit->setFocus();
+    });
+}
+
+void FrmTit::onCmdTitSearchClicked()
+{
+    if (listIsLocked())
+        return;
+    trapErrors([&] {
+        const QString answer = inputBox(QStringLiteral("Enter title <or portion> to search for in current category :"));
+        if (answer.trimmed().isEmpty())
+            return;
+        if (answer.contains(QLatin1Char('\''))) {
+            restoreNormalPointer();
+            showStop(QStringLiteral("Please do not include the apostrophe or quote marks in your search string."));
+            return;
+        }
+        ModuleGlobals &g = globals();
+        g.FindCriteria = queries::titleSearch();
+        DatTit->findFirst(g.FindCriteria, {answer});
+    });
+}
+
+} // namespace lw

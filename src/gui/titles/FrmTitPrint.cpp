@@ -1,0 +1,75 @@
+#include "gui/titles/FrmTit.h"
+
+#include "gui/app/Globals.h"
+#include "gui/conventions/BoundFields.h"
+#include "gui/conventions/BusyPointer.h"
+#include "gui/conventions/EditMode.h"
+#include "gui/conventions/ErrorTrap.h"
+#include "store/DataControl.h"
+#include "gui/reports/PrintJob.h"
+#include "gui/reports/PrintOptionPanel.h"
+#include "gui/reports/TitlesReport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QStringList>
+
+namespace lw {
+
+void FrmTit::buildPrintOptions()
+{
+    PnlPrintOption = new PrintOptionPanel(QStringLiteral("Title"), QStringLiteral("Status"), this);
+    connect(CmdTitPrint.button, &QToolButton::clicked, this, &FrmTit::onCmdTitPrintClicked);
+    connect(PnlPrintOption, &PrintOptionPanel::printClicked, this, &FrmTit::onCmdPrintGoClicked);
+}
+
+void FrmTit::onCmdTitPrintClicked()
+{
+    trapErrors([&] {
+        if (globals().TitMode != EditModeBrowse || DatTit->recordCount() == 0)
+            return;
+        DatTit->refresh();
+        const QStringList labels{LabTit[FieldCost]->text(), LabTit[FieldUser1]->text(), LabTit[FieldUser2]->text(),
+                                 LabTit[FieldUser3]->text()};
+        PnlPrintOption->open(labels, PnlTit2->geometry(), Qt::AlignTop | Qt::AlignLeft, true);
+    });
+}
+
+void FrmTit::onCmdPrintGoClicked()
+{
+    // A walk would move the current title away from the one being added or edited and drop it.
+    if (isUpdating(globals().TitMode))
+        return;
+    trapErrors([&] {
+        BusyPointer busy;
+        const reports::TitlesReportOptions options{PnlPrintOption->fields(), PnlPrintOption->lastChecked()};
+        const QString category = CmbCat->currentText();
+        // A PDF copy made after a failing printer starts again where the printout started.
+        const int firstRow = DatTit->position();
+        const auto printout = [&](reports::ReportPrinter &printer) {
+            if (firstRow >= 0)
+                DatTit->moveTo(firstRow);
+            reports::TitlesReport report(printer, options);
+            report.begin(category);
+            DatTit->walkToEnd([&] { report.addEntry(shownTitle()); });
+            report.finish();
+        };
+        if (reports::printReport(QStringLiteral("Lendwise titles.pdf"), printout))
+            PnlPrintOption->hide();
+    });
+}
+
+reports::TitleEntry FrmTit::shownTitle() const
+{
+    const auto shown = [this](int index) { return fields_->shownText(TxtTit[index]); };
+    return {.title = shown(FieldTitle),
+            .cost = shown(FieldCost),
+            .field1 = shown(FieldUser1),
+            .field2 = shown(FieldUser2),
+            .field3 = shown(FieldUser3),
+            .status = shown(FieldStatus),
+            .borrower = shown(FieldBorrowerName),
+            .dateDue = shown(FieldDateDue)};
+}
+
+} // namespace lw

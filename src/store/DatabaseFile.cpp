@@ -1,0 +1,156 @@
+#include "store/DatabaseFile.h"
+
+#include "store/StoreError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace lw::store {
+
+namespace {
+
+[[noreturn]] void refuseFile(int code, const QString &sentence)
+{
+    throw StoreError(code, code, sentence, sentence);
+}
+
+QString resourceText(const QString &name)
+{
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        refuseFile(SQLITE_INTERNAL, QStringLiteral("The program is missing its built-in %1.").arg(name));
+    return QString::fromUtf8(file.readAll());
+}
+
+void checkReadable(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        refuseFile(SQLITE_CANTOPEN, QStringLiteral("The database file %1 was not found. Lendwise keeps its data in "
+                                                   "lndw32.mdb in the program's folder.").arg(path));
+    if (file.isDir())
+        refuseFile(SQLITE_CANTOPEN, QStringLiteral("The database path %1 is a folder, not a database file.").arg(path));
+    if (!file.isFile() || !file.isReadable())
+        refuseFile(SQLITE_CANTOPEN, QStringLiteral("The database file %1 cannot be read: permission denied.").arg(path));
+    if (file.size() == 0)
+        refuseFile(SQLITE_NOTADB, QStringLiteral("The file %1 is empty; it is not a Lendwise database.").arg(path));
+}
+
+// The engine meets a file it cannot use when it first reads it, which may already be while the
+// connection is set up; either way the user is told what is wrong with the file.
+[[noreturn]] void refuseUnreadable(const StoreError &e, const QString &path)
+{
+    switch (e.extendedCode() & 0xff) {
+    case SQLITE_NOTADB:
+        refuseFile(SQLITE_NOTADB, QStringLiteral("The file %1 is not a database of the kind Lendwise uses.").arg(path));
+    case SQLITE_CORRUPT:
+        refuseFile(SQLITE_CORRUPT, QStringLiteral("The database file %1 is damaged (%2).").arg(path, e.engineText()));
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        refuseFile(SQLITE_BUSY, QStringLiteral("The database file %1 is held by another program. Close that program and start Lendwise again.").arg(path));
+    default:
+        refuseFile(e.code(), QStringLiteral("The database file %1 cannot be read: %2").arg(path, e.engineText()));
+    }
+}
+
+void checkTables(const SqliteConnection &connection, const QString &path)
+{
+    QStringList missing;
+    QString damage;
+    try {
+        for (const char *table : {"Cat", "Tit", "Peo", "Lab"}) {
+            SqliteStatement statement(connection, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+            statement.bind(1, QString::fromLatin1(table));
+            if (!statement.step())
+                missing.append(QString::fromLatin1(table));
+        }
+        SqliteStatement quickCheck(connection, QStringLiteral("PRAGMA quick_check(1)"));
+        if (quickCheck.step())
+            damage = quickCheck.value(0).toString();
+    } catch (const StoreError &e) {
+        refuseUnreadable(e, path);
+    }
+    if (damage != QLatin1String("ok"))
+        refuseFile(SQLITE_CORRUPT, QStringLiteral("The database file %1 is damaged (%2).").arg(path, damage));
+    if (!missing.isEmpty())
+        refuseFile(SQLITE_NOTADB, QStringLiteral("The file %1 is a database, but not a Lendwise database: it has no table %2.")
+                                      .arg(path, missing.join(QStringLiteral(", "))));
+}
+
+void checkWritable(const SqliteConnection &connection, const QString &path)
+{
+    const bool folderWritable = QFileInfo(QFileInfo(path).absolutePath()).isWritable();
+    if (connection.isReadOnly() || !QFileInfo(path).isWritable() || !folderWritable)
+        refuseFile(SQLITE_READONLY, QStringLiteral("The database file %1 is read-only%2. Lendwise needs to write to the file and its folder.")
+                                        .arg(path, folderWritable ? QString() : QStringLiteral(" (its folder cannot be written)")));
+    try {
+        // Taking the write lock for a moment tells whether another program holds the file.
+        connection.execute(QStringLiteral("BEGIN IMMEDIATE; ROLLBACK;"));
+    } catch (const StoreError &e) {
+        if ((e.extendedCode() & 0xff) == SQLITE_BUSY || (e.extendedCode() & 0xff) == SQLITE_LOCKED)
+            refuseFile(SQLITE_BUSY, QStringLiteral("The database file %1 is held by another program. Close that program and start Lendwise again.").arg(path));
+        refuseFile(e.code(), QStringLiteral("The database file %1 cannot be written: %2").arg(path, e.engineText()));
+    }
+}
+
+} // namespace
+
+SqliteConnection openLendwiseDatabase(const QString &path)
+{
+    checkReadable(path);
+    SqliteConnection connection;
+    try {
+        connection = SqliteConnection::open(path);
+    } catch (const StoreError &e) {
+        refuseUnreadable(e, path);
+    }
+    checkTables(connection, path);
+    checkWritable(connection, path);
+    // A file of ours that some tool switched to a write-ahead log goes back to one file at rest;
+    // only now is it known to be ours and free to be written.
+    try {
+        if (connection.journalMode() == QLatin1String("wal"))
+            connection.useRollbackJournal();
+    } catch (const StoreError &e) {
+        refuseFile(e.code(), QStringLiteral("The database file %1 cannot be written: %2").arg(path, e.sentence()));
+    }
+    return connection;
+}
+
+bool createEmptyDatabase(const QString &path)
+{
+    if (QFileInfo::exists(path))
+        return false;
+    // Claiming the name first means that a file turning up meanwhile is never written over.
+    QFile claim(path);
+    if (!claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (QFileInfo::exists(path))
+            return false;
+        refuseFile(SQLITE_CANTOPEN, QStringLiteral("The database file %1 cannot be created: %2").arg(path, claim.errorString()));
+    }
+    claim.close();
+    try {
+        SqliteConnection connection = SqliteConnection::open(path, SqliteConnection::OpenMode::CreateNew);
+        connection.execute(QStringLiteral("PRAGMA journal_mode = DELETE; BEGIN;") + schemaText() + firstStartText()
+                           + QStringLiteral("COMMIT;"));
+    } catch (const StoreError &) {
+        // Every later build would keep a half-made file as if it were the database.
+        QFile::remove(path);
+        throw;
+    }
+    return true;
+}
+
+QString schemaText()
+{
+    return resourceText(QStringLiteral(":/schema.sql"));
+}
+
+QString firstStartText()
+{
+    return resourceText(QStringLiteral(":/first-start.sql"));
+}
+
+} // namespace lw::store

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "store/Sqlite.h"
+
+#include <QString>
+
+namespace lw::store {
+
+// The file name of the database; it lies in the program's own folder.
+inline constexpr char DatabaseFileName[] = "lndw32.mdb";
+
+// Opens an existing Lendwise database for reading and writing and checks that it is one: the
+// file is there, is an SQLite database, holds the four tables, can be written and is not held
+// by another program. Throws StoreError with a sentence that names the problem and the path.
+// Never creates or changes the file.
+SqliteConnection openLendwiseDatabase(const QString &path);
+
+// Writes a new database with the tables and the rows it is delivered with. An existing file is
+// left alone; returns whether a file was written.
+bool createEmptyDatabase(const QString &path);
+
+// The statements that make the tables and the delivered rows.
+QString schemaText();
+QString firstStartText();
+
+} // namespace lw::store

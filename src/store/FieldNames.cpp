@@ -1,0 +1,44 @@
+#include "store/FieldNames.h"
+
+#include <QHash>
+
+namespace lw::store {
+
+QString fieldNameForUser(const QString &table, const QString &column)
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("Cat.CatDesc"), QStringLiteral("Category description")},
+        {QStringLiteral("Tit.CatDesc"), QStringLiteral("Category")},
+        {QStringLiteral("Tit.TitleName"), QStringLiteral("Title")},
+        {QStringLiteral("Tit.TitleCost"), QStringLiteral("Cost")},
+        {QStringLiteral("Tit.T1"), QStringLiteral("The first user-defined title field")},
+        {QStringLiteral("Tit.T2"), QStringLiteral("The second user-defined title field")},
+        {QStringLiteral("Tit.T3"), QStringLiteral("The third user-defined title field")},
+        {QStringLiteral("Peo.PeoFname"), QStringLiteral("First name")},
+        {QStringLiteral("Peo.PeoLname"), QStringLiteral("Last name")},
+        {QStringLiteral("Peo.PeoT1"), QStringLiteral("The first user-defined person field")},
+        {QStringLiteral("Peo.PeoT2"), QStringLiteral("The second user-defined person field")},
+        {QStringLiteral("Peo.PeoT3"), QStringLiteral("The third user-defined person field")},
+        {QStringLiteral("Peo.PeoT4"), QStringLiteral("The fourth user-defined person field")},
+        {QStringLiteral("Lab.L1"), QStringLiteral("People field label 1")},
+        {QStringLiteral("Lab.L2"), QStringLiteral("People field label 2")},
+        {QStringLiteral("Lab.L3"), QStringLiteral("People field label 3")},
+        {QStringLiteral("Lab.L4"), QStringLiteral("People field label 4")},
+        {QStringLiteral("Lab.L5"), QStringLiteral("Titles field label 1")},
+        {QStringLiteral("Lab.L6"), QStringLiteral("Titles field label 2")},
+        {QStringLiteral("Lab.L7"), QStringLiteral("Titles field label 3")},
+        {QStringLiteral("Lab.DefDaysNum"), QStringLiteral("The number of days till due")},
+        {QStringLiteral("Lab.CompanyName"), QStringLiteral("Company name")},
+        {QStringLiteral("Lab.Address-1"), QStringLiteral("Address line 1")},
+        {QStringLiteral("Lab.Address-2"), QStringLiteral("Address line 2")},
+        {QStringLiteral("Lab.Address-3"), QStringLiteral("Address line 3")},
+    };
+    return names.value(table + QLatin1Char('.') + column, column);
+}
+
+int storedLength(const QString &text)
+{
+    return int(text.toUcs4().size());
+}
+
+} // namespace lw::store

@@ -1,0 +1,181 @@
+#include "store/StoreError.h"
+
+#include "store/FieldNames.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace lw::store {
+
+StoreError::StoreError(int code, int extendedCode, QString sentence, QString engineText, int systemError)
+    : std::runtime_error(sentence.toStdString()),
+      code_(code),
+      extendedCode_(extendedCode),
+      sentence_(std::move(sentence)),
+      engineText_(std::move(engineText)),
+      systemError_(systemError)
+{
+}
+
+namespace {
+
+QString widthSentence(const QString &engineText, const QVariantMap &written)
+{
+    static const QRegularExpression width(QStringLiteral("width (\\w+)\\.([\\w-]+) (\\d+)"));
+    const auto match = width.match(engineText);
+    if (!match.hasMatch())
+        return {};
+    const QString column = match.captured(2);
+    QString sentence = QStringLiteral("%1 can hold at most %2 characters")
+                           .arg(fieldNameForUser(match.captured(1), column), match.captured(3));
+    if (written.contains(column))
+        sentence += QStringLiteral("; this one has %1").arg(storedLength(written.value(column).toString()));
+    return sentence + QStringLiteral(". Nothing was saved.");
+}
+
+QString categoryClash(const QVariantMap &written)
+{
+    return QStringLiteral("The category \"%1\" is already on file. Each category description can be "
+                          "used only once, whatever its letter case. Nothing was saved.")
+        .arg(written.value(QStringLiteral("CatDesc")).toString());
+}
+
+QString missingCategory(const QVariantMap &written)
+{
+    return QStringLiteral("The category \"%1\" is not on file; it may have been deleted in the "
+                          "Categories window. Choose a category from the list. Nothing was saved.")
+        .arg(written.value(QStringLiteral("CatDesc")).toString());
+}
+
+// A query naming what the file lacks: a table or column dropped or never made by whatever wrote it.
+QString missingPart(const QString &engineText)
+{
+    static const QRegularExpression noTable(QStringLiteral("^no such table: (\\S+)"));
+    static const QRegularExpression noColumn(QStringLiteral("^(?:no such column: (\\S+)|table (\\S+) has no column named (\\S+))"));
+    if (const auto match = noTable.match(engineText); match.hasMatch())
+        return QStringLiteral("The database has no table %1, which this window needs; the file may have been "
+                              "changed by another program. Nothing was changed.").arg(match.captured(1));
+    if (const auto match = noColumn.match(engineText); match.hasMatch()) {
+        const QString column = match.hasCaptured(1) ? match.captured(1) : match.captured(2) + QLatin1Char('.') + match.captured(3);
+        return QStringLiteral("The database has no column %1, which this window needs; the file may have been "
+                              "changed by another program. Nothing was changed.").arg(column);
+    }
+    return {};
+}
+
+// The engine reports a write the system refused as an I/O failure; its errno tells why.
+int failureBySystemError(int extendedCode, int systemError)
+{
+    const int primary = extendedCode & 0xff;
+    if (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN)
+        return primary;
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+        return SQLITE_FULL;
+    case EPERM:
+    case EACCES:
+    case EROFS:
+        return SQLITE_READONLY;
+    default:
+        return primary;
+    }
+}
+
+bool explainsFailure(int systemError)
+{
+    return systemError == ENOSPC || systemError == EDQUOT || systemError == EPERM || systemError == EACCES
+        || systemError == EROFS;
+}
+
+// The engine's errno can belong to a later step of its recovery (looking for a journal it could
+// not make) rather than to the refused write; whether the file and its folder can still be
+// written tells a file made read-only, immutable or on a read-only mount from other failures.
+int systemErrorOf(sqlite3 *db, int extendedCode)
+{
+    const int reported = sqlite3_system_errno(db);
+    const int primary = extendedCode & 0xff;
+    if ((primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN) || explainsFailure(reported))
+        return reported;
+    const char *file = sqlite3_db_filename(db, "main");
+    if (!file || !*file)
+        return reported;
+    for (const QString &path : {QString::fromUtf8(file), QFileInfo(QString::fromUtf8(file)).absolutePath()}) {
+        if (::access(path.toLocal8Bit().constData(), W_OK) != 0 && explainsFailure(errno))
+            return errno;
+    }
+    return reported;
+}
+
+QString unreadableSentence(int systemError)
+{
+    if (systemError == 0)
+        return QStringLiteral("The database file could not be read or written. Nothing was saved.");
+    return QStringLiteral("The database file could not be read or written: %1. Nothing was saved.")
+        .arg(QString::fromStdString(std::generic_category().message(systemError)));
+}
+
+} // namespace
+
+QString describeFailure(int extendedCode, const QString &engineText, const QVariantMap &written, int systemError)
+{
+    switch (extendedCode) {
+    case SQLITE_CONSTRAINT_CHECK:
+        if (QString sentence = widthSentence(engineText, written); !sentence.isEmpty())
+            return sentence;
+        break;
+    case SQLITE_CONSTRAINT_UNIQUE:
+        if (engineText.contains(QLatin1String("Cat.CatDesc")))
+            return categoryClash(written);
+        break;
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+        if (written.contains(QStringLiteral("CatDesc")))
+            return missingCategory(written);
+        break;
+    case SQLITE_ERROR:
+        if (QString sentence = missingPart(engineText); !sentence.isEmpty())
+            return sentence;
+        break;
+    default:
+        break;
+    }
+    switch (failureBySystemError(extendedCode, systemError)) {
+    case SQLITE_FULL:
+        return QStringLiteral("The disk is full, so nothing was saved. Free some space on the disk "
+                              "and save again.");
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("The database is in use by another program, so nothing was saved. "
+                              "Try again when that program has finished with it.");
+    case SQLITE_READONLY:
+        return QStringLiteral("The database file is read-only, so nothing was saved. Ask for write "
+                              "permission on the file and its folder, then save again.");
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        return unreadableSentence(systemError);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("The database file is damaged or is not a Lendwise database (%1).")
+            .arg(engineText);
+    default:
+        break;
+    }
+    return engineText;
+}
+
+void throwFailure(sqlite3 *db, int code, const QVariantMap &written)
+{
+    const int extended = db ? sqlite3_extended_errcode(db) : code;
+    const QString engineText = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
+    const int systemError = db ? systemErrorOf(db, extended) : 0;
+    throw StoreError(code, extended, describeFailure(extended, engineText, written, systemError), engineText, systemError);
+}
+
+} // namespace lw::store

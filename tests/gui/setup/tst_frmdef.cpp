@@ -1,0 +1,209 @@
+#include "gui/app/Globals.h"
+#include "gui/conventions/EditMode.h"
+#include "gui/conventions/Panel3D.h"
+#include "gui/setup/FrmDef.h"
+#include "support/ScriptedMessages.h"
+#include "support/AppTestDatabase.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace lw;
+
+class TestFrmDef : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typingBeforeEditMovesTheFocusToEdit();
+    void saveBeforeEditDoesNothingAndCancelCloses();
+    void editThenSaveStoresEveryField();
+    void cancelWhileEditingRestoresTheStoredValues();
+    void enterWalksTheFieldsToSave();
+    void dayCountTakesOnlyDigits_data();
+    void dayCountTakesOnlyDigits();
+    void labelsHoldAtMostNineCharacters();
+    void dayCountAboveTheLimitIsRefusedAndEditingGoesOn();
+    void loadingPutsEveryWindowBackToBrowsing();
+
+private:
+    QLineEdit *box(const char *name) const { return window->findChild<QLineEdit *>(QString::fromLatin1(name)); }
+    QToolButton *button(const char *name) const { return window->findChild<QToolButton *>(QString::fromLatin1(name)); }
+    QVariant stored(const char *column)
+    {
+        return database->scalar(QStringLiteral("SELECT \"%1\" FROM Lab").arg(QString::fromLatin1(column)));
+    }
+    void showAndEdit()
+    {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::mouseClick(button("CmdLabEdit"), Qt::LeftButton);
+        QCOMPARE(globals().DefMode, qint16(EditModeEditing));
+    }
+
+    std::unique_ptr<test::AppTestDatabase> database;
+    std::unique_ptr<test::ScriptedMessages> messages;
+    std::unique_ptr<FrmDef> window;
+};
+
+void TestFrmDef::init()
+{
+    database = std::make_unique<test::AppTestDatabase>();
+    messages = std::make_unique<test::ScriptedMessages>();
+    window = std::make_unique<FrmDef>();
+}
+
+void TestFrmDef::cleanup()
+{
+    window.reset();
+    messages.reset();
+    database.reset();
+}
+
+void TestFrmDef::typingBeforeEditMovesTheFocusToEdit()
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    box("TxtCo(1)")->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), button("CmdLabEdit"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Acme"));
+    QCOMPARE(box("TxtCo(1)")->text(), QString());
+}
+
+void TestFrmDef::saveBeforeEditDoesNothingAndCancelCloses()
+{
+    window->show();
+    QTest::mouseClick(button("CmdLabSave"), Qt::LeftButton);
+    QVERIFY(messages->shown().isEmpty());
+    QVERIFY(window->isVisible());
+    QTest::mouseClick(button("CmdLabCancel"), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+}
+
+void TestFrmDef::editThenSaveStoresEveryField()
+{
+    showAndEdit();
+    QCOMPARE(QApplication::focusWidget(), box("TxtDefPeoLab(0)"));
+    const std::pair<const char *, const char *> typed[] = {
+        {"TxtDefPeoLab(0)", "Phone"}, {"TxtDefPeoLab(3)", "Room"}, {"TxtDefTitLab(0)", "Author"},
+        {"TxtDefTitLab(2)", "ISBN"}, {"TxtDefNumDays", "21"}, {"TxtCo(1)", "Acme Ltd"}, {"TxtCo(4)", "Springfield"}};
+    for (const auto &[name, text] : typed)
+        box(name)->setText(QString::fromLatin1(text));
+    box("TxtDefTitLab(1)")->clear();
+    QTest::mouseClick(button("CmdLabSave"), Qt::LeftButton);
+
+    QCOMPARE(globals().DefMode, qint16(EditModeBrowse));
+    QCOMPARE(stored("L1").toString(), QStringLiteral("Phone"));
+    QCOMPARE(stored("L4").toString(), QStringLiteral("Room"));
+    QCOMPARE(stored("L5").toString(), QStringLiteral("Author"));
+    QCOMPARE(stored("L6").toString(), QString());
+    QCOMPARE(stored("L7").toString(), QStringLiteral("ISBN"));
+    QCOMPARE(stored("DefDaysNum").toString(), QStringLiteral("21"));
+    QCOMPARE(stored("CompanyName").toString(), QStringLiteral("Acme Ltd"));
+    QCOMPARE(stored("Address-3").toString(), QStringLiteral("Springfield"));
+    QCOMPARE(database->scalar(QStringLiteral("SELECT count(*) FROM Lab")).toInt(), 1);
+}
+
+void TestFrmDef::cancelWhileEditingRestoresTheStoredValues()
+{
+    showAndEdit();
+    box("TxtDefNumDays")->setText(QStringLiteral("99"));
+    box("TxtCo(2)")->setText(QStringLiteral("1 High Street"));
+    QTest::mouseClick(button("CmdLabCancel"), Qt::LeftButton);
+    QVERIFY(window->isVisible());
+    QCOMPARE(globals().DefMode, qint16(EditModeBrowse));
+    QCOMPARE(box("TxtDefNumDays")->text(), QStringLiteral("14"));
+    QCOMPARE(box("TxtCo(2)")->text(), QString());
+    QCOMPARE(stored("DefDaysNum").toString(), QStringLiteral("14"));
+
+    QTest::mouseClick(button("CmdLabCancel"), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+}
+
+void TestFrmDef::enterWalksTheFieldsToSave()
+{
+    showAndEdit();
+    const char *order[] = {"TxtDefPeoLab(0)", "TxtDefPeoLab(1)", "TxtDefPeoLab(2)", "TxtDefPeoLab(3)",
+                           "TxtDefTitLab(0)", "TxtDefTitLab(1)", "TxtDefTitLab(2)", "TxtDefNumDays",
+                           "TxtCo(1)", "TxtCo(2)", "TxtCo(3)", "TxtCo(4)"};
+    for (const char *name : order) {
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    QCOMPARE(QApplication::focusWidget(), button("CmdLabSave"));
+    // The label of the field left behind is back to normal, so only one label is ever lit.
+    QCOMPARE(backColour(window->findChild<QLabel *>(QStringLiteral("LabCo(4)"))), NormalColour);
+}
+
+void TestFrmDef::dayCountTakesOnlyDigits_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("every digit, to the limit of five") << QStringLiteral("0123456789") << QStringLiteral("01234");
+    QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("0");
+    QTest::newRow("thirty") << QStringLiteral("30") << QStringLiteral("30");
+    QTest::newRow("letters, blanks and punctuation") << QStringLiteral("1a 2-,3.") << QStringLiteral("123");
+}
+
+void TestFrmDef::dayCountTakesOnlyDigits()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    showAndEdit();
+    QLineEdit *days = box("TxtDefNumDays");
+    days->clear();
+    days->setFocus();
+    QTest::keyClicks(days, typed);
+    QCOMPARE(days->text(), shown);
+    QTest::keyClick(days, Qt::Key_Backspace);
+    QCOMPARE(days->text(), shown);
+}
+
+void TestFrmDef::labelsHoldAtMostNineCharacters()
+{
+    showAndEdit();
+    QTest::keyClicks(box("TxtDefPeoLab(0)"), QStringLiteral("Telephone"));
+    QTest::keyClicks(box("TxtDefPeoLab(0)"), QStringLiteral("X"));
+    QCOMPARE(box("TxtDefPeoLab(0)")->text(), QStringLiteral("Telephone"));
+}
+
+void TestFrmDef::dayCountAboveTheLimitIsRefusedAndEditingGoesOn()
+{
+    showAndEdit();
+    box("TxtDefNumDays")->setText(QStringLiteral("40000"));
+    QTest::mouseClick(button("CmdLabSave"), Qt::LeftButton);
+    QCOMPARE(messages->last().kind, MessageKind::Notice);
+    QVERIFY2(messages->last().text.contains(QStringLiteral("32767")), qPrintable(messages->last().text));
+    QCOMPARE(globals().DefMode, qint16(EditModeEditing));
+    QCOMPARE(stored("DefDaysNum").toString(), QStringLiteral("14"));
+
+    box("TxtDefNumDays")->setText(QStringLiteral("32767"));
+    QTest::mouseClick(button("CmdLabSave"), Qt::LeftButton);
+    QCOMPARE(globals().DefMode, qint16(EditModeBrowse));
+    QCOMPARE(stored("DefDaysNum").toString(), QStringLiteral("32767"));
+}
+
+void TestFrmDef::loadingPutsEveryWindowBackToBrowsing()
+{
+    ModuleGlobals &g = globals();
+    g.CatMode = EditModeAdding;
+    g.PeoMode = EditModeEditing;
+    g.TitMode = EditModeAdding;
+    g.DefMode = EditModeEditing;
+    FrmDef another;
+    QCOMPARE(g.CatMode, qint16(EditModeBrowse));
+    QCOMPARE(g.PeoMode, qint16(EditModeBrowse));
+    QCOMPARE(g.TitMode, qint16(EditModeBrowse));
+    QCOMPARE(g.DefMode, qint16(EditModeBrowse));
+}
+
+QTEST_MAIN(TestFrmDef)
+#include "tst_frmdef.moc"

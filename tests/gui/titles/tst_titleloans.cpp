@@ -1,0 +1,278 @@
+#include "TitlesFixture.h"
+
+#include "gui/app/Globals.h"
+#include "gui/conventions/EditMode.h"
+#include "gui/conventions/Panel3D.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableView>
+#include <QTest>
+
+using namespace lw;
+using Fixture = test::TitlesFixture;
+using Field = FrmTit::TitleField;
+
+namespace {
+
+const QString NoPerson = QStringLiteral("No Person Selected");
+const QString NoTitle = QStringLiteral("No Title Selected");
+const QString CheckOutWhileUpdating = QStringLiteral(
+    "Can't perform this function while updating a title. First save or cancel your your changes, then you can check "
+    "the title out.");
+const QString NoRecord = QStringLiteral("No record selected.");
+const QString CheckInWhileUpdating = QStringLiteral(
+    "Can't perform this operation while in the update mode in the titles table. First save or cancel your changes to "
+    "the title, then you can perform this function.");
+
+} // namespace
+
+class TestTitleLoans : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void checkOutIsRefusedInThisOrder_data();
+    void checkOutIsRefusedInThisOrder();
+    void checkOutLendsTheTitleUntilTheDueDate_data();
+    void checkOutLendsTheTitleUntilTheDueDate();
+    void checkingOutATitleThatIsOutLendsItAgain();
+    void personDeletedAfterTheLoadCannotBorrow();
+    void checkInIsRefusedInThisOrder_data();
+    void checkInIsRefusedInThisOrder();
+    void checkInOfATitleThatIsInAsksNothingAndKeepsTheBorrower();
+    void checkInOfATitleThatIsNotInAsksFirst_data();
+    void checkInOfATitleThatIsNotInAsksFirst();
+    void failedCheckOutLeavesItsPanelLitAndStoresNothing();
+
+private:
+    QVariant stored(const char *column, const char *title)
+    {
+        return fx->stored(QString::fromLatin1(column), QString::fromLatin1(title));
+    }
+    QColor panelColour(const QString &name) const { return backColour(fx->window().findChild<QWidget *>(name)); }
+
+    std::unique_ptr<Fixture> fx;
+    qint64 ann = 0;
+    qint64 bob = 0;
+    qint64 cy = 0;
+};
+
+// Moby Dick is in and has never been lent; Atlas of Birds is out to Bob.
+void TestTitleLoans::init()
+{
+    fx = std::make_unique<Fixture>();
+    fx->database.addCategory(QStringLiteral("Books"));
+    ann = fx->database.addPerson(QStringLiteral("Ann"), QStringLiteral("Smith"));
+    bob = fx->database.addPerson(QStringLiteral("Bob"), QStringLiteral("Jones"));
+    cy = fx->database.addPerson(QStringLiteral("  Cy "), QStringLiteral(" Young  "));
+    fx->database.addTitle(QStringLiteral("Moby Dick"), QStringLiteral("Books"), {{QStringLiteral("PeoID"), 0}});
+    fx->database.addTitle(QStringLiteral("Atlas of Birds"), QStringLiteral("Books"),
+                          {{QStringLiteral("Status"), QStringLiteral("Out")}, {QStringLiteral("PeoID"), bob},
+                           {QStringLiteral("PeoName"), QStringLiteral("Bob Jones")}, {QStringLiteral("DateOut"), QStringLiteral("12/1/2026")},
+                           {QStringLiteral("DateDue"), QStringLiteral("12/15/2026")}});
+}
+
+void TestTitleLoans::cleanup()
+{
+    fx.reset();
+}
+
+void TestTitleLoans::checkOutIsRefusedInThisOrder_data()
+{
+    QTest::addColumn<bool>("person");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("no person, browsing") << false << QString() << NoPerson;
+    QTest::newRow("no person comes before updating") << false << "CmdTitEdit" << NoPerson;
+    QTest::newRow("no title comes before updating") << true << "CmdTitAdd" << NoTitle;
+    QTest::newRow("updating") << true << "CmdTitEdit" << CheckOutWhileUpdating;
+}
+
+void TestTitleLoans::checkOutIsRefusedInThisOrder()
+{
+    QFETCH(bool, person);
+    QFETCH(QString, operation);
+    QFETCH(QString, notice);
+    fx->open();
+    fx->chooseCategory(QStringLiteral("Books"));
+    fx->clickTitleRow(QStringLiteral("Moby Dick"));
+    if (person)
+        fx->choosePerson(QStringLiteral("Ann Smith"));
+    if (!operation.isEmpty())
+        fx->click(operation);
+    fx->click(QStringLiteral("CmdTitCheckOut"));
+    QCOMPARE(fx->messages.texts(), QStringList{notice});
+    QCOMPARE(fx->messages.last().kind, MessageKind::Notice);
+    QCOMPARE(stored("Status", "Moby Dick").toString(), QStringLiteral("In"));
+    QCOMPARE(panelColour(QStringLiteral("PnlTitCheckOut")), NormalColour);
+}
+
+void TestTitleLoans::checkOutLendsTheTitleUntilTheDueDate_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("loanPeriod");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("dateOut");
+    QTest::addColumn<QString>("dateDue");
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("no loan period: due the day it goes out")
+        << us << "0" << "Ann Smith" << "Ann Smith" << "12/20/2026" << "12/20/2026";
+    QTest::newRow("two weeks, over the year's end, the name stripped")
+        << us << "14" << "  Cy   Young  " << "Cy Young" << "12/20/2026" << "1/3/2027";
+    QTest::newRow("de_DE two weeks") << QLocale(QLocale::German, QLocale::Germany) << "14" << "Ann Smith" << "Ann Smith"
+                                     << "20.12.2026" << "03.01.2027";
+}
+
+void TestTitleLoans::checkOutLendsTheTitleUntilTheDueDate()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, loanPeriod);
+    QFETCH(QString, entry);
+    QFETCH(QString, name);
+    QFETCH(QString, dateOut);
+    QFETCH(QString, dateDue);
+    QLocale::setDefault(locale);
+    fx->settings({{QStringLiteral("DefDaysNum"), loanPeriod}});
+    fx->open();
+    fx->chooseCategory(QStringLiteral("Books"));
+    fx->chooseStatus(QStringLiteral("OptIn"));
+    fx->choosePerson(entry);
+    fx->click(QStringLiteral("CmdTitCheckOut"));
+
+    QCOMPARE(fx->messages.texts(), QStringList{QStringLiteral("Title is Now Checked Out")});
+    QCOMPARE(fx->messages.last().kind, MessageKind::Notice);
+    QCOMPARE(panelColour(QStringLiteral("PnlTitCheckOut")), NormalColour);
+    const qint64 borrower = entry.contains(QLatin1String("Cy")) ? cy : ann;
+    QCOMPARE(stored("PeoID", "Moby Dick").toLongLong(), borrower);
+    QCOMPARE(stored("PeoName", "Moby Dick").toString(), name);
+    QCOMPARE(stored("DateOut", "Moby Dick").toString(), dateOut);
+    QCOMPARE(stored("DateDue", "Moby Dick").toString(), dateDue);
+    QCOMPARE(stored("Status", "Moby Dick").toString(), QStringLiteral("Out"));
+    QCOMPARE(fx->box(Field::FieldDateDue)->text(), dateDue);
+    // The list is not queried again: the title stays in the In list, showing Out.
+    QCOMPARE(fx->listedTitles(), QStringList{QStringLiteral("Moby Dick")});
+    QCOMPARE(fx->grid()->model()->index(0, 0).data().toString(), QStringLiteral("Out"));
+}
+
+void TestTitleLoans::checkingOutATitleThatIsOutLendsItAgain()
+{
+    fx->open();
+    fx->chooseCategory(QStringLiteral("Books"));
+    fx->clickTitleRow(QStringLiteral("Atlas of Birds"));
+    fx->choosePerson(QStringLiteral("Ann Smith"));
+    fx->click(QStringLiteral("CmdTitCheckOut"));
+    QCOMPARE(stored("PeoID", "Atlas of Birds").toLongLong(), ann);
+    QCOMPARE(stored("PeoName", "Atlas of Birds").toString(), QStringLiteral("Ann Smith"));
+    QCOMPARE(stored("DateOut", "Atlas of Birds").toString(), QStringLiteral("12/20/2026"));
+    QCOMPARE(stored("DateDue", "Atlas of Birds").toString(), QStringLiteral("1/3/2027"));
+    QCOMPARE(stored("Status", "Atlas of Birds").toString(), QStringLiteral("Out"));
+}
+
+void TestTitleLoans::personDeletedAfterTheLoadCannotBorrow()
+{
+    fx->open();
+    fx->database.execute(QStringLiteral("DELETE FROM Peo WHERE PeoLname = 'Smith'"));
+    fx->chooseCategory(QStringLiteral("Books"));
+    fx->clickTitleRow(QStringLiteral("Moby Dick"));
+    fx->choosePerson(QStringLiteral("Ann Smith"));
+    fx->click(QStringLiteral("CmdTitCheckOut"));
+    QCOMPARE(fx->messages.texts(), QStringList{QStringLiteral("Can't locate that person. They may have been deleted.")});
+    QCOMPARE(fx->messages.last().kind, MessageKind::Stop);
+    QCOMPARE(fx->box(Field::FieldStatus)->text(), QStringLiteral("In"));
+    QCOMPARE(fx->box(Field::FieldBorrowerName)->text(), QString());
+    QCOMPARE(stored("Status", "Moby Dick").toString(), QStringLiteral("In"));
+    QCOMPARE(panelColour(QStringLiteral("PnlTitCheckOut")), NormalColour);
+}
+
+void TestTitleLoans::checkInIsRefusedInThisOrder_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("no title comes before updating") << "CmdTitAdd" << NoRecord;
+    QTest::newRow("updating") << "CmdTitEdit" << CheckInWhileUpdating;
+}
+
+void TestTitleLoans::checkInIsRefusedInThisOrder()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, notice);
+    fx->open();
+    fx->chooseCategory(QStringLiteral("Books"));
+    fx->clickTitleRow(QStringLiteral("Atlas of Birds"));
+    fx->click(operation);
+    fx->click(QStringLiteral("CmdTitCheckIn"));
+    QCOMPARE(fx->messages.texts(), QStringList{notice});
+    QCOMPARE(stored("Status", "Atlas of Birds").toString(), QStringLiteral("Out"));
+}
+
+void TestTitleLoans::checkInOfATitleThatIsInAsksNothingAndKeepsTheBorrower()
+{
+    fx->database.execute(QStringLiteral("UPDATE Tit SET PeoID = 7, PeoName = 'Someone', DateOut = '1/1/2026' "
+                                         "WHERE TitleName = 'Moby Dick'"));
+    fx->open();
+    fx->chooseCategory(QStringLiteral("Books"));
+    fx->clickTitleRow(QStringLiteral("Moby Dick"));
+    fx->click(QStringLiteral("CmdTitCheckIn"));
+    QVERIFY(fx->messages.shown().isEmpty());
+    QCOMPARE(stored("Status", "Moby Dick").toString(), QStringLiteral("In"));
+    QCOMPARE(stored("PeoName", "Moby Dick").toString(), QStringLiteral(" "));
+    QCOMPARE(stored("DateOut", "Moby Dick").toString(), QString());
+    QCOMPARE(stored("DateDue", "Moby Dick").toString(), QString());
+    QCOMPARE(stored("PeoID", "Moby Dick").toLongLong(), 7);
+}
+
+void TestTitleLoans::checkInOfATitleThatIsNotInAsksFirst_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<qint16>("answer");
+    QTest::addColumn<bool>("checkedIn");
+    QTest::newRow("out, confirmed") << "Out" << qint16(AnswerOk) << true;
+    QTest::newRow("out, cancelled") << "Out" << qint16(AnswerCancel) << false;
+    QTest::newRow("in written in other letter case is not in") << "in" << qint16(AnswerOk) << true;
+}
+
+void TestTitleLoans::checkInOfATitleThatIsNotInAsksFirst()
+{
+    QFETCH(QString, status);
+    QFETCH(qint16, answer);
+    QFETCH(bool, checkedIn);
+    fx->database.execute(QStringLiteral("UPDATE Tit SET Status = '%1' WHERE TitleName = 'Atlas of Birds'").arg(status));
+    fx->open();
+    fx->chooseCategory(QStringLiteral("Books"));
+    fx->clickTitleRow(QStringLiteral("Atlas of Birds"));
+    fx->messages.answerNext(answer);
+    fx->click(QStringLiteral("CmdTitCheckIn"));
+
+    QCOMPARE(fx->messages.texts(), QStringList{QStringLiteral("Check in Title: Atlas of Birds Are you sure ?")});
+    QCOMPARE(fx->messages.last().kind, MessageKind::OkCancel);
+    QCOMPARE(fx->messages.last().caption, QStringLiteral("ABC Company"));
+    QCOMPARE(panelColour(QStringLiteral("PnlTitCheckIn")), NormalColour);
+    QCOMPARE(stored("Status", "Atlas of Birds").toString(), checkedIn ? QStringLiteral("In") : status);
+    QCOMPARE(stored("PeoID", "Atlas of Birds").toLongLong(), checkedIn ? 0 : bob);
+    QCOMPARE(stored("PeoName", "Atlas of Birds").toString(), checkedIn ? QStringLiteral(" ") : QStringLiteral("Bob Jones"));
+    QCOMPARE(stored("DateOut", "Atlas of Birds").toString(), checkedIn ? QStringLiteral(" ") : QStringLiteral("12/1/2026"));
+    QCOMPARE(stored("DateDue", "Atlas of Birds").toString(), checkedIn ? QStringLiteral(" ") : QStringLiteral("12/15/2026"));
+}
+
+void TestTitleLoans::failedCheckOutLeavesItsPanelLitAndStoresNothing()
+{
+    fx->open();
+    fx->chooseCategory(QStringLiteral("Books"));
+    fx->clickTitleRow(QStringLiteral("Moby Dick"));
+    fx->choosePerson(QStringLiteral("Ann Smith"));
+    // The categories window deletes the category, and its titles with it.
+    fx->database.execute(QStringLiteral("DELETE FROM Cat WHERE CatDesc = 'Books'"));
+    fx->click(QStringLiteral("CmdTitCheckOut"));
+    QCOMPARE(fx->messages.shown().size(), 1);
+    QCOMPARE(fx->messages.last().kind, MessageKind::Stop);
+    QCOMPARE(panelColour(QStringLiteral("PnlTitCheckOut")), HighlightColour);
+    QCOMPARE(fx->box(Field::FieldStatus)->text(), QStringLiteral("Out"));
+    QCOMPARE(fx->titleCount(), 0);
+}
+
+QTEST_MAIN(TestTitleLoans)
+#include "tst_titleloans.moc"

@@ -1,0 +1,546 @@
+#include "store/DataControl.h"
+#include "store/Queries.h"
+#include "store/Snapshot.h"
+#include "store/StoreError.h"
+#include "support/TestDatabase.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace lw;
+using store::DataControl;
+using store::Snapshot;
+using store::StoreError;
+
+namespace {
+
+const QString TitleName = QStringLiteral("TitleName");
+
+// Titles in the order they were stored; by name they run apple pie, Kite, Mango, middle march,
+// Nomad, Zebra Tales.
+const QStringList StoredTitles{QStringLiteral("middle march"), QStringLiteral("Zebra Tales"), QStringLiteral("apple pie"),
+                               QStringLiteral("Mango"), QStringLiteral("Kite"), QStringLiteral("Nomad")};
+
+} // namespace
+
+class TestDataControl : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void refreshMakesTheFirstRowCurrent_data();
+    void refreshMakesTheFirstRowCurrent();
+    void emptyRecordSetStandsAtBothEnds_data();
+    void emptyRecordSetStandsAtBothEnds();
+    void movesWalkTheRecordSetAndStopAtItsEnds();
+
+    void findFirstLandsOnTheFirstMatchInTheRecordSetsOrder_data();
+    void findFirstLandsOnTheFirstMatchInTheRecordSetsOrder();
+    void findFirstKeepsTheRecordSetsOrderAfterChanges_data();
+    void findFirstKeepsTheRecordSetsOrderAfterChanges();
+    void findWithoutMatchLeavesTheCurrentRow();
+    void userTextIsOnlyEverAValue_data();
+    void userTextIsOnlyEverAValue();
+
+    void addNewShowsTheKeyThatIsStored_data();
+    void addNewShowsTheKeyThatIsStored();
+    void updateAppendsTheNewRowAndMakesItCurrent();
+    void updateOfAnEditKeepsTheRowInPlace();
+    void refusedUpdateKeepsThePendingChangeForACorrectedUpdate_data();
+    void refusedUpdateKeepsThePendingChangeForACorrectedUpdate();
+
+    void deleteCurrentStandsBetweenRows_data();
+    void deleteCurrentStandsBetweenRows();
+    void deletingEveryRowEndsAtBothEnds();
+
+    void snapshotIsACopyTakenWhenOpened();
+    void snapshotFindsWithTheStoresComparison_data();
+    void snapshotFindsWithTheStoresComparison();
+    void emptySnapshotStandsAtBothEnds();
+
+private:
+    std::unique_ptr<DataControl> control(const QString &source, const QVariantList &values = {});
+    static QStringList names(const DataControl &data);
+    qint64 storedTitles() { return db->scalar(QStringLiteral("SELECT count(*) FROM Tit")).toLongLong(); }
+
+    std::unique_ptr<test::TestDatabase> db;
+};
+
+void TestDataControl::init()
+{
+    db = std::make_unique<test::TestDatabase>();
+    db->addCategory(QStringLiteral("Books"));
+    db->addCategory(QStringLiteral("Tapes"));
+    for (const QString &name : StoredTitles) {
+        const bool tape = name == QLatin1String("Mango") || name == QLatin1String("Kite");
+        db->addTitle(name, tape ? QStringLiteral("Tapes") : QStringLiteral("Books"));
+    }
+}
+
+void TestDataControl::cleanup()
+{
+    db.reset();
+}
+
+std::unique_ptr<DataControl> TestDataControl::control(const QString &source, const QVariantList &values)
+{
+    auto data = std::make_unique<DataControl>(db->connection());
+    data->setRecordSource(source, values);
+    data->refresh();
+    return data;
+}
+
+QStringList TestDataControl::names(const DataControl &data)
+{
+    QStringList all;
+    for (int row = 0; row < data.recordCount(); ++row)
+        all.append(data.valueAt(row, TitleName).toString());
+    return all;
+}
+
+void TestDataControl::refreshMakesTheFirstRowCurrent_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("ordered by name") << queries::allTitles() << QVariantList{}
+                                     << QStringList{"apple pie", "Kite", "Mango", "middle march", "Nomad", "Zebra Tales"};
+    QTest::newRow("the table as stored") << queries::titlesAsStored() << QVariantList{} << StoredTitles;
+    QTest::newRow("one category by its bound description") << queries::titlesByCategoryName() << QVariantList{"books"}
+                                                           << QStringList{"middle march", "Zebra Tales", "apple pie", "Nomad"};
+    QTest::newRow("one category by number, in") << queries::titlesOfCategoryIn(3) << QVariantList{}
+                                                << QStringList{"Kite", "Mango"};
+}
+
+void TestDataControl::refreshMakesTheFirstRowCurrent()
+{
+    QFETCH(QString, source);
+    QFETCH(QVariantList, values);
+    QFETCH(QStringList, expected);
+
+    const auto data = control(source, values);
+
+    QCOMPARE(names(*data), expected);
+    QVERIFY(data->hasCurrent());
+    QVERIFY(!data->bof());
+    QVERIFY(!data->eof());
+    QCOMPARE(data->position(), 0);
+    QCOMPARE(data->field(TitleName).toString(), expected.first());
+}
+
+void TestDataControl::emptyRecordSetStandsAtBothEnds_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QVariantList>("values");
+    QTest::newRow("no title is out") << queries::allTitlesOut() << QVariantList{};
+    QTest::newRow("no title of that category") << queries::titlesByCategoryName() << QVariantList{"Maps"};
+    QTest::newRow("an empty table") << queries::peopleAsStored() << QVariantList{};
+}
+
+void TestDataControl::emptyRecordSetStandsAtBothEnds()
+{
+    QFETCH(QString, source);
+    QFETCH(QVariantList, values);
+    const auto data = control(source, values);
+
+    for (const auto &move : {&DataControl::moveFirst, &DataControl::moveLast, &DataControl::moveNext, &DataControl::movePrevious}) {
+        QCOMPARE(data->recordCount(), 0);
+        QVERIFY(data->bof());
+        QVERIFY(data->eof());
+        QVERIFY(!data->hasCurrent());
+        QVERIFY(!data->field(TitleName).isValid());
+        (data.get()->*move)();
+    }
+}
+
+void TestDataControl::movesWalkTheRecordSetAndStopAtItsEnds()
+{
+    const auto data = control(queries::allTitles());
+    QStringList walked;
+    for (; !data->eof(); data->moveNext())
+        walked.append(data->field(TitleName).toString());
+    QCOMPARE(walked, names(*data));
+    QVERIFY(!data->hasCurrent());
+    QVERIFY(!data->bof());
+
+    data->movePrevious();
+    QCOMPARE(data->field(TitleName).toString(), QStringLiteral("Zebra Tales"));
+    data->moveFirst();
+    data->movePrevious();
+    QVERIFY(data->bof());
+    QVERIFY(!data->hasCurrent());
+    data->moveNext();
+    QCOMPARE(data->field(TitleName).toString(), QStringLiteral("apple pie"));
+
+    data->moveTo(2);
+    QCOMPARE(data->field(TitleName).toString(), QStringLiteral("Mango"));
+    data->moveTo(6);
+    data->moveTo(-1);
+    QCOMPARE(data->position(), 2);
+    data->moveLast();
+    QCOMPARE(data->position(), 5);
+}
+
+void TestDataControl::findFirstLandsOnTheFirstMatchInTheRecordSetsOrder_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QVariantList>("sourceValues");
+    QTest::addColumn<QString>("criteria");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letter jump in the list by name") << queries::allTitles() << QVariantList{} << queries::letterJump(u'N')
+                                                     << QVariantList{} << "Nomad";
+    QTest::newRow("search ignores letter case") << queries::allTitles() << QVariantList{} << queries::titleSearch()
+                                                << QVariantList{"MIDDLE"} << "middle march";
+    QTest::newRow("search between two names") << queries::allTitles() << QVariantList{} << queries::titleSearch()
+                                              << QVariantList{"Man"} << "Mango";
+    QTest::newRow("letter jump in the table as stored") << queries::titlesAsStored() << QVariantList{}
+                                                        << queries::letterJump(u'N') << QVariantList{} << "Zebra Tales";
+    QTest::newRow("search in the table as stored") << queries::titlesAsStored() << QVariantList{} << queries::titleSearch()
+                                                   << QVariantList{"b"} << "middle march";
+    QTest::newRow("letter jump in one category") << queries::titlesByCategoryName() << QVariantList{"Books"}
+                                                 << queries::letterJump(u'N') << QVariantList{} << "Zebra Tales";
+    QTest::newRow("search in one category, in, by name") << queries::titlesOfCategoryIn(3) << QVariantList{}
+                                                         << queries::titleSearch() << QVariantList{"L"} << "Mango";
+}
+
+void TestDataControl::findFirstLandsOnTheFirstMatchInTheRecordSetsOrder()
+{
+    QFETCH(QString, source);
+    QFETCH(QVariantList, sourceValues);
+    QFETCH(QString, criteria);
+    QFETCH(QVariantList, values);
+    QFETCH(QString, expected);
+    const auto data = control(source, sourceValues);
+    data->moveLast();
+
+    QVERIFY(data->findFirst(criteria, values));
+
+    QVERIFY(!data->noMatch());
+    QCOMPARE(data->field(TitleName).toString(), expected);
+    QCOMPARE(data->position(), names(*data).indexOf(expected));
+}
+
+void TestDataControl::findFirstKeepsTheRecordSetsOrderAfterChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("criteria");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<int>("expectedRow");
+    QTest::addColumn<QString>("expected");
+    // The record set runs apple pie, Kite, Mango, middle march, Nomad, Zebra Tales, then what was added.
+    QTest::newRow("a title added here sorts first but is listed last")
+        << "add Aardvark" << queries::letterJump(u'A') << QVariantList{} << 0 << "apple pie";
+    QTest::newRow("a title added here is found where it is listed")
+        << "add Zzz Top" << queries::titleSearch() << QVariantList{"zz"} << 6 << "Zzz Top";
+    QTest::newRow("a title renamed here is found where it is listed")
+        << "rename Kite to Moth" << queries::letterJump(u'M') << QVariantList{} << 1 << "Moth";
+    QTest::newRow("a title checked out here is still found")
+        << "check out Kite" << queries::titleSearch() << QVariantList{"Ki"} << 1 << "Kite";
+    QTest::newRow("a title added elsewhere is not in the set")
+        << "add Aardvark elsewhere" << queries::letterJump(u'A') << QVariantList{} << 0 << "apple pie";
+}
+
+void TestDataControl::findFirstKeepsTheRecordSetsOrderAfterChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, criteria);
+    QFETCH(QVariantList, values);
+    QFETCH(int, expectedRow);
+    QFETCH(QString, expected);
+    const auto data = control(queries::allTitlesIn());
+    if (change.startsWith(QLatin1String("add")) && !change.endsWith(QLatin1String("elsewhere"))) {
+        data->addNew();
+        data->update({{TitleName, change.mid(4)}, {QStringLiteral("Status"), QStringLiteral("In")}});
+    } else if (change.endsWith(QLatin1String("elsewhere"))) {
+        db->addTitle(QStringLiteral("Aardvark"), QStringLiteral("Books"));
+    } else {
+        QVERIFY(data->findFirst(queries::titleSearch(), {QStringLiteral("Kite")}));
+        data->edit();
+        data->update(change.startsWith(QLatin1String("rename")) ? QVariantMap{{TitleName, QStringLiteral("Moth")}}
+                                                                : QVariantMap{{QStringLiteral("Status"), QStringLiteral("Out")}});
+    }
+    data->moveLast();
+
+    QVERIFY(data->findFirst(criteria, values));
+
+    QCOMPARE(data->position(), expectedRow);
+    QCOMPARE(data->field(TitleName).toString(), expected);
+}
+
+void TestDataControl::findWithoutMatchLeavesTheCurrentRow()
+{
+    const auto data = control(queries::allTitles());
+    data->moveTo(3);
+    QSignalSpy moved(data.get(), &DataControl::currentChanged);
+
+    QVERIFY(!data->findFirst(queries::titleSearch(), {QStringLiteral("zz")}));
+
+    QVERIFY(data->noMatch());
+    QCOMPARE(data->position(), 3);
+    QCOMPARE(moved.count(), 0);
+    QVERIFY(data->findFirst(queries::letterJump(u'K')));
+    QVERIFY(!data->noMatch());
+}
+
+void TestDataControl::userTextIsOnlyEverAValue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("apostrophe") << "O'Brien's Guide";
+    QTest::newRow("statement") << "'); DROP TABLE Tit;--";
+    QTest::newRow("percent") << "%";
+    QTest::newRow("underscore") << "_";
+    QTest::newRow("backslash and quotes") << "C:\\\"Temp\"\\";
+}
+
+void TestDataControl::userTextIsOnlyEverAValue()
+{
+    QFETCH(QString, text);
+    db->addCategory(text);
+    db->addTitle(text, text);
+    const qint64 titles = storedTitles();
+
+    const auto inCategory = control(queries::titlesByCategoryName(), {text});
+    QCOMPARE(names(*inCategory), QStringList{text});
+
+    const auto all = control(queries::allTitles());
+    all->moveLast();
+    QVERIFY(all->findFirst(queries::titleSearch(), {text}));
+    QCOMPARE(all->field(TitleName).toString(), text);
+
+    const auto other = control(queries::allTitles());
+    QVERIFY(!other->findFirst(QStringLiteral("CatDesc = ?"), {text + QStringLiteral("x")}));
+
+    QCOMPARE(storedTitles(), titles);
+    QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Cat")).toInt(), 4);
+}
+
+void TestDataControl::addNewShowsTheKeyThatIsStored_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("keyColumn");
+    QTest::addColumn<QVariantMap>("values");
+    QTest::newRow("category") << queries::categoriesByDescription() << "CatNumb" << QVariantMap{{"CatDesc", "Maps"}};
+    QTest::newRow("person") << queries::peopleByName() << "PeoID" << QVariantMap{{"PeoLname", "Smith"}};
+    QTest::newRow("title") << queries::allTitles() << "TitID" << QVariantMap{{"TitleName", "Atlas"}};
+}
+
+void TestDataControl::addNewShowsTheKeyThatIsStored()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, keyColumn);
+    QFETCH(QVariantMap, values);
+    const auto data = control(source);
+    const QString table = data->tableName();
+    // The newest row is deleted first: its number must not come back.
+    QVariantMap doomed = values;
+    doomed.insert(values.firstKey(), QStringLiteral("Doomed"));
+    const qint64 deleted = db->insert(table, doomed);
+    db->execute(QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(table, keyColumn).arg(deleted));
+
+    data->addNew();
+    const QVariant shown = data->field(keyColumn);
+    data->update(values);
+
+    QVERIFY(shown.isValid());
+    QVERIFY2(shown.toLongLong() > deleted, qPrintable(shown.toString()));
+    QCOMPARE(data->field(keyColumn), shown);
+    QCOMPARE(db->scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(values.firstKey(), table, keyColumn), {shown}),
+             values.first());
+}
+
+void TestDataControl::updateAppendsTheNewRowAndMakesItCurrent()
+{
+    const auto data = control(queries::allTitles());
+    QSignalSpy appended(data.get(), &DataControl::rowAppended);
+    data->moveTo(2);
+
+    data->addNew();
+    QCOMPARE(data->editState(), DataControl::EditState::Adding);
+    QVERIFY(!data->field(TitleName).isValid());
+    data->update({{TitleName, QStringLiteral("Aardvark")}, {QStringLiteral("CatDesc"), QStringLiteral("Books")}});
+
+    QCOMPARE(data->editState(), DataControl::EditState::None);
+    QCOMPARE(data->recordCount(), 7);
+    QCOMPARE(data->position(), 6);
+    QCOMPARE(data->field(TitleName).toString(), QStringLiteral("Aardvark"));
+    QCOMPARE(data->field(QStringLiteral("CatDesc")).toString(), QStringLiteral("Books"));
+    QCOMPARE(appended.count(), 1);
+    QCOMPARE(appended.first().first().toInt(), 6);
+    QCOMPARE(storedTitles(), 7);
+}
+
+void TestDataControl::updateOfAnEditKeepsTheRowInPlace()
+{
+    const auto data = control(queries::allTitles());
+    QSignalSpy changed(data.get(), &DataControl::rowChanged);
+    data->moveTo(1);
+
+    data->edit();
+    data->update({{TitleName, QStringLiteral("Zulu")}, {QStringLiteral("T1"), QStringLiteral("signed")}});
+
+    QCOMPARE(data->position(), 1);
+    QCOMPARE(data->field(TitleName).toString(), QStringLiteral("Zulu"));
+    QCOMPARE(data->field(QStringLiteral("t1")).toString(), QStringLiteral("signed"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Tit WHERE TitleName = 'Zulu' AND T1 = 'signed'")).toInt(), 1);
+}
+
+void TestDataControl::refusedUpdateKeepsThePendingChangeForACorrectedUpdate_data()
+{
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("columnAsWritten");
+    QTest::newRow("adding") << true << "PeoLname";
+    QTest::newRow("editing") << false << "PeoLname";
+    QTest::newRow("column named in other letters") << true << "peolname";
+}
+
+void TestDataControl::refusedUpdateKeepsThePendingChangeForACorrectedUpdate()
+{
+    QFETCH(bool, adding);
+    QFETCH(QString, columnAsWritten);
+    db->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const auto data = control(queries::peopleByName());
+    if (adding)
+        data->addNew();
+    else
+        data->edit();
+    const QVariant key = data->field(QStringLiteral("PeoID"));
+    const DataControl::EditState state = data->editState();
+
+    QString refusal;
+    try {
+        data->update({{columnAsWritten, QStringLiteral("Featherstonehaugh-")}, {QStringLiteral("PeoFname"), QStringLiteral("Al")}});
+    } catch (const StoreError &e) {
+        refusal = e.sentence();
+    }
+
+    QCOMPARE(refusal, QStringLiteral("Last name can hold at most 15 characters; this one has 18. Nothing was saved."));
+    QCOMPARE(data->editState(), state);
+    QCOMPARE(data->field(QStringLiteral("PeoID")), key);
+    QCOMPARE(db->scalar(QStringLiteral("SELECT group_concat(PeoFname || ' ' || PeoLname) FROM Peo")).toString(),
+             QStringLiteral("Ann Lee"));
+
+    data->update({{columnAsWritten, QStringLiteral("Featherstone")}, {QStringLiteral("PeoFname"), QStringLiteral("Al")}});
+
+    QCOMPARE(data->editState(), DataControl::EditState::None);
+    QCOMPARE(data->recordCount(), adding ? 2 : 1);
+    QCOMPARE(data->field(QStringLiteral("PeoLname")).toString(), QStringLiteral("Featherstone"));
+    QCOMPARE(db->scalar(QStringLiteral("SELECT PeoLname FROM Peo WHERE PeoID = ?"), {key}).toString(), QStringLiteral("Featherstone"));
+}
+
+void TestDataControl::deleteCurrentStandsBetweenRows_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("following");
+    QTest::newRow("first row") << 0 << "Kite";
+    QTest::newRow("a middle row") << 2 << "middle march";
+    QTest::newRow("last row") << 5 << "";
+}
+
+void TestDataControl::deleteCurrentStandsBetweenRows()
+{
+    QFETCH(int, row);
+    QFETCH(QString, following);
+    const auto data = control(queries::allTitles());
+    QSignalSpy removed(data.get(), &DataControl::rowRemoved);
+    data->moveTo(row);
+
+    data->deleteCurrent();
+
+    QCOMPARE(storedTitles(), 5);
+    QCOMPARE(data->recordCount(), 5);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.first().first().toInt(), row);
+    QVERIFY(!data->hasCurrent());
+    QVERIFY(!data->field(TitleName).isValid());
+    QVERIFY(!data->bof());
+    QCOMPARE(data->eof(), following.isEmpty());
+    QVERIFY_THROWS_EXCEPTION(StoreError, data->deleteCurrent());
+    QCOMPARE(storedTitles(), 5);
+
+    data->moveNext();
+    QCOMPARE(data->eof(), following.isEmpty());
+    QCOMPARE(data->field(TitleName).toString(), following);
+}
+
+void TestDataControl::deletingEveryRowEndsAtBothEnds()
+{
+    const auto data = control(queries::titlesByCategoryName(), {QStringLiteral("Tapes")});
+    while (!data->eof()) {
+        data->deleteCurrent();
+        data->moveNext();
+    }
+
+    QCOMPARE(data->recordCount(), 0);
+    QVERIFY(data->bof());
+    QVERIFY(data->eof());
+    QCOMPARE(storedTitles(), 4);
+}
+
+void TestDataControl::snapshotIsACopyTakenWhenOpened()
+{
+    Snapshot categories(db->connection(), queries::categoryList());
+    db->addCategory(QStringLiteral("Aardvarks"));
+    db->execute(QStringLiteral("UPDATE Cat SET CatDesc = 'Novels' WHERE CatDesc = 'Books'"));
+
+    QCOMPARE(categories.recordCount(), 3);
+    QStringList seen;
+    for (categories.moveFirst(); !categories.eof(); categories.moveNext())
+        seen.append(categories.field(QStringLiteral("catdesc")).toString());
+    QCOMPARE(seen, (QStringList{"All Categories", "Books", "Tapes"}));
+
+    Snapshot copy = categories;
+    copy.moveFirst();
+    categories.moveLast();
+    QCOMPARE(copy.field(QStringLiteral("CatDesc")).toString(), QStringLiteral("All Categories"));
+    QCOMPARE(categories.field(QStringLiteral("CatDesc")).toString(), QStringLiteral("Tapes"));
+}
+
+void TestDataControl::snapshotFindsWithTheStoresComparison_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("same letters") << "Tapes" << "Tapes";
+    QTest::newRow("capitals") << "BOOKS" << "Books";
+    QTest::newRow("the special row in small letters") << "all categories" << "All Categories";
+    QTest::newRow("a trailing blank is another name") << "Books " << "";
+    QTest::newRow("not on file") << "Maps" << "";
+    QTest::newRow("a pattern is no pattern") << "B%" << "";
+    QTest::newRow("an apostrophe") << "Books' OR 'a' = 'a" << "";
+}
+
+void TestDataControl::snapshotFindsWithTheStoresComparison()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    Snapshot categories(db->connection(), queries::allCategories());
+    categories.moveLast();
+    const QVariant before = categories.field(QStringLiteral("CatDesc"));
+
+    const bool found = categories.findFirst(queries::categoryNamed(), {typed});
+
+    QCOMPARE(found, !expected.isEmpty());
+    QCOMPARE(categories.noMatch(), expected.isEmpty());
+    QCOMPARE(categories.field(QStringLiteral("CatDesc")), expected.isEmpty() ? before : QVariant(expected));
+}
+
+void TestDataControl::emptySnapshotStandsAtBothEnds()
+{
+    Snapshot people(db->connection(), queries::peopleByLastName());
+    for (const auto &move : {&Snapshot::moveFirst, &Snapshot::moveLast, &Snapshot::moveNext}) {
+        QCOMPARE(people.recordCount(), 0);
+        QVERIFY(people.bof());
+        QVERIFY(people.eof());
+        QVERIFY(!people.field(QStringLiteral("PeoLname")).isValid());
+        (people.*move)();
+    }
+    QVERIFY(!people.findFirst(QStringLiteral("PeoLname = ?"), {QStringLiteral("Lee")}));
+}
+
+QTEST_GUILESS_MAIN(TestDataControl)
+#include "tst_datacontrol.moc"

@@ -1,0 +1,24 @@
+#include "support/AppTestDatabase.h"
+
+#include "gui/app/Globals.h"
+#include "store/DatabaseFile.h"
+
+namespace lw::test {
+
+AppTestDatabase::AppTestDatabase()
+{
+    ModuleGlobals &g = globals();
+    g = ModuleGlobals();
+    g.DatabasePath = path();
+    g.AppDatabase = store::openLendwiseDatabase(path());
+    g.CompanyTitle = QString::fromLatin1(CompanyTitleText);
+    g.AppTitle = QString::fromLatin1(AppTitleText);
+    useConnection(g.AppDatabase);
+}
+
+AppTestDatabase::~AppTestDatabase()
+{
+    globals() = ModuleGlobals();
+}
+
+} // namespace lw::test

@@ -1,6 +1,8 @@
 #include "store/DatabaseFile.h"
 
+#include "store/Migrations.h"
 #include "store/StoreError.h"
+#include "store/Transaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,6 +118,7 @@ SqliteConnection openLendwiseDatabase(const QString &path)
     } catch (const StoreError &e) {
         refuseFile(e.code(), QStringLiteral("The database file %1 cannot be written: %2").arg(path, e.sentence()));
     }
+    upgradeDatabase(connection);
     return connection;
 }
 
@@ -133,8 +136,11 @@ bool createEmptyDatabase(const QString &path)
     claim.close();
     try {
         SqliteConnection connection = SqliteConnection::open(path, SqliteConnection::OpenMode::CreateNew);
-        connection.execute(QStringLiteral("PRAGMA journal_mode = DELETE; BEGIN;") + schemaText() + firstStartText()
-                           + QStringLiteral("COMMIT;"));
+        connection.execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        Transaction transaction(connection);
+        connection.execute(schemaText() + firstStartText());
+        migrateNewDatabase(connection);
+        transaction.commit();
     } catch (const StoreError &) {
         // Every later build would keep a half-made file as if it were the database.
         QFile::remove(path);

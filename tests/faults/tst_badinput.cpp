@@ -222,7 +222,7 @@ void TestBadInput::verifyNoSqlTextChanged(const QStringList &schema)
 {
     QCOMPARE(rawEngineMessages(*messages_), 0);
     QCOMPARE(schemaOf(db_->connection()), schema);
-    QCOMPARE(rowCounts(db_->connection()).keys(), (QList<QString>{"Cat", "Lab", "Peo", "Tit"}));
+    QCOMPARE(rowCounts(db_->connection()).keys(), (QList<QString>{"Cat", "Lab", "Loan", "Peo", "Tit"}));
 }
 
 void TestBadInput::typedCategoryIsStoredAsTypedOnlyWhenItIsOnFile_data()

@@ -268,7 +268,7 @@ void TestDatabaseFile::deliveredDatabaseHoldsTheTablesAndTheRowsItComesWith()
         return values;
     };
     QCOMPARE(texts(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name")),
-             (QStringList{"Cat", "Lab", "Peo", "Tit"}));
+             (QStringList{"Cat", "Lab", "Loan", "Peo", "Tit"}));
     QCOMPARE(texts(QStringLiteral("SELECT CatDesc FROM Cat")), QStringList{"All Categories"});
     QCOMPARE(texts(QStringLiteral("SELECT count(*) FROM Tit UNION ALL SELECT count(*) FROM Peo")), (QStringList{"0", "0"}));
 

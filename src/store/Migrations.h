@@ -1,0 +1,41 @@
+#pragma once
+
+#include "store/Sqlite.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace lw::store {
+
+// The schema version this program writes and reads (PRAGMA user_version). Version 1 is the
+// schema of resources/schema.sql; each later version is one migration on top of it.
+int currentSchemaVersion();
+
+// One step from version - 1 to version: a script under resources/migrations and, where rows
+// must be rewritten in ways SQL cannot say, a step of code that runs after the script, in the
+// same transaction.
+struct Migration {
+    int version;
+    QString script;
+    std::function<void(const SqliteConnection &)> rewriteRows;
+};
+const std::vector<Migration> &migrations();
+
+// The version a file holds. A file without one that has the four tables was written before
+// versions were kept, and is taken as version 1.
+int schemaVersionOf(const SqliteConnection &connection);
+
+// Brings an older file up to the current version, all steps in one transaction. Before the
+// first write a copy of the file is kept beside it, "<file>.before-v<N>", N the version being
+// moved to; an existing copy is never overwritten. A file of a newer version is refused and left
+// untouched; a failed step leaves the file as it was and takes its copy away again.
+// Throws StoreError with a sentence naming the file. Returns the path of the copy, or an empty
+// text when the file was already current.
+QString upgradeDatabase(const SqliteConnection &connection);
+
+// Runs every migration on a file just made from the version-1 schema; no copy is kept.
+void migrateNewDatabase(const SqliteConnection &connection);
+
+} // namespace lw::store

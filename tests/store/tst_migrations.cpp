@@ -1,0 +1,159 @@
+#include "store/DatabaseFile.h"
+#include "store/Migrations.h"
+#include "store/Sqlite.h"
+#include "store/StoreError.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lw;
+using store::SqliteConnection;
+using store::SqliteStatement;
+using store::StoreError;
+
+namespace {
+
+// A file as this program wrote it before data versions were kept: the first schema, no version.
+void writeVersionOneFile(const QString &path, const QString &extra = {})
+{
+    SqliteConnection connection = SqliteConnection::open(path, SqliteConnection::OpenMode::CreateNew);
+    connection.execute(QStringLiteral("PRAGMA journal_mode = DELETE; BEGIN;") + store::schemaText() + store::firstStartText()
+                       + QStringLiteral("INSERT INTO Cat (CatDesc) VALUES ('Books');"
+                                        "INSERT INTO Tit (CatNumb, CatDesc, TitleName, Status) VALUES (2, 'Books', 'Walden', 'In');")
+                       + extra + QStringLiteral("COMMIT;"));
+}
+
+QByteArray fingerprint(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+qint64 scalar(const QString &path, const QString &sql)
+{
+    SqliteConnection connection = SqliteConnection::open(path);
+    SqliteStatement statement(connection, sql);
+    return statement.step() ? statement.int64(0) : -1;
+}
+
+QStringList filesBeside(const QString &path)
+{
+    QStringList names = QFileInfo(path).dir().entryList(QDir::Files);
+    names.removeAll(QFileInfo(path).fileName());
+    return names;
+}
+
+QString refusalOpening(const QString &path)
+{
+    try {
+        store::openLendwiseDatabase(path);
+    } catch (const StoreError &e) {
+        return e.sentence();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestMigrations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void aVersionOneFileIsUpgradedAndItsCopyKept();
+    void anExistingCopyIsNeverOverwritten();
+    void aNewDatabaseIsMadeAtTheCurrentVersionWithNoCopy();
+    void aFileOfANewerVersionIsRefusedAndLeftByteIdentical();
+    void aMigrationThatFailsMidwayLeavesTheFileAsItWasAndNoFinishedLookingCopy();
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString path_;
+};
+
+void TestMigrations::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    path_ = folder_->filePath(QStringLiteral("lndw32.mdb"));
+}
+
+void TestMigrations::aVersionOneFileIsUpgradedAndItsCopyKept()
+{
+    writeVersionOneFile(path_);
+
+    store::openLendwiseDatabase(path_);
+
+    const int current = store::currentSchemaVersion();
+    QCOMPARE(scalar(path_, QStringLiteral("PRAGMA user_version")), current);
+    QCOMPARE(scalar(path_, QStringLiteral("SELECT count(*) FROM Tit WHERE TitleName = 'Walden'")), 1);
+    const QString copy = path_ + QStringLiteral(".before-v%1").arg(current);
+    QCOMPARE(filesBeside(path_), QStringList{QFileInfo(copy).fileName()});
+    // The copy is the file as it was: no version, no loans table, the title there.
+    QCOMPARE(scalar(copy, QStringLiteral("PRAGMA user_version")), 0);
+    QCOMPARE(scalar(copy, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'Loan'")), 0);
+    QCOMPARE(scalar(copy, QStringLiteral("SELECT count(*) FROM Tit WHERE TitleName = 'Walden'")), 1);
+    // Opening again finds nothing to do and keeps no second copy.
+    store::openLendwiseDatabase(path_);
+    QCOMPARE(filesBeside(path_).size(), 1);
+}
+
+void TestMigrations::anExistingCopyIsNeverOverwritten()
+{
+    writeVersionOneFile(path_);
+    const QString taken = path_ + QStringLiteral(".before-v%1").arg(store::currentSchemaVersion());
+    {
+        QFile file(taken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the office's own file");
+    }
+
+    store::openLendwiseDatabase(path_);
+
+    QCOMPARE(fingerprint(taken), QCryptographicHash::hash("the office's own file", QCryptographicHash::Sha256));
+    QVERIFY(QFile::exists(taken + QStringLiteral(".1")));
+}
+
+void TestMigrations::aNewDatabaseIsMadeAtTheCurrentVersionWithNoCopy()
+{
+    QVERIFY(store::createEmptyDatabase(path_));
+    QCOMPARE(scalar(path_, QStringLiteral("PRAGMA user_version")), store::currentSchemaVersion());
+    store::openLendwiseDatabase(path_);
+    QVERIFY(filesBeside(path_).isEmpty());
+}
+
+void TestMigrations::aFileOfANewerVersionIsRefusedAndLeftByteIdentical()
+{
+    writeVersionOneFile(path_, QStringLiteral("PRAGMA user_version = %1;").arg(store::currentSchemaVersion() + 1));
+    const QByteArray before = fingerprint(path_);
+
+    const QString refusal = refusalOpening(path_);
+
+    QVERIFY2(refusal.contains(QStringLiteral("newer")), qPrintable(refusal));
+    QVERIFY(refusal.contains(QString::number(store::currentSchemaVersion() + 1)));
+    QVERIFY(refusal.contains(QString::number(store::currentSchemaVersion())));
+    QCOMPARE(fingerprint(path_), before);
+    QVERIFY(filesBeside(path_).isEmpty());
+}
+
+void TestMigrations::aMigrationThatFailsMidwayLeavesTheFileAsItWasAndNoFinishedLookingCopy()
+{
+    // A table of that name already there makes the first statement of the upgrade fail.
+    writeVersionOneFile(path_, QStringLiteral("CREATE TABLE Loan (Anything TEXT);"));
+    const QByteArray before = fingerprint(path_);
+
+    const QString refusal = refusalOpening(path_);
+
+    QVERIFY2(refusal.contains(QStringLiteral("could not be upgraded")), qPrintable(refusal));
+    QVERIFY(refusal.contains(path_));
+    QCOMPARE(fingerprint(path_), before);
+    QVERIFY2(filesBeside(path_).isEmpty(), qPrintable(filesBeside(path_).join(QLatin1Char(','))));
+}
+
+QTEST_GUILESS_MAIN(TestMigrations)
+#include "tst_migrations.moc"

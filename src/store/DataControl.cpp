@@ -1,6 +1,7 @@
 #include "store/DataControl.h"
 
 #include "store/FieldNames.h"
+#include "store/GuardedWrite.h"
 #include "store/StoreError.h"
 
 #include <QRegularExpression>
@@ -12,11 +13,6 @@ namespace {
 
 constexpr int CachedRowsLimit = 4096;
 constexpr int RowsPerFetch = 32;
-
-QString quoted(const QString &identifier)
-{
-    return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
 
 [[noreturn]] void refuse(const QString &sentence)
 {
@@ -51,7 +47,7 @@ QString DataControl::selectText() const
     static const QRegularExpression select(QStringLiteral("^\\s*select\\b"), QRegularExpression::CaseInsensitiveOption);
     if (select.match(recordSource_).hasMatch())
         return recordSource_;
-    return QStringLiteral("SELECT * FROM ") + quoted(recordSource_.trimmed());
+    return QStringLiteral("SELECT * FROM ") + quotedIdentifier(recordSource_.trimmed());
 }
 
 QString DataControl::keysText(const QString &criteria) const
@@ -59,11 +55,11 @@ QString DataControl::keysText(const QString &criteria) const
     // A record source without an order of its own lists its rows by key, so that the refresh and
     // every later find see them in the same order.
     static const QRegularExpression orderBy(QStringLiteral("\\border\\s+by\\b"), QRegularExpression::CaseInsensitiveOption);
-    QString sql = QStringLiteral("SELECT %1 FROM (%2)").arg(quoted(keyColumn_), selectText());
+    QString sql = QStringLiteral("SELECT %1 FROM (%2)").arg(quotedIdentifier(keyColumn_), selectText());
     if (!criteria.isEmpty())
         sql += QStringLiteral(" WHERE ") + criteria;
     if (!orderBy.match(recordSource_).hasMatch())
-        sql += QStringLiteral(" ORDER BY ") + quoted(keyColumn_);
+        sql += QStringLiteral(" ORDER BY ") + quotedIdentifier(keyColumn_);
     return sql;
 }
 
@@ -104,7 +100,7 @@ void DataControl::learnTable()
     const QStringList places(RowsPerFetch, QStringLiteral("?"));
     rowsByKeys_ = std::make_unique<SqliteStatement>(
         connection_, QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)")
-                         .arg(quoted(table_), quoted(keyColumn_), places.join(QLatin1String(", "))));
+                         .arg(quotedIdentifier(table_), quotedIdentifier(keyColumn_), places.join(QLatin1String(", "))));
 }
 
 void DataControl::refresh()
@@ -216,7 +212,7 @@ int DataControl::firstMovedMatch(const QString &criteria, const QVariantList &va
     if (movedKeys_.isEmpty())
         return first;
     SqliteStatement statement(connection_, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND (%3)")
-                                               .arg(quoted(table_), quoted(keyColumn_), criteria));
+                                               .arg(quotedIdentifier(table_), quotedIdentifier(keyColumn_), criteria));
     for (const qint64 key : movedKeys_) {
         statement.reset();
         statement.bindAll(QVariantList{key} + values);
@@ -231,7 +227,7 @@ qint64 DataControl::nextKey() const
 {
     SqliteStatement statement(connection_, QStringLiteral("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = ?), 0), "
                                                           "coalesce((SELECT max(%1) FROM %2), 0)) + 1")
-                                               .arg(quoted(keyColumn_), quoted(table_)));
+                                               .arg(quotedIdentifier(keyColumn_), quotedIdentifier(table_)));
     statement.bind(1, table_);
     statement.step();
     return statement.int64(0);
@@ -260,11 +256,11 @@ void DataControl::cancelUpdate()
     emit currentChanged();
 }
 
-void DataControl::update(const QVariantMap &values)
+void DataControl::update(const QVariantMap &values, const QVariantMap &shown)
 {
     if (editState_ == EditState::None)
         refuse(QStringLiteral("There is no addition or edit to save."));
-    store(values);
+    store(values, shown);
     if (editState_ == EditState::Adding) {
         movedKeys_.insert(pendingKey_);
         keys_.push_back(pendingKey_);
@@ -282,11 +278,9 @@ void DataControl::update(const QVariantMap &values)
     emit currentChanged();
 }
 
-void DataControl::store(const QVariantMap &values)
+void DataControl::store(const QVariantMap &values, const QVariantMap &shown)
 {
-    QStringList names;
-    QVariantList bound;
-    QVariantMap written; // by the table's own column names, which the refusal sentences use
+    QVariantMap row; // by the table's own column names, which the refusal sentences use
     for (auto it = values.begin(); it != values.end(); ++it) {
         const int index = columnAt(it.key());
         // A table made without one of its columns cannot keep what was typed for it, and a save
@@ -296,42 +290,38 @@ void DataControl::store(const QVariantMap &values)
                        .arg(fieldNameForUser(table_, it.key()), table_, it.key()));
         if (index < 0 || columns_.at(index) == keyColumn_)
             continue;
-        names.append(quoted(columns_.at(index)));
-        bound.append(storable(it.value(), numberColumns_.contains(index)));
-        written.insert(columns_.at(index), it.value());
+        row.insert(columns_.at(index), storable(it.value(), numberColumns_.contains(index)));
     }
 
-    QString sql;
     if (editState_ == EditState::Adding) {
-        QStringList marks(names.size() + 1, QStringLiteral("?"));
-        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(quoted(table_), (QStringList{quoted(keyColumn_)} + names).join(QLatin1String(", ")),
-                       marks.join(QLatin1String(", ")));
-        bound.prepend(pendingKey_);
-    } else {
-        if (names.isEmpty())
-            return;
-        QStringList assignments;
-        for (const QString &name : names)
-            assignments.append(name + QStringLiteral(" = ?"));
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                  .arg(quoted(table_), assignments.join(QLatin1String(", ")), quoted(keyColumn_));
-        bound.append(keys_[size_t(position_)]);
+        pendingKey_ = insertRow(connection_, table_, row);
+        return;
     }
-    try {
-        SqliteStatement statement(connection_, sql);
-        statement.bindAll(bound);
-        statement.run();
-    } catch (const StoreError &e) {
-        throw StoreError(e.code(), e.extendedCode(),
-                         describeFailure(e.extendedCode(), e.engineText(), written, e.systemError()), e.engineText(),
-                         e.systemError());
+    QVector<ColumnChange> changes;
+    for (auto it = row.begin(); it != row.end(); ++it) {
+        const auto seen = shown.constFind(it.key());
+        const QVariant before = seen != shown.constEnd() ? *seen : field(it.key());
+        // A box shows no value and an empty text alike; only what the user changed is written.
+        if (it.value().toString() != before.toString())
+            changes.append({it.key(), before, it.value()});
     }
-    // Another window can delete the row meanwhile (a category takes its titles along); an
-    // update that finds no row must not pass for a save.
-    if (editState_ == EditState::Editing && sqlite3_changes(connection_.handle()) == 0)
-        refuse(QStringLiteral("This record is no longer on file; it may have been deleted in another window. "
-                              "Nothing was saved."));
+    const qint64 key = keys_[size_t(position_)];
+    const WriteOutcome outcome = updateIfUnchanged(connection_, table_, keyColumn_, key, changes);
+    // What the window shows of a row changed elsewhere is no longer what is on file: it shows the
+    // row as it is now. A row that is gone keeps showing what the user had.
+    if (outcome == WriteOutcome::ChangedElsewhere)
+        reloadCurrent();
+    if (outcome != WriteOutcome::Stored)
+        refuse(changedElsewhereSentence(table_, outcome));
+}
+
+void DataControl::reloadCurrent()
+{
+    if (!hasCurrent())
+        return;
+    cache_.remove(keys_[size_t(position_)]);
+    emit rowChanged(position_);
+    emit currentChanged();
 }
 
 void DataControl::deleteCurrent()
@@ -339,7 +329,7 @@ void DataControl::deleteCurrent()
     if (!hasCurrent())
         refuse(QStringLiteral("There is no current record to delete."));
     const qint64 key = keys_[size_t(position_)];
-    SqliteStatement statement(connection_, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quoted(table_), quoted(keyColumn_)));
+    SqliteStatement statement(connection_, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quotedIdentifier(table_), quotedIdentifier(keyColumn_)));
     statement.bind(1, key);
     statement.run();
 

@@ -61,8 +61,14 @@ public:
     // Begins a new row. Its key is assigned at once and can be read through field().
     void addNew();
     void edit();
-    // Stores the pending new row, or the edited current row, with these column values.
-    void update(const QVariantMap &values);
+    // Stores the pending new row, or the edited current row, with these column values. An edit
+    // writes only the columns whose value differs from what was shown (`shown`, by column; the
+    // row as read now where a column is missing), and only if the file still holds what was
+    // shown for them; otherwise nothing is written, the current row is read again from the file
+    // and StoreError says so. A new row gets its key from the store, which field() then shows.
+    void update(const QVariantMap &values, const QVariantMap &shown = {});
+    // Reads the current row again from the file, after another operation changed it.
+    void reloadCurrent();
     void cancelUpdate();
     void deleteCurrent();
     EditState editState() const { return editState_; }
@@ -94,7 +100,7 @@ private:
     const QVariantList &rowValues(int row) const;
     void fetchRowsFrom(int row) const;
     void setPosition(int position);
-    void store(const QVariantMap &values);
+    void store(const QVariantMap &values, const QVariantMap &shown);
 
     const SqliteConnection &connection_;
     QString recordSource_;

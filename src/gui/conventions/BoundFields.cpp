@@ -14,13 +14,19 @@ BoundFields::BoundFields(store::DataControl &data, QObject *parent) : QObject(pa
 void BoundFields::bind(QLineEdit *box, const QString &column)
 {
     bindings_.append({box, column});
-    box->setText(data_.field(column).toString());
+    const QVariant value = data_.field(column);
+    shown_.insert(column, value);
+    box->setText(value.toString());
 }
 
 void BoundFields::showCurrent()
 {
-    for (const Binding &binding : std::as_const(bindings_))
-        binding.box->setText(data_.field(binding.column).toString());
+    shown_.clear();
+    for (const Binding &binding : std::as_const(bindings_)) {
+        const QVariant value = data_.field(binding.column);
+        shown_.insert(binding.column, value);
+        binding.box->setText(value.toString());
+    }
 }
 
 void BoundFields::showStored()
@@ -50,7 +56,7 @@ void BoundFields::updateFromBoxes(bool beginEdit)
 {
     if (beginEdit)
         data_.edit();
-    data_.update(values());
+    data_.update(values(), shown_);
 }
 
 } // namespace lw

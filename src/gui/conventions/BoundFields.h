@@ -30,7 +30,8 @@ public:
     // What the box shows for the current row, read from the record source, so that a walk over
     // the rows does not depend on the boxes having followed each move.
     QString shownText(const QLineEdit *box) const;
-    // Writes the boxes into the record source: begins the edit when editing, then stores.
+    // Writes the boxes into the record source: begins the edit when editing, then stores what
+    // the user changed, guarded by what the boxes were filled with.
     void updateFromBoxes(bool beginEdit);
 
 private:
@@ -40,6 +41,7 @@ private:
     };
     store::DataControl &data_;
     QVector<Binding> bindings_;
+    QVariantMap shown_; // the values the boxes were last filled with, by column
 };
 
 } // namespace lw

@@ -1,0 +1,105 @@
+#include "store/GuardedWrite.h"
+
+#include "store/StoreError.h"
+
+#include <QStringList>
+
+namespace lw::store {
+
+namespace {
+
+QString rowNoun(const QString &table)
+{
+    if (table.compare(QLatin1String("Tit"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("title");
+    if (table.compare(QLatin1String("Peo"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("person");
+    if (table.compare(QLatin1String("Cat"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("category");
+    if (table.compare(QLatin1String("Lab"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("setup record");
+    return QStringLiteral("record");
+}
+
+// Runs a write, turning a refusal into the sentence for the values it tried to store.
+void runWrite(const SqliteConnection &connection, const QString &sql, const QVariantList &bound, const QVariantMap &written)
+{
+    try {
+        SqliteStatement statement(connection, sql);
+        statement.bindAll(bound);
+        statement.run();
+    } catch (const StoreError &e) {
+        throw StoreError(e.code(), e.extendedCode(), describeFailure(e.extendedCode(), e.engineText(), written, e.systemError()),
+                         e.engineText(), e.systemError());
+    }
+}
+
+bool rowExists(const SqliteConnection &connection, const QString &table, const QString &keyColumn, qint64 key)
+{
+    SqliteStatement statement(connection, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
+                                              .arg(quotedIdentifier(table), quotedIdentifier(keyColumn)));
+    statement.bind(1, key);
+    return statement.step();
+}
+
+} // namespace
+
+QString quotedIdentifier(const QString &identifier)
+{
+    return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+WriteOutcome updateIfUnchanged(const SqliteConnection &connection, const QString &table, const QString &keyColumn,
+                               qint64 key, const QVector<ColumnChange> &changes)
+{
+    if (changes.isEmpty())
+        return rowExists(connection, table, keyColumn, key) ? WriteOutcome::Stored : WriteOutcome::Gone;
+    QStringList assignments;
+    QStringList guards{quotedIdentifier(keyColumn) + QStringLiteral(" = ?")};
+    QVariantList newValues;
+    QVariantList guardValues{key};
+    QVariantMap written;
+    for (const ColumnChange &change : changes) {
+        assignments.append(quotedIdentifier(change.column) + QStringLiteral(" = ?"));
+        newValues.append(change.wanted);
+        // IS rather than =, so that a column shown empty (NULL) guards as well; and binary, so
+        // that a respelling in another letter case elsewhere counts as a change.
+        guards.append(quotedIdentifier(change.column) + QStringLiteral(" IS ? COLLATE BINARY"));
+        guardValues.append(change.shown);
+        written.insert(change.column, change.wanted);
+    }
+    runWrite(connection,
+             QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                 .arg(quotedIdentifier(table), assignments.join(QLatin1String(", ")), guards.join(QLatin1String(" AND "))),
+             newValues + guardValues, written);
+    if (sqlite3_changes(connection.handle()) > 0)
+        return WriteOutcome::Stored;
+    return rowExists(connection, table, keyColumn, key) ? WriteOutcome::ChangedElsewhere : WriteOutcome::Gone;
+}
+
+qint64 insertRow(const SqliteConnection &connection, const QString &table, const QVariantMap &values)
+{
+    QStringList names;
+    QVariantList bound;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        names.append(quotedIdentifier(it.key()));
+        bound.append(it.value());
+    }
+    const QString sql = names.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedIdentifier(table))
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+              .arg(quotedIdentifier(table), names.join(QLatin1String(", ")),
+                   QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", ")));
+    runWrite(connection, sql, bound, values);
+    return connection.lastInsertRowId();
+}
+
+QString changedElsewhereSentence(const QString &table, WriteOutcome outcome)
+{
+    if (outcome == WriteOutcome::Gone)
+        return QStringLiteral("This record is no longer on file; it may have been deleted in another window. Nothing was saved.");
+    return QStringLiteral("This %1 was changed at another desk or window after it was shown here, so nothing was saved. "
+                          "It now shows as it is on file.").arg(rowNoun(table));
+}
+
+} // namespace lw::store

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "library/Categories.h"
+
 #include <QString>
 
 // Texts the titles window compares against and writes into a title.
 namespace lw::titles {
 
-// The special category that stands for every category; no title is added under it.
-inline const QString AllCategories = QStringLiteral("All Categories");
+using categories::AllCategories;
 
 inline const QString StatusIn = QStringLiteral("In");
 inline const QString StatusOut = QStringLiteral("Out");

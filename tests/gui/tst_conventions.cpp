@@ -343,8 +343,6 @@ void TestConventions::messagesRecordPromptAndAnswerUnderTheirKindsCaption()
 
     QCOMPARE(showMessage(kind, text), answer);
 
-    QCOMPARE(globals().PromptText, text);
-    QCOMPARE(globals().MsgAnswer, answer);
     QCOMPARE(messages->shown().size(), 1);
     QCOMPARE(messages->last().kind, kind);
     QCOMPARE(messages->last().caption, caption);

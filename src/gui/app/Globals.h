@@ -21,8 +21,6 @@ struct ModuleGlobals {
     qint16 DefMode = 0;
     QString CompanyTitle;
     qint16 DefaultDueDays = 0;
-    qint16 MsgAnswer = 0;
-    QString PromptText;
     QString SqlText;
     store::Snapshot SharedRecordset;
     QString FindCriteria;

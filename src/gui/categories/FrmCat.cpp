@@ -1,6 +1,7 @@
 #include "gui/categories/FrmCat.h"
 
 #include "gui/app/Globals.h"
+#include "library/Categories.h"
 #include "gui/conventions/BoundFields.h"
 #include "gui/conventions/BoundGrid.h"
 #include "gui/conventions/BusyPointer.h"
@@ -24,8 +25,6 @@ namespace lw {
 
 namespace {
 
-const QString SpecialCategory = QStringLiteral("All Categories");
-
 const QString AddWhileUpdating = QStringLiteral(
     "You are already in update mode. You must save or cancel the current entry before you can add another catetory.");
 const QString EditWhileUpdating = QStringLiteral(
@@ -33,28 +32,12 @@ const QString EditWhileUpdating = QStringLiteral(
 const QString EditWithoutRecord = QStringLiteral(
     "No record selected. To edit a pre-existing record, you must first click on it in the list to select it. Then you "
     "may edit it. If there are no category records, you click ADD to create one.");
-const QString EditOfSpecialCategory = QStringLiteral(
-    "Warning!  This is a special category description which lets you review all titles without regard to category. "
-    "You edit this category. You can delete it, if you like, but you will lose the the afore-mentioned feature.");
 const QString NothingToSave = QStringLiteral(
     "Nothing to save. You are not in the add or edit mode in the categories table.");
-const QString BlankWhileAdding = QStringLiteral(
-    "You can't save a blank description. If you don't want to add this record now, click the CANCEL button to cancel "
-    "the addition.");
-const QString BlankWhileEditing = QStringLiteral(
-    "You can't save a blank description. If you want to delete this entry, first click on CANCEL to cancel the edit "
-    "you are now performing, relocate the record you want to delete, then click on DELETE.");
 const QString DeleteWhileUpdating = QStringLiteral(
     "You are in the update mode. You cannot delete a record until you save or cancel the changes you are making on "
     "the current category record.");
 const QString NoCurrentRecord = QStringLiteral("No Current Record");
-const QString DeleteOfSpecialCategory = QStringLiteral(
-    "Note. This is a special category which gives you the ability to view titles without regard to category. If you "
-    "delete this category, you'll lose this feature (until you add the category back). Normally you would not want "
-    "to do this, but it is your choice. Do you really want to delete this category ?");
-const QString DeleteWithTitles = QStringLiteral(
-    "Warning!  If you delete this category, you will automatically delete all titles under this category. Are you "
-    "sure you want to delete this category and all related titles?");
 const QString HelpText = QStringLiteral(
     "To add a category, click ADD, type the description and click SAVE. To edit, click on the category in the list, "
     "click EDIT, make the change and click SAVE. Changes in spelling, etc will automatically update the titles table. "
@@ -214,8 +197,8 @@ void FrmCat::onCmdCatEditClicked()
             showNotice(EditWithoutRecord);
             return;
         }
-        if (TxtCat->text() == SpecialCategory) {
-            showNotice(EditOfSpecialCategory);
+        if (const QString refusal = categories::refusalToEdit(TxtCat->text()); !refusal.isEmpty()) {
+            showNotice(refusal);
             return;
         }
         mode() = EditModeEditing;
@@ -232,8 +215,8 @@ void FrmCat::onCmdCatSaveClicked()
             showNotice(NothingToSave);
             return;
         }
-        if (TxtCat->text().trimmed().isEmpty()) {
-            showNotice(mode() == EditModeAdding ? BlankWhileAdding : BlankWhileEditing);
+        if (const QString refusal = categories::refusalToSave(TxtCat->text(), mode() == EditModeAdding); !refusal.isEmpty()) {
+            showNotice(refusal);
             return;
         }
         {
@@ -270,11 +253,10 @@ void FrmCat::onCmdCatDeleteClicked()
 
 bool FrmCat::confirmDeletion(const QString &description)
 {
-    // The special row has its own question and no second warning: one Yes deletes it once.
-    if (description == SpecialCategory)
-        return askYesNo(DeleteOfSpecialCategory) == AnswerYes;
-    beep();
-    return askYesNo(DeleteWithTitles) == AnswerYes;
+    const categories::DeletionQuestion question = categories::deletionQuestion(description);
+    if (question.warn)
+        beep();
+    return askYesNo(question.text) == AnswerYes;
 }
 
 void FrmCat::onCmdCatCancelClicked()

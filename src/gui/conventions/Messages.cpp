@@ -105,10 +105,7 @@ QString captionFor(MessageKind kind)
 
 qint16 showMessage(MessageKind kind, const QString &text)
 {
-    ModuleGlobals &g = globals();
-    g.PromptText = text;
-    g.MsgAnswer = messageService().showMessage(kind, captionFor(kind), g.PromptText);
-    return g.MsgAnswer;
+    return messageService().showMessage(kind, captionFor(kind), text);
 }
 
 QString inputBox(const QString &prompt)

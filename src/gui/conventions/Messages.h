@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/Sentences.h"
+
 #include <QString>
 
 #include <optional>
@@ -42,7 +44,7 @@ void setMessageService(MessageService *service);
 
 QString captionFor(MessageKind kind);
 
-// Every message text goes through PromptText and every answer into MsgAnswer.
+// Shows the message under its kind's caption and returns the answer's code.
 qint16 showMessage(MessageKind kind, const QString &text);
 inline qint16 showNotice(const QString &text) { return showMessage(MessageKind::Notice, text); }
 inline qint16 showStop(const QString &text) { return showMessage(MessageKind::Stop, text); }
@@ -58,12 +60,5 @@ QString inputBox(const QString &prompt);
 QString saveFileName(const QString &suggested);
 
 void beep();
-
-// A number as messages and page numbers write it: one blank in the place of the sign of a
-// number that is not negative, so "has  3 titles" and "Page #:  1".
-inline QString messageNumber(qint64 number)
-{
-    return number < 0 ? QString::number(number) : QLatin1Char(' ') + QString::number(number);
-}
 
 } // namespace lw

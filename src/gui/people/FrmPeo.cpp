@@ -1,6 +1,8 @@
 #include "gui/people/FrmPeo.h"
 
 #include "gui/app/Globals.h"
+#include "library/People.h"
+#include "library/Settings.h"
 #include "gui/conventions/BoundFields.h"
 #include "gui/conventions/BoundGrid.h"
 #include "gui/conventions/BusyPointer.h"
@@ -34,12 +36,6 @@ const QString EditWithoutRecord = QStringLiteral(
     "may edit it. If there are no personnel records, you click ADD to create one.");
 const QString NothingToSave = QStringLiteral(
     "Nothing to save. You are not in the add or edit mode in the personnel table.");
-const QString BlankIdentifier = QStringLiteral(
-    "You can't save a blank ID code. If you don't want to add this record now, click the CANCEL button to cancel the "
-    "addition.");
-const QString BlankLastName = QStringLiteral(
-    "You can't save a blank last name. If you don't want to add this record now, click the CANCEL button to cancel the "
-    "addition.");
 const QString DeleteWhileUpdating = QStringLiteral(
     "You are in the update mode. You cannot delete a record until you save or cancel the changes you are making on "
     "the current personnel record.");
@@ -51,22 +47,12 @@ const QString ConfirmDeletion = QStringLiteral(
 // The columns behind TxtPeo(0) to TxtPeo(5); the labels of the last four come from L1 to L4.
 const char *const FieldColumns[] = {"PeoFname", "PeoLname", "PeoT1", "PeoT2", "PeoT3", "PeoT4"};
 const char *const FixedLabels[] = {" First name", " Lst Name"};
-const char *const LabelColumns[] = {"L1", "L2", "L3", "L4"};
 constexpr int FixedLabelCount = int(std::size(FixedLabels));
 constexpr int LastNameField = 1;
 
 qint16 &mode()
 {
     return globals().PeoMode;
-}
-
-QString titlesOutWarning(int count)
-{
-    const QString counted = count == 1
-        ? QStringLiteral("Warning! This person has 1 title checked out.")
-        : QStringLiteral("Warning! This person has ") + messageNumber(count) + QStringLiteral(" titles checked out.");
-    return counted + QStringLiteral(" You cannot delete the person until you check in the titles")
-        + QStringLiteral(" checked out under this name.");
 }
 
 } // namespace
@@ -220,9 +206,9 @@ void FrmPeo::onFrmPeoLoad()
 void FrmPeo::showFieldLabels()
 {
     // Without a settings row the labels stay empty, as labels stored empty do.
-    const store::Snapshot &settings = OpenSharedRecordset(queries::peopleSettings());
+    const settings::Settings stored = settings::read(globals().AppDatabase);
     for (int i = FixedLabelCount; i < FieldCount; ++i)
-        LabPeo[i]->setText(settings.field(QString::fromLatin1(LabelColumns[i - FixedLabelCount])).toString());
+        LabPeo[i]->setText(stored.personLabels[size_t(i - FixedLabelCount)]);
 }
 
 void FrmPeo::onCmdPeoAddClicked()
@@ -265,12 +251,9 @@ void FrmPeo::onCmdPeoSaveClicked()
             showNotice(NothingToSave);
             return;
         }
-        if (TxtPeoID->text().trimmed().isEmpty()) {
-            showNotice(BlankIdentifier);
-            return;
-        }
-        if (TxtPeo[LastNameField]->text().trimmed().isEmpty()) {
-            showNotice(BlankLastName);
+        const QString refusal = people::refusalToSave(TxtPeoID->text(), TxtPeo[LastNameField]->text());
+        if (!refusal.isEmpty()) {
+            showNotice(refusal);
             return;
         }
         BusyPointer busy;
@@ -314,10 +297,10 @@ void FrmPeo::onCmdPeoDeleteClicked()
 
 bool FrmPeo::hasTitlesOut(qint64 peoId)
 {
-    const int count = OpenSharedRecordset(queries::titlesLentTo(peoId)).recordCount();
-    if (count <= 0)
+    const QString refusal = people::refusalToDelete(globals().AppDatabase, peoId);
+    if (refusal.isEmpty())
         return false;
-    showStop(titlesOutWarning(count));
+    showStop(refusal);
     return true;
 }
 

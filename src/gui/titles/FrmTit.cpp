@@ -1,6 +1,7 @@
 #include "gui/titles/FrmTit.h"
 
 #include "gui/app/Globals.h"
+#include "library/Settings.h"
 #include "gui/conventions/BoundFields.h"
 #include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ControlEvents.h"
@@ -74,11 +75,11 @@ void FrmTit::fillCategoryList()
 
 void FrmTit::readTitleSettings()
 {
-    const store::Snapshot &settings = OpenSharedRecordset(queries::titleSettings());
-    LabTit[FieldUser1]->setText(settings.field(QStringLiteral("L5")).toString());
-    LabTit[FieldUser2]->setText(settings.field(QStringLiteral("L6")).toString());
-    LabTit[FieldUser3]->setText(settings.field(QStringLiteral("L7")).toString());
-    globals().DefaultDueDays = loans::loanPeriodDays(settings.field(QStringLiteral("DefDaysNum")).toString());
+    const settings::Settings stored = settings::read(globals().AppDatabase);
+    LabTit[FieldUser1]->setText(stored.titleLabels[0]);
+    LabTit[FieldUser2]->setText(stored.titleLabels[1]);
+    LabTit[FieldUser3]->setText(stored.titleLabels[2]);
+    globals().DefaultDueDays = stored.loanDays;
 }
 
 void FrmTit::fillPeopleList()

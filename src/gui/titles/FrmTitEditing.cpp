@@ -14,6 +14,7 @@
 #include "store/Queries.h"
 #include "library/LoanDates.h"
 #include "library/TitleTexts.h"
+#include "library/Titles.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -78,13 +79,9 @@ void FrmTit::onCmdTitAddClicked()
                                       "you can add another title."));
             return;
         }
-        if (CmbCat->count() == 0) {
-            showNotice(QStringLiteral("You don't have any categories on file. Before you add any titles, you must have "
-                                      "at least one category on file. Each title must be assigned to a category."));
-            return;
-        }
-        if (CmbCat->currentText() == titles::AllCategories || CmbCat->currentIndex() < 0) {
-            showNotice(QStringLiteral("Please select a category for the new title first"));
+        const QString refusal = titles::refusalToAdd(CmbCat->count(), CmbCat->currentIndex() < 0 ? QString() : CmbCat->currentText());
+        if (!refusal.isEmpty()) {
+            showNotice(refusal);
             return;
         }
         g.TitMode = EditModeAdding;
@@ -126,14 +123,9 @@ void FrmTit::onCmdTitSaveClicked()
                 storeCurrentTitle();
             return;
         }
-        if (field(FieldCategory).trimmed().isEmpty()) {
-            showNotice(QStringLiteral("You can't save a title under blank category. If you don't want to add this record "
-                                      "now, click the CANCEL button to cancel the addition."));
-            return;
-        }
-        if (!titleIsSelected()) {
-            showNotice(QStringLiteral("You can't save a blank title. If you don't want to add this record now, click the "
-                                      "CANCEL button to cancel the addition."));
+        const QString refusal = titles::refusalToSave(field(FieldCategory), field(FieldTitle));
+        if (!refusal.isEmpty()) {
+            showNotice(refusal);
             return;
         }
         BusyPointer busy;
@@ -230,10 +222,7 @@ void FrmTit::testCategoryField()
     const QString typed = field(FieldCategory).trimmed();
     if (typed.isEmpty())
         return;
-    ModuleGlobals &g = globals();
-    store::Snapshot &categories = OpenSharedRecordset(queries::allCategories());
-    g.FindCriteria = queries::categoryNamed();
-    if (categories.findFirst(g.FindCriteria, {typed}))
+    if (titles::categoryIsOnFile(globals().AppDatabase, typed))
         return;
     beep();
     showPlain(QStringLiteral("Invalid category. Perhaps you did not spell the category correctly. Either correct the "

@@ -248,7 +248,6 @@ void TestFrmPeo::labelsOfTheUserFieldsComeFromTheSettingsRow()
     for (int i = 2; i < 6; ++i)
         shown.append(window_->findChild<QLabel *>(QStringLiteral("LabPeo(%1)").arg(i))->text());
     QCOMPARE(shown, labels);
-    QCOMPARE(lw::globals().SqlText, QStringLiteral("Select * from Lab"));
     QVERIFY(messages_->shown().isEmpty());
 }
 
@@ -439,7 +438,6 @@ void TestFrmPeo::deleteGuardCountsTheTitlesStillOut()
     QCOMPARE(messages_->described(), QStringList{message});
     QCOMPARE(messages_->last().caption,
              message.startsWith(QLatin1String("Stop")) ? QStringLiteral("Lendwise - 32 Bit") : QStringLiteral("ABC Company"));
-    QCOMPARE(lw::globals().SqlText, QStringLiteral("Select * From Tit Where PeoID = %1").arg(amy));
     QCOMPARE(stored().contains(QStringLiteral("Amy|Zimmer")), !deleted);
     QCOMPARE(db_->scalar(QStringLiteral("SELECT count(*) FROM Tit")).toInt(), lent + 1);
 }

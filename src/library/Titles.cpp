@@ -1,0 +1,36 @@
+#include "library/Titles.h"
+
+#include "library/TitleTexts.h"
+#include "store/Queries.h"
+#include "store/Snapshot.h"
+
+namespace lw::titles {
+
+QString refusalToAdd(int categoriesListed, const QString &chosen)
+{
+    if (categoriesListed == 0)
+        return QStringLiteral("You don't have any categories on file. Before you add any titles, you must have at least "
+                              "one category on file. Each title must be assigned to a category.");
+    if (chosen.isEmpty() || chosen == AllCategories)
+        return QStringLiteral("Please select a category for the new title first");
+    return {};
+}
+
+QString refusalToSave(const QString &category, const QString &titleName)
+{
+    if (category.trimmed().isEmpty())
+        return QStringLiteral("You can't save a title under blank category. If you don't want to add this record now, "
+                              "click the CANCEL button to cancel the addition.");
+    if (titleName.trimmed().isEmpty())
+        return QStringLiteral("You can't save a blank title. If you don't want to add this record now, click the CANCEL "
+                              "button to cancel the addition.");
+    return {};
+}
+
+bool categoryIsOnFile(const store::SqliteConnection &connection, const QString &typed)
+{
+    store::Snapshot categories(connection, queries::allCategories());
+    return categories.findFirst(queries::categoryNamed(), {typed});
+}
+
+} // namespace lw::titles

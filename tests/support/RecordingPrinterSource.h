@@ -71,6 +71,15 @@ private:
             if (real_)
                 real_->printBlankLine();
         }
+        void printPicture(const QImage &picture, const QStringList &textAlternative, qreal heightShare) override
+        {
+            for (const QString &line : textAlternative) {
+                countLine();
+                job_->printLine(line);
+            }
+            if (real_)
+                real_->printPicture(picture, textAlternative, heightShare);
+        }
         void newPage() override
         {
             job_->newPage();

@@ -58,8 +58,11 @@ void FrmMain::buildMenus()
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("MnuFile"));
     for (const LaunchEntry &entry : Entries) {
-        if (entry.exits)
+        if (entry.exits) {
             file->addSeparator();
+            addMenuOnlyWindows(file);
+            file->addSeparator();
+        }
         QAction *item = file->addAction(QString::fromLatin1(entry.caption));
         item->setObjectName(QString::fromLatin1(entry.menuItem));
         connect(item, &QAction::triggered, this, [this, &entry] { launch(entry); });
@@ -68,6 +71,25 @@ void FrmMain::buildMenus()
     QAction *about = menuBar()->addAction(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("MnuAbout"));
     connect(about, &QAction::triggered, this, &FrmMain::onMnuAboutClicked);
+}
+
+// The windows beyond the six entries of the launch grid are reached from the menu only.
+void FrmMain::addMenuOnlyWindows(QMenu *file)
+{
+    struct MenuWindow {
+        WorkingWindow window;
+        const char *caption;
+        const char *menuItem;
+    };
+    static const MenuWindow windows[] = {
+        {WorkingWindow::Statistics, "&Statistics", "MnuFileStatistics"},
+    };
+    for (const MenuWindow &entry : windows) {
+        QAction *item = file->addAction(QString::fromLatin1(entry.caption));
+        item->setObjectName(QString::fromLatin1(entry.menuItem));
+        const WorkingWindow window = entry.window;
+        connect(item, &QAction::triggered, this, [this, window] { trapErrors([&] { launcher_.show(window); }); });
+    }
 }
 
 void FrmMain::buildLaunchGrid()

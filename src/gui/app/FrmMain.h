@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 class QFrame;
+class QMenu;
 
 namespace lw {
 
@@ -35,6 +36,7 @@ private:
     static const LaunchEntry Entries[6];
 
     void buildMenus();
+    void addMenuOnlyWindows(QMenu *file);
     void buildLaunchGrid();
     void buildAboutPanel();
     void launch(const LaunchEntry &entry);

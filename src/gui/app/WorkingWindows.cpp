@@ -4,6 +4,7 @@
 #include "gui/help/FrmHelp.h"
 #include "gui/people/FrmPeo.h"
 #include "gui/setup/FrmDef.h"
+#include "gui/stats/FrmStats.h"
 #include "gui/titles/FrmTit.h"
 
 namespace lw {
@@ -15,6 +16,7 @@ void registerWorkingWindows(WindowLauncher &launcher)
     launcher.registerWindow(WorkingWindow::People, [] { return new FrmPeo; });
     launcher.registerWindow(WorkingWindow::Setup, [] { return new FrmDef; });
     launcher.registerWindow(WorkingWindow::Help, [] { return new FrmHelp; });
+    launcher.registerWindow(WorkingWindow::Statistics, [] { return new FrmStats; });
 }
 
 } // namespace lw

@@ -85,6 +85,18 @@ void QtReportPrinter::printBlankLine()
     nextLineTop_ += lineHeight_;
 }
 
+void QtReportPrinter::printPicture(const QImage &picture, const QStringList &textAlternative, qreal heightShare)
+{
+    Q_UNUSED(textAlternative);
+    startJob();
+    const QSizeF room(printer_->width(), pageHeight_ * heightShare);
+    const QSizeF size = QSizeF(picture.size()).scaled(room, Qt::KeepAspectRatio);
+    if (nextLineTop_ > 0 && nextLineTop_ + size.height() > pageHeight_)
+        breakPage();
+    painter_.drawImage(QRectF(QPointF(0, nextLineTop_), size), picture);
+    nextLineTop_ += size.height() + lineHeight_;
+}
+
 void QtReportPrinter::newPage()
 {
     startJob();

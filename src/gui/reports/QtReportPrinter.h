@@ -29,6 +29,7 @@ public:
     void printBlankLine() override;
     void newPage() override;
     void endDoc() override;
+    void printPicture(const QImage &picture, const QStringList &textAlternative, qreal heightShare) override;
 
 private:
     void startJob();

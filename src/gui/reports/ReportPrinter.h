@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace lw::reports {
 
-// Where a printout goes. The reports know a printer only through these four operations, so the
+// Where a printout goes. The reports know a printer only through these operations, so the
 // same report can go to the system's printer, to a PDF file or to a recorder in a test.
 class ReportPrinter {
 public:
@@ -17,6 +19,15 @@ public:
     virtual void newPage() = 0;
     // Hands the whole document over; nothing may be printed after it.
     virtual void endDoc() = 0;
+    // A picture (a chart) at most `heightShare` of a page high, below the previous line. A
+    // printer of lines prints the picture's text alternative instead.
+    virtual void printPicture(const QImage &picture, const QStringList &textAlternative, qreal heightShare)
+    {
+        Q_UNUSED(picture);
+        Q_UNUSED(heightShare);
+        for (const QString &line : textAlternative)
+            printLine(line);
+    }
 };
 
 } // namespace lw::reports

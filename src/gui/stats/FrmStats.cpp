@@ -1,0 +1,219 @@
+#include "gui/stats/FrmStats.h"
+
+#include "gui/app/Globals.h"
+#include "gui/conventions/BusyPointer.h"
+#include "gui/conventions/ErrorTrap.h"
+#include "gui/conventions/Messages.h"
+#include "gui/conventions/WindowPlacement.h"
+#include "gui/reports/PrintJob.h"
+#include "gui/reports/ReportLayout.h"
+#include "gui/stats/StatsCharts.h"
+#include "library/Clock.h"
+#include "library/LoanDates.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace lw {
+
+namespace {
+
+const QString Caption = QStringLiteral("Statistics");
+
+QChartView *makeChartView(const QString &name, const QString &accessibleName, QWidget *parent)
+{
+    auto *view = new QChartView(parent);
+    view->setObjectName(name);
+    view->setAccessibleName(accessibleName);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(QSize(420, 260));
+    return view;
+}
+
+QStandardItem *cell(const QString &text)
+{
+    auto *item = new QStandardItem(text);
+    item->setEditable(false);
+    return item;
+}
+
+QStandardItem *cell(int number)
+{
+    QStandardItem *item = cell(QString::number(number));
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+void replaceChart(QChartView *view, QChart *chart, const QStringList &numbers)
+{
+    QChart *previous = view->chart();
+    view->setChart(chart);
+    delete previous;
+    view->setAccessibleDescription(numbers.join(QStringLiteral("; ")));
+    view->setToolTip(numbers.join(QLatin1Char('\n')));
+}
+
+} // namespace
+
+FrmStats::FrmStats(QWidget *parent) : QWidget(parent)
+{
+    setUpWorkingWindow(this, QStringLiteral("FrmStats"), Caption);
+    buildControls();
+    connect(CmdStatsRefresh.button, &QToolButton::clicked, this, &FrmStats::onCmdStatsRefreshClicked);
+    connect(CmdStatsPrint.button, &QToolButton::clicked, this, &FrmStats::onCmdStatsPrintClicked);
+    connect(CmdStatsSave.button, &QToolButton::clicked, this, &FrmStats::onCmdStatsSaveClicked);
+    onFrmStatsLoad();
+}
+
+QTableView *FrmStats::makeGrid(const QString &name, const QStringList &headings, QStandardItemModel *&model)
+{
+    model = new QStandardItemModel(0, int(headings.size()), this);
+    model->setHorizontalHeaderLabels(headings);
+    auto *grid = new QTableView(this);
+    grid->setObjectName(name);
+    grid->setModel(model);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grid->setMinimumHeight(220);
+    return grid;
+}
+
+void FrmStats::buildControls()
+{
+    chtLoansByMonth = makeChartView(QStringLiteral("chtLoansByMonth"), QStringLiteral("Loans per month"), this);
+    chtByCategory = makeChartView(QStringLiteral("chtByCategory"), QStringLiteral("Titles per category"), this);
+    dbgTopTitles = makeGrid(QStringLiteral("dbgTopTitles"), {QStringLiteral("Title"), QStringLiteral("Loans")}, topTitles_);
+    dbgTopTitles->setAccessibleName(QStringLiteral("The most lent titles"));
+    dbgTopPeople = makeGrid(QStringLiteral("dbgTopPeople"),
+                            {QStringLiteral("Person"), QStringLiteral("Loans"), QStringLiteral("Out now")}, topPeople_);
+    dbgTopPeople->setAccessibleName(QStringLiteral("The most active borrowers"));
+
+    CmdStatsRefresh = makeCaptionedButton(QStringLiteral("CmdStatsRefresh"), QStringLiteral("PnlStatsRefresh"),
+                                          QStringLiteral("Refresh"), QStringLiteral("search"), this);
+    CmdStatsPrint = makeCaptionedButton(QStringLiteral("CmdStatsPrint"), QStringLiteral("PnlStatsPrint"),
+                                        QStringLiteral("Print"), QStringLiteral("print"), this);
+    CmdStatsSave = makeCaptionedButton(QStringLiteral("CmdStatsSave"), QStringLiteral("PnlStatsSave"),
+                                       QStringLiteral("Save"), QStringLiteral("save"), this);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(chtLoansByMonth, 0, 0);
+    grid->addWidget(chtByCategory, 0, 1);
+    grid->addWidget(dbgTopTitles, 1, 0);
+    grid->addWidget(dbgTopPeople, 1, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (const CaptionedButton *command : {&CmdStatsRefresh, &CmdStatsPrint, &CmdStatsSave}) {
+        command->button->setTabStop(true);
+        command->block->setFixedWidth(84);
+        buttons->addWidget(command->block);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid, 1);
+    layout->addLayout(buttons);
+}
+
+void FrmStats::onFrmStatsLoad()
+{
+    onCmdStatsRefreshClicked();
+    centreOnScreen(this);
+}
+
+void FrmStats::onCmdStatsRefreshClicked()
+{
+    trapErrors([&] {
+        BusyPointer busy;
+        figures_ = statistics::gather(globals().AppDatabase, clock().today());
+        showFigures();
+    });
+}
+
+void FrmStats::showFigures()
+{
+    replaceChart(chtLoansByMonth, stats::loansByMonthChart(figures_, palette()), stats::loansByMonthText(figures_));
+    replaceChart(chtByCategory, stats::byCategoryChart(figures_, palette()), stats::byCategoryText(figures_));
+    topTitles_->setRowCount(0);
+    for (const statistics::LentTitle &title : figures_.topTitles)
+        topTitles_->appendRow({cell(title.name), cell(title.loans)});
+    topPeople_->setRowCount(0);
+    for (const statistics::Borrower &person : figures_.topBorrowers)
+        topPeople_->appendRow({cell(person.name), cell(person.loans), cell(person.outNow)});
+}
+
+QImage FrmStats::chartsPicture() const
+{
+    const QImage months = chtLoansByMonth->grab().toImage();
+    const QImage categories = chtByCategory->grab().toImage();
+    QImage both(std::max(months.width(), categories.width()), months.height() + categories.height(), QImage::Format_RGB32);
+    both.fill(palette().color(QPalette::Base));
+    QPainter painter(&both);
+    painter.drawImage(0, 0, months);
+    painter.drawImage(0, months.height(), categories);
+    return both;
+}
+
+void FrmStats::onCmdStatsPrintClicked()
+{
+    trapErrors([&] {
+        BusyPointer busy;
+        const QImage months = chtLoansByMonth->grab().toImage();
+        const QImage categories = chtByCategory->grab().toImage();
+        reports::printReport(QStringLiteral("Lendwise statistics.pdf"), [&](reports::ReportPrinter &printer) {
+            printer.printLine(reports::ReportMargin + QStringLiteral("Lendwise statistics, ")
+                              + loans::shortDate(clock().today(), QLocale()));
+            reports::PrintBlankLine(printer);
+            printer.printPicture(months, stats::loansByMonthText(figures_), 0.3);
+            printer.printPicture(categories, stats::byCategoryText(figures_), 0.3);
+            printer.printLine(reports::ReportMargin + QStringLiteral("Most lent titles"));
+            for (const statistics::LentTitle &title : figures_.topTitles)
+                printer.printLine(reports::ReportMargin + QStringLiteral("%1 %2").arg(title.name, -35).arg(title.loans, 6));
+            reports::PrintBlankLine(printer);
+            printer.printLine(reports::ReportMargin + QStringLiteral("%1 %2 %3").arg(QStringLiteral("Most active borrowers"), -31)
+                                                          .arg(QStringLiteral("Loans"), 6).arg(QStringLiteral("Out now"), 8));
+            for (const statistics::Borrower &person : figures_.topBorrowers)
+                printer.printLine(reports::ReportMargin
+                                  + QStringLiteral("%1 %2 %3").arg(person.name, -31).arg(person.loans, 6).arg(person.outNow, 8));
+            reports::FinishReport(printer);
+        });
+    });
+}
+
+void FrmStats::onCmdStatsSaveClicked()
+{
+    trapErrors([&] {
+        const std::optional<QString> chosen = messageService().askSaveFileName(
+            Caption, QStringLiteral("Lendwise statistics.png"), QStringLiteral("PNG image (*.png);;PDF document (*.pdf)"));
+        if (!chosen || chosen->isEmpty())
+            return;
+        BusyPointer busy;
+        const QImage picture = chartsPicture();
+        // Written under a temporary name and put in place whole, so a failed save leaves no half file.
+        QSaveFile file(*chosen);
+        bool written = file.open(QIODevice::WriteOnly);
+        if (written && chosen->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+            QPdfWriter pdf(&file);
+            pdf.setTitle(Caption);
+            QPainter painter(&pdf);
+            const QRect page = painter.viewport();
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture.size()).scaled(page.size(), Qt::KeepAspectRatio)), picture);
+            written = painter.end();
+        } else if (written) {
+            written = picture.save(&file, "PNG");
+        }
+        if (!written || !file.commit())
+            showStop(QStringLiteral("The charts could not be saved to %1: %2").arg(*chosen, file.errorString()));
+    });
+}
+
+} // namespace lw

@@ -1,0 +1,131 @@
+#include "gui/stats/StatsCharts.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLegend>
+#include <QLocale>
+#include <QPalette>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+
+namespace lw::stats {
+
+namespace {
+
+QString monthName(QDate first)
+{
+    return QLocale().toString(first, QStringLiteral("MMM yyyy"));
+}
+
+QBarSet *barSet(const QString &label, const QColor &colour)
+{
+    auto *set = new QBarSet(label);
+    set->setColor(colour);
+    set->setBorderColor(colour);
+    return set;
+}
+
+void styleChart(QChart *chart, const QString &title, const QPalette &palette)
+{
+    chart->setTitle(title);
+    chart->setBackgroundBrush(palette.base());
+    chart->setTitleBrush(palette.text());
+    chart->legend()->setLabelBrush(palette.text());
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    for (QAbstractAxis *axis : chart->axes()) {
+        axis->setLabelsBrush(palette.text());
+        axis->setLinePenColor(palette.color(QPalette::Mid));
+        axis->setGridLineColor(palette.color(QPalette::Midlight));
+    }
+}
+
+// Whole numbers on the count axis, with room above the tallest bar.
+QValueAxis *countAxis(int largest)
+{
+    auto *axis = new QValueAxis;
+    axis->setRange(0, std::max(largest, 1) + 1);
+    axis->setLabelFormat(QStringLiteral("%d"));
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickInterval(std::max(1, (largest + 5) / 5));
+    return axis;
+}
+
+void attach(QChart *chart, QAbstractBarSeries *series, const QStringList &categories, int largest)
+{
+    chart->addSeries(series);
+    auto *names = new QBarCategoryAxis;
+    names->append(categories);
+    chart->addAxis(names, Qt::AlignBottom);
+    series->attachAxis(names);
+    QValueAxis *counts = countAxis(largest);
+    chart->addAxis(counts, Qt::AlignLeft);
+    series->attachAxis(counts);
+}
+
+} // namespace
+
+QChart *loansByMonthChart(const statistics::Figures &figures, const QPalette &palette)
+{
+    auto *chart = new QChart;
+    QBarSet *started = barSet(QStringLiteral("Loans"), palette.color(QPalette::Highlight));
+    QBarSet *late = barSet(QStringLiteral("Returned late"), QColor(0xc0, 0x30, 0x30));
+    QStringList months;
+    int largest = 0;
+    for (const statistics::Month &month : figures.months) {
+        *started << month.loansStarted;
+        *late << month.returnedLate;
+        months.append(QLocale().toString(month.first, QStringLiteral("MMM")));
+        largest = std::max({largest, month.loansStarted, month.returnedLate});
+    }
+    auto *series = new QBarSeries;
+    series->append(started);
+    series->append(late);
+    attach(chart, series, months, largest);
+    styleChart(chart, QStringLiteral("Loans per month"), palette);
+    return chart;
+}
+
+QChart *byCategoryChart(const statistics::Figures &figures, const QPalette &palette)
+{
+    auto *chart = new QChart;
+    QBarSet *in = barSet(QStringLiteral("In"), QColor(0x3a, 0x8f, 0x4a));
+    QBarSet *out = barSet(QStringLiteral("Out"), palette.color(QPalette::Highlight));
+    QBarSet *overdue = barSet(QStringLiteral("Overdue"), QColor(0xc0, 0x30, 0x30));
+    QStringList names;
+    int largest = 0;
+    for (const statistics::Category &category : figures.categories) {
+        *in << category.in;
+        *out << category.out;
+        *overdue << category.overdue;
+        names.append(category.name);
+        largest = std::max(largest, category.in + category.out + category.overdue);
+    }
+    auto *series = new QStackedBarSeries;
+    series->append(in);
+    series->append(out);
+    series->append(overdue);
+    attach(chart, series, names, largest);
+    styleChart(chart, QStringLiteral("Titles per category"), palette);
+    return chart;
+}
+
+QStringList loansByMonthText(const statistics::Figures &figures)
+{
+    QStringList lines;
+    for (const statistics::Month &month : figures.months)
+        lines.append(QStringLiteral("%1: %2 loans, %3 returned late").arg(monthName(month.first)).arg(month.loansStarted).arg(month.returnedLate));
+    return lines;
+}
+
+QStringList byCategoryText(const statistics::Figures &figures)
+{
+    QStringList lines;
+    for (const statistics::Category &category : figures.categories)
+        lines.append(QStringLiteral("%1: %2 in, %3 out, %4 overdue").arg(category.name).arg(category.in).arg(category.out).arg(category.overdue));
+    return lines;
+}
+
+} // namespace lw::stats

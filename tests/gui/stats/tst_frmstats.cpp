@@ -1,0 +1,173 @@
+#include "gui/stats/FrmStats.h"
+#include "support/AppTestDatabase.h"
+#include "support/FixedClock.h"
+#include "support/RecordingPrinterSource.h"
+#include "support/ScriptedMessages.h"
+
+#include <QAbstractItemModel>
+#include <QChartView>
+#include <QImageReader>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace lw;
+
+class TestFrmStats : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensOnAnEmptyLibraryWithoutAMessage();
+    void showsTheRankingsAndTellsTheNumbersBehindEachChart();
+    void refreshReadsWhatWasLentSinceItOpened();
+    void printsTheChartsNumbersAndTablesOnOnePage();
+    void savesTheChartsAsAPictureOrAPdf_data();
+    void savesTheChartsAsAPictureOrAPdf();
+
+private:
+    void lend(const QString &title, qint64 person, const QString &out, const QString &in = {});
+    QStringList rows(const QString &grid) const;
+    void click(const QString &button) { window_->findChild<QToolButton *>(button)->click(); }
+
+    std::unique_ptr<test::AppTestDatabase> db_;
+    std::unique_ptr<test::ScriptedMessages> messages_;
+    std::unique_ptr<test::FixedClock> clock_;
+    std::unique_ptr<FrmStats> window_;
+    qint64 ann_ = 0;
+};
+
+void TestFrmStats::init()
+{
+    db_ = std::make_unique<test::AppTestDatabase>();
+    messages_ = std::make_unique<test::ScriptedMessages>();
+    clock_ = std::make_unique<test::FixedClock>(QDate(2026, 12, 20));
+    db_->addCategory(QStringLiteral("Books"));
+    ann_ = db_->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
+}
+
+void TestFrmStats::cleanup()
+{
+    window_.reset();
+    clock_.reset();
+    messages_.reset();
+    db_.reset();
+}
+
+void TestFrmStats::lend(const QString &title, qint64 person, const QString &out, const QString &in)
+{
+    QVariant titId = db_->scalar(QStringLiteral("SELECT TitID FROM Tit WHERE TitleName = ?"), {title});
+    if (titId.isNull())
+        titId = db_->addTitle(title, QStringLiteral("Books"));
+    db_->insert(QStringLiteral("Loan"), {{QStringLiteral("TitID"), titId}, {QStringLiteral("PeoID"), person},
+                                         {QStringLiteral("TitleName"), title}, {QStringLiteral("PeoName"), QStringLiteral("Ann Lee")},
+                                         {QStringLiteral("DateOut"), out}, {QStringLiteral("DateDue"), out},
+                                         {QStringLiteral("DateIn"), in.isEmpty() ? QVariant() : QVariant(in)}});
+}
+
+QStringList TestFrmStats::rows(const QString &grid) const
+{
+    const QAbstractItemModel *model = window_->findChild<QTableView *>(grid)->model();
+    QStringList shown;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column)
+            cells.append(model->index(row, column).data().toString());
+        shown.append(cells.join(QLatin1Char('|')));
+    }
+    return shown;
+}
+
+void TestFrmStats::opensOnAnEmptyLibraryWithoutAMessage()
+{
+    window_ = std::make_unique<FrmStats>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Statistics"));
+    QVERIFY(messages_->shown().isEmpty());
+    QVERIFY(rows(QStringLiteral("dbgTopTitles")).isEmpty());
+    for (const char *chart : {"chtLoansByMonth", "chtByCategory"})
+        QVERIFY(!window_->findChild<QChartView *>(QLatin1String(chart))->accessibleName().isEmpty());
+}
+
+void TestFrmStats::showsTheRankingsAndTellsTheNumbersBehindEachChart()
+{
+    lend(QStringLiteral("Walden"), ann_, QStringLiteral("2026-11-02"), QStringLiteral("2026-11-20"));
+    lend(QStringLiteral("Walden"), ann_, QStringLiteral("2026-12-01"));
+    lend(QStringLiteral("Atlas"), ann_, QStringLiteral("2026-12-03"), QStringLiteral("2026-12-04"));
+
+    window_ = std::make_unique<FrmStats>();
+
+    QCOMPARE(window_->findChild<QTableView *>(QStringLiteral("dbgTopTitles"))->model()->headerData(0, Qt::Horizontal).toString(),
+             QStringLiteral("Title"));
+    QCOMPARE(rows(QStringLiteral("dbgTopTitles")), (QStringList{"Walden|2", "Atlas|1"}));
+    QCOMPARE(rows(QStringLiteral("dbgTopPeople")), QStringList{"Ann Lee|3|1"});
+    const QString months = window_->findChild<QChartView *>(QStringLiteral("chtLoansByMonth"))->accessibleDescription();
+    QVERIFY2(months.contains(QStringLiteral("Nov 2026: 1 loans, 1 returned late")), qPrintable(months));
+    QVERIFY2(months.contains(QStringLiteral("Dec 2026: 2 loans, 1 returned late")), qPrintable(months));
+    QVERIFY(months.contains(QStringLiteral("Jan 2026: 0 loans, 0 returned late")));
+}
+
+void TestFrmStats::refreshReadsWhatWasLentSinceItOpened()
+{
+    window_ = std::make_unique<FrmStats>();
+    lend(QStringLiteral("Walden"), ann_, QStringLiteral("2026-12-01"));
+    QVERIFY(rows(QStringLiteral("dbgTopTitles")).isEmpty());
+
+    click(QStringLiteral("CmdStatsRefresh"));
+
+    QCOMPARE(rows(QStringLiteral("dbgTopTitles")), QStringList{"Walden|1"});
+}
+
+void TestFrmStats::printsTheChartsNumbersAndTablesOnOnePage()
+{
+    lend(QStringLiteral("Walden"), ann_, QStringLiteral("2026-12-01"));
+    test::RecordingPrinterSource printers;
+    window_ = std::make_unique<FrmStats>();
+
+    click(QStringLiteral("CmdStatsPrint"));
+
+    QCOMPARE(int(printers.jobs().size()), 1);
+    const QList<QStringList> &pages = printers.jobs().front()->pages();
+    QCOMPARE(pages.size(), 1);
+    const QString printed = pages.front().join(QLatin1Char('\n'));
+    for (const QString &expected : {QStringLiteral("Dec 2026: 1 loans, 0 returned late"), QStringLiteral("Books: 1 in, 0 out, 0 overdue"),
+                                    QStringLiteral("Walden"), QStringLiteral("Ann Lee")})
+        QVERIFY2(printed.contains(expected), qPrintable(printed));
+    QVERIFY(printers.jobs().front()->ended());
+}
+
+void TestFrmStats::savesTheChartsAsAPictureOrAPdf_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("signature");
+    QTest::newRow("png") << QStringLiteral("charts.png") << QByteArray("\x89PNG");
+    QTest::newRow("pdf") << QStringLiteral("charts.pdf") << QByteArray("%PDF");
+}
+
+void TestFrmStats::savesTheChartsAsAPictureOrAPdf()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, signature);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(fileName);
+    window_ = std::make_unique<FrmStats>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    messages_->chooseFileNext(path);
+
+    click(QStringLiteral("CmdStatsSave"));
+
+    QVERIFY(messages_->shown().isEmpty());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.read(signature.size()), signature);
+    QCOMPARE(folder.path(), QFileInfo(path).absolutePath());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{fileName});
+}
+
+QTEST_MAIN(TestFrmStats)
+#include "tst_frmstats.moc"

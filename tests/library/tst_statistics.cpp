@@ -1,0 +1,136 @@
+#include "library/Statistics.h"
+#include "support/TestDatabase.h"
+
+#include <QTest>
+
+using namespace lw;
+
+namespace {
+
+const QDate Today(2026, 12, 20);
+
+} // namespace
+
+// The figures behind the statistics window, from a small library of loans across months.
+class TestStatistics : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void monthsAreTheLastTwelveWithEmptyOnesAsZero();
+    void categoriesSplitTheirTitlesIntoInOutAndOverdue();
+    void theMostLentTitlesKeepADeletedTitlesLoans();
+    void theMostActiveBorrowersCountWhatTheyHaveOutNow();
+    void anEmptyLibraryGivesZerosAndNoRanking();
+
+private:
+    qint64 lend(qint64 title, qint64 person, const QString &out, const QString &due, const QString &in = {});
+
+    std::unique_ptr<test::TestDatabase> db;
+    qint64 walden = 0, atlas = 0, tape = 0, gone = 0;
+    qint64 ann = 0, bob = 0;
+};
+
+qint64 TestStatistics::lend(qint64 title, qint64 person, const QString &out, const QString &due, const QString &in)
+{
+    const QString name = db->scalar(QStringLiteral("SELECT TitleName FROM Tit WHERE TitID = ?"), {title}).toString();
+    return db->insert(QStringLiteral("Loan"), {{QStringLiteral("TitID"), title}, {QStringLiteral("PeoID"), person},
+                                              {QStringLiteral("TitleName"), name.isEmpty() ? QStringLiteral("Lost Atlas") : name},
+                                              {QStringLiteral("PeoName"), person == ann ? QStringLiteral("Ann Lee") : QStringLiteral("Bob Roe")},
+                                              {QStringLiteral("DateOut"), out}, {QStringLiteral("DateDue"), due},
+                                              {QStringLiteral("DateIn"), in.isEmpty() ? QVariant() : QVariant(in)}});
+}
+
+void TestStatistics::init()
+{
+    db = std::make_unique<test::TestDatabase>();
+    db->addCategory(QStringLiteral("Books"));
+    db->addCategory(QStringLiteral("Tapes"));
+    db->addCategory(QStringLiteral("Maps"));
+    ann = db->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    bob = db->addPerson(QStringLiteral("Bob"), QStringLiteral("Roe"));
+    const QVariantMap outToAnn{{QStringLiteral("Status"), QStringLiteral("Out")}, {QStringLiteral("PeoID"), ann}};
+    walden = db->addTitle(QStringLiteral("Walden"), QStringLiteral("Books"), outToAnn);
+    atlas = db->addTitle(QStringLiteral("Atlas"), QStringLiteral("Books"), outToAnn);
+    tape = db->addTitle(QStringLiteral("Zither Tunes"), QStringLiteral("Tapes"));
+    db->addTitle(QStringLiteral("Bird Songs"), QStringLiteral("Tapes"));
+    gone = db->addTitle(QStringLiteral("Lost Atlas"), QStringLiteral("Books"));
+
+    lend(walden, ann, QStringLiteral("2026-12-01"), QStringLiteral("2026-12-15"));        // out, overdue
+    lend(atlas, ann, QStringLiteral("2026-12-10"), QStringLiteral("2026-12-24"));         // out, not yet due
+    lend(walden, bob, QStringLiteral("2026-10-02"), QStringLiteral("2026-10-16"), QStringLiteral("2026-11-03")); // late
+    lend(tape, bob, QStringLiteral("2026-10-05"), QStringLiteral("2026-10-19"), QStringLiteral("2026-10-12"));
+    lend(gone, bob, QStringLiteral("2026-03-01"), QStringLiteral("2026-03-15"), QStringLiteral("2026-03-14"));
+    lend(gone, ann, QStringLiteral("2026-04-01"), QStringLiteral("2026-04-15"), QStringLiteral("2026-04-30")); // late
+    lend(gone, bob, QStringLiteral("2026-05-01"), QStringLiteral("2026-05-15"), QStringLiteral("2026-05-02"));
+    lend(tape, ann, QStringLiteral("2025-11-30"), QStringLiteral("2025-12-14"), QStringLiteral("2025-12-01")); // before the twelve months
+    db->execute(QStringLiteral("DELETE FROM Tit WHERE TitleName = 'Lost Atlas'"));
+}
+
+void TestStatistics::cleanup()
+{
+    db.reset();
+}
+
+void TestStatistics::monthsAreTheLastTwelveWithEmptyOnesAsZero()
+{
+    const statistics::Figures figures = statistics::gather(db->connection(), Today);
+
+    QCOMPARE(figures.months.size(), 12);
+    QCOMPARE(figures.months.first().first, QDate(2026, 1, 1));
+    QCOMPARE(figures.months.last().first, QDate(2026, 12, 1));
+    QStringList started, late;
+    for (const statistics::Month &month : figures.months) {
+        started.append(QString::number(month.loansStarted));
+        late.append(QString::number(month.returnedLate));
+    }
+    QCOMPARE(started.join(QLatin1Char(' ')), QStringLiteral("0 0 1 1 1 0 0 0 0 2 0 2"));
+    QCOMPARE(late.join(QLatin1Char(' ')), QStringLiteral("0 0 0 1 0 0 0 0 0 0 1 0"));
+}
+
+void TestStatistics::categoriesSplitTheirTitlesIntoInOutAndOverdue()
+{
+    const statistics::Figures figures = statistics::gather(db->connection(), Today);
+
+    QStringList shown;
+    for (const statistics::Category &category : figures.categories)
+        shown.append(QStringLiteral("%1 %2/%3/%4").arg(category.name).arg(category.in).arg(category.out).arg(category.overdue));
+    QCOMPARE(shown, (QStringList{"Books 0/1/1", "Maps 0/0/0", "Tapes 2/0/0"}));
+}
+
+void TestStatistics::theMostLentTitlesKeepADeletedTitlesLoans()
+{
+    const statistics::Figures figures = statistics::gather(db->connection(), Today);
+
+    QStringList shown;
+    for (const statistics::LentTitle &title : figures.topTitles)
+        shown.append(QStringLiteral("%1 %2").arg(title.name).arg(title.loans));
+    QCOMPARE(shown, (QStringList{"Lost Atlas 3", "Walden 2", "Atlas 1", "Zither Tunes 1"}));
+}
+
+void TestStatistics::theMostActiveBorrowersCountWhatTheyHaveOutNow()
+{
+    const statistics::Figures figures = statistics::gather(db->connection(), Today);
+
+    QStringList shown;
+    for (const statistics::Borrower &person : figures.topBorrowers)
+        shown.append(QStringLiteral("%1 %2 %3").arg(person.name).arg(person.loans).arg(person.outNow));
+    QCOMPARE(shown, (QStringList{"Bob Roe 4 0", "Ann Lee 3 2"}));
+}
+
+void TestStatistics::anEmptyLibraryGivesZerosAndNoRanking()
+{
+    test::TestDatabase empty;
+    const statistics::Figures figures = statistics::gather(empty.connection(), Today);
+    QCOMPARE(figures.months.size(), 12);
+    for (const statistics::Month &month : figures.months)
+        QVERIFY(month.loansStarted == 0 && month.returnedLate == 0);
+    QVERIFY(figures.categories.isEmpty());
+    QVERIFY(figures.topTitles.isEmpty());
+    QVERIFY(figures.topBorrowers.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestStatistics)
+#include "tst_statistics.moc"

@@ -31,6 +31,8 @@ inline QString titlesByCategoryName() { return QStringLiteral("Select * From Tit
 inline QString letterJump(QChar letter) { return QStringLiteral("TitleName >= '") + letter + QStringLiteral("'"); }
 // The typed search text is bound to the placeholder.
 inline QString titleSearch() { return QStringLiteral("TitleName >= ?"); }
+// The title's own number is bound to the placeholder.
+inline QString titleNumbered() { return QStringLiteral("TitID = ?"); }
 inline QString categoryList() { return QStringLiteral("Select * from Cat Order by CatDesc"); }
 inline QString titleSettings() { return QStringLiteral("Select * From Lab"); }
 inline QString peopleByLastName() { return QStringLiteral("Select * from Peo Order by PeoLname"); }

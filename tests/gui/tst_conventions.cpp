@@ -14,9 +14,11 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -73,6 +75,7 @@ private slots:
     void messagesRecordPromptAndAnswerUnderTheirKindsCaption_data();
     void messagesRecordPromptAndAnswerUnderTheirKindsCaption();
     void inputBoxGivesTheTypedTextOrNothing();
+    void enterInTheDeleteQuestionAnswersNo();
 
 private:
     std::unique_ptr<DataControl> titles(const QString &source = queries::allTitles());
@@ -357,6 +360,26 @@ void TestConventions::inputBoxGivesTheTypedTextOrNothing()
     QCOMPARE(inputBox(QStringLiteral("Search for")), QStringLiteral("mid"));
     QCOMPARE(inputBox(QStringLiteral("Search for")), QString());
     QCOMPARE(messages->prompts, (QStringList{"Lendwise|Search for", "Lendwise|Search for"}));
+}
+
+// The standard box itself, as the user meets it when asked to confirm a delete.
+void TestConventions::enterInTheDeleteQuestionAnswersNo()
+{
+    messages.reset();
+    QString defaultButton;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        if (box->defaultButton())
+            defaultButton = box->defaultButton()->text();
+        QTest::keyClick(box, Qt::Key_Return);
+        // A box that did not close on Enter would hang the test.
+        if (box->isVisible())
+            box->reject();
+    });
+
+    QCOMPARE(askYesNo(QStringLiteral("Are you sure you want to delete this title?")), qint16(AnswerNo));
+    QCOMPARE(defaultButton.remove(QLatin1Char('&')), QStringLiteral("No"));
 }
 
 QTEST_MAIN(TestConventions)

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lw {
 
 // Left column top to bottom, then the right column.
@@ -100,6 +102,11 @@ void FrmMain::buildLaunchGrid()
     grid->setContentsMargins(12, 12, 12, 12);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(12);
+    // The entries share one width, wide enough for the longest caption in the window's font
+    // with a little room on either side, so no caption touches the edges of its panel.
+    int blockWidth = 72;
+    for (const LaunchEntry &entry : Entries)
+        blockWidth = std::max(blockWidth, fontMetrics().horizontalAdvance(QString::fromLatin1(entry.caption)) + 14);
     for (int i = 0; i < 6; ++i) {
         const LaunchEntry &entry = Entries[i];
         CaptionedButton command = makeCaptionedButton(QString::fromLatin1(entry.buttonName),
@@ -109,7 +116,7 @@ void FrmMain::buildLaunchGrid()
         command.button->setTabStop(true);
         command.button->setFixedSize(QSize(56, 56));
         command.button->setIconSize(QSize(40, 40));
-        command.block->setFixedWidth(72);
+        command.block->setFixedWidth(blockWidth);
         auto *description = new Panel3D(QString::fromLatin1(entry.descriptionPanel),
                                          QString::fromLatin1(entry.description), client);
         description->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -221,8 +221,10 @@ void FrmCat::onCmdCatSaveClicked()
         }
         {
             BusyPointer busy;
-            dbgCat->setEnabled(true);
+            // The list stays locked until the category is stored: a refused save leaves the
+            // window adding or editing, and a click in the list would drop what was typed.
             fields_->updateFromBoxes(mode() == EditModeEditing);
+            dbgCat->setEnabled(true);
             mode() = EditModeBrowse;
             setPanelsAtRest();
         }

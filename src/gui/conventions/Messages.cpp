@@ -30,6 +30,8 @@ public:
         case MessageKind::YesNo:
             box.setIcon(QMessageBox::NoIcon);
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            // Every Yes/No question asks whether to delete: Enter alone must not delete.
+            box.setDefaultButton(QMessageBox::No);
             break;
         case MessageKind::OkCancel:
             box.setIcon(QMessageBox::NoIcon);

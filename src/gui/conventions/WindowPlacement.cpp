@@ -6,8 +6,11 @@
 
 #include <QString>
 
+#include <QEvent>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace lw {
 
@@ -25,15 +28,60 @@ void setUpWorkingWindow(QWidget *window, const QString &objectName, const QStrin
     setBackColour(window, NormalColour);
 }
 
-void centreOnScreen(QWidget *window)
+namespace {
+
+void placeInTheMiddle(QWidget *window)
 {
-    window->adjustSize();
     const QScreen *screen = window->screen();
     if (!screen)
         return;
     const QRect area = screen->geometry();
     const QSize frame = window->frameGeometry().size();
     window->move(area.left() + (area.width() - frame.width()) / 2, area.top() + (area.height() - frame.height()) / 2);
+}
+
+// The frame that the window manager puts round a window is known only once the window is on
+// the screen: at its first exposure the window is centred again, by the frame it was given.
+class CentreByTheFrame final : public QObject {
+public:
+    explicit CentreByTheFrame(QWidget *window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle())
+            window_->windowHandle()->installEventFilter(this);
+        if (watched == window_->windowHandle() && event->type() == QEvent::Expose && window_->windowHandle()->isExposed()) {
+            placeInTheMiddle(window_);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *window_;
+};
+
+// A widget's own layout sets the widget's least size only when it is first activated, which
+// may come after the window has measured itself; the innermost are activated first.
+void settleLayouts(QWidget *window)
+{
+    const QList<QWidget *> inner = window->findChildren<QWidget *>();
+    for (auto widget = inner.crbegin(); widget != inner.crend(); ++widget) {
+        if ((*widget)->layout())
+            (*widget)->layout()->activate();
+    }
+}
+
+} // namespace
+
+void centreOnScreen(QWidget *window)
+{
+    settleLayouts(window);
+    window->adjustSize();
+    placeInTheMiddle(window);
+    if (!window->isVisible())
+        new CentreByTheFrame(window);
 }
 
 int twipsToPixels(int twips, const QWidget *widget)

@@ -10,7 +10,8 @@ namespace lw {
 // grey background and the bold font.
 void setUpWorkingWindow(QWidget *window, const QString &objectName, const QString &caption);
 
-// Puts a window in the middle of its screen, the remainder of the halving dropped.
+// Puts a window, by its frame, in the middle of its screen, the remainder of the halving dropped.
+// A window not shown yet is put there again when it first shows, in the frame it was given.
 void centreOnScreen(QWidget *window);
 
 // Twips are 1/1440 of an inch, converted at the screen's logical resolution.

@@ -57,7 +57,11 @@ FrmHelp::~FrmHelp()
 
 void FrmHelp::buildControls()
 {
-    auto *layout = new QGridLayout(this);
+    // The controls stand where they were placed, as on a form of fixed places: a larger frame
+    // shows more of the background, a smaller one hides what it no longer covers.
+    auto *controls = new QWidget(this);
+    auto *layout = new QGridLayout(controls);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setHorizontalSpacing(8);
     layout->setVerticalSpacing(8);
@@ -74,11 +78,6 @@ void FrmHelp::buildControls()
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setBackColour(Label1, NormalColour);
     layout->addWidget(Label1, 1, 1);
-
-    // What a larger frame gains goes to the topic's text and the list's height; the buttons stay
-    // under the list and the instructions under the text.
-    layout->setColumnStretch(1, 1);
-    layout->setRowStretch(0, 1);
 
     buildPictureHolders();
 }

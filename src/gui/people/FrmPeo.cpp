@@ -257,8 +257,10 @@ void FrmPeo::onCmdPeoSaveClicked()
             return;
         }
         BusyPointer busy;
-        dbgPeo->setEnabled(true);
+        // The list stays locked until the person is stored: a refused save leaves the window
+        // adding or editing, and a click in the list would drop what was typed.
         fields_->updateFromBoxes(mode() == EditModeEditing);
+        dbgPeo->setEnabled(true);
         mode() = EditModeBrowse;
         for (const CaptionedButton *command : {&CmdPeoAdd, &CmdPeoEdit, &CmdPeoSave})
             setBackColour(command->caption, NormalColour);

@@ -275,10 +275,12 @@ bool FrmDef::onTxtDefNumDaysKeyPress(QKeyEvent *event)
         return false;
     if (enterActsAsTab(mode, event, TxtDefNumDays))
         return true;
-    // Keys that type a character pass only as digits; Backspace types one too and is discarded.
-    // Keys that type nothing (arrows, Delete) are not characters and pass.
+    // Keys that type a character pass only as digits; Backspace counts as typing and is discarded.
+    // X11 gives Delete, Tab and the Ctrl shortcuts control codes as their text, but they type
+    // nothing, so they keep the effect they have in every other box.
     const QString typed = event->text();
-    if (typed.isEmpty())
+    const bool typesCharacter = !typed.isEmpty() && (typed.at(0).isPrint() || typed.at(0) == QLatin1Char('\b'));
+    if (!typesCharacter)
         return false;
     return !(typed.size() == 1 && typed.at(0) >= QLatin1Char('0') && typed.at(0) <= QLatin1Char('9'));
 }

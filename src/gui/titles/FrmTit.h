@@ -80,6 +80,7 @@ private:
     void onOptStatusClicked();
     void onCmdLtrClicked(int index);
     void onCmdTitSearchClicked();
+    void findTitle(const QString &criteria, const QVariantList &values = {});
     bool listIsLocked() const;
 
     // Title editing (FrmTitEditing.cpp).

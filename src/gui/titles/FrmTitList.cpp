@@ -87,7 +87,7 @@ void FrmTit::onCmdLtrClicked(int index)
     trapErrors([&] {
         ModuleGlobals &g = globals();
         g.FindCriteria = queries::letterJump(CmdLtr[index]->text().at(0));
-        DatTit->findFirst(g.FindCriteria);
+        findTitle(g.FindCriteria);
         dbgTit->setFocus();
     });
 }
@@ -107,8 +107,15 @@ void FrmTit::onCmdTitSearchClicked()
         }
         ModuleGlobals &g = globals();
         g.FindCriteria = queries::titleSearch();
-        DatTit->findFirst(g.FindCriteria, {answer});
+        findTitle(g.FindCriteria, {answer});
     });
+}
+
+void FrmTit::findTitle(const QString &criteria, const QVariantList &values)
+{
+    // The found title heads the grid, so the titles shown are the ones that follow it.
+    if (DatTit->findFirst(criteria, values))
+        dbgTit->scrollTo(dbgTit->model()->index(DatTit->position(), 0), QAbstractItemView::PositionAtTop);
 }
 
 } // namespace lw

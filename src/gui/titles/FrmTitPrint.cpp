@@ -6,6 +6,7 @@
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "store/DataControl.h"
+#include "store/Queries.h"
 #include "gui/reports/PrintJob.h"
 #include "gui/reports/PrintOptionPanel.h"
 #include "gui/reports/TitlesReport.h"
@@ -28,7 +29,12 @@ void FrmTit::onCmdTitPrintClicked()
     trapErrors([&] {
         if (globals().TitMode != EditModeBrowse || DatTit->recordCount() == 0)
             return;
+        // Read again for what changed since the list was built; the title the user stands on
+        // stays current as long as the list still holds it.
+        const QVariant current = DatTit->field(DatTit->keyColumn());
         DatTit->refresh();
+        if (!current.isNull())
+            DatTit->findFirst(queries::titleNumbered(), {current});
         const QStringList labels{LabTit[FieldCost]->text(), LabTit[FieldUser1]->text(), LabTit[FieldUser2]->text(),
                                  LabTit[FieldUser3]->text()};
         PnlPrintOption->open(labels, PnlTit2->geometry(), Qt::AlignTop | Qt::AlignLeft, true);

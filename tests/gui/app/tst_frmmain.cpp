@@ -32,6 +32,8 @@ private slots:
     void showingAnOpenWindowAgainBringsTheSameOneForward();
     void aWindowClosedByTheUserIsLoadedAfresh();
     void aboutPanelShowsAtItsPlaceAndCloses();
+    void everyCaptionHasRoomInItsPanel_data();
+    void everyCaptionHasRoomInItsPanel();
     void exitEndsTheProgramAtOnce();
 
     void startupWithoutTheDatabaseSaysSoAndEnds();
@@ -139,6 +141,32 @@ void TestFrmMain::aboutPanelShowsAtItsPlaceAndCloses()
         QVERIFY(!about->isVisible());
     }
     QVERIFY(messages->shown().isEmpty());
+}
+
+void TestFrmMain::everyCaptionHasRoomInItsPanel_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Titles") << "PnlCatAdd" << "Titles";
+    QTest::newRow("Categories, the longest") << "Panel3D2" << "Categories";
+    QTest::newRow("People") << "Panel3D4" << "People";
+    QTest::newRow("Setup") << "Panel3D6" << "Setup";
+    QTest::newRow("Help") << "Panel3D8" << "Help";
+    QTest::newRow("Exit") << "Panel3D11" << "Exit";
+}
+
+// Measured in the window's own font, so it holds whichever font the desktop gives.
+void TestFrmMain::everyCaptionHasRoomInItsPanel()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, caption);
+    QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+    auto *shown = main->findChild<Panel3D *>(panel);
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), caption);
+    QVERIFY(shown->font().bold());
+    const int room = shown->contentsRect().width() - shown->fontMetrics().horizontalAdvance(caption);
+    QVERIFY2(room >= 8, qPrintable(QStringLiteral("%1 px beside the caption").arg(room)));
 }
 
 void TestFrmMain::exitEndsTheProgramAtOnce()

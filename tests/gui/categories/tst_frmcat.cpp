@@ -404,14 +404,22 @@ void TestFrmCat::descriptionAlreadyOnFileInOtherCaseIsRefused()
              qPrintable(messages_->last().text));
     QCOMPARE(int(lw::globals().CatMode), mode);
     QCOMPARE(box->text(), typed);
-    QVERIFY(window_->findChild<QTableView *>(QStringLiteral("dbgCat"))->isEnabled());
     QCOMPARE(stored(), Delivered);
 
-    // Corrected, it saves.
+    // The list stays locked: a click in it cannot drop what was typed.
+    auto *list = window_->findChild<QTableView *>(QStringLiteral("dbgCat"));
+    QVERIFY(!list->isEnabled());
+    select(QStringLiteral("Books"));
+    QCOMPARE(box->text(), typed);
+    QCOMPARE(int(lw::globals().CatMode), mode);
+
+    // Corrected, it saves, and the list is free again.
     type(QStringLiteral("Films"));
     perform(QStringLiteral("Save"));
+    QCOMPARE(messages_->shown().size(), 1);
     QCOMPARE(int(lw::globals().CatMode), int(lw::EditModeBrowse));
     QVERIFY(stored().contains(QStringLiteral("Films")));
+    QVERIFY(list->isEnabled());
 }
 
 void TestFrmCat::deletingTheLastRowEmptiesListAndBox_data()

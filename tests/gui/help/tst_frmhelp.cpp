@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -97,6 +98,9 @@ private slots:
     void openingShowsCategoriesWithItsPictureNameAndText();
     void choosingATopicShowsItsOwnTextPictureAndName_data();
     void choosingATopicShowsItsOwnTextPictureAndName();
+    void opensCentredAtTheSizeItKeeps();
+    void resizingTheFrameLeavesEveryControlInPlace_data();
+    void resizingTheFrameLeavesEveryControlInPlace();
     void arrowKeysInTheListMoveFromTopicToTopic();
     void theTextNeverKeepsTheFocus();
     void closingAndOpeningAgainSelectsCategoriesAgain();
@@ -194,6 +198,52 @@ void TestFrmHelp::openingShowsCategoriesWithItsPictureNameAndText()
     QVERIFY(!shownPicture().isNull());
     QCOMPARE(shownPicture(), heldPicture(0));
     QCOMPARE(QApplication::focusWidget(), list());
+}
+
+// Centred by the frame the window is shown in, once its controls have taken their final size.
+void TestFrmHelp::opensCentredAtTheSizeItKeeps()
+{
+    const QSize loaded = window->size();
+    showAndActivate();
+    QCoreApplication::processEvents();
+    QCOMPARE(window->size(), loaded);
+    // The test platform frames its windows too, so the frame is not the window's own size.
+    const QRect frame = window->frameGeometry();
+    QVERIFY(frame.width() > loaded.width());
+    const QRect screen = window->screen()->geometry();
+    QCOMPARE(frame.left(), (screen.width() - frame.width()) / 2);
+    QCOMPARE(frame.top(), (screen.height() - frame.height()) / 2);
+}
+
+void TestFrmHelp::resizingTheFrameLeavesEveryControlInPlace_data()
+{
+    QTest::addColumn<QSize>("change");
+    QTest::newRow("smaller than it opens") << QSize(-300, -200);
+    QTest::newRow("larger") << QSize(200, 150);
+}
+
+void TestFrmHelp::resizingTheFrameLeavesEveryControlInPlace()
+{
+    QFETCH(QSize, change);
+    showAndActivate();
+    const char *const names[] = {"Panel3D1", "LstHelp", "Panel3D2", "ImgHelp", "LabTopic", "TxtDiscuss",
+                                 "CmdHelpExit", "PnlCatCancel", "CmdHelpPrint", "PnlHelpPrint", "Label1"};
+    const auto places = [&] {
+        QList<QRect> found;
+        for (const char *name : names) {
+            const QWidget *shown = control<QWidget>(name);
+            found.append(QRect(shown->mapTo(window.get(), QPoint(0, 0)), shown->size()));
+        }
+        return found;
+    };
+    const QList<QRect> before = places();
+    const QSize wanted = window->size() + change;
+
+    window->resize(wanted);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(window->size(), wanted);
+    QCOMPARE(places(), before);
 }
 
 void TestFrmHelp::choosingATopicShowsItsOwnTextPictureAndName_data()

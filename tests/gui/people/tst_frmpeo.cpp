@@ -492,13 +492,21 @@ void TestFrmPeo::tooLongValueIsRefusedWithTheStoreSentence()
              qPrintable(messages_->last().text));
     QCOMPARE(int(lw::globals().PeoMode), mode);
     QCOMPARE(box(QStringLiteral("TxtPeo(%1)").arg(field))->text(), tooLong);
-    QVERIFY(window_->findChild<QTableView *>(QStringLiteral("dbgPeo"))->isEnabled());
     QCOMPARE(stored(), Stored);
 
-    // Shortened, it saves.
+    // The list stays locked: a click in it cannot drop what was typed.
+    auto *list = window_->findChild<QTableView *>(QStringLiteral("dbgPeo"));
+    QVERIFY(!list->isEnabled());
+    select(listed().constLast());
+    QCOMPARE(box(QStringLiteral("TxtPeo(%1)").arg(field))->text(), tooLong);
+    QCOMPARE(int(lw::globals().PeoMode), mode);
+
+    // Shortened, it saves, and the list is free again.
     type(field, tooLong.left(width));
     perform(QStringLiteral("Save"));
+    QCOMPARE(messages_->shown().size(), 1);
     QCOMPARE(int(lw::globals().PeoMode), int(lw::EditModeBrowse));
+    QVERIFY(list->isEnabled());
     QCOMPARE(db_->scalar(QStringLiteral("SELECT count(*) FROM Peo WHERE %1 = ?").arg(column), {tooLong.left(width)}).toInt(), 1);
 }
 

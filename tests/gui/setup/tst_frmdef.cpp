@@ -28,6 +28,8 @@ private slots:
     void enterWalksTheFieldsToSave();
     void dayCountTakesOnlyDigits_data();
     void dayCountTakesOnlyDigits();
+    void dayCountKeepsTheEditingKeysOfEveryBox_data();
+    void dayCountKeepsTheEditingKeysOfEveryBox();
     void labelsHoldAtMostNineCharacters();
     void dayCountAboveTheLimitIsRefusedAndEditingGoesOn();
     void loadingPutsEveryWindowBackToBrowsing();
@@ -165,6 +167,62 @@ void TestFrmDef::dayCountTakesOnlyDigits()
     QCOMPARE(days->text(), shown);
     QTest::keyClick(days, Qt::Key_Backspace);
     QCOMPARE(days->text(), shown);
+}
+
+namespace {
+
+// The keys as an X11 display sends them: Delete, Tab, Shift+Tab and Backspace carry their
+// control codes as text, the arrows, Home and End none.
+QString x11Text(Qt::Key key)
+{
+    switch (key) {
+    case Qt::Key_Delete:
+        return QString(QChar(127));
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return QString(QChar(9));
+    case Qt::Key_Backspace:
+        return QString(QChar(8));
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void TestFrmDef::dayCountKeepsTheEditingKeysOfEveryBox_data()
+{
+    QTest::addColumn<QList<Qt::Key>>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("focus");
+    const QString days = QStringLiteral("TxtDefNumDays");
+    QTest::newRow("Home, then Delete") << QList<Qt::Key>{Qt::Key_Home, Qt::Key_Delete} << QStringLiteral("23") << days;
+    QTest::newRow("Delete empties the box")
+        << QList<Qt::Key>{Qt::Key_Home, Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Delete} << QString() << days;
+    QTest::newRow("arrows, then Delete") << QList<Qt::Key>{Qt::Key_Left, Qt::Key_Left, Qt::Key_Delete}
+                                         << QStringLiteral("13") << days;
+    QTest::newRow("Home and End, then Backspace is still discarded")
+        << QList<Qt::Key>{Qt::Key_Home, Qt::Key_End, Qt::Key_Backspace} << QStringLiteral("123") << days;
+    QTest::newRow("Tab moves on") << QList<Qt::Key>{Qt::Key_Tab} << QStringLiteral("123") << QStringLiteral("TxtCo(1)");
+    QTest::newRow("Shift+Tab moves back") << QList<Qt::Key>{Qt::Key_Backtab} << QStringLiteral("123")
+                                          << QStringLiteral("TxtDefTitLab(2)");
+}
+
+void TestFrmDef::dayCountKeepsTheEditingKeysOfEveryBox()
+{
+    QFETCH(QList<Qt::Key>, keys);
+    QFETCH(QString, shown);
+    QFETCH(QString, focus);
+    showAndEdit();
+    QLineEdit *days = box("TxtDefNumDays");
+    days->setFocus();
+    days->setText(QStringLiteral("123"));
+    for (const Qt::Key key : keys) {
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, x11Text(key), modifiers);
+    }
+    QCOMPARE(days->text(), shown);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
 }
 
 void TestFrmDef::labelsHoldAtMostNineCharacters()

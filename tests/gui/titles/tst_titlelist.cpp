@@ -37,6 +37,8 @@ private slots:
     void letterJumpsToTheFirstTitleAtOrAfterItsCaption();
     void searchLandsOnTheFirstTitleAtOrAfterTheTypedText_data();
     void searchLandsOnTheFirstTitleAtOrAfterTheTypedText();
+    void foundTitleHeadsTheGrid_data();
+    void foundTitleHeadsTheGrid();
     void failingSearchIsReportedAsAStop();
     void lettersAndSearchDoNothingWhileATitleIsEdited();
     void categoryChosenWhileEditingIsAssignedToTheTitle_data();
@@ -46,6 +48,7 @@ private slots:
 private:
     void addLibrary();
     void addAlphabet();
+    void clickLetter(const QString &letter);
 
     std::unique_ptr<Fixture> fx;
     qint64 books = 0;
@@ -81,6 +84,15 @@ void TestTitleList::addAlphabet()
     fx->database.addCategory(QStringLiteral("Books"));
     for (const char *name : {"Rhubarb Crumble", "apple pie", "Harvest", "Banana Split", "Say \"Cheese\"", "Cherry Tart", "Harbour Guide"})
         fx->database.addTitle(QString::fromUtf8(name), QStringLiteral("Books"));
+}
+
+// The buttons are found by their captions, which do not run in step with their indexes.
+void TestTitleList::clickLetter(const QString &letter)
+{
+    for (int index = 0; index < 26; ++index) {
+        if (fx->button(QStringLiteral("CmdLtr(%1)").arg(index))->text() == letter)
+            fx->click(QStringLiteral("CmdLtr(%1)").arg(index));
+    }
 }
 
 void TestTitleList::filtersListTheChosenCategoryAndStatusByTitle_data()
@@ -228,10 +240,7 @@ void TestTitleList::letterJumpsToTheFirstTitleAtOrAfterItsCaption()
     addAlphabet();
     fx->open();
     fx->clickTitleRow(QStringLiteral("Banana Split"));
-    for (int index = 0; index < 26; ++index) {
-        if (fx->button(QStringLiteral("CmdLtr(%1)").arg(index))->text() == button)
-            fx->click(QStringLiteral("CmdLtr(%1)").arg(index));
-    }
+    clickLetter(button);
     QCOMPARE(fx->currentTitle(), current);
     QCOMPARE(fx->listedTitles().at(fx->currentRow()), current);
     QCOMPARE(fx->focused(), fx->grid());
@@ -275,6 +284,39 @@ void TestTitleList::searchLandsOnTheFirstTitleAtOrAfterTheTypedText()
         QCOMPARE(fx->messages.last().kind, MessageKind::Stop);
         QCOMPARE(fx->messages.last().caption, QStringLiteral("Lendwise - 32 Bit"));
     }
+}
+
+void TestTitleList::foundTitleHeadsTheGrid_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<std::optional<QString>>("typed");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("letter jump") << "M" << std::optional<QString>() << "M title 1";
+    QTest::newRow("search") << QString() << std::optional<QString>("P title 3") << "P title 3";
+}
+
+// Four titles to each letter: far more than the grid shows at once.
+void TestTitleList::foundTitleHeadsTheGrid()
+{
+    QFETCH(QString, letter);
+    QFETCH(std::optional<QString>, typed);
+    QFETCH(QString, found);
+    fx->database.addCategory(QStringLiteral("Books"));
+    for (char first = 'A'; first <= 'Z'; ++first) {
+        for (int i = 1; i <= 4; ++i)
+            fx->database.addTitle(QStringLiteral("%1 title %2").arg(QLatin1Char(first)).arg(i), QStringLiteral("Books"));
+    }
+    fx->open();
+    QVERIFY(fx->grid()->rowAt(fx->grid()->viewport()->height() - 1) < 40);
+
+    if (typed) {
+        fx->messages.typeNext(typed);
+        fx->click(QStringLiteral("CmdTitSearch"));
+    } else {
+        clickLetter(letter);
+    }
+    QCOMPARE(fx->currentTitle(), found);
+    QCOMPARE(fx->grid()->rowAt(0), fx->currentRow());
 }
 
 void TestTitleList::failingSearchIsReportedAsAStop()

@@ -81,6 +81,8 @@ private slots:
     void lastEntryFillingAPageLeavesAPageWithTheHeadingAlone_data();
     void lastEntryFillingAPageLeavesAPageWithTheHeadingAlone();
     void openingRequeriesTheListAndCaptionsTheBoxesFromTheLabels();
+    void openingKeepsTheCurrentTitleWhileTheListHoldsIt_data();
+    void openingKeepsTheCurrentTitleWhileTheListHoldsIt();
     void checkOneAndSixKeepTheirStateWhileTheOthersAreSetAfresh();
     void closeHidesThePanelAndPrintsNothing();
     void printButtonDoesNothingWhileUpdatingOrWithAnEmptyList_data();
@@ -277,7 +279,7 @@ void TestTitlesPrint::openingRequeriesTheListAndCaptionsTheBoxesFromTheLabels()
     f_->click("CmdTitPrint");
 
     QVERIFY(panel()->isVisible());
-    QCOMPARE(f_->currentTitle(), QStringLiteral("Atlas"));
+    QCOMPARE(f_->currentTitle(), QStringLiteral("Moby Dick"));
     const QStringList captions{"Title", " Cost", "Author", "", "ISBN", "Status"};
     const QList<bool> checked{true, true, true, false, true, true};
     for (int number = 1; number <= 6; ++number) {
@@ -288,6 +290,36 @@ void TestTitlesPrint::openingRequeriesTheListAndCaptionsTheBoxesFromTheLabels()
     QCOMPARE(panel()->geometry().topLeft(), loanArea->geometry().topLeft());
     QVERIFY(panel()->geometry().intersected(loanArea->geometry()).height() > loanArea->height() / 2);
     QCOMPARE(f_->focused(), static_cast<QWidget *>(f_->button("CmdPrintGo")));
+}
+
+void TestTitlesPrint::openingKeepsTheCurrentTitleWhileTheListHoldsIt_data()
+{
+    QTest::addColumn<QString>("changedMeanwhile");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("nothing changed") << QString() << "Moby Dick" << QStringList{"Atlas", "Moby Dick", "Zen Garden"};
+    QTest::newRow("a title added before it") << "INSERT INTO Tit (TitleName, CatNumb, CatDesc) SELECT 'Dune', CatNumb, CatDesc FROM Cat WHERE CatDesc = 'Books'"
+                                             << "Moby Dick" << QStringList{"Atlas", "Dune", "Moby Dick", "Zen Garden"};
+    QTest::newRow("the title gone from the store: the first title") << "DELETE FROM Tit WHERE TitleName = 'Moby Dick'"
+                                                                   << "Atlas" << QStringList{"Atlas", "Zen Garden"};
+}
+
+void TestTitlesPrint::openingKeepsTheCurrentTitleWhileTheListHoldsIt()
+{
+    QFETCH(QString, changedMeanwhile);
+    QFETCH(QString, current);
+    QFETCH(QStringList, listed);
+    f_->open();
+    f_->chooseCategory("Books");
+    f_->clickTitleRow("Moby Dick");
+    if (!changedMeanwhile.isEmpty())
+        f_->database.execute(changedMeanwhile);
+    f_->click("CmdTitPrint");
+
+    QVERIFY(panel()->isVisible());
+    QCOMPARE(f_->listedTitles(), listed);
+    QCOMPARE(f_->currentTitle(), current);
+    QCOMPARE(f_->listedTitles().at(f_->currentRow()), current);
 }
 
 void TestTitlesPrint::checkOneAndSixKeepTheirStateWhileTheOthersAreSetAfresh()

@@ -37,7 +37,7 @@ QChartView *makeChartView(const QString &name, const QString &accessibleName, QW
     view->setObjectName(name);
     view->setAccessibleName(accessibleName);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(QSize(420, 260));
+    view->setMinimumSize(QSize(580, 300));
     return view;
 }
 

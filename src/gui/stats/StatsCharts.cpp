@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QFont>
 #include <QLegend>
 #include <QLocale>
 #include <QPalette>
@@ -35,7 +36,11 @@ void styleChart(QChart *chart, const QString &title, const QPalette &palette)
     chart->legend()->setLabelBrush(palette.text());
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setAnimationOptions(QChart::NoAnimation);
+    // The axes in the desktop's plain font, a size smaller, so that twelve month names fit side by side.
+    QFont labels;
+    labels.setPointSizeF(std::max(6.0, labels.pointSizeF() - 1));
     for (QAbstractAxis *axis : chart->axes()) {
+        axis->setLabelsFont(labels);
         axis->setLabelsBrush(palette.text());
         axis->setLinePenColor(palette.color(QPalette::Mid));
         axis->setGridLineColor(palette.color(QPalette::Midlight));

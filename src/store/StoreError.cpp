@@ -134,6 +134,9 @@ QString describeFailure(int extendedCode, const QString &engineText, const QVari
     case SQLITE_CONSTRAINT_UNIQUE:
         if (engineText.contains(QLatin1String("Cat.CatDesc")))
             return categoryClash(written);
+        if (engineText.contains(QLatin1String("open Loan.TitID")))
+            return QStringLiteral("This title is already checked out; it may have been lent at another desk. "
+                                  "Nothing was saved.");
         break;
     case SQLITE_CONSTRAINT_FOREIGNKEY:
         if (written.contains(QStringLiteral("CatDesc")))

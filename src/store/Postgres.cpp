@@ -1,0 +1,289 @@
+#include "store/Postgres.h"
+
+#include "store/StoreError.h"
+
+#include <QByteArrayList>
+
+#include <sqlite3.h>
+
+#include <vector>
+
+namespace lw::store {
+
+namespace {
+
+// Server answers are told in the store's own codes, so that a caller tells a clash from a lost
+// server the same way whichever engine holds the library.
+int codeForState(const QByteArray &state)
+{
+    if (state == "23514")
+        return SQLITE_CONSTRAINT_CHECK;
+    if (state == "23505")
+        return SQLITE_CONSTRAINT_UNIQUE;
+    if (state == "23503")
+        return SQLITE_CONSTRAINT_FOREIGNKEY;
+    if (state == "23502")
+        return SQLITE_CONSTRAINT_NOTNULL;
+    if (state == "57014")
+        return SQLITE_INTERRUPT;
+    if (state == "40001" || state == "40P01" || state == "55P03")
+        return SQLITE_BUSY;
+    if (state.startsWith("53"))
+        return SQLITE_FULL;
+    if (state == "42501")
+        return SQLITE_PERM;
+    return SQLITE_ERROR;
+}
+
+QString firstLine(const char *text)
+{
+    QString line = QString::fromUtf8(text).trimmed();
+    return line.left(line.indexOf(QLatin1Char('\n')) < 0 ? line.size() : line.indexOf(QLatin1Char('\n'))).trimmed();
+}
+
+[[noreturn]] void refuse(int code, const QString &sentence, const QString &engineText)
+{
+    throw StoreError(code & 0xff, code, sentence, engineText);
+}
+
+QString lostSentence(const QString &server)
+{
+    return QStringLiteral("The connection to the database server (%1) was lost, so nothing was saved; Lendwise connects again "
+                          "on the next action.").arg(server);
+}
+
+void ignoreNotice(void *, const char *) {}
+
+QByteArray parameterText(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+    case QMetaType::Double:
+        return QByteArray::number(value.toDouble(), 'g', 17);
+    default:
+        return value.toString().toUtf8();
+    }
+}
+
+} // namespace
+
+int PgResult::rowCount() const
+{
+    return PQntuples(result_.get());
+}
+
+int PgResult::columnCount() const
+{
+    return PQnfields(result_.get());
+}
+
+QString PgResult::columnName(int column) const
+{
+    return QString::fromUtf8(PQfname(result_.get(), column));
+}
+
+int PgResult::column(const QString &name) const
+{
+    // Names the schema leaves unquoted come back in small letters; names are matched without
+    // regard to case, as the file's engine does.
+    for (int column = 0; column < columnCount(); ++column) {
+        if (columnName(column).compare(name, Qt::CaseInsensitive) == 0)
+            return column;
+    }
+    return -1;
+}
+
+QVariant PgResult::value(int row, int column) const
+{
+    PGresult *result = result_.get();
+    if (column < 0 || PQgetisnull(result, row, column))
+        return {};
+    const char *text = PQgetvalue(result, row, column);
+    // The type numbers of the server's built-in int8, int2, int4, bool, float4, float8 and numeric.
+    switch (PQftype(result, column)) {
+    case 20:
+    case 21:
+    case 23:
+        return QVariant(QByteArray(text).toLongLong());
+    case 16:
+        return QVariant(text[0] == 't');
+    case 700:
+    case 701:
+    case 1700:
+        return QVariant(QByteArray(text).toDouble());
+    default:
+        return QString::fromUtf8(text, PQgetlength(result, row, column));
+    }
+}
+
+qint64 PgResult::affectedRows() const
+{
+    return QByteArray(PQcmdTuples(result_.get())).toLongLong();
+}
+
+PgConnection::PgConnection(PGconn *conn) : conn_(conn)
+{
+    PQsetNoticeProcessor(conn, ignoreNotice, nullptr);
+}
+
+PgConnection PgConnection::open(const QString &connectionString)
+{
+    PgConnection connection(PQconnectdb(connectionString.toUtf8().constData()));
+    PGconn *conn = connection.handle();
+    if (!conn)
+        refuse(SQLITE_NOMEM, QStringLiteral("There was not enough memory to connect to the database server."), {});
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString reason = firstLine(PQerrorMessage(conn));
+        const QString server = connection.serverName();
+        if (PQconnectionNeedsPassword(conn))
+            refuse(SQLITE_AUTH, QStringLiteral("The database server (%1) asks for a password and none was found; put it in the file "
+                                               ".pgpass of this desk's user. Nothing was opened.").arg(server), reason);
+        // A refusal from the server itself (wrong role, no such database, not allowed from this
+        // desk) carries its own reason; anything else means the server was never reached.
+        const qsizetype fatal = reason.indexOf(QLatin1String("FATAL:"));
+        if (fatal >= 0)
+            refuse(SQLITE_CANTOPEN, QStringLiteral("The database server (%1) refused the connection: %2. Nothing was opened.")
+                                        .arg(server, reason.mid(fatal + 6).trimmed()), reason);
+        refuse(SQLITE_CANTOPEN, QStringLiteral("The database server (%1) cannot be reached; check that the server is running and that "
+                                               "this desk may connect to it. Nothing was opened.").arg(server), reason);
+    }
+    return connection;
+}
+
+QString PgConnection::serverName() const
+{
+    PGconn *conn = handle();
+    const QString host = QString::fromUtf8(PQhost(conn));
+    const QString port = QString::fromUtf8(PQport(conn));
+    QString place = host.startsWith(QLatin1Char('/')) ? QStringLiteral("the socket folder %1").arg(host)
+                                                       : QStringLiteral("host %1").arg(host.isEmpty() ? QStringLiteral("localhost") : host);
+    if (!port.isEmpty())
+        place += QStringLiteral(" port %1").arg(port);
+    return QStringLiteral("database %1 on %2").arg(databaseName(), place);
+}
+
+QString PgConnection::databaseName() const
+{
+    return QString::fromUtf8(PQdb(handle()));
+}
+
+int PgConnection::backendPid() const
+{
+    return PQbackendPID(handle());
+}
+
+void PgConnection::ensureConnected()
+{
+    if (transactionLost_)
+        refuse(SQLITE_IOERR, lostSentence(serverName()), QStringLiteral("connection lost during a transaction"));
+    if (PQstatus(handle()) == CONNECTION_OK)
+        return;
+    PQreset(handle());
+    if (PQstatus(handle()) != CONNECTION_OK)
+        refuse(SQLITE_CANTOPEN, QStringLiteral("The database server (%1) cannot be reached; check that the server is running and that "
+                                               "this desk may connect to it. Nothing was saved.").arg(serverName()),
+               firstLine(PQerrorMessage(handle())));
+}
+
+PgResult PgConnection::checked(PGresult *raw, const QVariantMap &written)
+{
+    PgResult result(raw);
+    const ExecStatusType status = raw ? PQresultStatus(raw) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK)
+        return result;
+    if (PQstatus(handle()) != CONNECTION_OK) {
+        transactionLost_ = inTransaction_;
+        refuse(SQLITE_IOERR, lostSentence(serverName()), firstLine(PQerrorMessage(handle())));
+    }
+    const QByteArray state(raw ? PQresultErrorField(raw, PG_DIAG_SQLSTATE) : nullptr);
+    const QString engineText = raw ? firstLine(PQresultErrorField(raw, PG_DIAG_MESSAGE_PRIMARY))
+                                   : firstLine(PQerrorMessage(handle()));
+    const int code = codeForState(state);
+    switch (code) {
+    case SQLITE_INTERRUPT:
+        refuse(code, QStringLiteral("The database server (%1) took too long to answer, so nothing was saved. Try again in a moment.")
+                         .arg(serverName()), engineText);
+    case SQLITE_BUSY:
+        refuse(code, QStringLiteral("Another desk was changing the same records at the same moment, so nothing "
+                                    "was saved. Try again."), engineText);
+    case SQLITE_FULL:
+        refuse(code, QStringLiteral("The database server (%1) has run out of room or resources, so nothing was saved: %2.")
+                         .arg(serverName(), engineText), engineText);
+    case SQLITE_PERM:
+        refuse(code, QStringLiteral("The database server (%1) does not allow this desk's role to do this: %2. Nothing was saved.")
+                         .arg(serverName(), engineText), engineText);
+    default:
+        break;
+    }
+    const QString sentence = describeFailure(code, engineText, written);
+    refuse(code, sentence == engineText ? QStringLiteral("The database server (%1) refused the statement: %2.").arg(serverName(), engineText)
+                                        : sentence,
+           engineText);
+}
+
+void PgConnection::execute(const QString &sql)
+{
+    ensureConnected();
+    checked(PQexec(handle(), sql.toUtf8().constData()), {});
+}
+
+PgResult PgConnection::query(const QString &sql, const QVariantList &values, const QVariantMap &written)
+{
+    ensureConnected();
+    QByteArrayList texts;
+    std::vector<const char *> pointers;
+    texts.reserve(values.size());
+    pointers.reserve(size_t(values.size()));
+    for (const QVariant &value : values) {
+        texts.append(value.isNull() ? QByteArray() : parameterText(value));
+        pointers.push_back(value.isNull() ? nullptr : texts.last().constData());
+    }
+    return checked(PQexecParams(handle(), sql.toUtf8().constData(), int(pointers.size()), nullptr, pointers.data(),
+                                nullptr, nullptr, 0),
+                   written);
+}
+
+qint64 PgConnection::run(const QString &sql, const QVariantList &values, const QVariantMap &written)
+{
+    return query(sql, values, written).affectedRows();
+}
+
+PgTransaction::PgTransaction(PgConnection &connection) : connection_(connection)
+{
+    connection_.execute(QStringLiteral("BEGIN"));
+    connection_.inTransaction_ = true;
+}
+
+PgTransaction::~PgTransaction()
+{
+    if (open_ && PQstatus(connection_.handle()) == CONNECTION_OK)
+        PQclear(PQexec(connection_.handle(), "ROLLBACK"));
+    connection_.inTransaction_ = false;
+    connection_.transactionLost_ = false;
+}
+
+void PgTransaction::commit()
+{
+    if (connection_.transactionLost_)
+        refuse(SQLITE_IOERR, lostSentence(connection_.serverName()), QStringLiteral("connection lost during a transaction"));
+    // The server answers COMMIT of a transaction that already failed by rolling it back, without
+    // an error; that must not pass for a save.
+    if (PQtransactionStatus(connection_.handle()) == PQTRANS_INERROR)
+        refuse(SQLITE_ABORT, QStringLiteral("An earlier step failed, so nothing was saved."),
+               QStringLiteral("commit of a failed transaction"));
+    try {
+        connection_.execute(QStringLiteral("COMMIT"));
+    } catch (const StoreError &e) {
+        if (e.code() != SQLITE_IOERR)
+            throw;
+        refuse(SQLITE_IOERR, QStringLiteral("The connection to the database server (%1) was lost while saving, so whether the save "
+                                            "reached it is not known; look at the record again before saving it.")
+                                 .arg(connection_.serverName()),
+               e.engineText());
+    }
+    open_ = false;
+    connection_.inTransaction_ = false;
+}
+
+} // namespace lw::store

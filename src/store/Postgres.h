@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace lw::store {
+
+// One answer of the server. Values come back typed by their column: whole numbers as
+// qint64, truth values as bool, other numbers as double, everything else as text.
+class PgResult {
+public:
+    PgResult() = default;
+    explicit PgResult(PGresult *result) : result_(result) {}
+
+    int rowCount() const;
+    int columnCount() const;
+    QString columnName(int column) const;
+    int column(const QString &name) const;
+    QVariant value(int row, int column) const;
+    QVariant value(int row, const QString &name) const { return value(row, column(name)); }
+    // Rows an INSERT, UPDATE or DELETE touched.
+    qint64 affectedRows() const;
+
+private:
+    struct Clear {
+        void operator()(PGresult *result) const { PQclear(result); }
+    };
+    std::unique_ptr<PGresult, Clear> result_;
+};
+
+// Owns one connection to a PostgreSQL server, opened from a libpq connection string or URI.
+// A password is never kept here: libpq finds it in the user's ~/.pgpass or PGPASSWORD.
+// A connection the server lost is opened again on the next statement; a transaction it was in
+// is gone with it, so until that transaction's guard ends every statement is refused rather
+// than run outside it.
+class PgConnection {
+public:
+    PgConnection() = default;
+    PgConnection(PgConnection &&) noexcept = default;
+    PgConnection &operator=(PgConnection &&) noexcept = default;
+    PgConnection(const PgConnection &) = delete;
+    PgConnection &operator=(const PgConnection &) = delete;
+
+    // Throws StoreError naming the server when it cannot be reached or refuses the login.
+    static PgConnection open(const QString &connectionString);
+
+    bool isOpen() const { return conn_ != nullptr; }
+    PGconn *handle() const { return conn_.get(); }
+    // "database lendwise on host 10.0.0.5 port 5432": for sentences, never with a password.
+    QString serverName() const;
+    QString databaseName() const;
+
+    // Runs one or more statements that take no values (schema, SET, transaction control).
+    void execute(const QString &sql);
+    // Runs one statement with the values bound to $1..$n in order. `written` holds the values of
+    // the row being stored, by column name, so that a width refusal can tell the length tried.
+    PgResult query(const QString &sql, const QVariantList &values = {}, const QVariantMap &written = {});
+    // As query(), for a statement that returns no rows; gives the rows it touched.
+    qint64 run(const QString &sql, const QVariantList &values = {}, const QVariantMap &written = {});
+
+    // The backend serving this connection, as pg_terminate_backend() knows it.
+    int backendPid() const;
+
+private:
+    friend class PgTransaction;
+    struct Finish {
+        void operator()(PGconn *conn) const { PQfinish(conn); }
+    };
+    explicit PgConnection(PGconn *conn);
+
+    void ensureConnected();
+    PgResult checked(PGresult *result, const QVariantMap &written);
+
+    std::unique_ptr<PGconn, Finish> conn_;
+    bool inTransaction_ = false;
+    bool transactionLost_ = false;
+};
+
+// Holds a transaction open for its lifetime: commit() keeps the work, leaving the scope without
+// it (an exception, an early return) rolls everything back.
+class PgTransaction {
+public:
+    explicit PgTransaction(PgConnection &connection);
+    ~PgTransaction();
+    PgTransaction(const PgTransaction &) = delete;
+    PgTransaction &operator=(const PgTransaction &) = delete;
+
+    void commit();
+
+private:
+    PgConnection &connection_;
+    bool open_ = true;
+};
+
+} // namespace lw::store

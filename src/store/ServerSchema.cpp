@@ -1,0 +1,46 @@
+#include "store/ServerSchema.h"
+
+#include "store/DatabaseFile.h"
+#include "store/StoreError.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
+
+namespace lw::store {
+
+QString serverSchemaText()
+{
+    QFile file(QStringLiteral(":/postgres/schema.sql"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString sentence = QStringLiteral("The program is missing its built-in server tables.");
+        throw StoreError(SQLITE_INTERNAL, SQLITE_INTERNAL, sentence, sentence);
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+bool isEmptyServerDatabase(PgConnection &connection)
+{
+    const PgResult result = connection.query(QStringLiteral(
+        "SELECT count(*) FROM pg_catalog.pg_class c JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
+        "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'v', 'm', 'S', 'p', 'f')"));
+    return result.value(0, 0).toLongLong() == 0;
+}
+
+int serverSchemaVersion(PgConnection &connection)
+{
+    const PgResult exists = connection.query(QStringLiteral("SELECT to_regclass('lendwise_schema') IS NOT NULL"));
+    if (!exists.value(0, 0).toBool())
+        return 0;
+    const PgResult version = connection.query(QStringLiteral("SELECT version FROM lendwise_schema"));
+    return version.rowCount() == 1 ? version.value(0, 0).toInt() : 0;
+}
+
+void createServerTables(PgConnection &connection, bool withDeliveredRows)
+{
+    connection.execute(serverSchemaText());
+    if (withDeliveredRows)
+        connection.execute(firstStartText());
+}
+
+} // namespace lw::store

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "store/Postgres.h"
+
+#include <QString>
+
+namespace lw::store {
+
+// The shape of the tables that this program makes and reads on a server; lendwise_schema holds it.
+inline constexpr int ServerSchemaVersion = 1;
+
+// The statements that make the tables on a server; the delivered rows are the file's own.
+QString serverSchemaText();
+
+// Whether the connection's database holds no table, view or sequence of its own schema yet.
+bool isEmptyServerDatabase(PgConnection &connection);
+
+// The version the server's tables were made at, 0 when they were never made.
+int serverSchemaVersion(PgConnection &connection);
+
+// Makes the tables in the connection's current transaction; with `withDeliveredRows` also the
+// settings row and the special category that a new library starts with.
+void createServerTables(PgConnection &connection, bool withDeliveredRows);
+
+} // namespace lw::store

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "store/Postgres.h"
+#include "store/Sqlite.h"
+
+#include <QList>
+#include <QString>
+
+namespace lw::store {
+
+struct CopiedTable {
+    QString table;
+    qint64 rows = 0;
+};
+
+struct LibraryCopyReport {
+    QString server;
+    QList<CopiedTable> tables;
+    // One line for the person who ran the copy: what went where, and that the counts agree.
+    QString summary() const;
+};
+
+// Copies the library in the file to an empty database on a server: makes the tables there,
+// copies every row with its keys, continues the keys after the highest the file ever gave,
+// and compares the rows per table before anything is kept. All of it is one server
+// transaction, so on any failure (a StoreError with one sentence) the database stays empty.
+// The file is only read, in one read transaction, so desks may go on using it meanwhile.
+LibraryCopyReport copyLibrary(const SqliteConnection &source, PgConnection &target);
+
+} // namespace lw::store

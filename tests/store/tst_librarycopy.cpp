@@ -1,0 +1,160 @@
+#include "store/LibraryCopy.h"
+#include "store/ServerSchema.h"
+#include "store/StoreError.h"
+#include "support/PgTestDatabase.h"
+#include "support/TestDatabase.h"
+
+#include <QTest>
+
+#include <memory>
+
+using namespace lw;
+using store::StoreError;
+
+namespace {
+
+// Every table with the columns the file has, in key order, so that file and server read alike.
+const QList<std::pair<QString, QString>> Tables = {
+    {QStringLiteral("Cat"), QStringLiteral("CatNumb, CatDesc")},
+    {QStringLiteral("Tit"), QStringLiteral("TitID, CatNumb, CatDesc, TitleName, TitleCost, T1, T2, T3, Status, PeoName, "
+                                           "DateOut, DateDue, PeoID")},
+    {QStringLiteral("Peo"), QStringLiteral("PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4")},
+    {QStringLiteral("Lab"), QStringLiteral("LabID, L1, L2, L3, L4, L5, L6, L7, DefDaysNum, CompanyName, \"Address-1\", "
+                                           "\"Address-2\", \"Address-3\"")},
+};
+
+QStringList serverRows(store::PgConnection &server, const QString &sql)
+{
+    const store::PgResult result = server.query(sql);
+    QStringList rows;
+    for (int row = 0; row < result.rowCount(); ++row) {
+        QStringList columns;
+        for (int column = 0; column < result.columnCount(); ++column)
+            columns.append(result.value(row, column).toString());
+        rows.append(columns.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+} // namespace
+
+// Moving a library from its file to a server: everything or nothing arrives.
+class TestLibraryCopy : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyRowArrivesWithItsKeysAndTheServerGoesOnFromThem();
+    void databaseThatIsNotEmptyIsRefusedAndLeftAlone();
+    void refusedRowLeavesTheServerDatabaseEmpty_data();
+    void refusedRowLeavesTheServerDatabaseEmpty();
+
+private:
+    std::unique_ptr<test::TestDatabase> file;
+    std::unique_ptr<test::PgTestDatabase> server;
+};
+
+void TestLibraryCopy::init()
+{
+    if (test::PgTestDatabase::serverUri().isEmpty())
+        QSKIP("No test server: LENDWISE_TEST_PG is not set (ctest starts one).");
+    file = std::make_unique<test::TestDatabase>();
+    server = std::make_unique<test::PgTestDatabase>(test::PgTestDatabase::Tables::None);
+}
+
+void TestLibraryCopy::cleanup()
+{
+    server.reset();
+    file.reset();
+}
+
+void TestLibraryCopy::everyRowArrivesWithItsKeysAndTheServerGoesOnFromThem()
+{
+    const qint64 books = file->addCategory(QStringLiteral("Books"));
+    file->addCategory(QStringLiteral("O'Brien's \u00e9t\u00e9"));
+    const qint64 gone = file->addCategory(QStringLiteral("Gone"));
+    file->execute(QStringLiteral("DELETE FROM Cat WHERE CatNumb = %1").arg(gone));
+    const qint64 ann = file->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"), {{QStringLiteral("PeoT1"), QStringLiteral("Room 4")}});
+    file->addTitle(QStringLiteral("Dune"), QStringLiteral("books"),
+                   {{QStringLiteral("CatNumb"), books}, {QStringLiteral("Status"), QStringLiteral("Out")},
+                    {QStringLiteral("PeoID"), ann}, {QStringLiteral("PeoName"), QStringLiteral("Ann Lee")},
+                    {QStringLiteral("DateOut"), QStringLiteral("1/5/26")}, {QStringLiteral("TitleCost"), QStringLiteral("12.50")}});
+    file->addTitle(QStringLiteral("Emma"), QStringLiteral("Books"), {{QStringLiteral("CatNumb"), books}, {QStringLiteral("PeoID"), 0}});
+    file->execute(QStringLiteral("UPDATE Lab SET CompanyName = 'Acme', \"Address-2\" = 'Dock 7'"));
+
+    const store::LibraryCopyReport report = store::copyLibrary(file->connection(), server->connection());
+
+    QCOMPARE(report.summary(), QStringLiteral("Copied 3 categories, 2 titles, 1 person, 1 settings row and 0 loans to %1; "
+                                              "every table on the server has as many rows as in the file.")
+                                   .arg(server->connection().serverName()));
+    for (const auto &[table, columns] : Tables) {
+        const QString select = QStringLiteral("SELECT %1 FROM %2 ORDER BY 1").arg(columns, table);
+        QCOMPARE(serverRows(server->connection(), select), file->rows(select));
+    }
+    QCOMPARE(store::serverSchemaVersion(server->connection()), store::ServerSchemaVersion);
+    // Keys go on after the highest the file ever gave, the deleted category's included.
+    QCOMPARE(server->addCategory(QStringLiteral("Maps")), gone + 1);
+    server->connection().run(QStringLiteral("UPDATE Cat SET CatDesc = 'Novels' WHERE CatNumb = $1"), {books});
+    QCOMPARE(serverRows(server->connection(), QStringLiteral("SELECT CatDesc FROM Tit ORDER BY TitleName")),
+             (QStringList{QStringLiteral("Novels"), QStringLiteral("Novels")}));
+}
+
+void TestLibraryCopy::databaseThatIsNotEmptyIsRefusedAndLeftAlone()
+{
+    server->connection().execute(QStringLiteral("CREATE TABLE notes (line text)"));
+
+    QString refusal;
+    try {
+        store::copyLibrary(file->connection(), server->connection());
+    } catch (const StoreError &e) {
+        refusal = e.sentence();
+    }
+
+    QCOMPARE(refusal, QStringLiteral("The server database (%1) already holds tables; Lendwise copies a library only into an "
+                                     "empty database. Nothing was copied.").arg(server->connection().serverName()));
+    QCOMPARE(serverRows(server->connection(), QStringLiteral("SELECT table_name FROM information_schema.tables "
+                                                             "WHERE table_schema = 'public'")),
+             QStringList{QStringLiteral("notes")});
+}
+
+void TestLibraryCopy::refusedRowLeavesTheServerDatabaseEmpty_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("sentenceStart");
+    QTest::newRow("text where the server keeps a number")
+        << "INSERT INTO Tit (TitleName, PeoID) VALUES ('Dune', 'none')"
+        << "The title with TitID 2 could not be copied: The database server";
+    QTest::newRow("two categories the server holds for one")
+        << "INSERT INTO Cat (CatDesc) VALUES ('\u00c9t\u00e9'), ('\u00e9t\u00e9')"
+        << "The category with CatNumb 4 could not be copied: The category \"\u00e9t\u00e9\" is already on file.";
+    QTest::newRow("a column the server lacks")
+        << "ALTER TABLE Peo ADD COLUMN PeoPhone TEXT"
+        << "The file's table Peo has a column PeoPhone that the server's tables do not have";
+}
+
+void TestLibraryCopy::refusedRowLeavesTheServerDatabaseEmpty()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, sentenceStart);
+    file->addCategory(QStringLiteral("Books"));
+    file->addTitle(QStringLiteral("Emma"), QStringLiteral("Books"));
+    file->execute(change);
+
+    QString refusal;
+    try {
+        store::copyLibrary(file->connection(), server->connection());
+    } catch (const StoreError &e) {
+        refusal = e.sentence();
+    }
+
+    QVERIFY2(refusal.startsWith(sentenceStart), qPrintable(refusal));
+    QVERIFY(refusal.endsWith(QLatin1String(" Nothing was copied.")));
+    QVERIFY(store::isEmptyServerDatabase(server->connection()));
+    // The file's reading ended with the copy: it can be written again.
+    file->addCategory(QStringLiteral("Tapes"));
+}
+
+QTEST_GUILESS_MAIN(TestLibraryCopy)
+#include "tst_librarycopy.moc"

@@ -6,8 +6,9 @@
 
 namespace lw::store {
 
-// The shape of the tables that this program makes and reads on a server; lendwise_schema holds it.
-inline constexpr int ServerSchemaVersion = 1;
+// The shape of the tables that this program makes and reads on a server; lendwise_schema holds
+// it. It counts as the file's user_version does: the same number, the same tables.
+inline constexpr int ServerSchemaVersion = 2;
 
 // The statements that make the tables on a server; the delivered rows are the file's own.
 QString serverSchemaText();

@@ -302,11 +302,6 @@ void print(const QString &engine, const Settings &settings, const Figures &f)
                     percentile(f.micros[kind], 0.95), static_cast<long long>(f.micros[kind].size()));
 }
 
-const char *const FileLoanTable = "CREATE TABLE Loan (LoanID INTEGER PRIMARY KEY AUTOINCREMENT, TitID INTEGER NOT NULL, "
-                                  "PeoID INTEGER NOT NULL, TitleName TEXT COLLATE NOCASE, PeoName TEXT COLLATE NOCASE, "
-                                  "DateOut TEXT NOT NULL, DateDue TEXT, DateIn TEXT, Renewals INTEGER NOT NULL DEFAULT 0);"
-                                  "CREATE INDEX LoanByTitle ON Loan (TitID);";
-
 // Runs the desks as processes of their own, each opening its own connection, and gathers their logs.
 template <typename OpenDesk>
 QList<Outcome> runDesks(const Settings &settings, const QString &folder, OpenDesk openDesk, int &unopened)
@@ -397,7 +392,6 @@ Figures onFile(const Settings &settings, const QString &folder)
     {
         lw::store::SqliteConnection library = lw::store::openLendwiseDatabase(path);
         library.execute(QStringLiteral("BEGIN"));
-        library.execute(QString::fromLatin1(FileLoanTable));
         fillLibrary(settings, [&](QString sql, const QVariantList &values) {
             lw::store::SqliteStatement statement(library, sql.replace(QLatin1Char('$'), QLatin1Char('?')));
             statement.bindAll(values);

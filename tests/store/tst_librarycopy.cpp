@@ -15,12 +15,13 @@ namespace {
 
 // Every table with the columns the file has, in key order, so that file and server read alike.
 const QList<std::pair<QString, QString>> Tables = {
-    {QStringLiteral("Cat"), QStringLiteral("CatNumb, CatDesc")},
+    {QStringLiteral("Cat"), QStringLiteral("CatNumb, CatDesc, CatDays")},
     {QStringLiteral("Tit"), QStringLiteral("TitID, CatNumb, CatDesc, TitleName, TitleCost, T1, T2, T3, Status, PeoName, "
                                            "DateOut, DateDue, PeoID")},
     {QStringLiteral("Peo"), QStringLiteral("PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4")},
     {QStringLiteral("Lab"), QStringLiteral("LabID, L1, L2, L3, L4, L5, L6, L7, DefDaysNum, CompanyName, \"Address-1\", "
                                            "\"Address-2\", \"Address-3\"")},
+    {QStringLiteral("Loan"), QStringLiteral("LoanID, TitID, PeoID, TitleName, PeoName, DateOut, DateDue, DateIn, Renewals")},
 };
 
 QStringList serverRows(store::PgConnection &server, const QString &sql)
@@ -83,10 +84,14 @@ void TestLibraryCopy::everyRowArrivesWithItsKeysAndTheServerGoesOnFromThem()
                     {QStringLiteral("DateOut"), QStringLiteral("1/5/26")}, {QStringLiteral("TitleCost"), QStringLiteral("12.50")}});
     file->addTitle(QStringLiteral("Emma"), QStringLiteral("Books"), {{QStringLiteral("CatNumb"), books}, {QStringLiteral("PeoID"), 0}});
     file->execute(QStringLiteral("UPDATE Lab SET CompanyName = 'Acme', \"Address-2\" = 'Dock 7'"));
+    file->execute(QStringLiteral("UPDATE Cat SET CatDays = 21 WHERE CatNumb = %1").arg(books));
+    file->execute(QStringLiteral("INSERT INTO Loan (TitID, PeoID, TitleName, PeoName, DateOut, DateDue, DateIn, Renewals) "
+                                 "VALUES (1, %1, 'Dune', 'Ann Lee', '2026-01-05', '2026-01-19', NULL, 1), "
+                                 "(2, %1, 'Emma', 'Ann Lee', '2025-12-01', '2025-12-15', '2025-12-10', 0)").arg(ann));
 
     const store::LibraryCopyReport report = store::copyLibrary(file->connection(), server->connection());
 
-    QCOMPARE(report.summary(), QStringLiteral("Copied 3 categories, 2 titles, 1 person, 1 settings row and 0 loans to %1; "
+    QCOMPARE(report.summary(), QStringLiteral("Copied 3 categories, 2 titles, 1 person, 1 settings row and 2 loans to %1; "
                                               "every table on the server has as many rows as in the file.")
                                    .arg(server->connection().serverName()));
     for (const auto &[table, columns] : Tables) {
@@ -129,6 +134,9 @@ void TestLibraryCopy::refusedRowLeavesTheServerDatabaseEmpty_data()
     QTest::newRow("two categories the server holds for one")
         << "INSERT INTO Cat (CatDesc) VALUES ('\u00c9t\u00e9'), ('\u00e9t\u00e9')"
         << "The category with CatNumb 4 could not be copied: The category \"\u00e9t\u00e9\" is already on file.";
+    QTest::newRow("a loan date the server cannot read")
+        << "INSERT INTO Loan (TitID, PeoID, DateOut) VALUES (1, 1, '1/5/26')"
+        << "The loan with LoanID 1 could not be copied: The database server";
     QTest::newRow("a column the server lacks")
         << "ALTER TABLE Peo ADD COLUMN PeoPhone TEXT"
         << "The file's table Peo has a column PeoPhone that the server's tables do not have";

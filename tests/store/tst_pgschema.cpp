@@ -1,4 +1,5 @@
 #include "store/FieldNames.h"
+#include "store/Migrations.h"
 #include "store/Postgres.h"
 #include "store/ServerSchema.h"
 #include "store/StoreError.h"
@@ -104,6 +105,8 @@ void TestPgSchema::newDatabaseIsEmptyAndTheTablesCarryTheirVersion()
 
     QVERIFY(!store::isEmptyServerDatabase(db->connection()));
     QCOMPARE(store::serverSchemaVersion(db->connection()), store::ServerSchemaVersion);
+    // Each migration of the file needs its counterpart in the server's tables.
+    QCOMPARE(store::ServerSchemaVersion, store::currentSchemaVersion());
     QCOMPARE(column(QStringLiteral("SELECT CatDesc FROM Cat")), QStringList{QStringLiteral("All Categories")});
     QCOMPARE(column(QStringLiteral("SELECT DefDaysNum FROM Lab WHERE LabID = 1")), QStringList{QStringLiteral("14")});
 }

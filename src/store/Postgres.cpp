@@ -129,7 +129,12 @@ PgConnection::PgConnection(PGconn *conn) : conn_(conn)
 
 PgConnection PgConnection::open(const QString &connectionString)
 {
-    PgConnection connection(PQconnectdb(connectionString.toUtf8().constData()));
+    // A desk waits at most this long for a server that does not answer, unless the connection
+    // string says otherwise: its settings come later and so win.
+    const QByteArray text = connectionString.toUtf8();
+    const char *const keywords[] = {"connect_timeout", "dbname", nullptr};
+    const char *const values[] = {"10", text.constData(), nullptr};
+    PgConnection connection(PQconnectdbParams(keywords, values, 1));
     PGconn *conn = connection.handle();
     if (!conn)
         refuse(SQLITE_NOMEM, QStringLiteral("There was not enough memory to connect to the database server."), {});

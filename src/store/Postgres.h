@@ -47,7 +47,8 @@ public:
     PgConnection(const PgConnection &) = delete;
     PgConnection &operator=(const PgConnection &) = delete;
 
-    // Throws StoreError naming the server when it cannot be reached or refuses the login.
+    // Throws StoreError naming the server when it cannot be reached (within 10 s unless the string
+    // sets connect_timeout) or refuses the login.
     static PgConnection open(const QString &connectionString);
 
     bool isOpen() const { return conn_ != nullptr; }

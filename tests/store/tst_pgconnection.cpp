@@ -46,6 +46,8 @@ private slots:
     void unreachableServerIsOneSentenceNamingItWithoutThePassword_data();
     void unreachableServerIsOneSentenceNamingItWithoutThePassword();
     void refusedLoginGivesTheServersReason();
+    void deskWaitsForAServerTenSecondsUnlessTheStringSaysOtherwise_data();
+    void deskWaitsForAServerTenSecondsUnlessTheStringSaysOtherwise();
     void killedBackendIsReportedAndTheNextUseConnectsAgain();
     void connectionLostInATransactionRunsNothingOutsideIt();
     void statementTimeoutIsOneSentence();
@@ -170,6 +172,32 @@ void TestPgConnection::refusedLoginGivesTheServersReason()
     QVERIFY2(failure.sentence().contains(QStringLiteral("refused the connection: role \"nobody_here\" does not exist.")),
              qPrintable(failure.sentence()));
     QVERIFY(failure.sentence().contains(db->name()));
+}
+
+void TestPgConnection::deskWaitsForAServerTenSecondsUnlessTheStringSaysOtherwise_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("wait");
+    QTest::newRow("not set") << "" << "10";
+    QTest::newRow("set in the string") << "&connect_timeout=3" << "3";
+}
+
+void TestPgConnection::deskWaitsForAServerTenSecondsUnlessTheStringSaysOtherwise()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, wait);
+    const PgConnection desk = PgConnection::open(db->uri() + setting);
+
+    QString used;
+    PQconninfoOption *options = PQconninfo(desk.handle());
+    for (PQconninfoOption *option = options; option && option->keyword; ++option) {
+        if (qstrcmp(option->keyword, "connect_timeout") == 0)
+            used = QString::fromUtf8(option->val);
+    }
+    PQconninfoFree(options);
+
+    QCOMPARE(used, wait);
+    QCOMPARE(desk.databaseName(), db->name());
 }
 
 void TestPgConnection::killedBackendIsReportedAndTheNextUseConnectsAgain()

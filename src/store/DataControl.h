@@ -17,8 +17,9 @@
 namespace lw::store {
 
 // A window's record source and its record set: the rows of one table that meet the source's
-// condition, the keys of those rows in the source's order, and a current row. Row values are read by key when asked for and kept
-// in a small cache, so a list of a hundred thousand titles costs one pass over its keys.
+// condition, the keys of those rows in the source's order, and a current row. Row values are
+// read by key when asked for and kept in a small cache, so a list of a million titles costs one
+// pass over its keys.
 //
 // Rows change only through addNew/edit + update and deleteCurrent; each write is one statement,
 // so it is stored whole or not at all. A write the store refuses throws StoreError and leaves

@@ -40,7 +40,7 @@ void measureCategoriesWindow(BenchContext &c)
     const qint64 titles = titlesUnder(c.db, c.facts.busiestCategoryName);
 
     QString current = c.facts.busiestCategoryName;
-    c.sink.measure(QStringLiteral("window: rename the category of 10% of titles"), OperationKind::Other,
+    c.sink.measure(QStringLiteral("rename the category of 10% of titles"), OperationKind::Other,
                    [&] { click(window, QStringLiteral("CmdCatSave")); },
                    [&] {
                        click(window, QStringLiteral("CmdCatEdit"));
@@ -64,7 +64,7 @@ void measureCategoryReport(BenchContext &c)
 {
     FrmCat window;
     showWindow(window);
-    c.sink.measure(QStringLiteral("window: category report"), OperationKind::List,
+    c.sink.measure(QStringLiteral("category report"), OperationKind::Other,
                    [&] { click(window, QStringLiteral("CmdCatPrint")); }, {},
                    [&] { walkQueryDirectly(c.db.handle(), queries::categoriesByDescription()); });
     c.sink.check(c.printers.lastLines() > walkQueryDirectly(c.db.handle(), queries::categoriesByDescription()),

@@ -76,6 +76,24 @@ int walkQueryDirectly(sqlite3 *db, const QString &sql, const QVariantList &value
     return rows;
 }
 
+int walkQueryDirectly(sqlite3 *db, const store::RecordSource &source)
+{
+    return walkQueryDirectly(db, source.selectText(), source.values);
+}
+
+QString keysQuery(const store::RecordSource &source, const QString &key)
+{
+    return columnsQuery(source, key, {key});
+}
+
+QString columnsQuery(const store::RecordSource &source, const QString &key, const QStringList &columns)
+{
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(QLatin1String(", ")), source.table);
+    if (!source.condition.isEmpty())
+        sql += QStringLiteral(" WHERE ") + source.condition;
+    return sql + QStringLiteral(" ORDER BY ") + (source.order.isEmpty() ? key : source.order + QStringLiteral(", ") + key);
+}
+
 void runStatementDirectly(sqlite3 *db, const QString &sql, const QVariantList &values)
 {
     Statement statement(db, sql, values);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/RecordSource.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -10,6 +12,12 @@ namespace lw::bench {
 // The engine's own speed for a query text, the figure every list operation is held against:
 // prepare, step every row, read every column. Gives the number of rows.
 int walkQueryDirectly(sqlite3 *db, const QString &sql, const QVariantList &values = {});
+int walkQueryDirectly(sqlite3 *db, const store::RecordSource &source);
+
+// What a list that reads its keys only asks of the engine: the source's keys in its order.
+QString keysQuery(const store::RecordSource &source, const QString &key);
+// The named columns of the source's rows, in its order with the key after it.
+QString columnsQuery(const store::RecordSource &source, const QString &key, const QStringList &columns);
 
 // One statement run to its end straight through the engine, in its own transaction: with a
 // one-row update this is the least that storing a title can cost.

@@ -10,9 +10,11 @@ namespace lw::bench {
 
 // What a figure is judged against.
 enum class OperationKind {
-    List,       // reads a whole list: at most 1.5 times its baseline, growing with the list
-    Jump,       // a letter jump or a search: at most 2 ms, whatever the list's length
+    Opening,    // a click until a list is painted: at most 1 s and twice the engine's pass over its keys
+    Jump,       // a letter jump or a search until painted: at most 50 ms, whatever the list's length
+    Report,     // a printout: at most 1.5 times a bare pass over the same rows formatting the same lines
     TitleWrite, // stores one title: at most one commit plus 1 ms, whatever the list's length
+    Launch,     // start until the main window is painted: at most 1.5 times that of the smallest library
     Other,      // reported, with no target of its own
 };
 

@@ -2,6 +2,7 @@
 
 #include "benchmarks/BenchServices.h"
 #include "benchmarks/Harness.h"
+#include "store/RecordSource.h"
 #include "store/Sqlite.h"
 
 #include <functional>
@@ -26,7 +27,7 @@ struct TitleList {
     QString label;
     bool allCategories = true;
     int status = 0; // 0 All, 1 In, 2 Out: the option buttons in their order
-    QString sql;
+    store::RecordSource source;
 };
 
 std::vector<TitleList> titleLists(const LibraryFacts &facts);
@@ -47,15 +48,13 @@ struct BenchContext {
 
 std::function<void()> makeBareCommit(const store::SqliteConnection &db);
 
-void measureStoreOperations(BenchContext &context);
 void measureTitlesWindow(BenchContext &context);
 void measurePeopleWindow(BenchContext &context);
 void measureCategoriesWindow(BenchContext &context);
 
 // The printouts come last: the recording printer holds every line of a report, which would
-// stand in the peak memory of every operation measured after it.
-void measureStoreReports(BenchContext &context);
-// Each window's printout through its Print button.
+// stand in the peak memory of every operation measured after it. Each window's printout through
+// its Print button.
 void measureTitlesReport(BenchContext &context);
 void measurePeopleReport(BenchContext &context);
 void measureCategoryReport(BenchContext &context);

@@ -3,8 +3,12 @@
 #include "benchmarks/Measurements.h"
 #include "benchmarks/WindowDriver.h"
 
-#include "store/Queries.h"
+#include "gui/app/FrmMain.h"
 #include "gui/people/FrmPeo.h"
+#include "gui/reports/PeopleReport.h"
+#include "gui/reports/PrintJob.h"
+#include "gui/reports/PrintOptionPanel.h"
+#include "store/Queries.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -44,34 +48,55 @@ void measureDeleteGuard(BenchContext &c, FrmPeo &window, qint64 peoId, const QSt
                  QStringLiteral("the delete guard of person %1").arg(peoId));
 }
 
+// The report's own lines from a bare pass over the columns it prints, in the list's order.
+void printPeopleDirectly(const store::SqliteConnection &db, const reports::PeopleReportOptions &options)
+{
+    store::SqliteStatement rows(db, columnsQuery(queries::peopleAsStored(), QStringLiteral("PeoID"),
+                                                 {QStringLiteral("PeoFname"), QStringLiteral("PeoLname"), QStringLiteral("PeoT1"),
+                                                  QStringLiteral("PeoT2"), QStringLiteral("PeoT3"), QStringLiteral("PeoT4")}));
+    auto printer = reports::printerSource().defaultPrinter();
+    reports::PeopleReport report(*printer, options);
+    report.begin();
+    while (rows.step()) {
+        const auto text = [&](int column) { return rows.value(column).toString(); };
+        report.addEntry({text(0), text(1), text(2), text(3), text(4), text(5)});
+    }
+    report.finish();
+}
+
 } // namespace
 
 void measurePeopleWindow(BenchContext &c)
 {
-    std::unique_ptr<FrmPeo> opened;
-    c.sink.measure(QStringLiteral("window: open the people window"), OperationKind::List,
-                   [&] { opened = std::make_unique<FrmPeo>(); }, [&] { opened.reset(); },
+    FrmMain main;
+    showWindow(main);
+    c.sink.measure(QStringLiteral("open the people window, from the click until its list is painted"), OperationKind::Other,
+                   [&] { untilPainted([&] { click(main, QStringLiteral("CSCmd2")); }, {QStringLiteral("dbgPeo")}); },
+                   [&] { closeAndDelete(topLevel(QStringLiteral("FrmPeo"))); },
                    [&] {
-                       walkQueryDirectly(c.db.handle(), QStringLiteral("SELECT * FROM Peo"));
+                       walkQueryDirectly(c.db.handle(), keysQuery(queries::peopleAsStored(), QStringLiteral("PeoID")));
                        walkQueryDirectly(c.db.handle(), queries::peopleSettings());
                    });
-    opened.reset();
+    closeAndDelete(topLevel(QStringLiteral("FrmPeo")));
 
     FrmPeo window;
     showWindow(window);
-    measureDeleteGuard(c, window, c.facts.personWithoutTitles, QStringLiteral("window: delete guard, no titles out (answered No)"));
-    measureDeleteGuard(c, window, c.facts.personWithTitles, QStringLiteral("window: delete guard, titles out (refused)"));
+    measureDeleteGuard(c, window, c.facts.personWithoutTitles, QStringLiteral("delete guard, no titles out (answered No)"));
+    measureDeleteGuard(c, window, c.facts.personWithTitles, QStringLiteral("delete guard, titles out (refused)"));
 }
 
 void measurePeopleReport(BenchContext &c)
 {
     FrmPeo window;
     showWindow(window);
-    c.sink.measure(QStringLiteral("window: people report"), OperationKind::List,
+    click(window, QStringLiteral("CmdPeoPrint"));
+    const reports::PeopleReportOptions chosen{control<PrintOptionPanel>(window, QStringLiteral("PnlPrintOption"))->fields()};
+    c.sink.measure(QStringLiteral("people report"), OperationKind::Report,
                    [&] { click(window, QStringLiteral("CmdPrintGo")); }, [&] { click(window, QStringLiteral("CmdPeoPrint")); },
-                   [&] { walkQueryDirectly(c.db.handle(), QStringLiteral("SELECT * FROM Peo")); });
-    c.sink.check(c.printers.lastLines() > 2 * walkQueryDirectly(c.db.handle(), QStringLiteral("SELECT * FROM Peo")),
-                 QStringLiteral("the people report did not print every person"));
+                   [&] { printPeopleDirectly(c.db, chosen); });
+    const int windowLines = c.printers.lastLines();
+    printPeopleDirectly(c.db, chosen);
+    c.sink.check(windowLines == c.printers.lastLines(), QStringLiteral("the people report printed other lines than the bare pass"));
 }
 
 } // namespace lw::bench

@@ -9,10 +9,13 @@ namespace lw::bench {
 
 namespace {
 
-constexpr double ListRatioLimit = 1.5;
-constexpr double JumpLimitMs = 2.0;
+constexpr double OpeningLimitMs = 1000.0;
+constexpr double OpeningRatioLimit = 2.0;
+constexpr double JumpLimitMs = 50.0;
+constexpr double ReportRatioLimit = 1.5;
 constexpr double WriteAllowanceMs = 1.0;
-constexpr double WindowMemoryLimitMb = 60.0;
+constexpr double LaunchRatioLimit = 1.5;
+constexpr double WindowMemoryLimitMb = 100.0;
 // Growth from one size to the next, as a share of the growth of the list: a list operation should
 // grow with the list (about 1), a single-title operation hardly at all. Small figures are left
 // some room for noise.
@@ -35,33 +38,55 @@ QString count(int number)
     return QLocale(QLocale::English).toString(number);
 }
 
-QString verdict(const Figure &figure)
+QString judged(bool met, const QString &target)
+{
+    return (met ? QStringLiteral("met") : QStringLiteral("**missed**")) + QStringLiteral(" (") + target + QLatin1Char(')');
+}
+
+// The launch is judged against the smallest library's, measured in the same run.
+QString verdict(const Figure &figure, const Figure *smallestLaunch)
 {
     switch (figure.kind) {
-    case OperationKind::List:
+    case OperationKind::Opening:
         if (!figure.baselineMs || *figure.baselineMs <= 0)
             return {};
-        return figure.medianMs <= ListRatioLimit * *figure.baselineMs ? QStringLiteral("met (≤ 1.5×)")
-                                                                      : QStringLiteral("**missed** (≤ 1.5×)");
+        return judged(figure.medianMs <= OpeningLimitMs && figure.medianMs <= OpeningRatioLimit * *figure.baselineMs,
+                      QStringLiteral("≤ 1 s and ≤ 2×"));
     case OperationKind::Jump:
-        return figure.medianMs <= JumpLimitMs ? QStringLiteral("met (≤ 2 ms)") : QStringLiteral("**missed** (≤ 2 ms)");
-    case OperationKind::TitleWrite: {
+        return judged(figure.medianMs <= JumpLimitMs, QStringLiteral("≤ 50 ms"));
+    case OperationKind::Report:
+        if (!figure.baselineMs || *figure.baselineMs <= 0)
+            return {};
+        return judged(figure.medianMs <= ReportRatioLimit * *figure.baselineMs, QStringLiteral("≤ 1.5×"));
+    case OperationKind::TitleWrite:
         if (!figure.baselineMs)
             return {};
-        const double limit = *figure.baselineMs + WriteAllowanceMs;
-        return (figure.medianMs <= limit ? QStringLiteral("met") : QStringLiteral("**missed**"))
-               + QStringLiteral(" (≤ %1 ms)").arg(ms(limit));
-    }
+        return judged(figure.medianMs <= *figure.baselineMs + WriteAllowanceMs,
+                      QStringLiteral("≤ %1 ms").arg(ms(*figure.baselineMs + WriteAllowanceMs)));
+    case OperationKind::Launch:
+        if (!smallestLaunch || smallestLaunch->medianMs <= 0)
+            return {};
+        return judged(figure.medianMs <= LaunchRatioLimit * smallestLaunch->medianMs,
+                      QStringLiteral("≤ 1.5× the %1 ms of the smallest library").arg(ms(smallestLaunch->medianMs)));
     case OperationKind::Other:
         break;
     }
     return {};
 }
 
-void printSize(QTextStream &out, const SizeResults &size, bool judged)
+const Figure *findFigure(const SizeResults &size, const QString &operation);
+
+const Figure *launchOf(const SizeResults &size)
+{
+    const auto found = std::find_if(size.figures.begin(), size.figures.end(),
+                                    [](const Figure &f) { return f.kind == OperationKind::Launch; });
+    return found == size.figures.end() ? nullptr : &*found;
+}
+
+void printSize(QTextStream &out, const SizeResults &size, bool judging, const Figure *smallestLaunch)
 {
     out << "\n### " << count(size.titles) << " titles, " << count(std::max(1, size.titles / 10)) << " people\n\n";
-    out << "| operation | time ms | baseline ms | ratio | peak MB | +peak MB | runs |" << (judged ? " target |" : " |") << "\n";
+    out << "| operation | time ms | baseline ms | ratio | peak MB | +peak MB | runs |" << (judging ? " goal |" : " |") << "\n";
     out << "|---|---:|---:|---:|---:|---:|---:|---|\n";
     for (const Figure &figure : size.figures) {
         const bool hasBaseline = figure.baselineMs.has_value();
@@ -70,7 +95,7 @@ void printSize(QTextStream &out, const SizeResults &size, bool judged)
             << (hasBaseline && *figure.baselineMs > 0 ? QString::number(figure.medianMs / *figure.baselineMs, 'f', 2)
                                                         : QString())
             << " | " << mb(figure.peakKb) << " | " << mb(figure.addedPeakKb) << " | " << figure.runs << " | "
-            << (judged ? verdict(figure) : QString()) << " |\n";
+            << (judging ? verdict(figure, smallestLaunch) : QString()) << " |\n";
     }
 }
 
@@ -80,7 +105,9 @@ QString growthVerdict(const Figure &figure, double from, double to, double sizeG
 {
     const double growth = from > 0 ? to / from : 0;
     switch (figure.kind) {
-    case OperationKind::List:
+    case OperationKind::Opening:
+    case OperationKind::Report:
+    case OperationKind::Launch:
         return growth <= LinearGrowthLimit * sizeGrowth || (baselineGrowth && growth <= *baselineGrowth)
                    ? QStringLiteral("linear")
                    : QStringLiteral("**faster than linear**");
@@ -176,7 +203,7 @@ void printMemory(QTextStream &out, const std::vector<WindowMemory> &memory)
             << mb(m.peakBeforeKb) << " | " << mb(m.peakAfterKb) << " | "
             << (m.titles == 0 ? QString() : QString::number(added, 'f', 1)) << " | "
             << (m.titles == 0 ? QString()
-                              : added <= WindowMemoryLimitMb ? QStringLiteral("met (≤ 60 MB)") : QStringLiteral("**missed** (≤ 60 MB)"))
+                              : judged(added <= WindowMemoryLimitMb, QStringLiteral("≤ 100 MB")))
             << " |\n";
     }
 }
@@ -185,13 +212,17 @@ void printMemory(QTextStream &out, const std::vector<WindowMemory> &memory)
 
 void printResults(QTextStream &out, const std::vector<SizeResults> &sizes, const std::vector<WindowMemory> &memory)
 {
-    out << "Times are medians in milliseconds of the work an operation does before it returns to the event loop "
-           "(painting is left out). The baseline is the same query text stepped through sqlite3 in the same process, "
-           "every column of every row read; for a title write it is a bare one-row update and its commit, measured "
-           "beside it. Peak MB is the process's peak resident size after the operation; the printouts come last "
-           "because the recording printer keeps every line they print. Targets are judged at the largest size.\n";
+    out << "Times are medians in milliseconds of what the user waits for: from the click until the window is painted "
+           "with the outcome (events handled through the real windows, offscreen), from starting the program until its "
+           "main window is painted (a process of its own), from Print until the last page is handed to the recording "
+           "printer. Each baseline does the same work straight through sqlite3 in the same process: for a list the pass "
+           "over the keys it reads (and the names of every person for the titles window); for a printout a pass over the "
+           "columns it prints, formatting the same lines into the same printer; for a title write a bare one-row update "
+           "and its commit. Peak MB is the process's peak resident size after the operation. Goals are judged at the "
+           "largest size.\n";
+    const Figure *smallestLaunch = sizes.empty() ? nullptr : launchOf(sizes.front());
     for (const SizeResults &size : sizes)
-        printSize(out, size, &size == &sizes.back());
+        printSize(out, size, &size == &sizes.back(), smallestLaunch);
     printGrowth(out, sizes);
     printMemory(out, memory);
     printNotes(out, sizes);

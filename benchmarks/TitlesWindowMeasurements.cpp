@@ -1,19 +1,22 @@
-// The titles window driven through its controls, as a user works with it.
+// The titles window driven through its controls, as a user works with it; every time runs from
+// the click to the window painted with its outcome.
 #include "benchmarks/EngineBaseline.h"
 #include "benchmarks/Measurements.h"
 #include "benchmarks/WindowDriver.h"
 
+#include "gui/app/FrmMain.h"
 #include "gui/app/Globals.h"
 #include "gui/conventions/EditMode.h"
-#include "store/Queries.h"
+#include "gui/reports/PrintOptionPanel.h"
+#include "gui/reports/PrintJob.h"
+#include "gui/reports/TitlesReport.h"
 #include "gui/titles/FrmTit.h"
+#include "store/Queries.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTextStream>
-
-#include <memory>
 
 namespace lw::bench {
 
@@ -21,45 +24,48 @@ namespace {
 
 const QString AllCategories = QStringLiteral("All Categories");
 const QString StatusOptions[] = {QStringLiteral("OptAll"), QStringLiteral("OptIn"), QStringLiteral("OptOut")};
+const QStringList TitleGrid{QStringLiteral("dbgTit")};
 
-QLineEdit *titleBox(const FrmTit &window, int index)
+QLineEdit *titleBox(const QWidget &window, int index)
 {
     return control<QLineEdit>(window, QStringLiteral("TxtTit(%1)").arg(index));
 }
 
-// What the load reads: every title as stored, the categories, the settings, the people, and the
-// list of the first category.
-void walkLoadQueries(const store::SqliteConnection &db)
+// What the window cannot do with less: the keys of the list it opens on, and the names of the
+// people as its people list would show every one of them.
+void walkOpeningBaseline(const store::SqliteConnection &db)
 {
-    for (const QString &sql : {QStringLiteral("SELECT * FROM Tit"), queries::categoryList(), queries::titleSettings(),
-                               queries::peopleByLastName(), queries::allTitles()})
-        walkQueryDirectly(db.handle(), sql);
+    walkQueryDirectly(db.handle(), keysQuery(queries::allTitles(), QStringLiteral("TitID")));
+    walkQueryDirectly(db.handle(), QStringLiteral("SELECT PeoID, coalesce(PeoFname, '') || ' ' || coalesce(PeoLname, '') "
+                                                  "FROM Peo ORDER BY PeoLname"));
 }
 
-void measureOpening(BenchContext &c)
+void measureOpening(BenchContext &c, FrmMain &main)
 {
-    std::unique_ptr<FrmTit> window;
-    c.sink.measure(QStringLiteral("window: open the titles window"), OperationKind::List,
-                   [&] { window = std::make_unique<FrmTit>(); }, [&] { window.reset(); }, [&] { walkLoadQueries(c.db); });
+    c.sink.measure(QStringLiteral("open the titles window, from the click until its list is painted"), OperationKind::Opening,
+                   [&] { untilPainted([&] { click(main, QStringLiteral("CScmdTit")); }, {QStringLiteral("dbgTit"), QStringLiteral("LstPeo")}); },
+                   [&] { closeAndDelete(topLevel(QStringLiteral("FrmTit"))); }, [&] { walkOpeningBaseline(c.db); });
+    c.sink.check(globals().SqlText == queries::allTitles().wording, QStringLiteral("the window did not open on every category"));
 }
 
-void measureLists(BenchContext &c, FrmTit &window)
+void measureLists(BenchContext &c, QWidget &window)
 {
     auto *categories = control<QComboBox>(window, QStringLiteral("CmbCat"));
     for (const TitleList &list : titleLists(c.facts)) {
         choose(categories, list.allCategories ? AllCategories : c.facts.sampleCategoryName);
         settle();
         const QString option = StatusOptions[list.status];
-        c.sink.measure(QStringLiteral("window: RefreshTitleList ") + list.label, OperationKind::List,
-                       [&] { click(window, option); }, settle, [&] { walkQueryDirectly(c.db.handle(), list.sql); });
-        c.sink.check(globals().SqlText == list.sql, QStringLiteral("the list of ") + list.label + QStringLiteral(" was not built"));
+        c.sink.measure(QStringLiteral("RefreshTitleList ") + list.label + QStringLiteral(", until painted"), OperationKind::Other,
+                       [&] { untilPainted([&] { click(window, option); }, TitleGrid); }, settle,
+                       [&] { walkQueryDirectly(c.db.handle(), keysQuery(list.source, QStringLiteral("TitID"))); });
+        c.sink.check(globals().SqlText == list.source.wording, QStringLiteral("the list of ") + list.label + QStringLiteral(" was not built"));
     }
     choose(categories, AllCategories);
     click(window, StatusOptions[0]);
     settle();
 }
 
-void measureFinds(BenchContext &c, FrmTit &window)
+void measureFinds(BenchContext &c, QWidget &window)
 {
     QLineEdit *title = titleBox(window, FrmTit::FieldTitle);
     auto fromTheTop = [&] {
@@ -67,13 +73,13 @@ void measureFinds(BenchContext &c, FrmTit &window)
         settle();
     };
     for (const QChar letter : {QLatin1Char('M'), QLatin1Char('Z')}) {
-        c.sink.measure(QStringLiteral("window: letter jump to %1, All Categories/All").arg(letter), OperationKind::Jump,
-                       [&] { clickLetter(window, letter); }, fromTheTop);
+        c.sink.measure(QStringLiteral("letter jump to %1, All Categories/All, until painted").arg(letter), OperationKind::Jump,
+                       [&] { untilPainted([&] { clickLetter(window, letter); }, TitleGrid); }, fromTheTop);
         c.sink.check(title->text().at(0).toUpper() >= letter,
                      QStringLiteral("the jump to %1 landed on %2").arg(letter).arg(title->text()));
     }
-    c.sink.measure(QStringLiteral("window: search \"mo\", All Categories/All"), OperationKind::Jump,
-                   [&] { click(window, QStringLiteral("CmdTitSearch")); },
+    c.sink.measure(QStringLiteral("search \"mo\", All Categories/All, until painted"), OperationKind::Jump,
+                   [&] { untilPainted([&] { click(window, QStringLiteral("CmdTitSearch")); }, TitleGrid); },
                    [&] {
                        fromTheTop();
                        c.messages.typeNext(QStringLiteral("mo"));
@@ -82,25 +88,23 @@ void measureFinds(BenchContext &c, FrmTit &window)
                  QStringLiteral("the search landed on ") + title->text());
 }
 
-void measureTitleWrites(BenchContext &c, FrmTit &window)
+void measureTitleWrites(BenchContext &c, QWidget &window)
 {
     clickLetter(window, QLatin1Char('M'));
-    auto *people = control<QListWidget>(window, QStringLiteral("LstPeo"));
-    people->setCurrentRow(0);
+    auto *people = control<QListView>(window, QStringLiteral("LstPeo"));
+    people->setCurrentIndex(people->model()->index(0, 0));
     QLineEdit *status = titleBox(window, FrmTit::FieldStatus);
     auto checkIn = [&] { click(window, QStringLiteral("CmdTitCheckIn")); };
     auto checkOut = [&] { click(window, QStringLiteral("CmdTitCheckOut")); };
 
-    c.sink.measure(QStringLiteral("window: check-out of one title"), OperationKind::TitleWrite, checkOut, checkIn,
-                   c.bareCommit);
+    c.sink.measure(QStringLiteral("check-out of one title"), OperationKind::TitleWrite, checkOut, checkIn, c.bareCommit);
     c.sink.check(status->text() == QLatin1String("Out"), QStringLiteral("the check-out left the status ") + status->text());
-    c.sink.measure(QStringLiteral("window: check-in of one title"), OperationKind::TitleWrite, checkIn, checkOut,
-                   c.bareCommit);
+    c.sink.measure(QStringLiteral("check-in of one title"), OperationKind::TitleWrite, checkIn, checkOut, c.bareCommit);
     c.sink.check(status->text() == QLatin1String("In"), QStringLiteral("the check-in left the status ") + status->text());
 
     QLineEdit *cost = titleBox(window, FrmTit::FieldCost);
     bool dearer = false;
-    c.sink.measure(QStringLiteral("window: save an edited title"), OperationKind::TitleWrite,
+    c.sink.measure(QStringLiteral("save an edited title"), OperationKind::TitleWrite,
                    [&] { click(window, QStringLiteral("CmdTitSave")); },
                    [&] {
                        click(window, QStringLiteral("CmdTitEdit"));
@@ -111,29 +115,57 @@ void measureTitleWrites(BenchContext &c, FrmTit &window)
     c.sink.check(globals().TitMode == EditModeBrowse, QStringLiteral("the save left the window updating"));
 }
 
+// The report's own lines from a bare pass over the columns it prints, in the list's order.
+int printTitlesDirectly(const store::SqliteConnection &db, const reports::TitlesReportOptions &options, const QString &category)
+{
+    const store::RecordSource list = queries::allTitles();
+    store::SqliteStatement rows(db, columnsQuery(list, QStringLiteral("TitID"),
+                                                 {QStringLiteral("TitleName"), QStringLiteral("TitleCost"), QStringLiteral("T1"),
+                                                  QStringLiteral("T2"), QStringLiteral("T3"), QStringLiteral("Status"),
+                                                  QStringLiteral("PeoName"), QStringLiteral("DateDue")}));
+    auto printer = reports::printerSource().defaultPrinter();
+    reports::TitlesReport report(*printer, options);
+    report.begin(category);
+    int count = 0;
+    while (rows.step()) {
+        const auto text = [&](int column) { return rows.value(column).toString(); };
+        report.addEntry({text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)});
+        ++count;
+    }
+    report.finish();
+    return count;
+}
+
 } // namespace
 
 void measureTitlesWindow(BenchContext &c)
 {
-    measureOpening(c);
-    FrmTit window;
-    showWindow(window);
+    FrmMain main;
+    showWindow(main);
+    measureOpening(c, main);
+    closeAndDelete(topLevel(QStringLiteral("FrmTit")));
+    untilPainted([&] { click(main, QStringLiteral("CScmdTit")); }, TitleGrid);
+    QWidget &window = *topLevel(QStringLiteral("FrmTit"));
     measureLists(c, window);
     measureFinds(c, window);
     measureTitleWrites(c, window);
+    closeAndDelete(&window);
 }
 
 void measureTitlesReport(BenchContext &c)
 {
     FrmTit window;
     showWindow(window);
+    click(window, QStringLiteral("CmdTitPrint"));
+    const auto *options = control<PrintOptionPanel>(window, QStringLiteral("PnlPrintOption"));
+    const reports::TitlesReportOptions chosen{options->fields(), options->lastChecked()};
     // The window opens on every category with the status All.
-    c.sink.measure(QStringLiteral("window: titles report, All Categories/All"), OperationKind::List,
+    c.sink.measure(QStringLiteral("titles report, All Categories/All"), OperationKind::Report,
                    [&] { click(window, QStringLiteral("CmdPrintGo")); }, [&] { click(window, QStringLiteral("CmdTitPrint")); },
-                   [&] { walkQueryDirectly(c.db.handle(), queries::allTitles()); });
-    // Every title prints at least its title line, its status line and the closing blank line.
-    c.sink.check(c.printers.lastLines() > 3 * walkQueryDirectly(c.db.handle(), queries::allTitles()),
-                 QStringLiteral("the titles report did not print every title"));
+                   [&] { printTitlesDirectly(c.db, chosen, AllCategories); });
+    const int windowLines = c.printers.lastLines();
+    printTitlesDirectly(c.db, chosen, AllCategories);
+    c.sink.check(windowLines == c.printers.lastLines(), QStringLiteral("the titles report printed other lines than the bare pass"));
 }
 
 void reportTitlesWindowMemory()

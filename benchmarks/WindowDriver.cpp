@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QSet>
 #include <QTableView>
 
 namespace lw::bench {
@@ -55,6 +57,66 @@ int rowShowing(const QTableView *grid, int column, const QString &text)
 void settle()
 {
     QApplication::processEvents();
+}
+
+namespace {
+
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(const QStringList &controls) : waiting_(controls.begin(), controls.end())
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    bool done() const { return waiting_.isEmpty(); }
+    QStringList waiting() const { return QStringList(waiting_.begin(), waiting_.end()); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            const auto *widget = static_cast<QWidget *>(watched);
+            waiting_.remove(widget->objectName());
+            if (widget->parentWidget())
+                waiting_.remove(widget->parentWidget()->objectName());
+        }
+        return false;
+    }
+
+private:
+    QSet<QString> waiting_;
+};
+
+} // namespace
+
+void untilPainted(const std::function<void()> &action, const QStringList &controls)
+{
+    PaintWatch watch(controls);
+    action();
+    QElapsedTimer patience;
+    patience.start();
+    while (!watch.done()) {
+        QApplication::processEvents(QEventLoop::AllEvents);
+        if (patience.elapsed() > 60000)
+            throw std::runtime_error(qPrintable(QStringLiteral("never painted: ") + watch.waiting().join(QLatin1String(", "))));
+    }
+}
+
+void closeAndDelete(QWidget *window)
+{
+    if (!window)
+        return;
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
+}
+
+QWidget *topLevel(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible())
+            return window;
+    }
+    return nullptr;
 }
 
 void showWindow(QWidget &window)

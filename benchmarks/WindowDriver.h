@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <stdexcept>
 
 class QComboBox;
@@ -29,6 +31,17 @@ void selectRow(QTableView *grid, int row);
 int rowShowing(const QTableView *grid, int column, const QString &text);
 // Lets the window handle what the operation left queued: layout and painting.
 void settle();
+
+// Runs the action, then handles events until each named control (or the view port of one) has
+// been painted since the action began: what the user waits for after a click. A control that
+// does not exist yet when the action starts, such as one of a window the action opens, counts.
+void untilPainted(const std::function<void()> &action, const QStringList &controls);
+
+// Closes the window and lets it go, so that the next opening loads it afresh.
+void closeAndDelete(QWidget *window);
+
+// The open top-level window of that name, if there is one.
+QWidget *topLevel(const QString &name);
 
 // Opens the window on the screen and waits until it is shown.
 void showWindow(QWidget &window);

@@ -1,16 +1,20 @@
 // Measures every everyday operation of the program on generated libraries of growing size and
 // holds each against the engine's own speed, measured in the same process.
 //
-//   lendwise-bench [--sizes 1000,10000,100000] [--only <part of an operation's name>]
+//   lendwise-bench [--sizes 10000,100000,1000000] [--only <part of an operation's name>]
 //
 // The parent generates the libraries and runs one child process per size, so that each size's
-// peak memory is its own; the titles window's memory is measured in further children.
+// peak memory is its own; the start of the program and the titles window's memory are measured
+// in further children.
 #include "benchmarks/BenchServices.h"
 #include "benchmarks/LibraryGenerator.h"
 #include "benchmarks/Measurements.h"
 #include "benchmarks/ResultTable.h"
+#include "benchmarks/WindowDriver.h"
 
+#include "gui/app/FrmMain.h"
 #include "gui/app/Globals.h"
+#include "gui/app/Startup.h"
 #include "store/DatabaseFile.h"
 #include "store/StoreError.h"
 
@@ -26,7 +30,8 @@ namespace {
 
 using namespace lw::bench;
 
-const QList<int> DefaultSizes{1000, 10000, 100000};
+const QList<int> DefaultSizes{10000, 100000, 1000000};
+constexpr int LaunchRuns = 5;
 
 QTextStream &err()
 {
@@ -58,11 +63,9 @@ int runSuite(const QString &path, int titles, const QString &only)
     FigureSink sink(titles, only);
     const lw::store::SqliteConnection &db = lw::globals().AppDatabase;
     BenchContext context{sink, db, readLibraryFacts(db), messages, printers, makeBareCommit(db)};
-    measureStoreOperations(context);
     measureTitlesWindow(context);
     measurePeopleWindow(context);
     measureCategoriesWindow(context);
-    measureStoreReports(context);
     measureTitlesReport(context);
     measurePeopleReport(context);
     measureCategoryReport(context);
@@ -102,6 +105,42 @@ bool runChild(const QStringList &arguments, const std::function<void(const QStri
     return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
+// The program's start as the user waits for it: from starting a process until its main window
+// has been painted, the database opened and checked on the way as start-up does.
+int runLaunch(const QString &path)
+{
+    AnsweringMessages messages;
+    std::unique_ptr<lw::FrmMain> main;
+    untilPainted([&] { main = lw::startLendwise(path); }, {QStringLiteral("FrmMain")});
+    QTextStream(stdout) << "SHOWN" << Qt::endl;
+    return main ? 0 : 1;
+}
+
+std::optional<Figure> measureLaunch(const QString &path)
+{
+    std::vector<double> times;
+    for (int run = 0; run < LaunchRuns; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        bool shown = false;
+        runChild({QStringLiteral("--launch"), path}, [&](const QString &line) {
+            if (line == QLatin1String("SHOWN") && !shown) {
+                shown = true;
+                times.push_back(double(clock.nsecsElapsed()) / 1e6);
+            }
+        });
+        if (!shown)
+            return std::nullopt;
+    }
+    std::sort(times.begin(), times.end());
+    Figure figure;
+    figure.operation = QStringLiteral("start the program, until the main window is painted");
+    figure.kind = OperationKind::Launch;
+    figure.medianMs = times[times.size() / 2];
+    figure.runs = LaunchRuns;
+    return figure;
+}
+
 std::optional<WindowMemory> measureWindowMemory(const QString &path, int titles)
 {
     std::optional<WindowMemory> memory;
@@ -139,6 +178,10 @@ int runAll(const QList<int> &sizes, const QString &only)
                 size.notes.append(line.section(QLatin1Char('\t'), 2));
             }
         }) && complete;
+        if (auto launch = measureLaunch(path))
+            size.figures.insert(size.figures.begin(), *launch);
+        else
+            complete = false;
         results.push_back(std::move(size));
         if (auto window = measureWindowMemory(path, titles))
             memory.push_back(*window);
@@ -185,6 +228,11 @@ int main(int argc, char *argv[])
             QApplication app(argc, argv);
             useGeneratedLocale();
             return runSuite(arguments.at(2), arguments.at(3).toInt(), arguments.at(4));
+        }
+        if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--launch")) {
+            QApplication app(argc, argv);
+            useGeneratedLocale();
+            return runLaunch(arguments.at(2));
         }
         if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--window-memory")) {
             QApplication app(argc, argv);

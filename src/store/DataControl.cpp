@@ -4,15 +4,13 @@
 #include "store/GuardedWrite.h"
 #include "store/StoreError.h"
 
-#include <QRegularExpression>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace lw::store {
 
 namespace {
-
-constexpr int CachedRowsLimit = 4096;
-constexpr int RowsPerFetch = 32;
 
 [[noreturn]] void refuse(const QString &sentence)
 {
@@ -30,44 +28,38 @@ QVariant storable(const QVariant &value, bool numberColumn)
 } // namespace
 
 DataControl::DataControl(const SqliteConnection &connection, QObject *parent)
-    : QObject(parent), connection_(connection)
+    : RowList(parent), connection_(connection)
 {
 }
 
 DataControl::~DataControl() = default;
 
-void DataControl::setRecordSource(const QString &sql, const QVariantList &values)
+void DataControl::setRecordSource(RecordSource source)
 {
-    recordSource_ = sql;
-    sourceValues_ = values;
+    source_ = std::move(source);
 }
 
-QString DataControl::selectText() const
+QString DataControl::rowsText(const QString &columns, const QString &criteria) const
 {
-    static const QRegularExpression select(QStringLiteral("^\\s*select\\b"), QRegularExpression::CaseInsensitiveOption);
-    if (select.match(recordSource_).hasMatch())
-        return recordSource_;
-    return QStringLiteral("SELECT * FROM ") + quotedIdentifier(recordSource_.trimmed());
-}
-
-QString DataControl::keysText(const QString &criteria) const
-{
-    // A record source without an order of its own lists its rows by key, so that the refresh and
-    // every later find see them in the same order.
-    static const QRegularExpression orderBy(QStringLiteral("\\border\\s+by\\b"), QRegularExpression::CaseInsensitiveOption);
-    QString sql = QStringLiteral("SELECT %1 FROM (%2)").arg(quotedIdentifier(keyColumn_), selectText());
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, quotedIdentifier(table_));
+    QStringList conditions;
+    if (!source_.condition.isEmpty())
+        conditions.append(QLatin1Char('(') + source_.condition + QLatin1Char(')'));
     if (!criteria.isEmpty())
-        sql += QStringLiteral(" WHERE ") + criteria;
-    if (!orderBy.match(recordSource_).hasMatch())
-        sql += QStringLiteral(" ORDER BY ") + quotedIdentifier(keyColumn_);
-    return sql;
+        conditions.append(QLatin1Char('(') + criteria + QLatin1Char(')'));
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QLatin1String(" AND "));
+    // Rows that sort alike follow their keys, so that the refresh, every later find and a walk
+    // see them in the same order; a source without an order of its own lists its rows by key.
+    sql += QStringLiteral(" ORDER BY ");
+    if (!source_.order.isEmpty())
+        sql += source_.order + QStringLiteral(", ");
+    return sql + quotedIdentifier(keyColumn_);
 }
 
 void DataControl::learnTable()
 {
-    static const QRegularExpression from(QStringLiteral("\\bfrom\\s+(\\w+)"), QRegularExpression::CaseInsensitiveOption);
-    const auto match = from.match(selectText());
-    const QString named = match.hasMatch() ? match.captured(1) : recordSource_.trimmed();
+    const QString &named = source_.table;
     if (table_.compare(named, Qt::CaseInsensitive) == 0 && !keyColumn_.isEmpty())
         return;
 
@@ -96,35 +88,24 @@ void DataControl::learnTable()
     if (keyColumn_.isEmpty())
         refuse(QStringLiteral("The table %1 in the database has no key column, so its rows cannot be shown or changed "
                               "here; the file may have been changed by another program.").arg(table_));
-    // Unused places of the key list stay NULL, which matches no row.
-    const QStringList places(RowsPerFetch, QStringLiteral("?"));
-    rowsByKeys_ = std::make_unique<SqliteStatement>(
-        connection_, QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)")
-                         .arg(quotedIdentifier(table_), quotedIdentifier(keyColumn_), places.join(QLatin1String(", "))));
+    cache_.setStatement(std::make_unique<SqliteStatement>(
+                            connection_, QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)")
+                                             .arg(quotedIdentifier(table_), quotedIdentifier(keyColumn_), RowCache::keyPlaces())),
+                        columnAt(keyColumn_));
 }
 
 void DataControl::refresh()
 {
     learnTable();
-    const SqliteStatement source(connection_, selectText());
-    bool returnsKey = false;
-    for (int c = 0; c < source.columnCount(); ++c)
-        returnsKey = returnsKey || source.columnName(c).compare(keyColumn_, Qt::CaseInsensitive) == 0;
-    if (!returnsKey)
-        refuse(QStringLiteral("The list query does not return the column %1.").arg(keyColumn_));
-
     // Only the keys are read, which an index can give without touching the rows.
-    SqliteStatement statement(connection_, keysText());
-    statement.bindAll(sourceValues_);
+    SqliteStatement statement(connection_, rowsText(quotedIdentifier(keyColumn_)));
+    statement.bindAll(source_.values);
     std::vector<qint64> keys;
+    keys.reserve(keys_.size());
     while (statement.step())
         keys.push_back(statement.int64(0));
     keys_ = std::move(keys);
     movedKeys_.clear();
-    positionOfKey_.clear();
-    positionOfKey_.reserve(keys_.size());
-    for (size_t i = 0; i < keys_.size(); ++i)
-        positionOfKey_.emplace(keys_[i], int(i));
     cache_.clear();
     editState_ = EditState::None;
     standsOnGap_ = false;
@@ -170,13 +151,54 @@ void DataControl::moveTo(int row)
 
 void DataControl::walkToEnd(const std::function<void()> &visit)
 {
+    if (!hasCurrent())
+        return;
     struct TellFollowersAtEnd {
         DataControl *walked;
-        ~TellFollowersAtEnd() { emit walked->currentChanged(); }
+        ~TellFollowersAtEnd()
+        {
+            walked->walkedRow_ = nullptr;
+            emit walked->currentChanged();
+        }
     } tell{this};
     const QSignalBlocker quiet(this);
-    for (; hasCurrent(); moveNext())
+    // For every row not added or edited since the refresh the query's order is the record set's,
+    // so the query's rows are matched to the record set's in one pass; a row it gives that the
+    // record set no longer holds is passed over, and a row it cannot give is read by its key.
+    SqliteStatement rows(connection_, rowsText(QStringLiteral("*")));
+    rows.bindAll(source_.values);
+    const int keyAt = columnAt(keyColumn_);
+    // Where a row the query gives stands in the record set; needed only when the two part ways,
+    // so an ordinary walk never builds it.
+    std::vector<std::pair<qint64, int>> positions;
+    const auto passedOver = [&](qint64 key) {
+        if (positions.empty()) {
+            positions.reserve(keys_.size());
+            for (size_t i = 0; i < keys_.size(); ++i)
+                positions.emplace_back(keys_[i], int(i));
+            std::sort(positions.begin(), positions.end());
+        }
+        const auto at = std::lower_bound(positions.begin(), positions.end(), std::make_pair(key, -1));
+        return at == positions.end() || at->first != key || at->second < position_ || movedKeys_.contains(key);
+    };
+    bool more = rows.step();
+    QVariantList values;
+    for (; hasCurrent(); moveNext()) {
+        const qint64 key = keys_[size_t(position_)];
+        walkedRow_ = nullptr;
+        if (!movedKeys_.contains(key)) {
+            while (more && rows.int64(keyAt) != key && passedOver(rows.int64(keyAt)))
+                more = rows.step();
+            if (more && rows.int64(keyAt) == key) {
+                values.clear();
+                for (int c = 0; c < rows.columnCount(); ++c)
+                    values.append(rows.value(c));
+                walkedRow_ = &values;
+                more = rows.step();
+            }
+        }
         visit();
+    }
 }
 
 bool DataControl::findFirst(const QString &criteria, const QVariantList &values)
@@ -186,15 +208,15 @@ bool DataControl::findFirst(const QString &criteria, const QVariantList &values)
     // For every row not added or edited since the refresh the query's order is the record set's,
     // so the first of those it gives is the first of them in the record set; rows it gives that
     // the record set does not hold (added elsewhere meanwhile) are passed over.
-    SqliteStatement statement(connection_, keysText(criteria));
-    statement.bindAll(sourceValues_ + values);
+    SqliteStatement statement(connection_, rowsText(quotedIdentifier(keyColumn_), criteria));
+    statement.bindAll(source_.values + values);
     while (statement.step()) {
         const qint64 key = statement.int64(0);
-        const auto at = positionOfKey_.find(key);
-        if (at == positionOfKey_.end() || movedKeys_.contains(key))
+        const int at = movedKeys_.contains(key) ? -1 : positionOf(key);
+        if (at < 0)
             continue;
-        if (found < 0 || at->second < found)
-            found = at->second;
+        if (found < 0 || at < found)
+            found = at;
         break;
     }
     noMatch_ = found < 0;
@@ -216,7 +238,7 @@ int DataControl::firstMovedMatch(const QString &criteria, const QVariantList &va
     for (const qint64 key : movedKeys_) {
         statement.reset();
         statement.bindAll(QVariantList{key} + values);
-        const int at = positionOfKey_.at(key);
+        const int at = positionOf(key);
         if ((first < 0 || at < first) && statement.step())
             first = at;
     }
@@ -264,14 +286,13 @@ void DataControl::update(const QVariantMap &values, const QVariantMap &shown)
     if (editState_ == EditState::Adding) {
         movedKeys_.insert(pendingKey_);
         keys_.push_back(pendingKey_);
-        positionOfKey_.emplace(pendingKey_, int(keys_.size()) - 1);
         position_ = int(keys_.size()) - 1;
         standsOnGap_ = false;
         editState_ = EditState::None;
         emit rowAppended(position_);
     } else {
         movedKeys_.insert(keys_[size_t(position_)]);
-        cache_.remove(keys_[size_t(position_)]);
+        cache_.forget(keys_[size_t(position_)]);
         editState_ = EditState::None;
         emit rowChanged(position_);
     }
@@ -319,7 +340,7 @@ void DataControl::reloadCurrent()
 {
     if (!hasCurrent())
         return;
-    cache_.remove(keys_[size_t(position_)]);
+    cache_.forget(keys_[size_t(position_)]);
     emit rowChanged(position_);
     emit currentChanged();
 }
@@ -336,11 +357,8 @@ void DataControl::deleteCurrent()
     const int removedAt = position_;
     emit rowAboutToBeRemoved(removedAt);
     keys_.erase(keys_.begin() + removedAt);
-    positionOfKey_.erase(key);
     movedKeys_.remove(key);
-    for (size_t i = size_t(removedAt); i < keys_.size(); ++i)
-        positionOfKey_[keys_[i]] = int(i);
-    cache_.remove(key);
+    cache_.forget(key);
     standsOnGap_ = true;
     editState_ = EditState::None;
     emit rowRemoved(removedAt);
@@ -349,39 +367,22 @@ void DataControl::deleteCurrent()
 
 const QVariantList &DataControl::rowValues(int row) const
 {
-    const qint64 key = keys_[size_t(row)];
-    const auto cached = cache_.constFind(key);
-    if (cached != cache_.constEnd())
-        return *cached;
-    fetchRowsFrom(row);
-    return cache_[key];
+    if (walkedRow_ && row == position_)
+        return *walkedRow_;
+    return cache_.row(keys_, row);
 }
 
-// The rows that follow the one asked for are read with it, in one statement: a grid then fills
-// a screen, and a walk over the list moves on, with one visit to the engine per block of rows
-// rather than one per row, each of which would take and release the file's lock.
-void DataControl::fetchRowsFrom(int row) const
+// A scan rather than a table of positions: a find or a walk looks up a handful of keys, while
+// a table of a million would be built again at every refresh.
+int DataControl::positionOf(qint64 key) const
 {
-    if (cache_.size() + RowsPerFetch > CachedRowsLimit)
-        cache_.clear();
-    rowsByKeys_->reset();
-    const size_t end = std::min(keys_.size(), size_t(row) + RowsPerFetch);
-    int bound = 0;
-    for (size_t r = size_t(row); r < end; ++r) {
-        if (cache_.contains(keys_[r]))
-            continue;
-        rowsByKeys_->bind(++bound, keys_[r]);
-        cache_.insert(keys_[r], {}); // a row no longer on file reads as empty
-    }
-    const int keyAt = columnAt(keyColumn_);
-    while (rowsByKeys_->step()) {
-        QVariantList values;
-        values.reserve(rowsByKeys_->columnCount());
-        for (int c = 0; c < rowsByKeys_->columnCount(); ++c)
-            values.append(rowsByKeys_->value(c));
-        cache_.insert(rowsByKeys_->int64(keyAt), std::move(values));
-    }
-    rowsByKeys_->reset();
+    const auto at = std::find(keys_.begin(), keys_.end(), key);
+    return at == keys_.end() ? -1 : int(at - keys_.begin());
+}
+
+qint64 DataControl::keyAt(int row) const
+{
+    return row >= 0 && row < recordCount() ? keys_[size_t(row)] : 0;
 }
 
 int DataControl::columnAt(const QString &column) const

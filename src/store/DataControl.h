@@ -1,29 +1,30 @@
 #pragma once
 
+#include "store/RecordSource.h"
+#include "store/RowCache.h"
+#include "store/RowList.h"
 #include "store/Sqlite.h"
 
 #include <QHash>
 #include <QSet>
-#include <QObject>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
 #include <functional>
-#include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace lw::store {
 
-// A window's record source and its record set: a query over one table, the keys of its rows
-// in the query's order, and a current row. Row values are read by key when asked for and kept
-// in a small cache, so a list of a hundred thousand titles costs one pass over its keys.
+// A window's record source and its record set: the rows of one table that meet the source's
+// condition, the keys of those rows in the source's order, and a current row. Row values are
+// read by key when asked for and kept in a small cache, so a list of a million titles costs one
+// pass over its keys.
 //
 // Rows change only through addNew/edit + update and deleteCurrent; each write is one statement,
 // so it is stored whole or not at all. A write the store refuses throws StoreError and leaves
 // the record set as it was, the pending addition or edit included.
-class DataControl : public QObject {
+class DataControl : public RowList {
     Q_OBJECT
 public:
     enum class EditState { None, Adding, Editing };
@@ -31,16 +32,16 @@ public:
     explicit DataControl(const SqliteConnection &connection, QObject *parent = nullptr);
     ~DataControl() override;
 
-    // A query, or a bare table name, with the values of its ? placeholders. Takes effect at refresh().
-    void setRecordSource(const QString &sql, const QVariantList &values = {});
-    QString recordSource() const { return recordSource_; }
+    // Takes effect at refresh().
+    void setRecordSource(RecordSource source);
+    const RecordSource &recordSource() const { return source_; }
     // Runs the record source again; the first row becomes current. A pending addition or edit is dropped.
     void refresh();
 
     bool bof() const;
     bool eof() const;
     bool hasCurrent() const;
-    int recordCount() const { return int(keys_.size()); }
+    int recordCount() const override { return int(keys_.size()); }
     int position() const { return hasCurrent() ? position_ : -1; }
 
     void moveFirst();
@@ -49,8 +50,9 @@ public:
     void movePrevious();
     void moveTo(int row);
     // Visits the current row and every row after it, and leaves the record set past its last row.
-    // Whatever follows the current row (a grid, bound boxes) hears of it once, when the walk ends,
-    // not at every row: a printout of a long list would otherwise spend its time redrawing.
+    // The rows are read forward in one pass of the source's own query, not a block at a time by
+    // key. Whatever follows the current row (a grid, bound boxes) hears of it once, when the walk
+    // ends, not at every row: a printout of a long list would otherwise spend its time redrawing.
     void walkToEnd(const std::function<void()> &visit);
 
     // Makes current the first row, in the record set's order, that meets the criteria.
@@ -75,36 +77,27 @@ public:
 
     // The current row's value, or the pending new row's while adding; empty without a row.
     QVariant field(const QString &column) const;
-    QVariant valueAt(int row, const QString &column) const;
+    QVariant valueAt(int row, const QString &column) const override;
+    qint64 keyAt(int row) const override;
     QStringList columns() const { return columns_; }
     QString tableName() const { return table_; }
     QString keyColumn() const { return keyColumn_; }
 
-signals:
-    void rowsReset();
-    void currentChanged();
-    void rowChanged(int row);
-    void rowAppended(int row);
-    // Before the row leaves the record set, while it can still be read; rowRemoved follows.
-    void rowAboutToBeRemoved(int row);
-    void rowRemoved(int row);
-
 private:
-    QString selectText() const;
-    // The keys of the record source's rows, in the record set's order, that meet the criteria.
-    QString keysText(const QString &criteria = {}) const;
+    // The record source's rows, in the record set's order, that meet the criteria: their keys,
+    // or every column.
+    QString rowsText(const QString &columns, const QString &criteria = {}) const;
+    int positionOf(qint64 key) const;
     int firstMovedMatch(const QString &criteria, const QVariantList &values) const;
     void learnTable();
     int columnAt(const QString &column) const;
     qint64 nextKey() const;
     const QVariantList &rowValues(int row) const;
-    void fetchRowsFrom(int row) const;
     void setPosition(int position);
     void store(const QVariantMap &values, const QVariantMap &shown);
 
     const SqliteConnection &connection_;
-    QString recordSource_;
-    QVariantList sourceValues_;
+    RecordSource source_;
     QString table_;
     QString keyColumn_;
     QStringList columns_;
@@ -112,15 +105,14 @@ private:
     QSet<int> numberColumns_; // a blank box is stored there as no value, not as ''
 
     std::vector<qint64> keys_;
-    std::unordered_map<qint64, int> positionOfKey_;
     QSet<qint64> movedKeys_; // added or edited since the refresh: no longer where the query sorts them
     int position_ = -1;
     bool standsOnGap_ = false; // after a delete: between rows, with no current row
     bool noMatch_ = false;
     EditState editState_ = EditState::None;
     qint64 pendingKey_ = 0;
-    mutable std::unique_ptr<SqliteStatement> rowsByKeys_;
-    mutable QHash<qint64, QVariantList> cache_;
+    mutable RowCache cache_;
+    const QVariantList *walkedRow_ = nullptr; // during a walk, the current row as the walk read it
 };
 
 } // namespace lw::store

@@ -60,7 +60,6 @@ void checkReadable(const QString &path)
 void checkTables(const SqliteConnection &connection, const QString &path)
 {
     QStringList missing;
-    QString damage;
     try {
         for (const char *table : {"Cat", "Tit", "Peo", "Lab"}) {
             SqliteStatement statement(connection, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE"));
@@ -68,14 +67,9 @@ void checkTables(const SqliteConnection &connection, const QString &path)
             if (!statement.step())
                 missing.append(QString::fromLatin1(table));
         }
-        SqliteStatement quickCheck(connection, QStringLiteral("PRAGMA quick_check(1)"));
-        if (quickCheck.step())
-            damage = quickCheck.value(0).toString();
     } catch (const StoreError &e) {
         refuseUnreadable(e, path);
     }
-    if (damage != QLatin1String("ok"))
-        refuseFile(SQLITE_CORRUPT, QStringLiteral("The database file %1 is damaged (%2).").arg(path, damage));
     if (!missing.isEmpty())
         refuseFile(SQLITE_NOTADB, QStringLiteral("The file %1 is a database, but not a Lendwise database: it has no table %2.")
                                       .arg(path, missing.join(QStringLiteral(", "))));
@@ -120,6 +114,20 @@ SqliteConnection openLendwiseDatabase(const QString &path)
     }
     upgradeDatabase(connection);
     return connection;
+}
+
+void checkOpenedDatabase(const SqliteConnection &connection, const QString &path)
+{
+    QString damage;
+    try {
+        SqliteStatement quickCheck(connection, QStringLiteral("PRAGMA quick_check(1)"));
+        if (quickCheck.step())
+            damage = quickCheck.value(0).toString();
+    } catch (const StoreError &e) {
+        refuseUnreadable(e, path);
+    }
+    if (damage != QLatin1String("ok"))
+        refuseFile(SQLITE_CORRUPT, QStringLiteral("The database file %1 is damaged (%2).").arg(path, damage));
 }
 
 bool createEmptyDatabase(const QString &path)

@@ -12,8 +12,13 @@ inline constexpr char DatabaseFileName[] = "lndw32.mdb";
 // Opens an existing Lendwise database for reading and writing and checks that it is one: the
 // file is there, is an SQLite database, holds the four tables, can be written and is not held
 // by another program. Throws StoreError with a sentence that names the problem and the path.
-// Never creates or changes the file.
+// Never creates or changes the file. Only checks that cost the same whatever the file's size
+// are made here, before the first window; the rest wait for checkOpenedDatabase().
 SqliteConnection openLendwiseDatabase(const QString &path);
+
+// The checks that read the whole file, made once the main window shows: throws StoreError
+// with a sentence naming the damage and the path.
+void checkOpenedDatabase(const SqliteConnection &connection, const QString &path);
 
 // Writes a new database with the tables and the rows it is delivered with. An existing file is
 // left alone; returns whether a file was written.

@@ -1,56 +1,127 @@
 #pragma once
 
-#include <QString>
+#include "store/RecordSource.h"
 
-// Every query and criteria text the program issues, in the form in which it is issued.
-// Numbers written into a text are the store's own keys; any text a user typed is passed
-// as a bound value to a ? placeholder instead.
+// Every record source and criteria text the program uses, each with the words by which the
+// program has always named it. Numbers written into a condition are the store's own keys; any
+// text a user typed is a bound value instead.
 namespace lw::queries {
 
+namespace detail {
+inline QString number(qint64 key) { return QString::number(key); }
+inline QString inCategory(qint64 catNumb) { return QStringLiteral("CatNumb = ") + number(catNumb); }
+} // namespace detail
+
 // The titles window.
-inline QString titlesAsStored() { return QStringLiteral("Tit"); }
-inline QString allTitles() { return QStringLiteral("Select * from Tit Order by titleName"); }
-inline QString allTitlesIn() { return QStringLiteral("Select * From Tit Where Status = 'In'") + QStringLiteral(" Order by TitleName"); }
-inline QString allTitlesOut() { return QStringLiteral("Select * From tit Where Status = 'Out'") + QStringLiteral(" Order by TitleName"); }
-inline QString titlesOfCategory(qint64 catNumb)
+inline store::RecordSource titlesAsStored()
 {
-    return QStringLiteral("Select * from Tit Where CatNumb = ") + QString::number(catNumb) + QStringLiteral(" Order by TitleName");
+    return {.table = QStringLiteral("Tit"), .wording = QStringLiteral("Tit")};
 }
-inline QString titlesOfCategoryIn(qint64 catNumb)
+inline store::RecordSource allTitles()
 {
-    return QStringLiteral("Select * From Tit Where CatNumb = ") + QString::number(catNumb)
-        + QStringLiteral(" And Status = 'In'") + QStringLiteral(" Order by TitleName");
+    return {.table = QStringLiteral("Tit"), .order = QStringLiteral("TitleName"),
+            .wording = QStringLiteral("Select * from Tit Order by titleName")};
 }
-inline QString titlesOfCategoryOut(qint64 catNumb)
+inline store::RecordSource allTitlesIn()
 {
-    return QStringLiteral("Select * From Tit Where CatNumb = ") + QString::number(catNumb)
-        + QStringLiteral(" And Status = 'Out'") + QStringLiteral(" Order by titleName");
+    return {.table = QStringLiteral("Tit"), .condition = QStringLiteral("Status = 'In'"), .order = QStringLiteral("TitleName"),
+            .wording = QStringLiteral("Select * From Tit Where Status = 'In'") + QStringLiteral(" Order by TitleName")};
 }
-// The category description is bound to the placeholder.
-inline QString titlesByCategoryName() { return QStringLiteral("Select * From Tit Where CatDesc = ?"); }
+inline store::RecordSource allTitlesOut()
+{
+    return {.table = QStringLiteral("Tit"), .condition = QStringLiteral("Status = 'Out'"), .order = QStringLiteral("TitleName"),
+            .wording = QStringLiteral("Select * From tit Where Status = 'Out'") + QStringLiteral(" Order by TitleName")};
+}
+inline store::RecordSource titlesOfCategory(qint64 catNumb)
+{
+    return {.table = QStringLiteral("Tit"), .condition = detail::inCategory(catNumb), .order = QStringLiteral("TitleName"),
+            .wording = QStringLiteral("Select * from Tit Where CatNumb = ") + detail::number(catNumb)
+                + QStringLiteral(" Order by TitleName")};
+}
+inline store::RecordSource titlesOfCategoryIn(qint64 catNumb)
+{
+    return {.table = QStringLiteral("Tit"), .condition = detail::inCategory(catNumb) + QStringLiteral(" AND Status = 'In'"),
+            .order = QStringLiteral("TitleName"),
+            .wording = QStringLiteral("Select * From Tit Where CatNumb = ") + detail::number(catNumb)
+                + QStringLiteral(" And Status = 'In'") + QStringLiteral(" Order by TitleName")};
+}
+inline store::RecordSource titlesOfCategoryOut(qint64 catNumb)
+{
+    return {.table = QStringLiteral("Tit"), .condition = detail::inCategory(catNumb) + QStringLiteral(" AND Status = 'Out'"),
+            .order = QStringLiteral("TitleName"),
+            .wording = QStringLiteral("Select * From Tit Where CatNumb = ") + detail::number(catNumb)
+                + QStringLiteral(" And Status = 'Out'") + QStringLiteral(" Order by titleName")};
+}
+// The description chosen in the category list is a bound value.
+inline store::RecordSource titlesByCategoryName(const QString &description)
+{
+    return {.table = QStringLiteral("Tit"), .condition = QStringLiteral("CatDesc = ?"), .values = {description},
+            .wording = QStringLiteral("Select * From Tit Where CatDesc = ?")};
+}
 inline QString letterJump(QChar letter) { return QStringLiteral("TitleName >= '") + letter + QStringLiteral("'"); }
 // The typed search text is bound to the placeholder.
 inline QString titleSearch() { return QStringLiteral("TitleName >= ?"); }
 // The title's own number is bound to the placeholder.
 inline QString titleNumbered() { return QStringLiteral("TitID = ?"); }
-inline QString categoryList() { return QStringLiteral("Select * from Cat Order by CatDesc"); }
-inline QString titleSettings() { return QStringLiteral("Select * From Lab"); }
-inline QString peopleByLastName() { return QStringLiteral("Select * from Peo Order by PeoLname"); }
-inline QString allCategories() { return QStringLiteral("Select * From Cat"); }
+inline store::RecordSource categoryList()
+{
+    return {.table = QStringLiteral("Cat"), .order = QStringLiteral("CatDesc"), .wording = QStringLiteral("Select * from Cat Order by CatDesc")};
+}
+inline store::RecordSource titleSettings()
+{
+    return {.table = QStringLiteral("Lab"), .wording = QStringLiteral("Select * From Lab")};
+}
+// The people list of the titles window: each person's names as one text, and the number.
+inline store::ListSource peopleByLastName()
+{
+    return {.from = QStringLiteral("Peo"),
+            .key = QStringLiteral("PeoID"),
+            .columns = {{QStringLiteral("PeoName"), QStringLiteral("coalesce(PeoFname, '') || ' ' || coalesce(PeoLname, '')")}},
+            .order = QStringLiteral("PeoLname"),
+            .wording = QStringLiteral("Select * from Peo Order by PeoLname")};
+}
+inline store::RecordSource allCategories()
+{
+    return {.table = QStringLiteral("Cat"), .wording = QStringLiteral("Select * From Cat")};
+}
 // The typed category is bound to the placeholder.
 inline QString categoryNamed() { return QStringLiteral("CatDesc = ?"); }
-inline QString personNumbered(qint64 peoId) { return QStringLiteral("Select * From Peo Where PeoID = ") + QString::number(peoId); }
+inline store::RecordSource personNumbered(qint64 peoId)
+{
+    return {.table = QStringLiteral("Peo"), .condition = QStringLiteral("PeoID = ") + detail::number(peoId),
+            .wording = QStringLiteral("Select * From Peo Where PeoID = ") + detail::number(peoId)};
+}
 
 // The categories window.
-inline QString categoriesByDescription() { return QStringLiteral("Select * From Cat Order by CatDesc"); }
+inline store::RecordSource categoriesByDescription()
+{
+    return {.table = QStringLiteral("Cat"), .order = QStringLiteral("CatDesc"), .wording = QStringLiteral("Select * From Cat Order by CatDesc")};
+}
 
 // The people window.
-inline QString peopleAsStored() { return QStringLiteral("Peo"); }
-inline QString peopleByName() { return QStringLiteral("Select * From Peo Order by PeoLname, PeoFname"); }
-inline QString peopleSettings() { return QStringLiteral("Select * from Lab"); }
-inline QString titlesLentTo(qint64 peoId) { return QStringLiteral("Select * From Tit Where PeoID = ") + QString::number(peoId); }
+inline store::RecordSource peopleAsStored()
+{
+    return {.table = QStringLiteral("Peo"), .wording = QStringLiteral("Peo")};
+}
+inline store::RecordSource peopleByName()
+{
+    return {.table = QStringLiteral("Peo"), .order = QStringLiteral("PeoLname, PeoFname"),
+            .wording = QStringLiteral("Select * From Peo Order by PeoLname, PeoFname")};
+}
+inline store::RecordSource peopleSettings()
+{
+    return {.table = QStringLiteral("Lab"), .wording = QStringLiteral("Select * from Lab")};
+}
+inline store::RecordSource titlesLentTo(qint64 peoId)
+{
+    return {.table = QStringLiteral("Tit"), .condition = QStringLiteral("PeoID = ") + detail::number(peoId),
+            .wording = QStringLiteral("Select * From Tit Where PeoID = ") + detail::number(peoId)};
+}
 
 // The setup window.
-inline QString settingsAsStored() { return QStringLiteral("Lab"); }
+inline store::RecordSource settingsAsStored()
+{
+    return {.table = QStringLiteral("Lab"), .wording = QStringLiteral("Lab")};
+}
 
 } // namespace lw::queries

@@ -2,11 +2,11 @@
 
 namespace lw::store {
 
-Snapshot::Snapshot(const SqliteConnection &connection, const QString &sql, const QVariantList &values)
-    : connection_(&connection), sql_(sql), values_(values)
+Snapshot::Snapshot(const SqliteConnection &connection, const RecordSource &source)
+    : connection_(&connection), sql_(source.selectText()), values_(source.values)
 {
-    SqliteStatement statement(connection, sql);
-    statement.bindAll(values);
+    SqliteStatement statement(connection, sql_);
+    statement.bindAll(values_);
     for (int c = 0; c < statement.columnCount(); ++c)
         columns_.append(statement.columnName(c));
     while (statement.step()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/RecordSource.h"
 #include "store/Sqlite.h"
 
 #include <QStringList>
@@ -8,11 +9,11 @@
 
 namespace lw::store {
 
-// A read-only copy of a query's rows taken when it is opened, positioned on its first row.
+// A read-only copy of a source's rows taken when it is opened, positioned on its first row.
 class Snapshot {
 public:
     Snapshot() = default;
-    Snapshot(const SqliteConnection &connection, const QString &sql, const QVariantList &values = {});
+    Snapshot(const SqliteConnection &connection, const RecordSource &source);
 
     // An empty snapshot stands at both ends, wherever it was moved.
     bool bof() const { return rows_.empty() || position_ < 0; }

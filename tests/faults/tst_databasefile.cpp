@@ -36,10 +36,12 @@ void write(const QString &path, const QByteArray &content)
 }
 
 // The sentence openLendwiseDatabase refuses the file with; empty when it opened.
+// What start-up says of the file, once the checks after the first window are done too.
 QString refusalToOpen(const QString &path)
 {
     try {
-        store::openLendwiseDatabase(path);
+        const SqliteConnection connection = store::openLendwiseDatabase(path);
+        store::checkOpenedDatabase(connection, path);
     } catch (const StoreError &e) {
         return e.sentence();
     }

@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -390,8 +390,8 @@ void TestWriteFaults::failedDeleteOrLoanChangesNothingOnFileAndGoesThroughOnceTh
     if (kind.prepare)
         kind.prepare(frm.get());
     QVERIFY2(test::clickGridRow(frm.get(), grid, row), qPrintable(QStringLiteral("no row %1 in %2").arg(row, grid)));
-    if (auto *people = frm->findChild<QListWidget *>(QStringLiteral("LstPeo")))
-        people->setCurrentRow(0);
+    if (auto *people = frm->findChild<QListView *>(QStringLiteral("LstPeo")))
+        people->setCurrentIndex(people->model()->index(0, 0));
     const QStringList shown = everyBox(frm.get());
     const QStringList before = storeContent(db_->connection());
     Figures::instance().injected(fault);

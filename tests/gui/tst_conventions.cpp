@@ -78,7 +78,7 @@ private slots:
     void enterInTheDeleteQuestionAnswersNo();
 
 private:
-    std::unique_ptr<DataControl> titles(const QString &source = queries::allTitles());
+    std::unique_ptr<DataControl> titles(const store::RecordSource &source = queries::allTitles());
     static void showActive(QWidget &window);
 
     std::unique_ptr<test::AppTestDatabase> db;
@@ -100,7 +100,7 @@ void TestConventions::cleanup()
     db.reset();
 }
 
-std::unique_ptr<DataControl> TestConventions::titles(const QString &source)
+std::unique_ptr<DataControl> TestConventions::titles(const store::RecordSource &source)
 {
     auto data = std::make_unique<DataControl>(db->connection());
     data->setRecordSource(source);
@@ -143,7 +143,7 @@ void TestConventions::recordSetModelStaysConsistentThroughEveryChange()
     data->update({{TitleName, QStringLiteral("Heat II")}});
     QCOMPARE(shown(), (QStringList{"Emma", "Heat II", "Jaws"}));
 
-    data->setRecordSource(queries::titlesByCategoryName(), {QStringLiteral("Books")});
+    data->setRecordSource(queries::titlesByCategoryName(QStringLiteral("Books")));
     data->refresh();
     QCOMPARE(shown(), (QStringList{"Emma", "Heat II", "Jaws"}));
     QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Title"));

@@ -1,4 +1,5 @@
 #include "store/DataControl.h"
+#include "store/ReadOnlyList.h"
 #include "store/Queries.h"
 #include "store/Snapshot.h"
 #include "store/StoreError.h"
@@ -43,6 +44,9 @@ private slots:
     void findFirstKeepsTheRecordSetsOrderAfterChanges_data();
     void findFirstKeepsTheRecordSetsOrderAfterChanges();
     void findWithoutMatchLeavesTheCurrentRow();
+    void walkReadsEveryRowAsTheRecordSetListsIt_data();
+    void walkReadsEveryRowAsTheRecordSetListsIt();
+    void readOnlyListShowsItsColumnsByKeyInItsOrder();
     void userTextIsOnlyEverAValue_data();
     void userTextIsOnlyEverAValue();
 
@@ -63,7 +67,7 @@ private slots:
     void emptySnapshotStandsAtBothEnds();
 
 private:
-    std::unique_ptr<DataControl> control(const QString &source, const QVariantList &values = {});
+    std::unique_ptr<DataControl> control(store::RecordSource source, const QVariantList &values = {});
     static QStringList names(const DataControl &data);
     qint64 storedTitles() { return db->scalar(QStringLiteral("SELECT count(*) FROM Tit")).toLongLong(); }
 
@@ -86,10 +90,11 @@ void TestDataControl::cleanup()
     db.reset();
 }
 
-std::unique_ptr<DataControl> TestDataControl::control(const QString &source, const QVariantList &values)
+std::unique_ptr<DataControl> TestDataControl::control(store::RecordSource source, const QVariantList &values)
 {
     auto data = std::make_unique<DataControl>(db->connection());
-    data->setRecordSource(source, values);
+    source.values += values;
+    data->setRecordSource(std::move(source));
     data->refresh();
     return data;
 }
@@ -104,13 +109,13 @@ QStringList TestDataControl::names(const DataControl &data)
 
 void TestDataControl::refreshMakesTheFirstRowCurrent_data()
 {
-    QTest::addColumn<QString>("source");
+    QTest::addColumn<store::RecordSource>("source");
     QTest::addColumn<QVariantList>("values");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("ordered by name") << queries::allTitles() << QVariantList{}
                                      << QStringList{"apple pie", "Kite", "Mango", "middle march", "Nomad", "Zebra Tales"};
     QTest::newRow("the table as stored") << queries::titlesAsStored() << QVariantList{} << StoredTitles;
-    QTest::newRow("one category by its bound description") << queries::titlesByCategoryName() << QVariantList{"books"}
+    QTest::newRow("one category by its bound description") << queries::titlesByCategoryName("books") << QVariantList{}
                                                            << QStringList{"middle march", "Zebra Tales", "apple pie", "Nomad"};
     QTest::newRow("one category by number, in") << queries::titlesOfCategoryIn(3) << QVariantList{}
                                                 << QStringList{"Kite", "Mango"};
@@ -118,7 +123,7 @@ void TestDataControl::refreshMakesTheFirstRowCurrent_data()
 
 void TestDataControl::refreshMakesTheFirstRowCurrent()
 {
-    QFETCH(QString, source);
+    QFETCH(store::RecordSource, source);
     QFETCH(QVariantList, values);
     QFETCH(QStringList, expected);
 
@@ -134,16 +139,16 @@ void TestDataControl::refreshMakesTheFirstRowCurrent()
 
 void TestDataControl::emptyRecordSetStandsAtBothEnds_data()
 {
-    QTest::addColumn<QString>("source");
+    QTest::addColumn<store::RecordSource>("source");
     QTest::addColumn<QVariantList>("values");
     QTest::newRow("no title is out") << queries::allTitlesOut() << QVariantList{};
-    QTest::newRow("no title of that category") << queries::titlesByCategoryName() << QVariantList{"Maps"};
+    QTest::newRow("no title of that category") << queries::titlesByCategoryName("Maps") << QVariantList{};
     QTest::newRow("an empty table") << queries::peopleAsStored() << QVariantList{};
 }
 
 void TestDataControl::emptyRecordSetStandsAtBothEnds()
 {
-    QFETCH(QString, source);
+    QFETCH(store::RecordSource, source);
     QFETCH(QVariantList, values);
     const auto data = control(source, values);
 
@@ -187,7 +192,7 @@ void TestDataControl::movesWalkTheRecordSetAndStopAtItsEnds()
 
 void TestDataControl::findFirstLandsOnTheFirstMatchInTheRecordSetsOrder_data()
 {
-    QTest::addColumn<QString>("source");
+    QTest::addColumn<store::RecordSource>("source");
     QTest::addColumn<QVariantList>("sourceValues");
     QTest::addColumn<QString>("criteria");
     QTest::addColumn<QVariantList>("values");
@@ -202,7 +207,7 @@ void TestDataControl::findFirstLandsOnTheFirstMatchInTheRecordSetsOrder_data()
                                                         << queries::letterJump(u'N') << QVariantList{} << "Zebra Tales";
     QTest::newRow("search in the table as stored") << queries::titlesAsStored() << QVariantList{} << queries::titleSearch()
                                                    << QVariantList{"b"} << "middle march";
-    QTest::newRow("letter jump in one category") << queries::titlesByCategoryName() << QVariantList{"Books"}
+    QTest::newRow("letter jump in one category") << queries::titlesByCategoryName("Books") << QVariantList{}
                                                  << queries::letterJump(u'N') << QVariantList{} << "Zebra Tales";
     QTest::newRow("search in one category, in, by name") << queries::titlesOfCategoryIn(3) << QVariantList{}
                                                          << queries::titleSearch() << QVariantList{"L"} << "Mango";
@@ -210,7 +215,7 @@ void TestDataControl::findFirstLandsOnTheFirstMatchInTheRecordSetsOrder_data()
 
 void TestDataControl::findFirstLandsOnTheFirstMatchInTheRecordSetsOrder()
 {
-    QFETCH(QString, source);
+    QFETCH(store::RecordSource, source);
     QFETCH(QVariantList, sourceValues);
     QFETCH(QString, criteria);
     QFETCH(QVariantList, values);
@@ -272,6 +277,103 @@ void TestDataControl::findFirstKeepsTheRecordSetsOrderAfterChanges()
     QCOMPARE(data->field(TitleName).toString(), expected);
 }
 
+void TestDataControl::walkReadsEveryRowAsTheRecordSetListsIt_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QStringList>("expected");
+    // The record set runs apple pie, Kite, Mango, middle march, Nomad, Zebra Tales.
+    QTest::newRow("from the first row") << "" << 0 << QStringList{"apple pie", "Kite", "Mango", "middle march", "Nomad", "Zebra Tales"};
+    QTest::newRow("from a row in the middle") << "" << 3 << QStringList{"middle march", "Nomad", "Zebra Tales"};
+    QTest::newRow("a title added here comes last") << "add Aardvark" << 0
+                                                  << QStringList{"apple pie", "Kite", "Mango", "middle march", "Nomad", "Zebra Tales", "Aardvark"};
+    QTest::newRow("a title renamed here stays in place") << "rename Kite to Zz" << 0
+                                                        << QStringList{"apple pie", "Zz", "Mango", "middle march", "Nomad", "Zebra Tales"};
+    QTest::newRow("a title deleted here is left out") << "delete Mango" << 0
+                                                     << QStringList{"apple pie", "Kite", "middle march", "Nomad", "Zebra Tales"};
+    QTest::newRow("a title added elsewhere is not in the set") << "add Lark elsewhere" << 0
+                                                              << QStringList{"apple pie", "Kite", "Mango", "middle march", "Nomad", "Zebra Tales"};
+    QTest::newRow("a title renamed elsewhere keeps its place") << "rename Kite to Aa elsewhere" << 0
+                                                              << QStringList{"apple pie", "Aa", "Mango", "middle march", "Nomad", "Zebra Tales"};
+    QTest::newRow("a title deleted elsewhere reads as empty") << "delete Mango elsewhere" << 1
+                                                             << QStringList{"Kite", "", "middle march", "Nomad", "Zebra Tales"};
+}
+
+void TestDataControl::walkReadsEveryRowAsTheRecordSetListsIt()
+{
+    QFETCH(QString, change);
+    QFETCH(int, from);
+    QFETCH(QStringList, expected);
+    const auto data = control(queries::allTitles());
+    if (change == QLatin1String("add Aardvark")) {
+        data->addNew();
+        data->update({{TitleName, QStringLiteral("Aardvark")}});
+    } else if (change == QLatin1String("rename Kite to Zz")) {
+        data->moveTo(1);
+        data->edit();
+        data->update({{TitleName, QStringLiteral("Zz")}});
+    } else if (change == QLatin1String("delete Mango")) {
+        data->moveTo(2);
+        data->deleteCurrent();
+    } else if (change == QLatin1String("add Lark elsewhere")) {
+        db->addTitle(QStringLiteral("Lark"), QStringLiteral("Books"));
+    } else if (change == QLatin1String("rename Kite to Aa elsewhere")) {
+        db->execute(QStringLiteral("UPDATE Tit SET TitleName = 'Aa' WHERE TitleName = 'Kite'"));
+    } else if (change == QLatin1String("delete Mango elsewhere")) {
+        db->execute(QStringLiteral("DELETE FROM Tit WHERE TitleName = 'Mango'"));
+    }
+    data->moveTo(from);
+    int currentChanges = 0;
+    connect(data.get(), &DataControl::currentChanged, this, [&] { ++currentChanges; });
+
+    QStringList walked;
+    data->walkToEnd([&] { walked.append(data->field(TitleName).toString()); });
+
+    QCOMPARE(walked, expected);
+    QVERIFY(!data->hasCurrent());
+    QVERIFY(data->eof());
+    QCOMPARE(currentChanges, 1);
+}
+
+void TestDataControl::readOnlyListShowsItsColumnsByKeyInItsOrder()
+{
+    const qint64 ann = db->addPerson(QStringLiteral("Ann"), QStringLiteral("smith"));
+    db->addPerson(QStringLiteral("Bob"), QStringLiteral("Jones"));
+    db->addPerson(QString(), QStringLiteral("Young"));
+    store::ReadOnlyList people(db->connection());
+    people.setSource(queries::peopleByLastName());
+    int resets = 0;
+    connect(&people, &store::ReadOnlyList::rowsReset, this, [&] { ++resets; });
+
+    people.refresh();
+
+    QCOMPARE(resets, 1);
+    QCOMPARE(people.recordCount(), 3);
+    QStringList shown;
+    for (int row = 0; row < people.recordCount(); ++row)
+        shown.append(people.valueAt(row, QStringLiteral("PeoName")).toString());
+    QCOMPARE(shown, (QStringList{"Bob Jones", "Ann smith", " Young"}));
+    QCOMPARE(people.keyAt(1), ann);
+    QVERIFY(!people.valueAt(3, QStringLiteral("PeoName")).isValid());
+    QVERIFY(!people.valueAt(0, QStringLiteral("PeoT1")).isValid());
+
+    // A list drawn from a join: the titles that are out, with their borrowers' names as filed now.
+    db->execute(QStringLiteral("UPDATE Tit SET Status = 'Out', PeoID = %1 WHERE TitleName IN ('Kite', 'Nomad')").arg(ann));
+    store::ReadOnlyList lent(db->connection());
+    lent.setSource({.from = QStringLiteral("Tit JOIN Peo ON Peo.PeoID = Tit.PeoID"),
+                    .key = QStringLiteral("Tit.TitID"),
+                    .columns = {{QStringLiteral("Title"), QStringLiteral("Tit.TitleName")},
+                                {QStringLiteral("Borrower"), QStringLiteral("Peo.PeoLname")}},
+                    .condition = QStringLiteral("Tit.Status = ?"),
+                    .values = {QStringLiteral("Out")},
+                    .order = QStringLiteral("Tit.TitleName DESC")});
+    lent.refresh();
+    QCOMPARE(lent.recordCount(), 2);
+    QCOMPARE(lent.valueAt(0, QStringLiteral("Title")).toString(), QStringLiteral("Nomad"));
+    QCOMPARE(lent.valueAt(1, QStringLiteral("title")).toString(), QStringLiteral("Kite"));
+    QCOMPARE(lent.valueAt(1, QStringLiteral("Borrower")).toString(), QStringLiteral("smith"));
+}
+
 void TestDataControl::findWithoutMatchLeavesTheCurrentRow()
 {
     const auto data = control(queries::allTitles());
@@ -304,7 +406,7 @@ void TestDataControl::userTextIsOnlyEverAValue()
     db->addTitle(text, text);
     const qint64 titles = storedTitles();
 
-    const auto inCategory = control(queries::titlesByCategoryName(), {text});
+    const auto inCategory = control(queries::titlesByCategoryName(text));
     QCOMPARE(names(*inCategory), QStringList{text});
 
     const auto all = control(queries::allTitles());
@@ -321,7 +423,7 @@ void TestDataControl::userTextIsOnlyEverAValue()
 
 void TestDataControl::addNewShowsTheKeyThatIsStored_data()
 {
-    QTest::addColumn<QString>("source");
+    QTest::addColumn<store::RecordSource>("source");
     QTest::addColumn<QString>("keyColumn");
     QTest::addColumn<QVariantMap>("values");
     QTest::newRow("category") << queries::categoriesByDescription() << "CatNumb" << QVariantMap{{"CatDesc", "Maps"}};
@@ -331,7 +433,7 @@ void TestDataControl::addNewShowsTheKeyThatIsStored_data()
 
 void TestDataControl::addNewShowsTheKeyThatIsStored()
 {
-    QFETCH(QString, source);
+    QFETCH(store::RecordSource, source);
     QFETCH(QString, keyColumn);
     QFETCH(QVariantMap, values);
     const auto data = control(source);
@@ -470,7 +572,7 @@ void TestDataControl::deleteCurrentStandsBetweenRows()
 
 void TestDataControl::deletingEveryRowEndsAtBothEnds()
 {
-    const auto data = control(queries::titlesByCategoryName(), {QStringLiteral("Tapes")});
+    const auto data = control(queries::titlesByCategoryName(QStringLiteral("Tapes")));
     while (!data->eof()) {
         data->deleteCurrent();
         data->moveNext();
@@ -531,7 +633,7 @@ void TestDataControl::snapshotFindsWithTheStoresComparison()
 
 void TestDataControl::emptySnapshotStandsAtBothEnds()
 {
-    Snapshot people(db->connection(), queries::peopleByLastName());
+    Snapshot people(db->connection(), queries::peopleByName());
     for (const auto &move : {&Snapshot::moveFirst, &Snapshot::moveLast, &Snapshot::moveNext}) {
         QCOMPARE(people.recordCount(), 0);
         QVERIFY(people.bof());

@@ -97,7 +97,7 @@ void TestStoreRules::cleanup()
 void TestStoreRules::storeRow(const QString &table, const QVariantMap &values)
 {
     DataControl data(db->connection());
-    data.setRecordSource(table);
+    data.setRecordSource({.table = table});
     data.refresh();
     if (table == QLatin1String("Lab"))
         data.edit();
@@ -313,17 +313,18 @@ void TestStoreRules::widthsCountCharactersNotEncodingUnits()
 
 void TestStoreRules::tableAndColumnNamesIgnoreLetterCase_data()
 {
-    QTest::addColumn<QString>("recordSource");
+    QTest::addColumn<store::RecordSource>("recordSource");
     QTest::addColumn<QString>("fieldName");
-    QTest::newRow("table name in small letters") << "tit" << "TITLENAME";
-    QTest::newRow("query in mixed letters") << "sElEcT * FROM tIt ORDER BY TITLENAME" << "titlename";
+    QTest::newRow("table name in small letters") << store::RecordSource{.table = QStringLiteral("tit")} << "TITLENAME";
+    QTest::newRow("query in mixed letters")
+        << store::RecordSource{.table = QStringLiteral("tIt"), .order = QStringLiteral("TITLENAME")} << "titlename";
     QTest::newRow("the program's own query") << queries::allTitles() << "TitleName";
     QTest::newRow("filtered, table in small letters") << queries::allTitlesOut() << "titleName";
 }
 
 void TestStoreRules::tableAndColumnNamesIgnoreLetterCase()
 {
-    QFETCH(QString, recordSource);
+    QFETCH(store::RecordSource, recordSource);
     QFETCH(QString, fieldName);
     db->addCategory(QStringLiteral("Books"));
     db->addTitle(QStringLiteral("Dune"), QStringLiteral("Books"), {{QStringLiteral("Status"), QStringLiteral("Out")}});
@@ -370,7 +371,7 @@ void TestStoreRules::textComparisonsIgnoreLetterCase()
 void TestStoreRules::textOrderIgnoresLetterCase_data()
 {
     QTest::addColumn<QString>("table");
-    QTest::addColumn<QString>("query");
+    QTest::addColumn<store::RecordSource>("query");
     QTest::addColumn<QString>("orderedColumn");
     QTest::addColumn<QStringList>("expected");
     const QStringList names{QStringLiteral("apple"), QStringLiteral("Banana"), QStringLiteral("banjo"),
@@ -378,13 +379,13 @@ void TestStoreRules::textOrderIgnoresLetterCase_data()
     QTest::newRow("titles by name") << "Tit" << queries::allTitles() << "TitleName" << names;
     QTest::newRow("categories by description") << "Cat" << queries::categoryList() << "CatDesc"
                                                << QStringList{QStringList{QStringLiteral("All Categories")} + names};
-    QTest::newRow("people by last name") << "Peo" << queries::peopleByLastName() << "PeoLname" << names;
+    QTest::newRow("people by last name") << "Peo" << queries::peopleByName() << "PeoLname" << names;
 }
 
 void TestStoreRules::textOrderIgnoresLetterCase()
 {
     QFETCH(QString, table);
-    QFETCH(QString, query);
+    QFETCH(store::RecordSource, query);
     QFETCH(QString, orderedColumn);
     QFETCH(QStringList, expected);
     db->addCategory(QStringLiteral("Misc"));

@@ -10,11 +10,11 @@ ModuleGlobals &globals()
     return instance;
 }
 
-store::Snapshot &OpenSharedRecordset(const QString &sql, const QVariantList &values)
+store::Snapshot &OpenSharedRecordset(const store::RecordSource &source)
 {
     ModuleGlobals &g = globals();
-    g.SqlText = sql;
-    g.SharedRecordset = store::Snapshot(g.AppDatabase, sql, values);
+    g.SqlText = source.wording;
+    g.SharedRecordset = store::Snapshot(g.AppDatabase, source);
     return g.SharedRecordset;
 }
 

@@ -37,7 +37,7 @@ inline constexpr char AppTitleText[] = "Lendwise - 32 Bit";
 inline constexpr char ProgramTitle[] = "Lendwise";
 
 // Reads outside a window's own record source go through this one read-only snapshot.
-store::Snapshot &OpenSharedRecordset(const QString &sql, const QVariantList &values = {});
+store::Snapshot &OpenSharedRecordset(const store::RecordSource &source);
 
 // Loading the titles, people or setup window puts every window back to browsing.
 void resetAllEditModes();

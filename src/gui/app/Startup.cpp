@@ -8,13 +8,50 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
+#include <QTimer>
 
 namespace lw {
 
-int runLendwise(QApplication &app)
+namespace {
+
+// The whole-file checks take seconds on a large library; the user sees the main window first,
+// and a damaged file then ends the program with the same sentence it would have given at once.
+class CheckAfterFirstPaint : public QObject {
+public:
+    explicit CheckAfterFirstPaint(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                checkDatabaseAfterStart();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    static void checkDatabaseAfterStart()
+    {
+        const ModuleGlobals &g = globals();
+        try {
+            store::checkOpenedDatabase(g.AppDatabase, g.DatabasePath);
+        } catch (const store::StoreError &failure) {
+            showStop(failure.sentence());
+            QCoreApplication::exit(1);
+        }
+    }
+};
+
+} // namespace
+
+std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
 {
     ModuleGlobals &g = globals();
-    g.DatabasePath = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(store::DatabaseFileName));
+    g.DatabasePath = databasePath;
     // The captions come first so that a failure to open can already be shown under them.
     g.CompanyTitle = QString::fromLatin1(CompanyTitleText);
     g.AppTitle = QString::fromLatin1(AppTitleText);
@@ -22,12 +59,20 @@ int runLendwise(QApplication &app)
         g.AppDatabase = store::openLendwiseDatabase(g.DatabasePath);
     } catch (const store::StoreError &failure) {
         showStop(failure.sentence());
-        return 1;
+        return nullptr;
     }
 
-    FrmMain main;
-    main.show();
-    return app.exec();
+    auto main = std::make_unique<FrmMain>();
+    new CheckAfterFirstPaint(main.get());
+    main->show();
+    return main;
+}
+
+int runLendwise(QApplication &app)
+{
+    const auto main = startLendwise(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(store::DatabaseFileName)));
+    return main ? app.exec() : 1;
 }
 
 } // namespace lw

@@ -276,8 +276,8 @@ void FrmCat::leaveUpdateMode()
 {
     mode() = EditModeBrowse;
     dbgCat->setEnabled(true);
-    globals().SqlText = queries::categoriesByDescription();
-    DatCat->setRecordSource(globals().SqlText);
+    globals().SqlText = queries::categoriesByDescription().wording;
+    DatCat->setRecordSource(queries::categoriesByDescription());
     DatCat->refresh();
     setPanelsAtRest();
 }

@@ -7,16 +7,16 @@
 
 namespace lw {
 
-RecordSetModel::RecordSetModel(store::DataControl &dataControl, QVector<GridColumn> columns, QObject *parent)
-    : QAbstractTableModel(parent), data_(dataControl), columns_(std::move(columns)), rows_(dataControl.recordCount())
+RecordSetModel::RecordSetModel(store::RowList &rows, QVector<GridColumn> columns, QObject *parent)
+    : QAbstractTableModel(parent), data_(rows), columns_(std::move(columns)), rows_(rows.recordCount())
 {
-    connect(&data_, &store::DataControl::rowsReset, this, [this] {
+    connect(&data_, &store::RowList::rowsReset, this, [this] {
         const QScopedValueRollback<bool> changing(changingRows_, true);
         beginResetModel();
         rows_ = data_.recordCount();
         endResetModel();
     });
-    connect(&data_, &store::DataControl::rowAppended, this, [this](int row) {
+    connect(&data_, &store::RowList::rowAppended, this, [this](int row) {
         const QScopedValueRollback<bool> changing(changingRows_, true);
         beginInsertRows({}, row, row);
         rows_ = data_.recordCount();
@@ -24,16 +24,16 @@ RecordSetModel::RecordSetModel(store::DataControl &dataControl, QVector<GridColu
     });
     // The views read the rows around a removed one before it goes, so the removal begins while
     // the record set still holds it.
-    connect(&data_, &store::DataControl::rowAboutToBeRemoved, this, [this](int row) {
+    connect(&data_, &store::RowList::rowAboutToBeRemoved, this, [this](int row) {
         changingRows_ = true;
         beginRemoveRows({}, row, row);
     });
-    connect(&data_, &store::DataControl::rowRemoved, this, [this] {
+    connect(&data_, &store::RowList::rowRemoved, this, [this] {
         rows_ = data_.recordCount();
         endRemoveRows();
         changingRows_ = false;
     });
-    connect(&data_, &store::DataControl::rowChanged, this, [this](int row) {
+    connect(&data_, &store::RowList::rowChanged, this, [this](int row) {
         emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     });
 }
@@ -50,7 +50,11 @@ int RecordSetModel::columnCount(const QModelIndex &parent) const
 
 QVariant RecordSetModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid) || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    if (role == Qt::UserRole)
+        return data_.keyAt(index.row());
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     return data_.valueAt(index.row(), columns_.at(index.column()).field).toString();
 }

@@ -8,6 +8,7 @@ namespace lw {
 
 namespace store {
 class DataControl;
+class RowList;
 }
 
 struct GridColumn {
@@ -15,12 +16,12 @@ struct GridColumn {
     QString field;
 };
 
-// The rows of a record source as a table model. Values are read from the record source when
-// the view asks for them, so only the rows on screen are ever fetched.
+// The rows of a list as a table model. Values are read from the list when the view asks for
+// them, so only the rows on screen are ever fetched.
 class RecordSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    RecordSetModel(store::DataControl &dataControl, QVector<GridColumn> columns, QObject *parent = nullptr);
+    RecordSetModel(store::RowList &rows, QVector<GridColumn> columns, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -31,7 +32,7 @@ public:
     bool changingRows() const { return changingRows_; }
 
 private:
-    store::DataControl &data_;
+    store::RowList &data_;
     QVector<GridColumn> columns_;
     int rows_ = 0;
     bool changingRows_ = false;

@@ -321,8 +321,8 @@ void FrmPeo::leaveUpdateMode()
 {
     BusyPointer busy;
     // From the first Cancel on, the list is in name order for as long as the window is open.
-    globals().SqlText = queries::peopleByName();
-    DatPeo->setRecordSource(globals().SqlText);
+    globals().SqlText = queries::peopleByName().wording;
+    DatPeo->setRecordSource(queries::peopleByName());
     DatPeo->refresh();
     mode() = EditModeBrowse;
     dbgPeo->setEnabled(true);

@@ -10,12 +10,12 @@
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "store/DataControl.h"
+#include "store/ReadOnlyList.h"
 #include "store/Queries.h"
 #include "library/LoanDates.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QListWidget>
 
 namespace lw {
 
@@ -38,6 +38,7 @@ FrmTit::FrmTit(QWidget *parent) : QWidget(parent)
 
     DatTit = new store::DataControl(globals().AppDatabase, this);
     DatTit->setObjectName(QStringLiteral("DatTit"));
+    people_ = new store::ReadOnlyList(globals().AppDatabase, this);
     fields_ = new BoundFields(*DatTit, this);
     buildControls();
     onFrmTitLoad();
@@ -53,14 +54,17 @@ void FrmTit::onFrmTitLoad()
     trapErrors([&] {
         BusyPointer busy;
         DatTit->setRecordSource(queries::titlesAsStored());
-        DatTit->refresh();
         resetAllEditModes();
         fillCategoryList();
         readTitleSettings();
         fillPeopleList();
+        // The first category's list replaces the stored one at once, so the titles are read
+        // once: in the stored order only when there is no category to choose.
         if (CmbCat->count() > 0) {
             CmbCat->setCurrentIndex(0);
             onCmbCatClicked();
+        } else {
+            DatTit->refresh();
         }
     });
     centreOnScreen(this);
@@ -84,13 +88,12 @@ void FrmTit::readTitleSettings()
 
 void FrmTit::fillPeopleList()
 {
-    store::Snapshot &people = OpenSharedRecordset(queries::peopleByLastName());
-    for (; !people.eof(); people.moveNext()) {
-        auto *entry = new QListWidgetItem(
-            people.field(QStringLiteral("PeoFname")).toString() + QLatin1Char(' ') + people.field(QStringLiteral("PeoLname")).toString(),
-            LstPeo);
-        entry->setData(Qt::UserRole, people.field(QStringLiteral("PeoID")));
-    }
+    // Each person's names as one text and the number: only what the list shows, and only for the
+    // entries on screen.
+    store::ListSource people = queries::peopleByLastName();
+    globals().SqlText = people.wording;
+    people_->setSource(std::move(people));
+    people_->refresh();
 }
 
 } // namespace lw

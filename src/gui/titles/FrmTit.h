@@ -12,7 +12,6 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -20,9 +19,11 @@ namespace lw {
 
 namespace store {
 class DataControl;
+class ReadOnlyList;
 }
 class BoundFields;
 class BoundGrid;
+class BoundList;
 class PrintOptionPanel;
 namespace reports {
 struct TitleEntry;
@@ -112,6 +113,7 @@ private:
     reports::TitleEntry shownTitle() const;
 
     store::DataControl *DatTit = nullptr;
+    store::ReadOnlyList *people_ = nullptr;
     BoundFields *fields_ = nullptr;
     QFrame *Panel3D1 = nullptr;
     QFrame *PnlTit1 = nullptr;
@@ -126,7 +128,7 @@ private:
     std::array<QLineEdit *, TitleFieldCount> TxtTit{};
     std::array<QLabel *, TitleFieldCount> LabTit{}; // none for the hidden boxes 6 and 7
     QLabel *Label1 = nullptr;
-    QListWidget *LstPeo = nullptr;
+    BoundList *LstPeo = nullptr;
     CaptionedButton CmdTitAdd;
     CaptionedButton CmdTitEdit;
     CaptionedButton CmdTitSave;

@@ -3,6 +3,7 @@
 #include "gui/app/Globals.h"
 #include "gui/conventions/BoundFields.h"
 #include "gui/conventions/BoundGrid.h"
+#include "gui/conventions/BoundList.h"
 #include "gui/conventions/BusyPointer.h"
 #include "library/Clock.h"
 #include "gui/conventions/EditMode.h"
@@ -20,7 +21,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
 namespace lw {
 
@@ -146,8 +146,9 @@ void FrmTit::onCmdTitCancelClicked()
             return;
         }
         leaveUpdateMode();
-        g.SqlText = queries::titlesByCategoryName();
-        DatTit->setRecordSource(g.SqlText, {CmbCat->currentText().trimmed()});
+        store::RecordSource chosen = queries::titlesByCategoryName(CmbCat->currentText().trimmed());
+        g.SqlText = chosen.wording;
+        DatTit->setRecordSource(std::move(chosen));
         DatTit->refresh();
     });
 }

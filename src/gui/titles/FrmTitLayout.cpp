@@ -2,6 +2,8 @@
 
 #include "gui/conventions/BoundFields.h"
 #include "gui/conventions/BoundGrid.h"
+#include "gui/conventions/BoundList.h"
+#include "store/ReadOnlyList.h"
 #include "gui/conventions/CharacterLimit.h"
 #include "gui/conventions/ControlEvents.h"
 #include "gui/conventions/EditMode.h"
@@ -14,7 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -239,10 +240,7 @@ QWidget *FrmTit::buildLoanPanel()
     Label1->setPalette(hint);
     layout->addWidget(Label1, 3, 0, 1, 4);
 
-    LstPeo = new QListWidget(PnlTit2);
-    LstPeo->setObjectName(QStringLiteral("LstPeo"));
-    LstPeo->setSortingEnabled(false);
-    LstPeo->setSelectionMode(QAbstractItemView::SingleSelection);
+    LstPeo = new BoundList(QStringLiteral("LstPeo"), *people_, QStringLiteral("PeoName"), PnlTit2);
     layout->addWidget(LstPeo, 4, 0, 1, 4);
     layout->setRowStretch(4, 1);
     layout->setColumnStretch(1, 1);

@@ -32,14 +32,15 @@ void FrmTit::RefreshTitleList()
     BusyPointer busy;
     const bool everyCategory = CmbCat->currentText().trimmed() == titles::AllCategories;
     const qint64 category = CmbCat->currentData().toLongLong();
-    QString &sql = globals().SqlText;
+    store::RecordSource list;
     if (OptIn->isChecked())
-        sql = everyCategory ? queries::allTitlesIn() : queries::titlesOfCategoryIn(category);
+        list = everyCategory ? queries::allTitlesIn() : queries::titlesOfCategoryIn(category);
     else if (OptOut->isChecked())
-        sql = everyCategory ? queries::allTitlesOut() : queries::titlesOfCategoryOut(category);
+        list = everyCategory ? queries::allTitlesOut() : queries::titlesOfCategoryOut(category);
     else
-        sql = everyCategory ? queries::allTitles() : queries::titlesOfCategory(category);
-    DatTit->setRecordSource(sql);
+        list = everyCategory ? queries::allTitles() : queries::titlesOfCategory(category);
+    globals().SqlText = list.wording;
+    DatTit->setRecordSource(std::move(list));
     DatTit->refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "gui/titles/FrmTit.h"
 
 #include "gui/app/Globals.h"
+#include "gui/conventions/BoundList.h"
 #include "gui/conventions/BusyPointer.h"
 #include "library/Clock.h"
 #include "gui/conventions/EditMode.h"
@@ -11,7 +12,6 @@
 #include "library/LoanDates.h"
 #include "library/TitleTexts.h"
 
-#include <QListWidget>
 
 namespace lw {
 
@@ -19,8 +19,8 @@ void FrmTit::onCmdTitCheckOutClicked()
 {
     trapErrors([&] {
         ModuleGlobals &g = globals();
-        const QListWidgetItem *person = LstPeo->currentItem();
-        if (!person || !person->isSelected()) {
+        const std::optional<qint64> person = LstPeo->selectedKey();
+        if (!person) {
             showNotice(QStringLiteral("No Person Selected"));
             return;
         }
@@ -33,7 +33,7 @@ void FrmTit::onCmdTitCheckOutClicked()
                                       "your changes, then you can check the title out."));
             return;
         }
-        const store::Snapshot &found = OpenSharedRecordset(queries::personNumbered(person->data(Qt::UserRole).toLongLong()));
+        const store::Snapshot &found = OpenSharedRecordset(queries::personNumbered(*person));
         if (found.recordCount() == 0) {
             showStop(QStringLiteral("Can't locate that person. They may have been deleted."));
             return;

@@ -38,6 +38,7 @@ private slots:
 
     void startupWithoutTheDatabaseSaysSoAndEnds();
     void startupWithTheDatabaseShowsTheMainWindowCentred();
+    void startupWithADamagedFileShowsTheWindowThenSaysSoAndEnds();
 
 private:
     std::unique_ptr<test::AppTestDatabase> database;
@@ -211,6 +212,36 @@ void TestFrmMain::startupWithTheDatabaseShowsTheMainWindowCentred()
     QCOMPARE(globals().CompanyTitle, QStringLiteral("ABC Company"));
     QCOMPARE(globals().AppTitle, QStringLiteral("Lendwise - 32 Bit"));
     QVERIFY(messages->shown().isEmpty());
+}
+
+void TestFrmMain::startupWithADamagedFileShowsTheWindowThenSaysSoAndEnds()
+{
+    main.reset();
+    database->execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                                     "INSERT INTO Tit (TitleName, T1, Status) SELECT 'Title ' || i, printf('%060d', i), 'In' FROM n"));
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lndw32.mdb"));
+    QVERIFY(QFile::copy(database->path(), besideProgram));
+    {
+        QFile file(besideProgram);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.size() > 16 * 4096);
+        file.seek(5 * 4096);
+        file.write(QByteArray(4096, '\xa5'));
+    }
+    bool mainWindowShown = false;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            mainWindowShown = mainWindowShown || (window->objectName() == QLatin1String("FrmMain") && window->isVisible());
+    });
+    const int status = runLendwise(*qApp);
+    QFile::remove(besideProgram);
+
+    QCOMPARE(status, 1);
+    QVERIFY(mainWindowShown);
+    QCOMPARE(messages->shown().size(), 1);
+    QCOMPARE(messages->last().kind, MessageKind::Stop);
+    QVERIFY2(messages->last().text.contains(QStringLiteral("is damaged")), qPrintable(messages->last().text));
+    QVERIFY2(messages->last().text.contains(besideProgram), qPrintable(messages->last().text));
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTableView>
 #include <QTest>
 
@@ -56,9 +56,9 @@ QTableView *TitlesFixture::grid() const
     return window_->findChild<QTableView *>(QStringLiteral("dbgTit"));
 }
 
-QListWidget *TitlesFixture::people() const
+QListView *TitlesFixture::people() const
 {
-    return window_->findChild<QListWidget *>(QStringLiteral("LstPeo"));
+    return window_->findChild<QListView *>(QStringLiteral("LstPeo"));
 }
 
 QWidget *TitlesFixture::focused() const
@@ -96,12 +96,12 @@ void TitlesFixture::clickTitleRow(const QString &titleName)
 
 void TitlesFixture::choosePerson(const QString &entry)
 {
-    QListWidget *list = people();
-    const auto found = list->findItems(entry, Qt::MatchExactly);
+    QListView *list = people();
+    const auto found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, entry, 1, Qt::MatchExactly);
     if (found.isEmpty())
         qFatal("No person %s in the list", qPrintable(entry));
-    list->scrollToItem(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    list->scrollTo(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found.first()).center());
 }
 
 void TitlesFixture::settings(const QVariantMap &values)

@@ -14,7 +14,7 @@ class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QTableView;
 
 namespace lw::test {
@@ -41,7 +41,7 @@ public:
     QAbstractButton *button(const QString &name) const;
     QComboBox *categoryList() const;
     QTableView *grid() const;
-    QListWidget *people() const;
+    QListView *people() const;
     QWidget *focused() const;
 
     void click(const QString &buttonName);

@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -188,13 +188,14 @@ void TestTitleList::peopleListShowsFirstAndLastNameByLastName()
     fx->database.addPerson(QStringLiteral("Bob"), QStringLiteral("jones"));
     fx->database.addPerson(QString(), QStringLiteral("Young"));
     fx->open();
-    QListWidget *people = fx->people();
-    QStringList entries;
-    for (int i = 0; i < people->count(); ++i)
-        entries.append(people->item(i)->text());
-    QCOMPARE(entries, (QStringList{"Bob jones", "Ann Smith", " Young"}));
-    QCOMPARE(people->item(1)->data(Qt::UserRole).toLongLong(), ann);
-    QVERIFY(people->selectedItems().isEmpty());
+    const QListView *people = fx->people();
+    const QAbstractItemModel *entries = people->model();
+    QStringList shown;
+    for (int i = 0; i < entries->rowCount(); ++i)
+        shown.append(entries->index(i, 0).data().toString());
+    QCOMPARE(shown, (QStringList{"Bob jones", "Ann Smith", " Young"}));
+    QCOMPARE(entries->index(1, 0).data(Qt::UserRole).toLongLong(), ann);
+    QVERIFY(people->selectionModel()->selectedIndexes().isEmpty());
 }
 
 void TestTitleList::letterButtonsStandInAlphabeticalOrderWhateverTheirIndex()

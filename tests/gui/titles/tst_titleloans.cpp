@@ -5,7 +5,7 @@
 #include "gui/conventions/Panel3D.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTableView>
 #include <QTest>
 

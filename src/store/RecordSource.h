@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+#include <QVariantList>
+
+namespace lw::store {
+
+// What a window's list or a snapshot shows: the rows of one table that meet a condition, in an
+// order. The condition and the order are the program's own texts; whatever a user typed reaches
+// the engine only as one of the values, bound to the condition's ? placeholders in turn.
+struct RecordSource {
+    QString table{};
+    QString condition{}; // empty: every row
+    QVariantList values{};
+    QString order{}; // empty: the store's order, which is by key
+    // How the program names this source where it keeps the text of its last query (SqlText).
+    QString wording{};
+
+    // The source's rows, every column, as one statement for the engine.
+    QString selectText() const;
+};
+
+// A list that is only shown, never changed through it: named columns drawn from one table or a
+// join of several, one row per value of the key.
+struct ListSource {
+    struct Column {
+        QString name;
+        QString expression;
+    };
+
+    QString from; // a table, or tables with their joins
+    QString key; // the expression that tells the list's rows apart, e.g. "Loan.LoanID"
+    QList<Column> columns{};
+    QString condition{};
+    QVariantList values{};
+    QString order{};
+    QString wording{};
+};
+
+} // namespace lw::store
+
+Q_DECLARE_METATYPE(lw::store::RecordSource)

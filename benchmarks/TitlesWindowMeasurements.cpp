@@ -11,6 +11,7 @@
 #include "gui/reports/PrintJob.h"
 #include "gui/reports/TitlesReport.h"
 #include "gui/titles/FrmTit.h"
+#include "store/DataControl.h"
 #include "store/Queries.h"
 
 #include <QComboBox>
@@ -31,6 +32,13 @@ QLineEdit *titleBox(const QWidget &window, int index)
     return control<QLineEdit>(window, QStringLiteral("TxtTit(%1)").arg(index));
 }
 
+// The words of the query the window's titles list was last built on; none when no window is open,
+// as when a filter left its opening out.
+QString titleListWording(const QWidget *window)
+{
+    return window ? control<store::DataControl>(*window, QStringLiteral("DatTit"))->recordSource().wording : QString();
+}
+
 // What the window cannot do with less: the keys of the list it opens on, and the names of the
 // people as its people list would show every one of them.
 void walkOpeningBaseline(const store::SqliteConnection &db)
@@ -45,7 +53,7 @@ void measureOpening(BenchContext &c, FrmMain &main)
     c.sink.measure(QStringLiteral("open the titles window, from the click until its list is painted"), OperationKind::Opening,
                    [&] { untilPainted([&] { click(main, QStringLiteral("CScmdTit")); }, {QStringLiteral("dbgTit"), QStringLiteral("LstPeo")}); },
                    [&] { closeAndDelete(topLevel(QStringLiteral("FrmTit"))); }, [&] { walkOpeningBaseline(c.db); });
-    c.sink.check(globals().SqlText == queries::allTitles().wording, QStringLiteral("the window did not open on every category"));
+    c.sink.check(titleListWording(topLevel(QStringLiteral("FrmTit"))) == queries::allTitles().wording, QStringLiteral("the window did not open on every category"));
 }
 
 void measureLists(BenchContext &c, QWidget &window)
@@ -58,7 +66,7 @@ void measureLists(BenchContext &c, QWidget &window)
         c.sink.measure(QStringLiteral("RefreshTitleList ") + list.label + QStringLiteral(", until painted"), OperationKind::Other,
                        [&] { untilPainted([&] { click(window, option); }, TitleGrid); }, settle,
                        [&] { walkQueryDirectly(c.db.handle(), keysQuery(list.source, QStringLiteral("TitID"))); });
-        c.sink.check(globals().SqlText == list.source.wording, QStringLiteral("the list of ") + list.label + QStringLiteral(" was not built"));
+        c.sink.check(titleListWording(&window) == list.source.wording, QStringLiteral("the list of ") + list.label + QStringLiteral(" was not built"));
     }
     choose(categories, AllCategories);
     click(window, StatusOptions[0]);

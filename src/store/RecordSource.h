@@ -14,7 +14,7 @@ struct RecordSource {
     QString condition{}; // empty: every row
     QVariantList values{};
     QString order{}; // empty: the store's order, which is by key
-    // How the program names this source where it keeps the text of its last query (SqlText).
+    // How the program has always named this source in words: the text of the query it stands for.
     QString wording{};
 
     // The source's rows, every column, as one statement for the engine.

@@ -10,14 +10,6 @@ ModuleGlobals &globals()
     return instance;
 }
 
-store::Snapshot &OpenSharedRecordset(const store::RecordSource &source)
-{
-    ModuleGlobals &g = globals();
-    g.SqlText = source.wording;
-    g.SharedRecordset = store::Snapshot(g.AppDatabase, source);
-    return g.SharedRecordset;
-}
-
 void resetAllEditModes()
 {
     ModuleGlobals &g = globals();

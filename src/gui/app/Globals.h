@@ -1,10 +1,8 @@
 #pragma once
 
-#include "store/Snapshot.h"
 #include "store/Sqlite.h"
 
 #include <QString>
-#include <QVariantList>
 
 #include <array>
 
@@ -21,9 +19,6 @@ struct ModuleGlobals {
     qint16 DefMode = 0;
     QString CompanyTitle;
     qint16 DefaultDueDays = 0;
-    QString SqlText;
-    store::Snapshot SharedRecordset;
-    QString FindCriteria;
     QString AppTitle;
     std::array<QString, 6> HelpTopics;
     std::array<QString, 6> HelpTexts;
@@ -35,9 +30,6 @@ ModuleGlobals &globals();
 inline constexpr char CompanyTitleText[] = "ABC Company";
 inline constexpr char AppTitleText[] = "Lendwise - 32 Bit";
 inline constexpr char ProgramTitle[] = "Lendwise";
-
-// Reads outside a window's own record source go through this one read-only snapshot.
-store::Snapshot &OpenSharedRecordset(const store::RecordSource &source);
 
 // Loading the titles, people or setup window puts every window back to browsing.
 void resetAllEditModes();

@@ -276,7 +276,6 @@ void FrmCat::leaveUpdateMode()
 {
     mode() = EditModeBrowse;
     dbgCat->setEnabled(true);
-    globals().SqlText = queries::categoriesByDescription().wording;
     DatCat->setRecordSource(queries::categoriesByDescription());
     DatCat->refresh();
     setPanelsAtRest();

@@ -7,6 +7,7 @@
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Panel3D.h"
 #include "store/DataControl.h"
+#include "store/Snapshot.h"
 #include "gui/reports/CategoryListReport.h"
 #include "gui/reports/PrintJob.h"
 
@@ -61,7 +62,7 @@ void FrmCat::printListedCategories(reports::CategoryListReport &report)
 // aimed at whichever row came first; the same query is read beside the list instead.
 void FrmCat::printStoredCategories(reports::CategoryListReport &report)
 {
-    store::Snapshot &stored = OpenSharedRecordset(DatCat->recordSource());
+    store::Snapshot stored(globals().AppDatabase, DatCat->recordSource());
     report.begin();
     for (; !stored.eof(); stored.moveNext())
         report.addCategory(stored.field(QStringLiteral("CatDesc")).toString());

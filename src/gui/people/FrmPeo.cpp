@@ -321,7 +321,6 @@ void FrmPeo::leaveUpdateMode()
 {
     BusyPointer busy;
     // From the first Cancel on, the list is in name order for as long as the window is open.
-    globals().SqlText = queries::peopleByName().wording;
     DatPeo->setRecordSource(queries::peopleByName());
     DatPeo->refresh();
     mode() = EditModeBrowse;

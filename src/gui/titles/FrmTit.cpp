@@ -12,6 +12,7 @@
 #include "store/DataControl.h"
 #include "store/ReadOnlyList.h"
 #include "store/Queries.h"
+#include "store/Snapshot.h"
 #include "library/LoanDates.h"
 
 #include <QComboBox>
@@ -72,7 +73,7 @@ void FrmTit::onFrmTitLoad()
 
 void FrmTit::fillCategoryList()
 {
-    store::Snapshot &categories = OpenSharedRecordset(queries::categoryList());
+    store::Snapshot categories(globals().AppDatabase, queries::categoryList());
     for (; !categories.eof(); categories.moveNext())
         addSorted(CmbCat, categories.field(QStringLiteral("CatDesc")).toString(), categories.field(QStringLiteral("CatNumb")));
 }
@@ -90,9 +91,7 @@ void FrmTit::fillPeopleList()
 {
     // Each person's names as one text and the number: only what the list shows, and only for the
     // entries on screen.
-    store::ListSource people = queries::peopleByLastName();
-    globals().SqlText = people.wording;
-    people_->setSource(std::move(people));
+    people_->setSource(queries::peopleByLastName());
     people_->refresh();
 }
 

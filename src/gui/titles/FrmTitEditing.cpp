@@ -146,9 +146,7 @@ void FrmTit::onCmdTitCancelClicked()
             return;
         }
         leaveUpdateMode();
-        store::RecordSource chosen = queries::titlesByCategoryName(CmbCat->currentText().trimmed());
-        g.SqlText = chosen.wording;
-        DatTit->setRecordSource(std::move(chosen));
+        DatTit->setRecordSource(queries::titlesByCategoryName(CmbCat->currentText().trimmed()));
         DatTit->refresh();
     });
 }

@@ -39,7 +39,6 @@ void FrmTit::RefreshTitleList()
         list = everyCategory ? queries::allTitlesOut() : queries::titlesOfCategoryOut(category);
     else
         list = everyCategory ? queries::allTitles() : queries::titlesOfCategory(category);
-    globals().SqlText = list.wording;
     DatTit->setRecordSource(std::move(list));
     DatTit->refresh();
 }
@@ -86,9 +85,7 @@ void FrmTit::onCmdLtrClicked(int index)
     if (listIsLocked())
         return;
     trapErrors([&] {
-        ModuleGlobals &g = globals();
-        g.FindCriteria = queries::letterJump(CmdLtr[index]->text().at(0));
-        findTitle(g.FindCriteria);
+        findTitle(queries::letterJump(CmdLtr[index]->text().at(0)));
         dbgTit->setFocus();
     });
 }
@@ -106,9 +103,7 @@ void FrmTit::onCmdTitSearchClicked()
             showStop(QStringLiteral("Please do not include the apostrophe or quote marks in your search string."));
             return;
         }
-        ModuleGlobals &g = globals();
-        g.FindCriteria = queries::titleSearch();
-        findTitle(g.FindCriteria, {answer});
+        findTitle(queries::titleSearch(), {answer});
     });
 }
 

@@ -9,6 +9,7 @@
 #include "gui/conventions/Messages.h"
 #include "gui/conventions/Panel3D.h"
 #include "store/Queries.h"
+#include "store/Snapshot.h"
 #include "library/LoanDates.h"
 #include "library/TitleTexts.h"
 
@@ -33,7 +34,7 @@ void FrmTit::onCmdTitCheckOutClicked()
                                       "your changes, then you can check the title out."));
             return;
         }
-        const store::Snapshot &found = OpenSharedRecordset(queries::personNumbered(*person));
+        const store::Snapshot found(g.AppDatabase, queries::personNumbered(*person));
         if (found.recordCount() == 0) {
             showStop(QStringLiteral("Can't locate that person. They may have been deleted."));
             return;

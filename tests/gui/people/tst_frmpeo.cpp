@@ -4,6 +4,7 @@
 #include "gui/categories/FrmCat.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/Panel3D.h"
+#include "store/DataControl.h"
 #include "support/ScenarioSteps.h"
 #include "support/ScriptedMessages.h"
 #include "support/AppTestDatabase.h"
@@ -264,7 +265,8 @@ void TestFrmPeo::listIsInStoreOrderUntilTheFirstCancel()
     perform(QStringLiteral("Cancel"));
     QCOMPARE(listed(), nameOrder);
     QCOMPARE(box(QStringLiteral("TxtPeo(0)"))->text(), QStringLiteral("anna"));
-    QCOMPARE(lw::globals().SqlText, QStringLiteral("Select * From Peo Order by PeoLname, PeoFname"));
+    QCOMPARE(window_->findChild<lw::store::DataControl *>(QStringLiteral("DatPeo"))->recordSource().wording,
+             QStringLiteral("Select * From Peo Order by PeoLname, PeoFname"));
     perform(QStringLiteral("Select:Amy|Zimmer"));
     perform(QStringLiteral("Edit"));
     perform(QStringLiteral("Cancel"));

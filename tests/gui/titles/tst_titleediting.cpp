@@ -3,6 +3,7 @@
 #include "gui/app/Globals.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/Panel3D.h"
+#include "store/DataControl.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -326,7 +327,8 @@ void TestTitleEditing::cancelDropsTheChangeAndListsTheCategoryByName()
     // Every title that names the category, whatever its number and status, in the store's order.
     QCOMPARE(fx->listedTitles(), (QStringList{"Zen Garden", "Atlas of Birds", "Moby Dick"}));
     QCOMPARE(fx->currentTitle(), QStringLiteral("Zen Garden"));
-    QCOMPARE(globals().SqlText, QStringLiteral("Select * From Tit Where CatDesc = ?"));
+    QCOMPARE(fx->window().findChild<store::DataControl *>(QStringLiteral("DatTit"))->recordSource().wording,
+             QStringLiteral("Select * From Tit Where CatDesc = ?"));
 
     fx->clickTitleRow(QStringLiteral("Moby Dick"));
     fx->click(QStringLiteral("CmdTitEdit"));

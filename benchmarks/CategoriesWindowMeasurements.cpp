@@ -1,7 +1,7 @@
 // The categories window driven through its controls.
 #include "benchmarks/EngineBaseline.h"
 #include "benchmarks/Measurements.h"
-#include "benchmarks/WindowDriver.h"
+#include "support/WindowDriver.h"
 
 #include "gui/categories/FrmCat.h"
 #include "store/Queries.h"
@@ -10,6 +10,12 @@
 #include <QTableView>
 
 namespace lw::bench {
+
+using test::click;
+using test::control;
+using test::rowShowing;
+using test::selectRow;
+using test::showWindow;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The people window driven through its controls.
 #include "benchmarks/EngineBaseline.h"
 #include "benchmarks/Measurements.h"
-#include "benchmarks/WindowDriver.h"
+#include "support/WindowDriver.h"
 
 #include "gui/app/FrmMain.h"
 #include "gui/people/FrmPeo.h"
@@ -16,6 +16,14 @@
 #include <memory>
 
 namespace lw::bench {
+
+using test::click;
+using test::closeAndDelete;
+using test::control;
+using test::selectRow;
+using test::showWindow;
+using test::topLevel;
+using test::untilPainted;
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the click to the window painted with its outcome.
 #include "benchmarks/EngineBaseline.h"
 #include "benchmarks/Measurements.h"
-#include "benchmarks/WindowDriver.h"
+#include "support/WindowDriver.h"
 
 #include "gui/app/FrmMain.h"
 #include "gui/app/Globals.h"
@@ -20,6 +20,16 @@
 #include <QTextStream>
 
 namespace lw::bench {
+
+using test::choose;
+using test::click;
+using test::clickLetter;
+using test::closeAndDelete;
+using test::control;
+using test::settle;
+using test::showWindow;
+using test::topLevel;
+using test::untilPainted;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "benchmarks/LibraryGenerator.h"
 #include "benchmarks/Measurements.h"
 #include "benchmarks/ResultTable.h"
-#include "benchmarks/WindowDriver.h"
+#include "support/WindowDriver.h"
 
 #include "gui/app/FrmMain.h"
 #include "gui/app/Globals.h"
@@ -29,6 +29,7 @@
 namespace {
 
 using namespace lw::bench;
+using lw::test::untilPainted;
 
 const QList<int> DefaultSizes{10000, 100000, 1000000};
 constexpr int LaunchRuns = 5;

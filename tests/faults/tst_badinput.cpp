@@ -2,12 +2,13 @@
 // stored exactly as it was put in where the field takes it, and refused with a sentence where it
 // does not; no SQL text ever changes.
 #include "FaultFigures.h"
-#include "WindowDriver.h"
+#include "MaintenanceWindows.h"
 
 #include "gui/conventions/EditMode.h"
 #include "store/FieldNames.h"
 #include "support/ScriptedMessages.h"
 #include "support/AppTestDatabase.h"
+#include "support/WindowDriver.h"
 #include "gui/titles/FrmTit.h"
 #include "library/LoanDates.h"
 
@@ -19,6 +20,10 @@
 
 using namespace lw;
 using namespace lw::faults;
+using test::click;
+using test::control;
+using test::pasteInto;
+using test::typeInto;
 using test::ScriptedMessages;
 
 namespace {
@@ -157,7 +162,7 @@ void TestBadInput::everyBoxStoresWhatFitsAndRefusesWhatDoesNotWithASentence()
     std::unique_ptr<QWidget> frm = openForChange(kind, box);
     const QStringList schema = schemaOf(db_->connection());
     const QMap<QString, qint64> counts = rowCounts(db_->connection());
-    QLineEdit *edit = boxOf(frm.get(), box);
+    QLineEdit *edit = control<QLineEdit>(*frm, box);
     const QString held = edit->text();
     if (Way(way) == Way::Typed)
         typeInto(edit, text);
@@ -179,7 +184,7 @@ void TestBadInput::everyBoxStoresWhatFitsAndRefusesWhatDoesNotWithASentence()
         const QString taken = !fits && target.limitedAtBox ? firstCharacters(text, target.width) : text;
         QCOMPARE(edit->text(), taken);
         QVERIFY(messages_->shown().isEmpty());
-        click(frm.get(), kind.save);
+        click(*frm, kind.save);
         if (store::storedLength(taken) <= target.width) {
             QCOMPARE(messages_->texts(), QStringList());
             QCOMPARE(int(modeOf(kind)), int(EditModeBrowse));
@@ -206,7 +211,7 @@ void TestBadInput::everyBoxStoresWhatFitsAndRefusesWhatDoesNotWithASentence()
 std::unique_ptr<QWidget> TestBadInput::addTitleWith(int index, const QString &text, Way way)
 {
     std::unique_ptr<QWidget> frm = openForChange(windowKind(QStringLiteral("FrmTit")));
-    QLineEdit *box = boxOf(frm.get(), QStringLiteral("TxtTit(%1)").arg(index));
+    QLineEdit *box = control<QLineEdit>(*frm, QStringLiteral("TxtTit(%1)").arg(index));
     QTest::mouseClick(box, Qt::LeftButton);
     if (way == Way::Typed)
         typeInto(box, text);
@@ -214,7 +219,7 @@ std::unique_ptr<QWidget> TestBadInput::addTitleWith(int index, const QString &te
         pasteInto(box, text);
     QCoreApplication::processEvents();
     // Leaving the box runs its test, as moving on to the title would.
-    QTest::mouseClick(boxOf(frm.get(), QStringLiteral("TxtTit(%1)").arg(FrmTit::FieldTitle)), Qt::LeftButton);
+    QTest::mouseClick(control<QLineEdit>(*frm, QStringLiteral("TxtTit(%1)").arg(FrmTit::FieldTitle)), Qt::LeftButton);
     return frm;
 }
 
@@ -250,9 +255,9 @@ void TestBadInput::typedCategoryIsStoredAsTypedOnlyWhenItIsOnFile()
     const QStringList schema = schemaOf(db_->connection());
 
     std::unique_ptr<QWidget> frm = addTitleWith(FrmTit::FieldCategory, typed, Way::Typed);
-    click(frm.get(), QStringLiteral("CmdTitSave"));
+    click(*frm, QStringLiteral("CmdTitSave"));
 
-    QLineEdit *category = boxOf(frm.get(), QStringLiteral("TxtTit(0)"));
+    QLineEdit *category = control<QLineEdit>(*frm, QStringLiteral("TxtTit(0)"));
     if (onFile) {
         QCOMPARE(messages_->texts(), QStringList());
         QCOMPARE(db_->scalar(QStringLiteral("SELECT CatDesc FROM Tit")).toString().toUcs4(), typed.toUcs4());
@@ -295,7 +300,7 @@ void TestBadInput::dateBoxesTakeOnlyDates()
 
     std::unique_ptr<QWidget> frm = addTitleWith(index, text, Way(way));
     QCOMPARE(messages_->texts(), aDate ? QStringList() : QStringList{QStringLiteral("Invalid Date Format !")});
-    click(frm.get(), QStringLiteral("CmdTitSave"));
+    click(*frm, QStringLiteral("CmdTitSave"));
 
     QCOMPARE(globals().TitMode, qint16(EditModeBrowse));
     const QString column = index == FrmTit::FieldDateOut ? QStringLiteral("DateOut") : QStringLiteral("DateDue");
@@ -325,12 +330,12 @@ void TestBadInput::searchLooksForTheTextAsTyped()
     const QStringList schema = schemaOf(db_->connection());
     std::unique_ptr<QWidget> frm = openWindow(titles);
     titles.prepare(frm.get());
-    const QString before = boxOf(frm.get(), QStringLiteral("TxtTit(1)"))->text();
+    const QString before = control<QLineEdit>(*frm, QStringLiteral("TxtTit(1)"))->text();
 
     messages_->typeNext(typed);
-    click(frm.get(), QStringLiteral("CmdTitSearch"));
+    click(*frm, QStringLiteral("CmdTitSearch"));
 
-    const QString shown = boxOf(frm.get(), QStringLiteral("TxtTit(1)"))->text();
+    const QString shown = control<QLineEdit>(*frm, QStringLiteral("TxtTit(1)"))->text();
     if (typed.contains(QLatin1Char('\''))) {
         QCOMPARE(messages_->texts(), QStringList{QStringLiteral("Please do not include the apostrophe or quote marks in your search string.")});
         QCOMPARE(shown, before);

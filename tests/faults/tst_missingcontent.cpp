@@ -2,11 +2,12 @@
 // category gone, a table without one of its columns. The window that needs the missing part
 // says so in a sentence instead of failing, and the other windows go on working.
 #include "FaultFigures.h"
-#include "WindowDriver.h"
+#include "MaintenanceWindows.h"
 
 #include "gui/conventions/EditMode.h"
 #include "support/ScriptedMessages.h"
 #include "support/AppTestDatabase.h"
+#include "support/WindowDriver.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,9 @@
 
 using namespace lw;
 using namespace lw::faults;
+using test::click;
+using test::control;
+using test::typeInto;
 
 namespace {
 
@@ -81,9 +85,9 @@ void TestMissingContent::perform(QWidget *window, const QString &step)
 {
     const QString argument = step.section(QLatin1Char(':'), 1);
     if (step.startsWith(QLatin1String("Click:")))
-        click(window, argument);
+        click(*window, argument);
     else
-        typeInto(boxOf(window, argument.section(QLatin1Char('='), 0, 0)), argument.section(QLatin1Char('='), 1));
+        typeInto(control<QLineEdit>(*window, argument.section(QLatin1Char('='), 0, 0)), argument.section(QLatin1Char('='), 1));
 }
 
 void TestMissingContent::windowThatNeedsTheMissingPartSaysSoAndTheOthersGoOn_data()
@@ -172,8 +176,8 @@ void TestMissingContent::windowThatNeedsTheMissingPartSaysSoAndTheOthersGoOn()
     const WindowKind &next = windowKind(other);
     std::unique_ptr<QWidget> frm = openForChange(next);
     const QString typed = QStringLiteral("Still ok");
-    typeInto(boxOf(frm.get(), next.boxes.at(next.name == QLatin1String("FrmPeo") ? 1 : 0).name), typed);
-    click(frm.get(), next.save);
+    typeInto(control<QLineEdit>(*frm, next.boxes.at(next.name == QLatin1String("FrmPeo") ? 1 : 0).name), typed);
+    click(*frm, next.save);
     QCOMPARE(described(*messages_), QString());
     QCOMPARE(int(modeOf(next)), int(EditModeBrowse));
     QCOMPARE(integrityOf(db_->connection()), QStringLiteral("ok"));

@@ -3,13 +3,13 @@
 // sentence that says why nothing was saved; the window keeps what was typed and its mode, the
 // file keeps what it held, and once the fault is gone the same Save goes through.
 #include "FaultFigures.h"
-#include "WindowDriver.h"
+#include "MaintenanceWindows.h"
 
 #include "gui/conventions/EditMode.h"
 #include "store/DatabaseFile.h"
 #include "support/ScriptedMessages.h"
 #include "support/AppTestDatabase.h"
-#include "support/WindowActions.h"
+#include "support/WindowDriver.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +26,9 @@
 
 using namespace lw;
 using namespace lw::faults;
+using test::click;
+using test::control;
+using test::typeInto;
 
 namespace {
 
@@ -223,7 +226,7 @@ QMap<QString, QString> shownIn(QWidget *window, const QMap<QString, QString> &bo
 {
     QMap<QString, QString> shown;
     for (auto it = boxes.begin(); it != boxes.end(); ++it)
-        shown.insert(it.key(), boxOf(window, it.key())->text());
+        shown.insert(it.key(), control<QLineEdit>(*window, it.key())->text());
     return shown;
 }
 
@@ -302,13 +305,13 @@ void TestWriteFaults::failedSaveKeepsTypingModeAndFileAndSavesOnceTheFaultIsGone
     for (int attempt = 0; messages_->shown().isEmpty(); ++attempt) {
         QVERIFY2(attempt < 4000, "the fault never stopped a save");
         if (attempt > 0)
-            click(frm.get(), kind.begin);
+            click(*frm, kind.begin);
         typed = valuesFor(kind, attempt);
         for (auto it = typed.begin(); it != typed.end(); ++it)
-            typeInto(boxOf(frm.get(), it.key()), it.value());
+            typeInto(control<QLineEdit>(*frm, it.key()), it.value());
         before = storeContent(db_->connection());
         injected->arm();
-        click(frm.get(), kind.save);
+        click(*frm, kind.save);
         if (injected->sentence().isEmpty())
             break;
     }
@@ -326,7 +329,7 @@ void TestWriteFaults::failedSaveKeepsTypingModeAndFileAndSavesOnceTheFaultIsGone
         QCOMPARE(integrityOf(db_->connection()), QStringLiteral("ok"));
         QCOMPARE(storeContent(db_->connection()), before);
         messages_->clear();
-        click(frm.get(), kind.save);
+        click(*frm, kind.save);
     }
     injected->release();
 
@@ -397,7 +400,7 @@ void TestWriteFaults::failedDeleteOrLoanChangesNothingOnFileAndGoesThroughOnceTh
     Figures::instance().injected(fault);
 
     injected->arm();
-    click(frm.get(), button);
+    click(*frm, button);
 
     QVERIFY(!messages_->shown().isEmpty());
     QCOMPARE(messages_->last().kind, MessageKind::Stop);
@@ -413,7 +416,7 @@ void TestWriteFaults::failedDeleteOrLoanChangesNothingOnFileAndGoesThroughOnceTh
     QCOMPARE(storeContent(db_->connection()), before);
 
     messages_->clear();
-    click(frm.get(), button);
+    click(*frm, button);
     QCOMPARE(rawEngineMessages(*messages_), 0);
     for (const test::ScriptedMessages::Shown &shownMessage : messages_->shown())
         QVERIFY2(shownMessage.kind != MessageKind::Stop, qPrintable(shownMessage.text));

@@ -1,7 +1,7 @@
 #include "support/ScenarioSteps.h"
 
 #include "support/ScriptedMessages.h"
-#include "support/WindowActions.h"
+#include "support/WindowDriver.h"
 
 #include <QTest>
 

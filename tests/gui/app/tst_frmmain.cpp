@@ -5,6 +5,7 @@
 #include "gui/conventions/WindowPlacement.h"
 #include "store/DatabaseFile.h"
 #include "support/ScriptedMessages.h"
+#include "support/WindowDriver.h"
 #include "support/AppTestDatabase.h"
 
 #include <QAction>
@@ -199,10 +200,8 @@ void TestFrmMain::startupWithTheDatabaseShowsTheMainWindowCentred()
     QVERIFY(QFile::copy(database->path(), besideProgram));
     QString shownTitle;
     QTimer::singleShot(0, this, [&] {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == QLatin1String("FrmMain") && window->isVisible())
-                shownTitle = window->windowTitle();
-        }
+        if (const QWidget *shown = lw::test::topLevel(QStringLiteral("FrmMain")))
+            shownTitle = shown->windowTitle();
         QCoreApplication::exit(0);
     });
     const int status = runLendwise(*qApp);
@@ -230,8 +229,7 @@ void TestFrmMain::startupWithADamagedFileShowsTheWindowThenSaysSoAndEnds()
     }
     bool mainWindowShown = false;
     QTimer::singleShot(0, this, [&] {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            mainWindowShown = mainWindowShown || (window->objectName() == QLatin1String("FrmMain") && window->isVisible());
+        mainWindowShown = lw::test::topLevel(QStringLiteral("FrmMain")) != nullptr;
     });
     const int status = runLendwise(*qApp);
     QFile::remove(besideProgram);

@@ -9,6 +9,7 @@
 #include "gui/reports/PrinterError.h"
 #include "gui/reports/RecordingPrinter.h"
 #include "support/ScriptedMessages.h"
+#include "support/WindowDriver.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -115,10 +116,7 @@ private:
     template <typename T>
     T *control(const char *name) const
     {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return lw::test::control<T>(*window, QString::fromLatin1(name));
     }
     QListWidget *list() const { return control<QListWidget>("LstHelp"); }
     QPlainTextEdit *text() const { return control<QPlainTextEdit>("TxtDiscuss"); }

@@ -6,7 +6,7 @@
 #include "support/RecordingPrinterSource.h"
 #include "support/ScriptedMessages.h"
 #include "support/AppTestDatabase.h"
-#include "support/WindowActions.h"
+#include "support/WindowDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>

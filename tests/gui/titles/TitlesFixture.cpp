@@ -1,6 +1,6 @@
 #include "TitlesFixture.h"
 
-#include "support/WindowActions.h"
+#include "support/WindowDriver.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,6 +2,7 @@
 
 #include "gui/app/Globals.h"
 #include "gui/conventions/EditMode.h"
+#include "support/WindowDriver.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -48,7 +49,7 @@ private slots:
 private:
     void addLibrary();
     void addAlphabet();
-    void clickLetter(const QString &letter);
+    void clickLetter(const QString &letter) { test::clickLetter(fx->window(), letter.at(0)); }
 
     std::unique_ptr<Fixture> fx;
     qint64 books = 0;
@@ -87,14 +88,6 @@ void TestTitleList::addAlphabet()
 }
 
 // The buttons are found by their captions, which do not run in step with their indexes.
-void TestTitleList::clickLetter(const QString &letter)
-{
-    for (int index = 0; index < 26; ++index) {
-        if (fx->button(QStringLiteral("CmdLtr(%1)").arg(index))->text() == letter)
-            fx->click(QStringLiteral("CmdLtr(%1)").arg(index));
-    }
-}
-
 void TestTitleList::filtersListTheChosenCategoryAndStatusByTitle_data()
 {
     QTest::addColumn<QString>("category");

@@ -10,8 +10,6 @@
 #include <functional>
 #include <memory>
 
-class QLineEdit;
-
 namespace lw::faults {
 
 // A text box of a maintenance window and the column it is stored in.
@@ -46,14 +44,6 @@ const WindowKind &windowKind(const QString &name);
 std::unique_ptr<QWidget> openWindow(const WindowKind &kind);
 // The category a titles window adds its titles under.
 inline const QString TitlesCategory = QStringLiteral("Books");
-QLineEdit *boxOf(QWidget *window, const QString &name);
-void click(QWidget *window, const QString &button);
-
-// Types the text into the box one key per character, as a keyboard delivers them: an emoji is
-// one key, not two halves. The box is emptied first.
-void typeInto(QLineEdit *box, const QString &text);
-// Pastes the text from the clipboard over the box's whole content.
-void pasteInto(QLineEdit *box, const QString &text);
 
 // Puts in what the window needs on file, opens it, starts a change and fills what a save needs
 // besides the box `except`.

@@ -1,15 +1,12 @@
-#include "WindowDriver.h"
+#include "MaintenanceWindows.h"
 
 #include "gui/categories/FrmCat.h"
 #include "gui/people/FrmPeo.h"
 #include "gui/setup/FrmDef.h"
-#include "support/WindowActions.h"
 #include "gui/titles/FrmTit.h"
+#include "support/WindowDriver.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace lw::faults {
@@ -39,10 +36,7 @@ void seedTitlesCategory()
 
 void chooseTitlesCategory(QWidget *window)
 {
-    auto *list = window->findChild<QComboBox *>(QStringLiteral("CmbCat"));
-    const int index = list->findText(TitlesCategory, Qt::MatchExactly);
-    list->setCurrentIndex(index);
-    emit list->activated(index);
+    test::choose(test::control<QComboBox>(*window, QStringLiteral("CmbCat")), TitlesCategory);
 }
 
 QList<WindowKind> describeWindows()
@@ -72,21 +66,6 @@ QList<WindowKind> describeWindows()
     };
 }
 
-void sendKey(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text)
-{
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-    QApplication::sendEvent(target, &release);
-}
-
-void empty(QLineEdit *box)
-{
-    box->setFocus(Qt::MouseFocusReason);
-    box->selectAll();
-    sendKey(box, Qt::Key_Backspace, Qt::NoModifier, {});
-}
-
 } // namespace
 
 const QList<WindowKind> &maintenanceWindows()
@@ -112,35 +91,6 @@ std::unique_ptr<QWidget> openWindow(const WindowKind &kind)
     return window;
 }
 
-QLineEdit *boxOf(QWidget *window, const QString &name)
-{
-    auto *box = window->findChild<QLineEdit *>(name);
-    if (!box)
-        qFatal("no box %s", qPrintable(name));
-    return box;
-}
-
-void click(QWidget *window, const QString &button)
-{
-    if (!test::clickButton(window, button))
-        qFatal("no button %s", qPrintable(button));
-}
-
-void typeInto(QLineEdit *box, const QString &text)
-{
-    empty(box);
-    for (char32_t character : text.toUcs4())
-        sendKey(box, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&character, 1));
-}
-
-void pasteInto(QLineEdit *box, const QString &text)
-{
-    box->setFocus(Qt::MouseFocusReason);
-    box->selectAll();
-    QGuiApplication::clipboard()->setText(text);
-    box->paste();
-}
-
 std::unique_ptr<QWidget> openForChange(const WindowKind &kind, const QString &except)
 {
     if (kind.seed)
@@ -148,10 +98,10 @@ std::unique_ptr<QWidget> openForChange(const WindowKind &kind, const QString &ex
     std::unique_ptr<QWidget> window = openWindow(kind);
     if (kind.prepare)
         kind.prepare(window.get());
-    click(window.get(), kind.begin);
+    test::click(*window, kind.begin);
     for (auto it = kind.required.begin(); it != kind.required.end(); ++it) {
         if (it.key() != except)
-            typeInto(boxOf(window.get(), it.key()), it.value());
+            test::typeInto(test::control<QLineEdit>(*window, it.key()), it.value());
     }
     return window;
 }

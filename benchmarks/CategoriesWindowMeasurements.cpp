@@ -4,6 +4,7 @@
 #include "support/WindowDriver.h"
 
 #include "gui/categories/FrmCat.h"
+#include "store/DataControl.h"
 #include "store/Queries.h"
 
 #include <QLineEdit>
@@ -49,6 +50,9 @@ void measureCategoriesWindow(BenchContext &c)
     c.sink.measure(QStringLiteral("rename the category of 10% of titles"), OperationKind::Other,
                    [&] { click(window, QStringLiteral("CmdCatSave")); },
                    [&] {
+                       // The baseline renames the row behind the window's back; the window is
+                       // shown the row as it is now, or its save would rightly be refused.
+                       window.findChild<store::DataControl *>(QStringLiteral("DatCat"))->reloadCurrent();
                        click(window, QStringLiteral("CmdCatEdit"));
                        current = otherName(current);
                        description->setText(current);

@@ -3,6 +3,7 @@
 #include "store/FieldNames.h"
 #include "store/GuardedWrite.h"
 #include "store/StoreError.h"
+#include "store/WriteGate.h"
 
 #include <QSignalBlocker>
 
@@ -350,6 +351,7 @@ void DataControl::deleteCurrent()
     if (!hasCurrent())
         refuse(QStringLiteral("There is no current record to delete."));
     const qint64 key = keys_[size_t(position_)];
+    passWriteGate(connection_);
     SqliteStatement statement(connection_, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quotedIdentifier(table_), quotedIdentifier(keyColumn_)));
     statement.bind(1, key);
     statement.run();

@@ -1,6 +1,8 @@
 #include "store/DatabaseFile.h"
 
+#include "store/IntegrityCheck.h"
 #include "store/Migrations.h"
+#include "store/SchemaCheck.h"
 #include "store/StoreError.h"
 #include "store/Transaction.h"
 
@@ -77,7 +79,9 @@ void checkTables(const SqliteConnection &connection, const QString &path)
 
 void checkWritable(const SqliteConnection &connection, const QString &path)
 {
-    const bool folderWritable = QFileInfo(QFileInfo(path).absolutePath()).isWritable();
+    // The journal is made beside the file itself, so for a link it is the folder of the file it points to.
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const bool folderWritable = QFileInfo(QFileInfo(target.isEmpty() ? path : target).absolutePath()).isWritable();
     if (connection.isReadOnly() || !QFileInfo(path).isWritable() || !folderWritable)
         refuseFile(SQLITE_READONLY, QStringLiteral("The database file %1 is read-only%2. Lendwise needs to write to the file and its folder.")
                                         .arg(path, folderWritable ? QString() : QStringLiteral(" (its folder cannot be written)")));
@@ -113,21 +117,16 @@ SqliteConnection openLendwiseDatabase(const QString &path)
         refuseFile(e.code(), QStringLiteral("The database file %1 cannot be written: %2").arg(path, e.sentence()));
     }
     upgradeDatabase(connection);
+    restoreSchema(connection);
     return connection;
 }
 
-void checkOpenedDatabase(const SqliteConnection &connection, const QString &path)
+IntegrityReport checkOpenedDatabase(const SqliteConnection &connection, const QString &path)
 {
-    QString damage;
-    try {
-        SqliteStatement quickCheck(connection, QStringLiteral("PRAGMA quick_check(1)"));
-        if (quickCheck.step())
-            damage = quickCheck.value(0).toString();
-    } catch (const StoreError &e) {
-        refuseUnreadable(e, path);
-    }
-    if (damage != QLatin1String("ok"))
-        refuseFile(SQLITE_CORRUPT, QStringLiteral("The database file %1 is damaged (%2).").arg(path, damage));
+    IntegrityReport report = checkIntegrity(connection);
+    if (!report.damage.isEmpty())
+        refuseFile(SQLITE_CORRUPT, damageSentence(path, report));
+    return report;
 }
 
 bool createEmptyDatabase(const QString &path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/IntegrityCheck.h"
 #include "store/Sqlite.h"
 
 #include <QString>
@@ -16,9 +17,12 @@ inline constexpr char DatabaseFileName[] = "lndw32.mdb";
 // are made here, before the first window; the rest wait for checkOpenedDatabase().
 SqliteConnection openLendwiseDatabase(const QString &path);
 
-// The checks that read the whole file, made once the main window shows: throws StoreError
-// with a sentence naming the damage and the path.
-void checkOpenedDatabase(const SqliteConnection &connection, const QString &path);
+// The checks that read the whole file: every page, every index against its table and every
+// link between the tables. Start-up makes them once the main window shows, on a connection of
+// their own on a worker thread (store/IntegrityCheck.h), while every write waits. Throws
+// StoreError with a sentence naming the damage and the path; otherwise returns what was found,
+// the rows that break a rule of the store among it.
+IntegrityReport checkOpenedDatabase(const SqliteConnection &connection, const QString &path);
 
 // Writes a new database with the tables and the rows it is delivered with. An existing file is
 // left alone; returns whether a file was written.

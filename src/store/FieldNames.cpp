@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace lw::store {
 
 QString fieldNameForUser(const QString &table, const QString &column)
@@ -39,6 +41,14 @@ QString fieldNameForUser(const QString &table, const QString &column)
 int storedLength(const QString &text)
 {
     return int(text.toUcs4().size());
+}
+
+int controlCharacters(const QString &text)
+{
+    // Every control character is a single UTF-16 unit, so a walk over the units finds them all.
+    return int(std::count_if(text.cbegin(), text.cend(), [](QChar c) {
+        return c.category() == QChar::Other_Control && c != QLatin1Char('\t');
+    }));
 }
 
 } // namespace lw::store

@@ -12,4 +12,8 @@ QString fieldNameForUser(const QString &table, const QString &column);
 // so that the text boxes and the store agree on what fits.
 int storedLength(const QString &text);
 
+// The control characters in a text, tab excepted: invisible codes (a NUL, a bell, a line break)
+// that a paste from another program can carry and that no field of the store takes.
+int controlCharacters(const QString &text);
+
 } // namespace lw::store

@@ -1,6 +1,7 @@
 #include "store/GuardedWrite.h"
 
 #include "store/StoreError.h"
+#include "store/WriteGate.h"
 
 #include <QStringList>
 
@@ -24,11 +25,15 @@ QString rowNoun(const QString &table)
 // Runs a write, turning a refusal into the sentence for the values it tried to store.
 void runWrite(const SqliteConnection &connection, const QString &sql, const QVariantList &bound, const QVariantMap &written)
 {
+    passWriteGate(connection);
     try {
         SqliteStatement statement(connection, sql);
         statement.bindAll(bound);
         statement.run();
     } catch (const StoreError &e) {
+        // Only a refusal of the row's own values is told better with them.
+        if ((e.extendedCode() & 0xff) != SQLITE_CONSTRAINT)
+            throw;
         throw StoreError(e.code(), e.extendedCode(), describeFailure(e.extendedCode(), e.engineText(), written, e.systemError()),
                          e.engineText(), e.systemError());
     }

@@ -77,6 +77,7 @@ const std::vector<Migration> &migrations()
 {
     static const std::vector<Migration> steps = {
         {2, migrationScript(2), {}},
+        {3, migrationScript(3), {}},
     };
     return steps;
 }

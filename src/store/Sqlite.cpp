@@ -39,7 +39,7 @@ SqliteConnection &SqliteConnection::operator=(SqliteConnection &&other) noexcept
 
 SqliteConnection SqliteConnection::open(const QString &path, OpenMode mode)
 {
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    int flags = (mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     if (mode == OpenMode::CreateNew)
         flags |= SQLITE_OPEN_CREATE;
     sqlite3 *db = nullptr;
@@ -51,6 +51,8 @@ SqliteConnection SqliteConnection::open(const QString &path, OpenMode mode)
                          engineMessage(db, rc));
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BusyTimeoutMs);
+    if (mode == OpenMode::ReadOnly)
+        return connection;
     connection.execute(QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL;"));
     if (connection.journalMode() != QLatin1String("wal"))
         connection.useRollbackJournal();
@@ -64,6 +66,17 @@ SqliteConnection SqliteConnection::open(const QString &path, OpenMode mode)
             throw StoreError(SQLITE_MISUSE, SQLITE_MISUSE, sentence, sentence);
         }
     }
+    return connection;
+}
+
+SqliteConnection SqliteConnection::scratch()
+{
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    SqliteConnection connection(db, QStringLiteral(":memory:"));
+    if (rc != SQLITE_OK)
+        throwFailure(db, rc);
+    sqlite3_extended_result_codes(db, 1);
     return connection;
 }
 

@@ -13,7 +13,9 @@ namespace lw::store {
 // holding the file never costs a save that has returned.
 class SqliteConnection {
 public:
-    enum class OpenMode { ReadWriteExisting, CreateNew };
+    // ReadOnly is for a second look at a file the program holds open (the check of its integrity):
+    // it sets nothing up and never writes.
+    enum class OpenMode { ReadWriteExisting, CreateNew, ReadOnly };
 
     SqliteConnection() = default;
     ~SqliteConnection();
@@ -24,11 +26,16 @@ public:
 
     // Throws StoreError when the file cannot be opened in the given mode.
     static SqliteConnection open(const QString &path, OpenMode mode = OpenMode::ReadWriteExisting);
+    // A database that lives in memory only, for building a schema to compare a file with.
+    static SqliteConnection scratch();
 
     sqlite3 *handle() const { return db_; }
     bool isOpen() const { return db_ != nullptr; }
     bool isReadOnly() const;
     QString path() const { return path_; }
+
+    // Asks a statement running on this connection, from another thread, to stop.
+    void interrupt() const { sqlite3_interrupt(db_); }
 
     // Runs one or more statements that take no values (schema, pragmas, transactions).
     void execute(const QString &sql) const;

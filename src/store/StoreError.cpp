@@ -33,6 +33,10 @@ QString widthSentence(const QString &engineText, const QVariantMap &written)
     if (!match.hasMatch())
         return {};
     const QString column = match.captured(2);
+    if (const QString value = written.value(column).toString(); controlCharacters(value) > 0)
+        return QStringLiteral("%1 cannot hold control characters (invisible codes such as a NUL or a line break, which a "
+                              "paste from another program can carry); this one holds %2. Nothing was saved.")
+            .arg(fieldNameForUser(match.captured(1), column)).arg(controlCharacters(value));
     QString sentence = QStringLiteral("%1 can hold at most %2 characters")
                            .arg(fieldNameForUser(match.captured(1), column), match.captured(3));
     if (written.contains(column))
@@ -114,6 +118,25 @@ int systemErrorOf(sqlite3 *db, int extendedCode)
     return reported;
 }
 
+// A file deleted or replaced under the open connection refuses every write as if it were
+// read-only; the engine can tell, by comparing the file it holds with the one the path now names.
+QString movedFileSentence(sqlite3 *db, int extendedCode)
+{
+    const int primary = extendedCode & 0xff;
+    if (!db || (primary != SQLITE_READONLY && primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN))
+        return {};
+    int moved = 0;
+    if (extendedCode != SQLITE_READONLY_DBMOVED
+        && (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved))
+        return {};
+    const QString path = QString::fromUtf8(sqlite3_db_filename(db, "main"));
+    if (QFileInfo::exists(path))
+        return QStringLiteral("The database file %1 was replaced by another file while Lendwise was running, so nothing "
+                              "was saved. Close Lendwise and start it again to work with the file now there.").arg(path);
+    return QStringLiteral("The database file %1 was moved or deleted while Lendwise was running, so nothing was saved. "
+                          "Put the file back in its place (or restore it from a backup), then start Lendwise again.").arg(path);
+}
+
 QString unreadableSentence(int systemError)
 {
     if (systemError == 0)
@@ -128,6 +151,7 @@ QString describeFailure(int extendedCode, const QString &engineText, const QVari
 {
     switch (extendedCode) {
     case SQLITE_CONSTRAINT_CHECK:
+    case SQLITE_CONSTRAINT_TRIGGER:
         if (QString sentence = widthSentence(engineText, written); !sentence.isEmpty())
             return sentence;
         break;
@@ -178,6 +202,8 @@ void throwFailure(sqlite3 *db, int code, const QVariantMap &written)
     const int extended = db ? sqlite3_extended_errcode(db) : code;
     const QString engineText = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
     const int systemError = db ? systemErrorOf(db, extended) : 0;
+    if (QString moved = movedFileSentence(db, extended); !moved.isEmpty())
+        throw StoreError(code, SQLITE_READONLY_DBMOVED, moved, engineText, systemError);
     throw StoreError(code, extended, describeFailure(extended, engineText, written, systemError), engineText, systemError);
 }
 

@@ -1,11 +1,13 @@
 #include "store/Transaction.h"
 
 #include "store/StoreError.h"
+#include "store/WriteGate.h"
 
 namespace lw::store {
 
 Transaction::Transaction(const SqliteConnection &connection) : connection_(connection)
 {
+    passWriteGate(connection_);
     connection_.execute(QStringLiteral("BEGIN IMMEDIATE"));
 }
 

@@ -33,6 +33,13 @@ QString withoutColumn(const QString &table, const QStringList &keptColumns)
         .arg(table, kept);
 }
 
+// A column dropped as a tool that knows nothing of the width triggers would leave the table.
+QString droppedColumn(const QString &table, const QString &column)
+{
+    return QStringLiteral("DROP TRIGGER \"width %1 insert\"; DROP TRIGGER \"width %1 update\"; ALTER TABLE %1 DROP COLUMN \"%2\"")
+        .arg(table, column);
+}
+
 QString described(const test::ScriptedMessages &messages)
 {
     QStringList texts;
@@ -109,7 +116,7 @@ void TestMissingContent::windowThatNeedsTheMissingPartSaysSoAndTheOthersGoOn_dat
     QTest::newRow("no All Categories row: titles") << noSpecialRow << "FrmTit" << QStringList{} << QString() << 0 << "FrmTit";
     QTest::newRow("no All Categories row: categories") << noSpecialRow << "FrmCat" << QStringList{} << QString() << 0 << "FrmCat";
 
-    const QString noAddress3 = QStringLiteral("ALTER TABLE Lab DROP COLUMN \"Address-3\"");
+    const QString noAddress3 = droppedColumn(QStringLiteral("Lab"), QStringLiteral("Address-3"));
     QTest::newRow("settings without a column")
         << noAddress3 << "FrmDef"
         << QStringList{"Click:CmdLabEdit", "Type:TxtCo(4)=Main Street", "Click:CmdLabSave"}
@@ -125,13 +132,13 @@ void TestMissingContent::windowThatNeedsTheMissingPartSaysSoAndTheOthersGoOn_dat
            "have been changed by another program.\n" + NoSettingsRow
         << 0 << "FrmTit";
     QTest::newRow("people without a column")
-        << QStringLiteral("ALTER TABLE Peo DROP COLUMN PeoT4") << "FrmPeo"
+        << droppedColumn(QStringLiteral("Peo"), QStringLiteral("PeoT4")) << "FrmPeo"
         << QStringList{"Click:CmdPeoAdd", "Type:TxtPeo(1)=Lee", "Type:TxtPeo(5)=Room 4", "Click:CmdPeoSave"}
         << "Stop: The fourth user-defined person field cannot be stored: the table Peo in the database has no column PeoT4. "
            "Nothing was saved."
         << 1 << "FrmCat";
     QTest::newRow("titles without a column")
-        << QStringLiteral("ALTER TABLE Tit DROP COLUMN T3") << "FrmTit"
+        << droppedColumn(QStringLiteral("Tit"), QStringLiteral("T3")) << "FrmTit"
         << QStringList{"Click:CmdTitAdd", "Type:TxtTit(1)=Atlas", "Type:TxtTit(5)=Shelf 2", "Click:CmdTitSave"}
         << "Stop: The third user-defined title field cannot be stored: the table Tit in the database has no column T3. "
            "Nothing was saved."

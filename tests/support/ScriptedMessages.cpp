@@ -46,12 +46,12 @@ QStringList ScriptedMessages::described() const
 
 ScriptedMessages::Shown ScriptedMessages::last() const
 {
-    return shown_.isEmpty() ? Shown{MessageKind::Plain, {}, {}} : shown_.last();
+    return shown_.isEmpty() ? Shown{MessageKind::Plain, {}, {}, Qt::PlainText} : shown_.last();
 }
 
-qint16 ScriptedMessages::showMessage(MessageKind kind, const QString &caption, const QString &text)
+qint16 ScriptedMessages::showMessage(MessageKind kind, const QString &caption, const QString &text, Qt::TextFormat format)
 {
-    shown_.append({kind, caption, text});
+    shown_.append({kind, caption, text, format});
     if (!answers_.isEmpty())
         return answers_.takeFirst();
     if (kind == MessageKind::StopQuestion)
@@ -59,9 +59,10 @@ qint16 ScriptedMessages::showMessage(MessageKind kind, const QString &caption, c
     return kind == MessageKind::YesNo ? AnswerYes : AnswerOk;
 }
 
-std::optional<QString> ScriptedMessages::askText(const QString &caption, const QString &prompt)
+std::optional<QString> ScriptedMessages::askText(const QString &caption, const QString &prompt, Qt::TextFormat format)
 {
     prompts.append(caption + QLatin1Char('|') + prompt);
+    promptFormats.append(format);
     return typed_.isEmpty() ? std::nullopt : typed_.takeFirst();
 }
 

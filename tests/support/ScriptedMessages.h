@@ -18,6 +18,7 @@ public:
         MessageKind kind;
         QString caption;
         QString text;
+        Qt::TextFormat format;
     };
 
     ScriptedMessages();
@@ -35,11 +36,13 @@ public:
     Shown last() const;
     void clear() { shown_.clear(); }
 
-    qint16 showMessage(MessageKind kind, const QString &caption, const QString &text) override;
-    std::optional<QString> askText(const QString &caption, const QString &prompt) override;
+    qint16 showMessage(MessageKind kind, const QString &caption, const QString &text, Qt::TextFormat format) override;
+    std::optional<QString> askText(const QString &caption, const QString &prompt, Qt::TextFormat format) override;
     std::optional<QString> askSaveFileName(const QString &caption, const QString &suggested, const QString &filter) override;
 
     QList<QString> prompts;
+    // The format each input box's prompt was asked to be read in, in order.
+    QList<Qt::TextFormat> promptFormats;
 
 private:
     QList<qint16> answers_;

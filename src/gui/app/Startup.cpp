@@ -4,29 +4,30 @@
 #include "gui/app/Globals.h"
 #include "gui/conventions/Messages.h"
 #include "store/DatabaseFile.h"
+#include "store/IntegrityCheck.h"
 #include "store/StoreError.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
-#include <QTimer>
 
 namespace lw {
 
 namespace {
 
 // The whole-file checks take seconds on a large library; the user sees the main window first,
-// and a damaged file then ends the program with the same sentence it would have given at once.
+// and the checks run behind it while every write waits for them.
 class CheckAfterFirstPaint : public QObject {
 public:
     explicit CheckAfterFirstPaint(QWidget *window) : QObject(window) { window->installEventFilter(this); }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) {
+        if (event->type() == QEvent::Paint && !check_) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                checkDatabaseAfterStart();
+            check_ = std::make_unique<store::BackgroundIntegrityCheck>(globals().DatabasePath, this, [this](const store::FileCheckOutcome &outcome) {
+                if (!tellFileCheck(outcome))
+                    QCoreApplication::exit(1);
                 deleteLater();
             });
         }
@@ -34,19 +35,21 @@ public:
     }
 
 private:
-    static void checkDatabaseAfterStart()
-    {
-        const ModuleGlobals &g = globals();
-        try {
-            store::checkOpenedDatabase(g.AppDatabase, g.DatabasePath);
-        } catch (const store::StoreError &failure) {
-            showStop(failure.sentence());
-            QCoreApplication::exit(1);
-        }
-    }
+    std::unique_ptr<store::BackgroundIntegrityCheck> check_;
 };
 
 } // namespace
+
+bool tellFileCheck(const store::FileCheckOutcome &outcome)
+{
+    if (!outcome.damage.isEmpty()) {
+        showStop(outcome.damage);
+        return false;
+    }
+    if (!outcome.ruleBreaks.isEmpty())
+        showNotice(outcome.ruleBreaks);
+    return true;
+}
 
 std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
 {

@@ -24,6 +24,12 @@ public:
 
     State validate(QString &input, int &position) const override
     {
+        // As with the length, a stored text that already holds one can still be shown and mended.
+        if (store::controlCharacters(input) > store::controlCharacters(held_)) {
+            if (box_->isUndoAvailable())
+                refuseControlCharacters();
+            return Invalid;
+        }
         const int length = store::storedLength(input);
         if (length > limit_) {
             // The box asks about text it is given by the program too (showing a stored row), and
@@ -42,18 +48,29 @@ public:
     }
 
 private:
+    void refuseControlCharacters() const
+    {
+        showLater(QStringLiteral("This box does not take control characters (invisible codes such as a NUL or a line "
+                                 "break, which a paste from another program can carry). Nothing was pasted, and the box "
+                                 "keeps what it held."));
+    }
+
+    void showLater(const QString &sentence) const
+    {
+        // Shown once the box has put its text back, not from inside its change.
+        QMetaObject::invokeMethod(box_, [sentence] { showNotice(sentence); }, Qt::QueuedConnection);
+    }
+
     void refuse(int length) const
     {
         if (length - store::storedLength(held_) <= 1) {
             beep();
             return;
         }
-        // Shown once the box has put its text back, not from inside its change.
-        const QString sentence = QStringLiteral("This box can hold at most %1 characters; with what was pasted it would "
-                                                "have %2. Nothing was pasted, and the box keeps what it held.")
-                                     .arg(limit_)
-                                     .arg(length);
-        QMetaObject::invokeMethod(box_, [sentence] { showNotice(sentence); }, Qt::QueuedConnection);
+        showLater(QStringLiteral("This box can hold at most %1 characters; with what was pasted it would have %2. "
+                                 "Nothing was pasted, and the box keeps what it held.")
+                      .arg(limit_)
+                      .arg(length));
     }
 
     QLineEdit *box_;

@@ -20,8 +20,11 @@ bool refuseFocusWhileBrowsing(qint16 mode, QWidget *editButton)
 
 QLabel *makeFieldLabel(const QString &objectName, const QString &caption, QWidget *parent)
 {
-    auto *label = new QLabel(caption, parent);
+    auto *label = new QLabel(parent);
     label->setObjectName(objectName);
+    // The labels of the user-defined fields are the user's own words from the settings row.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     setBackColour(label, NormalColour);
     return label;

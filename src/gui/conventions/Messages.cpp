@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace lw {
@@ -13,10 +14,11 @@ namespace {
 
 class DialogMessageService final : public MessageService {
 public:
-    qint16 showMessage(MessageKind kind, const QString &caption, const QString &text) override
+    qint16 showMessage(MessageKind kind, const QString &caption, const QString &text, Qt::TextFormat format) override
     {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(caption);
+        box.setTextFormat(format);
         box.setText(text);
         switch (kind) {
         case MessageKind::Notice:
@@ -58,14 +60,18 @@ public:
         }
     }
 
-    std::optional<QString> askText(const QString &caption, const QString &prompt) override
+    std::optional<QString> askText(const QString &caption, const QString &prompt, Qt::TextFormat format) override
     {
-        bool accepted = false;
-        const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
-                                                   QLineEdit::Normal, QString(), &accepted);
-        if (!accepted)
+        QInputDialog box(QApplication::activeWindow());
+        box.setWindowTitle(caption);
+        box.setInputMode(QInputDialog::TextInput);
+        box.setLabelText(prompt);
+        // The dialog offers no format of its own; its one label is where the prompt shows.
+        for (QLabel *label : box.findChildren<QLabel *>())
+            label->setTextFormat(format);
+        if (box.exec() != QDialog::Accepted)
             return std::nullopt;
-        return text;
+        return box.textValue();
     }
 
     std::optional<QString> askSaveFileName(const QString &caption, const QString &suggested, const QString &filter) override
@@ -107,12 +113,12 @@ QString captionFor(MessageKind kind)
 
 qint16 showMessage(MessageKind kind, const QString &text)
 {
-    return messageService().showMessage(kind, captionFor(kind), text);
+    return messageService().showMessage(kind, captionFor(kind), text, Qt::PlainText);
 }
 
 QString inputBox(const QString &prompt)
 {
-    return messageService().askText(QString::fromLatin1(ProgramTitle), prompt).value_or(QString());
+    return messageService().askText(QString::fromLatin1(ProgramTitle), prompt, Qt::PlainText).value_or(QString());
 }
 
 QString saveFileName(const QString &suggested)

@@ -3,6 +3,7 @@
 #include "library/Sentences.h"
 
 #include <QString>
+#include <Qt>
 
 #include <optional>
 
@@ -27,12 +28,16 @@ enum AnswerCode : qint16 {
 
 // Where message and input boxes come from. The program shows standard dialogs; tests install
 // a scripted service that answers in their place and remembers what was asked.
+//
+// Messages quote what the user typed (a title, a category), so the text is handed on with the
+// format it is to be read in, and the program only ever asks for plain text: a quoted
+// "<img src=/dev/zero>" read as markup would have the box load an endless picture.
 class MessageService {
 public:
     virtual ~MessageService() = default;
-    virtual qint16 showMessage(MessageKind kind, const QString &caption, const QString &text) = 0;
+    virtual qint16 showMessage(MessageKind kind, const QString &caption, const QString &text, Qt::TextFormat format) = 0;
     // The typed answer, or nothing when the box was cancelled.
-    virtual std::optional<QString> askText(const QString &caption, const QString &prompt) = 0;
+    virtual std::optional<QString> askText(const QString &caption, const QString &prompt, Qt::TextFormat format) = 0;
     // A file to write, chosen in the standard file dialog, or nothing when it was cancelled.
     virtual std::optional<QString> askSaveFileName(const QString &caption, const QString &suggested,
                                                    const QString &filter) = 0;

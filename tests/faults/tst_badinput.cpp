@@ -88,6 +88,8 @@ private slots:
 
     void everyBoxStoresWhatFitsAndRefusesWhatDoesNotWithASentence_data();
     void everyBoxStoresWhatFitsAndRefusesWhatDoesNotWithASentence();
+    void controlCharactersAreRefusedByEveryBox_data();
+    void controlCharactersAreRefusedByEveryBox();
     void typedCategoryIsStoredAsTypedOnlyWhenItIsOnFile_data();
     void typedCategoryIsStoredAsTypedOnlyWhenItIsOnFile();
     void dateBoxesTakeOnlyDates_data();
@@ -206,6 +208,54 @@ void TestBadInput::everyBoxStoresWhatFitsAndRefusesWhatDoesNotWithASentence()
     if (kind.changingMode == EditModeAdding && modeOf(kind) == EditModeBrowse)
         ++expected[kind.table];
     QCOMPARE(rowCounts(db_->connection()), expected);
+}
+
+void TestBadInput::controlCharactersAreRefusedByEveryBox_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("way");
+    // A NUL hid what followed it from the store's count: "Lee", a NUL and forty letters passed a
+    // 15-character rule as 3.
+    const QString nulThenLetters = QStringLiteral("Lee") + QChar(0) + QString(40, QLatin1Char('x'));
+    const QList<std::pair<const char *, QString>> controls = {
+        {"a NUL and letters after it", nulThenLetters},
+        {"a NUL alone", QString(QChar(0))},
+        {"a bell", QStringLiteral("a\u0007b")},
+        {"a line break", QStringLiteral("two\nlines")},
+        {"a delete", QStringLiteral("a\u007Fb")},
+        {"a C1 control", QStringLiteral("a\u0085b")},
+    };
+    for (const WindowKind &window : maintenanceWindows()) {
+        for (const BoundBox &box : window.boxes) {
+            for (const auto &[what, text] : controls)
+                addRow(window, box, QLatin1String(what), text, Way::Pasted);
+        }
+    }
+}
+
+void TestBadInput::controlCharactersAreRefusedByEveryBox()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    Figures::instance().badInputTried();
+    const WindowKind &kind = windowKind(window);
+    std::unique_ptr<QWidget> frm = openForChange(kind, box);
+    const QStringList schema = schemaOf(db_->connection());
+    QLineEdit *edit = boxOf(frm.get(), box);
+    const QString held = edit->text();
+    pasteInto(edit, text);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(edit->text(), held);
+    QCOMPARE(messages_->texts().size(), 1);
+    QCOMPARE(messages_->last().kind, MessageKind::Notice);
+    QVERIFY2(messages_->last().text.startsWith(QStringLiteral("This box does not take control characters")),
+             qPrintable(messages_->last().text));
+    QCOMPARE(rawEngineMessages(*messages_), 0);
+    QCOMPARE(schemaOf(db_->connection()), schema);
 }
 
 std::unique_ptr<QWidget> TestBadInput::addTitleWith(int index, const QString &text, Way way)

@@ -56,6 +56,8 @@ private slots:
 
     void everyWidthTakesItsLimitAndRefusesOneMoreWithItsSentence_data();
     void everyWidthTakesItsLimitAndRefusesOneMoreWithItsSentence();
+    void controlCharactersAreRefusedByEveryWidthRuleTabsKept_data() { everyWidthTakesItsLimitAndRefusesOneMoreWithItsSentence_data(); }
+    void controlCharactersAreRefusedByEveryWidthRuleTabsKept();
     void widthsCountCharactersNotEncodingUnits_data();
     void widthsCountCharactersNotEncodingUnits();
 
@@ -270,6 +272,34 @@ void TestStoreRules::everyWidthTakesItsLimitAndRefusesOneMoreWithItsSentence()
                           .arg(limit + 1));
     QCOMPARE(count(table), rows);
     QCOMPARE(db->scalar(select).toString(), atLimit);
+}
+
+void TestStoreRules::controlCharactersAreRefusedByEveryWidthRuleTabsKept()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(int, limit);
+    QFETCH(QString, fieldName);
+    // SQLite's length() stops at a NUL: "1", a NUL and more digits than the column holds counted as 1.
+    const QString hidden = QStringLiteral("1") + QChar(0) + repeated(QStringLiteral("7"), limit + 5);
+    const QString bell = QStringLiteral("1") + QChar(7);
+    const QString tab = QStringLiteral("1\t2");
+    if (table == QLatin1String("Tit") && column == QLatin1String("CatDesc"))
+        db->addCategory(tab);
+    const qint64 rows = count(table);
+
+    for (const QString &text : {hidden, bell}) {
+        QCOMPARE(refusalOf([&] { storeRow(table, {{column, text}}); }),
+                 QStringLiteral("%1 cannot hold control characters (invisible codes such as a NUL or a line break, which a "
+                                "paste from another program can carry); this one holds 1. Nothing was saved.").arg(fieldName));
+        // Written straight through the engine, as the stock sqlite3 shell would, it is refused as well.
+        const QString sql = table == QLatin1String("Lab") ? QStringLiteral("UPDATE Lab SET \"%1\" = ?").arg(column)
+                                                          : QStringLiteral("INSERT INTO %1 (\"%2\") VALUES (?)").arg(table, column);
+        QVERIFY(!refusalOf([&] { run(sql, {text}); }).isEmpty());
+    }
+    QCOMPARE(count(table), rows);
+    QCOMPARE(refusalOf([&] { storeRow(table, {{column, tab}}); }), QString());
+    QCOMPARE(db->scalar(QStringLiteral("SELECT \"%1\" FROM %2 ORDER BY rowid DESC").arg(column, table)).toString(), tab);
 }
 
 void TestStoreRules::widthsCountCharactersNotEncodingUnits_data()

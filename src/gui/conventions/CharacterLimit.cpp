@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QValidator>
 
+#include <limits>
+
 namespace lw {
 
 namespace {
@@ -79,12 +81,8 @@ private:
     QString held_;
 };
 
-} // namespace
-
-void limitCharacters(QLineEdit *box, int limit)
+void install(QLineEdit *box, int limit)
 {
-    // The box's own maximum would cut what is pasted before this limit could refuse it.
-    box->setMaxLength(32767);
     if (const auto *existing = dynamic_cast<const CharacterLimit *>(box->validator())) {
         const_cast<CharacterLimit *>(existing)->setLimit(limit);
         return;
@@ -92,4 +90,19 @@ void limitCharacters(QLineEdit *box, int limit)
     box->setValidator(new CharacterLimit(box, limit));
 }
 
+} // namespace
+
+void limitCharacters(QLineEdit *box, int limit)
+{
+    // The box's own maximum would cut what is pasted before this limit could refuse it.
+    box->setMaxLength(32767);
+    install(box, limit);
+}
+
+void refuseControlCharacters(QLineEdit *box)
+{
+    install(box, std::numeric_limits<int>::max());
+}
+
 } // namespace lw
+

@@ -13,4 +13,7 @@ namespace lw {
 // already has keeps working.
 void limitCharacters(QLineEdit *box, int limit);
 
+// The same refusal of control characters for a box whose width the store alone enforces.
+void refuseControlCharacters(QLineEdit *box);
+
 } // namespace lw

@@ -6,6 +6,7 @@
 #include "gui/conventions/BoundFields.h"
 #include "gui/conventions/BoundGrid.h"
 #include "gui/conventions/BusyPointer.h"
+#include "gui/conventions/CharacterLimit.h"
 #include "gui/conventions/ControlEvents.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/ErrorTrap.h"
@@ -148,6 +149,7 @@ QWidget *FrmPeo::buildFieldPanel()
         TxtPeo[i] = new QLineEdit(panel);
         TxtPeo[i]->setObjectName(QStringLiteral("TxtPeo") + index);
         TxtPeo[i]->setMinimumWidth(220);
+        refuseControlCharacters(TxtPeo[i]);
         fields_->bind(TxtPeo[i], QString::fromLatin1(FieldColumns[i]));
 
         grid->addWidget(LabPeo[i], i, 0);

@@ -162,6 +162,8 @@ QLineEdit *FrmTit::makeField(int index, QWidget *parent)
     box->setObjectName(QStringLiteral("TxtTit(%1)").arg(index));
     if (description.maxLength > 0)
         limitCharacters(box, description.maxLength);
+    else
+        refuseControlCharacters(box);
     box->setFocusPolicy(description.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     if (!description.shown)
         box->hide();

@@ -143,11 +143,14 @@ QString damageSentence(const QString &path, const IntegrityReport &report)
 {
     static const QRegularExpression index(QStringLiteral("\\bindex (\\S+)"));
     QStringList indexes;
+    bool onlyIndexes = true;
     for (const QString &finding : report.damage) {
-        if (const auto match = index.match(finding); match.hasMatch() && !indexes.contains(match.captured(1)))
+        const auto match = index.match(finding);
+        onlyIndexes = onlyIndexes && match.hasMatch();
+        if (match.hasMatch() && !indexes.contains(match.captured(1)))
             indexes.append(match.captured(1));
     }
-    const QString what = !indexes.isEmpty() && indexes.size() == report.damage.size()
+    const QString what = onlyIndexes
         ? QStringLiteral("its look-up %1 %2 no longer match%3 the rows").arg(indexes.size() == 1 ? QStringLiteral("index") : QStringLiteral("indexes"),
                                                                            indexes.join(QStringLiteral(", ")),
                                                                            indexes.size() == 1 ? QStringLiteral("es") : QString())
@@ -190,7 +193,7 @@ void BackgroundIntegrityCheck::run(const QString &path, QObject *context, const 
     FileCheckOutcome outcome;
     bool interrupted = false;
     try {
-        const SqliteConnection connection = SqliteConnection::open(path, SqliteConnection::OpenMode::ReadOnly);
+        const SqliteConnection connection = SqliteConnection::open(path, SqliteConnection::OpenMode::Inspect);
         sqlite3_progress_handler(connection.handle(), 10000, &BackgroundIntegrityCheck::progress, this);
         const IntegrityReport report = checkOpenedDatabase(connection, path);
         interrupted = report.interrupted;

@@ -103,7 +103,7 @@ QSet<QString> uniqueColumnSets(const SqliteConnection &connection, const QString
 
 QStringList cascades(const SqliteConnection &connection, const QString &table)
 {
-    return column(connection, QStringLiteral("SELECT lower(\"table\"), lower(\"from\"), lower(\"to\"), on_update, on_delete "
+    return column(connection, QStringLiteral("SELECT \"table\", \"from\", \"to\", on_update, on_delete "
                                              "FROM pragma_foreign_key_list(?) ORDER BY id, seq"), {table});
 }
 

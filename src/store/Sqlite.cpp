@@ -39,7 +39,7 @@ SqliteConnection &SqliteConnection::operator=(SqliteConnection &&other) noexcept
 
 SqliteConnection SqliteConnection::open(const QString &path, OpenMode mode)
 {
-    int flags = (mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (mode == OpenMode::CreateNew)
         flags |= SQLITE_OPEN_CREATE;
     sqlite3 *db = nullptr;
@@ -51,7 +51,7 @@ SqliteConnection SqliteConnection::open(const QString &path, OpenMode mode)
                          engineMessage(db, rc));
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, BusyTimeoutMs);
-    if (mode == OpenMode::ReadOnly)
+    if (mode == OpenMode::Inspect)
         return connection;
     connection.execute(QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL;"));
     if (connection.journalMode() != QLatin1String("wal"))

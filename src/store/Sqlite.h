@@ -13,9 +13,10 @@ namespace lw::store {
 // holding the file never costs a save that has returned.
 class SqliteConnection {
 public:
-    // ReadOnly is for a second look at a file the program holds open (the check of its integrity):
-    // it sets nothing up and never writes.
-    enum class OpenMode { ReadWriteExisting, CreateNew, ReadOnly };
+    // Inspect is for a second look at a file the program holds open (the check of its integrity):
+    // it sets nothing up, and the caller never writes through it. It is still opened for writing,
+    // since the engine leaves the width rules of a file it cannot write unread and unchecked.
+    enum class OpenMode { ReadWriteExisting, CreateNew, Inspect };
 
     SqliteConnection() = default;
     ~SqliteConnection();

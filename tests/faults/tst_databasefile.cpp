@@ -85,6 +85,7 @@ private slots:
     void openRefusesWhatIsNoLendwiseDatabaseAndLeavesItAsItWas();
     void openRefusesAFileThatCannotBeWritten_data();
     void openRefusesAFileThatCannotBeWritten();
+    void openRefusesALinkIntoAFolderThatCannotBeWritten();
     void openRefusesAFileAnotherProgramIsWriting();
     void ourDatabaseKeptWithAWriteAheadLogGoesBackToOneFile();
 
@@ -222,6 +223,26 @@ void TestDatabaseFile::openRefusesAFileThatCannotBeWritten()
     QVERIFY2(refusal.contains(problem), qPrintable(refusal));
     QVERIFY2(refusal.contains(path_), qPrintable(refusal));
     QCOMPARE(contentOf(path_), before);
+}
+
+void TestDatabaseFile::openRefusesALinkIntoAFolderThatCannotBeWritten()
+{
+    // The link's own folder can be written; the journal would have to go beside the file itself.
+    const QString target = folder_->filePath(QStringLiteral("shelf/lndw32.mdb"));
+    QVERIFY(QDir(folder_->path()).mkdir(QStringLiteral("shelf")));
+    QVERIFY(store::createEmptyDatabase(target));
+    QVERIFY(QFile::link(target, path_));
+    const std::optional<QByteArray> before = contentOf(target);
+    WriteProtection protection(folder_->filePath(QStringLiteral("shelf")));
+    if (!protection.holds())
+        QSKIP("This system cannot take write permission away from the test's own user.");
+    faults::Figures::instance().badFileTried();
+
+    const QString refusal = refusalToOpen(path_);
+
+    QVERIFY2(refusal.contains(QStringLiteral("is read-only (its folder cannot be written).")), qPrintable(refusal));
+    QVERIFY2(refusal.contains(path_), qPrintable(refusal));
+    QCOMPARE(contentOf(target), before);
 }
 
 void TestDatabaseFile::openRefusesAFileAnotherProgramIsWriting()

@@ -1,0 +1,383 @@
+// Files that open but are not what they seem: an index damaged where the quick check does not
+// look, rows that break a width rule or their link, a schema lacking one of its pieces, and a
+// file deleted or replaced while the program holds it. Damage is found before anything is
+// written; everything else is put right or told in a sentence that names the file.
+#include "FaultFigures.h"
+
+#include "gui/app/Startup.h"
+#include "store/DataControl.h"
+#include "store/DatabaseFile.h"
+#include "store/IntegrityCheck.h"
+#include "store/Sqlite.h"
+#include "store/StoreError.h"
+#include "store/Transaction.h"
+#include "store/WriteGate.h"
+#include "support/ScriptedMessages.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <optional>
+#include <thread>
+
+using namespace lw;
+using namespace lw::faults;
+using store::DataControl;
+using store::IntegrityReport;
+using store::SqliteConnection;
+using store::StoreError;
+
+namespace {
+
+const QString DamagedIndex = QStringLiteral("index damaged where the quick check does not look");
+const QString BrokenRow = QStringLiteral("row breaking a width rule or its category link");
+const QString MissingPiece = QStringLiteral("trigger or index missing or changed");
+const QString UnusableSchema = QStringLiteral("cascade gone or an unknown column that must be filled");
+const QString MovedFile = QStringLiteral("file deleted, moved or replaced while the program runs");
+
+std::optional<QByteArray> contentOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+QString refusalOf(const std::function<void()> &write)
+{
+    try {
+        write();
+    } catch (const StoreError &e) {
+        return e.sentence();
+    }
+    return {};
+}
+
+QString pragma(const SqliteConnection &connection, const QString &name)
+{
+    store::SqliteStatement statement(connection, QStringLiteral("PRAGMA ") + name);
+    return statement.step() ? statement.value(0).toString() : QString();
+}
+
+// A category description changed through a record source, as the categories window saves it.
+void renameCategory(const SqliteConnection &connection, const QString &from, const QString &to)
+{
+    DataControl categories(connection);
+    categories.setRecordSource(QStringLiteral("SELECT * FROM Cat WHERE CatDesc = ?"), {from});
+    categories.refresh();
+    categories.edit();
+    categories.update({{QStringLiteral("CatDesc"), to}});
+}
+
+void addCategory(const SqliteConnection &connection, const QString &description)
+{
+    DataControl categories(connection);
+    categories.setRecordSource(QStringLiteral("Cat"));
+    categories.refresh();
+    categories.addNew();
+    categories.update({{QStringLiteral("CatDesc"), description}});
+}
+
+} // namespace
+
+class TestFileChecks : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void damagedIndexIsFoundBeforeAnythingIsWritten();
+    void writesWaitUntilTheCheckIsDone_data();
+    void writesWaitUntilTheCheckIsDone();
+    void rowBreakingARuleIsNamedAndTheLibraryStaysUsable_data();
+    void rowBreakingARuleIsNamedAndTheLibraryStaysUsable();
+    void missingTriggerOrIndexIsMadeAgainAtOpen_data();
+    void missingTriggerOrIndexIsMadeAgainAtOpen();
+    void fileWhoseSchemaCannotServeIsRefusedWithASentence_data();
+    void fileWhoseSchemaCannotServeIsRefusedWithASentence();
+    void fileDeletedOrReplacedWhileOpenIsToldAtSave_data();
+    void fileDeletedOrReplacedWhileOpenIsToldAtSave();
+
+private:
+    // A delivered database with two categories of many titles each.
+    void makeLibrary();
+    // Runs the full check on a thread of its own, as start-up does, and waits for its report.
+    IntegrityReport checkedInBackground();
+
+    std::optional<QTemporaryDir> folder_;
+    QString path_;
+};
+
+void TestFileChecks::init()
+{
+    folder_.emplace();
+    QVERIFY(folder_->isValid());
+    path_ = folder_->filePath(QString::fromLatin1(store::DatabaseFileName));
+}
+
+void TestFileChecks::cleanup()
+{
+    // The gate belongs to the file; a refused one must not outlive the test's folder.
+    store::releaseWrites(path_);
+    folder_.reset();
+}
+
+void TestFileChecks::cleanupTestCase()
+{
+    Figures::instance().save();
+}
+
+void TestFileChecks::makeLibrary()
+{
+    QVERIFY(store::createEmptyDatabase(path_));
+    const SqliteConnection connection = SqliteConnection::open(path_);
+    connection.execute(QStringLiteral(
+        "INSERT INTO Cat (CatDesc) VALUES ('Books'), ('Tapes');"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+        "INSERT INTO Tit (CatDesc, TitleName, Status) "
+        "SELECT CASE WHEN i % 3 = 0 THEN 'Tapes' ELSE 'Books' END, printf('Title %04d', i), 'In' FROM n;"));
+}
+
+IntegrityReport TestFileChecks::checkedInBackground()
+{
+    std::optional<IntegrityReport> report;
+    {
+        const store::BackgroundIntegrityCheck check(path_, this, [&](const IntegrityReport &found) { report = found; });
+        if (!QTest::qWaitFor([&] { return report.has_value(); }, 60000))
+            qWarning("The background check gave no report");
+    }
+    return report.value_or(IntegrityReport{{QStringLiteral("no report")}, {}, true});
+}
+
+void TestFileChecks::damagedIndexIsFoundBeforeAnythingIsWritten()
+{
+    Figures::instance().injected(DamagedIndex);
+    makeLibrary();
+    {
+        // The two look-ups of one text column each swap their pages: each index is a sound tree,
+        // but of the other column, as a page written to the wrong place would leave it.
+        const SqliteConnection connection = SqliteConnection::open(path_);
+        const auto rootOf = [&](const char *index) {
+            store::SqliteStatement root(connection, QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = ?"));
+            root.bind(1, QString::fromLatin1(index));
+            return root.step() ? root.int64(0) : 0;
+        };
+        const qint64 byName = rootOf("TitByName");
+        const qint64 byCategory = rootOf("TitByCategoryName");
+        connection.execute(QStringLiteral("PRAGMA writable_schema = ON;"
+                                          "UPDATE sqlite_schema SET rootpage = %1 WHERE name = 'TitByName';"
+                                          "UPDATE sqlite_schema SET rootpage = %2 WHERE name = 'TitByCategoryName';"
+                                          "PRAGMA writable_schema = OFF;").arg(byCategory).arg(byName));
+    }
+    {
+        const SqliteConnection connection = SqliteConnection::open(path_);
+        QCOMPARE(pragma(connection, QStringLiteral("quick_check")), QStringLiteral("ok"));
+        QVERIFY(pragma(connection, QStringLiteral("integrity_check")) != QLatin1String("ok"));
+    }
+    const std::optional<QByteArray> before = contentOf(path_);
+
+    const SqliteConnection connection = store::openLendwiseDatabase(path_);
+    const IntegrityReport report = checkedInBackground();
+    QVERIFY(!report.damage.isEmpty());
+
+    // Renaming through the damaged index would have moved only some of the titles.
+    const QString renamed = refusalOf([&] { renameCategory(connection, QStringLiteral("Books"), QStringLiteral("Novels")); });
+    const QString added = refusalOf([&] { addCategory(connection, QStringLiteral("Films")); });
+    const QString transaction = refusalOf([&] { store::Transaction refused(connection); });
+    QCOMPARE(contentOf(path_), before);
+    for (const QString &refusal : {renamed, added, transaction}) {
+        QVERIFY2(refusal.contains(path_) && refusal.contains(QStringLiteral("restore the file from a backup")), qPrintable(refusal));
+        QVERIFY2(!isRawEngineText(refusal), qPrintable(refusal));
+    }
+    test::ScriptedMessages messages;
+    tellIntegrity(path_, report);
+    QCOMPARE(messages.described(), QStringList{test::stop(store::damageSentence(path_, report))});
+    QVERIFY2(messages.last().text.contains(QStringLiteral("look-up indexes")), qPrintable(messages.last().text));
+    QCOMPARE(rawEngineMessages(messages), 0);
+    Figures::instance().survived(DamagedIndex);
+}
+
+void TestFileChecks::writesWaitUntilTheCheckIsDone_data()
+{
+    QTest::addColumn<bool>("throughRecordSource");
+    QTest::newRow("a transaction") << false;
+    QTest::newRow("a record source's save") << true;
+}
+
+void TestFileChecks::writesWaitUntilTheCheckIsDone()
+{
+    QFETCH(bool, throughRecordSource);
+    QVERIFY(store::createEmptyDatabase(path_));
+    const SqliteConnection connection = SqliteConnection::open(path_);
+    store::holdWrites(path_);
+    std::atomic<bool> checkDone = false;
+    std::thread check([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        checkDone = true;
+        store::releaseWrites(path_);
+    });
+
+    bool wroteAfterTheCheck = false;
+    const QString refusal = refusalOf([&] {
+        if (throughRecordSource) {
+            addCategory(connection, QStringLiteral("Books"));
+        } else {
+            store::Transaction transaction(connection);
+            transaction.commit();
+        }
+        wroteAfterTheCheck = checkDone;
+    });
+    check.join();
+
+    QCOMPARE(refusal, QString());
+    QVERIFY(wroteAfterTheCheck);
+}
+
+void TestFileChecks::rowBreakingARuleIsNamedAndTheLibraryStaysUsable_data()
+{
+    QTest::addColumn<QString>("breach");
+    QTest::addColumn<QString>("named");
+    // Written as another tool would, past the rules.
+    QTest::newRow("a 47-character title")
+        << "PRAGMA ignore_check_constraints = ON; DROP TRIGGER \"width Tit insert\";"
+           "INSERT INTO Tit (TitID, CatDesc, TitleName, Status) VALUES (5000, 'Books', printf('%047d', 7), 'In');"
+        << "in the table Tit the row with TitID 5000: Title holds 47 characters, at most 35 fit";
+    QTest::newRow("a first name of 20")
+        << "PRAGMA ignore_check_constraints = ON; DROP TRIGGER \"width Peo insert\";"
+           "INSERT INTO Peo (PeoID, PeoFname, PeoLname) VALUES (12, 'Bartholomew-Jonathan', 'Lee');"
+        << "in the table Peo the row with PeoID 12: First name holds 20 characters, at most 15 fit";
+    QTest::newRow("a title of a category not on file")
+        << "PRAGMA foreign_keys = OFF; INSERT INTO Tit (TitID, CatDesc, TitleName, Status) VALUES (5001, 'Gone', 'Atlas', 'In');"
+        << "in the table Tit the row with TitID 5001: its category is not in the table Cat";
+}
+
+void TestFileChecks::rowBreakingARuleIsNamedAndTheLibraryStaysUsable()
+{
+    QFETCH(QString, breach);
+    QFETCH(QString, named);
+    Figures::instance().injected(BrokenRow);
+    makeLibrary();
+    SqliteConnection::open(path_).execute(breach);
+
+    const SqliteConnection connection = store::openLendwiseDatabase(path_);
+    const IntegrityReport report = checkedInBackground();
+
+    QCOMPARE(report.damage, QStringList());
+    QCOMPARE(report.ruleBreaks, QStringList{named});
+    QCOMPARE(refusalOf([&] { addCategory(connection, QStringLiteral("Films")); }), QString());
+    QCOMPARE(refusalOf([&] { renameCategory(connection, QStringLiteral("Tapes"), QStringLiteral("Videos")); }), QString());
+    test::ScriptedMessages messages;
+    tellIntegrity(path_, report);
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.last().kind, MessageKind::Notice);
+    QVERIFY2(messages.last().text.contains(path_) && messages.last().text.contains(named), qPrintable(messages.last().text));
+    QCOMPARE(rawEngineMessages(messages), 0);
+    Figures::instance().survived(BrokenRow);
+}
+
+void TestFileChecks::missingTriggerOrIndexIsMadeAgainAtOpen_data()
+{
+    QTest::addColumn<QString>("removal");
+    QTest::newRow("the respelling trigger dropped") << "DROP TRIGGER CatRespelled";
+    QTest::newRow("the respelling trigger made to do nothing")
+        << "DROP TRIGGER CatRespelled; CREATE TRIGGER CatRespelled AFTER UPDATE OF CatDesc ON Cat BEGIN SELECT 1; END";
+    QTest::newRow("a width trigger dropped") << "DROP TRIGGER \"width Tit update\"";
+    QTest::newRow("the look-up by category dropped") << "DROP INDEX TitByCategoryName";
+    QTest::newRow("every trigger and index dropped")
+        << "DROP TRIGGER CatRespelled; DROP TRIGGER \"width Cat insert\"; DROP TRIGGER \"width Lab update\"; DROP INDEX TitByName; "
+           "DROP INDEX PeoByName; DROP INDEX LoanOpenByDue";
+}
+
+void TestFileChecks::missingTriggerOrIndexIsMadeAgainAtOpen()
+{
+    QFETCH(QString, removal);
+    Figures::instance().injected(MissingPiece);
+    makeLibrary();
+    const QStringList delivered = schemaOf(SqliteConnection::open(path_));
+    SqliteConnection::open(path_).execute(removal);
+
+    const SqliteConnection connection = store::openLendwiseDatabase(path_);
+
+    QCOMPARE(schemaOf(connection), delivered);
+    // A new spelling of a description, letter case only, reaches every title of it.
+    QCOMPARE(refusalOf([&] { renameCategory(connection, QStringLiteral("Books"), QStringLiteral("BOOKS")); }), QString());
+    store::SqliteStatement spelled(connection, QStringLiteral("SELECT count(*) FROM Tit WHERE CatDesc = 'BOOKS' COLLATE BINARY"));
+    QVERIFY(spelled.step());
+    QCOMPARE(spelled.int64(0), 667);
+    QCOMPARE(integrityOf(connection), QStringLiteral("ok"));
+    Figures::instance().survived(MissingPiece);
+}
+
+void TestFileChecks::fileWhoseSchemaCannotServeIsRefusedWithASentence_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("titles no longer follow their category")
+        << "UPDATE sqlite_schema SET sql = replace(sql, 'REFERENCES Cat (CatDesc) ON UPDATE CASCADE ON DELETE CASCADE', "
+           "'REFERENCES Cat (CatDesc)') WHERE name = 'Tit'"
+        << "The table Tit in the database file %1 has lost the link of its Category to the table Cat";
+    QTest::newRow("a column added that must always be filled")
+        << "UPDATE sqlite_schema SET sql = replace(sql, 'PeoID INTEGER\n)', 'PeoID INTEGER, Barcode TEXT NOT NULL\n)') WHERE name = 'Tit'"
+        << "The table Tit in the database file %1 has a column Barcode that must always be filled in";
+}
+
+void TestFileChecks::fileWhoseSchemaCannotServeIsRefusedWithASentence()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, problem);
+    Figures::instance().injected(UnusableSchema);
+    QVERIFY(store::createEmptyDatabase(path_));
+    SqliteConnection::open(path_).execute(QStringLiteral("PRAGMA writable_schema = ON; %1; PRAGMA writable_schema = OFF;").arg(change));
+    Figures::instance().badFileTried();
+    const std::optional<QByteArray> before = contentOf(path_);
+
+    const QString refusal = refusalOf([&] { store::openLendwiseDatabase(path_); });
+
+    QVERIFY2(refusal.startsWith(problem.arg(path_)), qPrintable(refusal));
+    QVERIFY2(!isRawEngineText(refusal), qPrintable(refusal));
+    QCOMPARE(contentOf(path_), before);
+    Figures::instance().survived(UnusableSchema);
+}
+
+void TestFileChecks::fileDeletedOrReplacedWhileOpenIsToldAtSave_data()
+{
+    QTest::addColumn<QString>("fate");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("deleted") << "deleted" << "was moved or deleted while Lendwise was running, so nothing was saved.";
+    QTest::newRow("moved") << "moved" << "was moved or deleted while Lendwise was running, so nothing was saved.";
+    QTest::newRow("replaced") << "replaced" << "was replaced by another file while Lendwise was running, so nothing was saved.";
+}
+
+void TestFileChecks::fileDeletedOrReplacedWhileOpenIsToldAtSave()
+{
+    QFETCH(QString, fate);
+    QFETCH(QString, told);
+    Figures::instance().injected(MovedFile);
+    makeLibrary();
+    const SqliteConnection connection = store::openLendwiseDatabase(path_);
+    QCOMPARE(refusalOf([&] { addCategory(connection, QStringLiteral("Films")); }), QString());
+    const QString elsewhere = folder_->filePath(QStringLiteral("elsewhere.mdb"));
+    if (fate == QLatin1String("deleted")) {
+        QVERIFY(QFile::remove(path_));
+    } else if (fate == QLatin1String("moved")) {
+        QVERIFY(QFile::rename(path_, elsewhere));
+    } else {
+        QVERIFY(store::createEmptyDatabase(elsewhere));
+        QVERIFY(::rename(qPrintable(elsewhere), qPrintable(path_)) == 0);
+    }
+    const std::optional<QByteArray> there = contentOf(path_);
+
+    const QString refusal = refusalOf([&] { addCategory(connection, QStringLiteral("Maps")); });
+
+    QCOMPARE(refusal, QStringLiteral("The database file %1 ").arg(path_) + told + refusal.mid(refusal.indexOf(told) + told.size()));
+    QVERIFY2(!isRawEngineText(refusal), qPrintable(refusal));
+    QCOMPARE(contentOf(path_), there);
+    Figures::instance().survived(MovedFile);
+}
+
+QTEST_MAIN(TestFileChecks)
+#include "tst_filechecks.moc"

@@ -14,7 +14,7 @@ AnsweringMessages::~AnsweringMessages()
     setMessageService(nullptr);
 }
 
-qint16 AnsweringMessages::showMessage(MessageKind kind, const QString &, const QString &text)
+qint16 AnsweringMessages::showMessage(MessageKind kind, const QString &, const QString &text, Qt::TextFormat)
 {
     ++shown_;
     lastText_ = text;
@@ -25,7 +25,7 @@ qint16 AnsweringMessages::showMessage(MessageKind kind, const QString &, const Q
     return kind == MessageKind::YesNo ? AnswerYes : AnswerOk;
 }
 
-std::optional<QString> AnsweringMessages::askText(const QString &, const QString &)
+std::optional<QString> AnsweringMessages::askText(const QString &, const QString &, Qt::TextFormat)
 {
     if (typed_.isEmpty())
         return std::nullopt;

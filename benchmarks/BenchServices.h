@@ -20,8 +20,8 @@ public:
     int shownCount() const { return shown_; }
     QString lastText() const { return lastText_; }
 
-    qint16 showMessage(MessageKind kind, const QString &caption, const QString &text) override;
-    std::optional<QString> askText(const QString &caption, const QString &prompt) override;
+    qint16 showMessage(MessageKind kind, const QString &caption, const QString &text, Qt::TextFormat format) override;
+    std::optional<QString> askText(const QString &caption, const QString &prompt, Qt::TextFormat format) override;
     std::optional<QString> askSaveFileName(const QString &caption, const QString &suggested, const QString &filter) override;
 
 private:

@@ -58,6 +58,17 @@ QString missingCategory(const QVariantMap &written)
         .arg(written.value(QStringLiteral("CatDesc")).toString());
 }
 
+// A column the window does not fill, made to need a value by a tool other than this program.
+QString requiredColumn(const QString &engineText)
+{
+    static const QRegularExpression notNull(QStringLiteral("^NOT NULL constraint failed: (\\w+)\\.(\\S+)$"));
+    const auto match = notNull.match(engineText);
+    if (!match.hasMatch())
+        return {};
+    return QStringLiteral("%1 must be filled in: the table %2 in the database does not take a row without it, and this "
+                          "window does not fill it in. Nothing was saved.").arg(fieldNameForUser(match.captured(1), match.captured(2)), match.captured(1));
+}
+
 // A query naming what the file lacks: a table or column dropped or never made by whatever wrote it.
 QString missingPart(const QString &engineText)
 {
@@ -153,6 +164,10 @@ QString describeFailure(int extendedCode, const QString &engineText, const QVari
     case SQLITE_CONSTRAINT_CHECK:
     case SQLITE_CONSTRAINT_TRIGGER:
         if (QString sentence = widthSentence(engineText, written); !sentence.isEmpty())
+            return sentence;
+        break;
+    case SQLITE_CONSTRAINT_NOTNULL:
+        if (QString sentence = requiredColumn(engineText); !sentence.isEmpty())
             return sentence;
         break;
     case SQLITE_CONSTRAINT_UNIQUE:

@@ -58,6 +58,7 @@ private slots:
     void everyWidthTakesItsLimitAndRefusesOneMoreWithItsSentence();
     void controlCharactersAreRefusedByEveryWidthRuleTabsKept_data() { everyWidthTakesItsLimitAndRefusesOneMoreWithItsSentence_data(); }
     void controlCharactersAreRefusedByEveryWidthRuleTabsKept();
+    void rowWithoutAValueItsTableRequiresIsRefusedWithASentence();
     void widthsCountCharactersNotEncodingUnits_data();
     void widthsCountCharactersNotEncodingUnits();
 
@@ -300,6 +301,17 @@ void TestStoreRules::controlCharactersAreRefusedByEveryWidthRuleTabsKept()
     QCOMPARE(count(table), rows);
     QCOMPARE(refusalOf([&] { storeRow(table, {{column, tab}}); }), QString());
     QCOMPARE(db->scalar(QStringLiteral("SELECT \"%1\" FROM %2 ORDER BY rowid DESC").arg(column, table)).toString(), tab);
+}
+
+void TestStoreRules::rowWithoutAValueItsTableRequiresIsRefusedWithASentence()
+{
+    const qint64 rows = count(QStringLiteral("Loan"));
+
+    const QString refusal = refusalOf([&] { storeRow(QStringLiteral("Loan"), {{QStringLiteral("PeoID"), 3}}); });
+
+    QCOMPARE(refusal, QStringLiteral("TitID must be filled in: the table Loan in the database does not take a row without it, "
+                                     "and this window does not fill it in. Nothing was saved."));
+    QCOMPARE(count(QStringLiteral("Loan")), rows);
 }
 
 void TestStoreRules::widthsCountCharactersNotEncodingUnits_data()

@@ -23,6 +23,7 @@
 #include <QSaveFile>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace lw {
@@ -61,7 +62,8 @@ void replaceChart(QChartView *view, QChart *chart, const QStringList &numbers)
     view->setChart(chart);
     delete previous;
     view->setAccessibleDescription(numbers.join(QStringLiteral("; ")));
-    view->setToolTip(numbers.join(QLatin1Char('\n')));
+    // A tool tip reads its text as markup when it looks like some; the numbers carry category names.
+    view->setToolTip(Qt::convertFromPlainText(numbers.join(QLatin1Char('\n')), Qt::WhiteSpaceNoWrap));
 }
 
 } // namespace

@@ -62,7 +62,9 @@ void attach(QChart *chart, QAbstractBarSeries *series, const QStringList &catego
 {
     chart->addSeries(series);
     auto *names = new QBarCategoryAxis;
-    names->append(categories);
+    // The chart reads its labels as markup, and these are the user's own category names.
+    for (const QString &category : categories)
+        names->append(category.toHtmlEscaped());
     chart->addAxis(names, Qt::AlignBottom);
     series->attachAxis(names);
     QValueAxis *counts = countAxis(largest);

@@ -5,6 +5,8 @@
 #include "support/ScriptedMessages.h"
 
 #include <QAbstractItemModel>
+#include <QBarCategoryAxis>
+#include <QChart>
 #include <QChartView>
 #include <QImageReader>
 #include <QTableView>
@@ -23,6 +25,7 @@ private slots:
 
     void opensOnAnEmptyLibraryWithoutAMessage();
     void showsTheRankingsAndTellsTheNumbersBehindEachChart();
+    void categoryNamesShowAsWrittenNotAsMarkup();
     void refreshReadsWhatWasLentSinceItOpened();
     void printsTheChartsNumbersAndTablesOnOnePage();
     void savesTheChartsAsAPictureOrAPdf_data();
@@ -109,6 +112,22 @@ void TestFrmStats::showsTheRankingsAndTellsTheNumbersBehindEachChart()
     QVERIFY2(months.contains(QStringLiteral("Nov 2026: 1 loans, 1 returned late")), qPrintable(months));
     QVERIFY2(months.contains(QStringLiteral("Dec 2026: 2 loans, 1 returned late")), qPrintable(months));
     QVERIFY(months.contains(QStringLiteral("Jan 2026: 0 loans, 0 returned late")));
+}
+
+void TestFrmStats::categoryNamesShowAsWrittenNotAsMarkup()
+{
+    // Read as markup, the name would have the chart load an endless picture.
+    const QString name = QStringLiteral("<img src=/dev/zero>");
+    db_->addCategory(name);
+    db_->addTitle(QStringLiteral("Walden"), name);
+
+    window_ = std::make_unique<FrmStats>();
+
+    const QChartView *view = window_->findChild<QChartView *>(QStringLiteral("chtByCategory"));
+    auto *axis = qobject_cast<QBarCategoryAxis *>(view->chart()->axes(Qt::Horizontal).value(0));
+    QVERIFY(axis);
+    QVERIFY2(axis->categories().contains(name.toHtmlEscaped()), qPrintable(axis->categories().join(QLatin1Char(','))));
+    QVERIFY2(view->toolTip().contains(name.toHtmlEscaped()) && !view->toolTip().contains(name), qPrintable(view->toolTip()));
 }
 
 void TestFrmStats::refreshReadsWhatWasLentSinceItOpened()

@@ -93,6 +93,7 @@ private slots:
     void damagedIndexIsFoundBeforeAnythingIsWritten();
     void writesWaitUntilTheCheckIsDone_data();
     void writesWaitUntilTheCheckIsDone();
+    void checkStoppedAsTheProgramEndsHoldsNoWriteBack();
     void rowBreakingARuleIsNamedAndTheLibraryStaysUsable_data();
     void rowBreakingARuleIsNamedAndTheLibraryStaysUsable();
     void missingTriggerOrIndexIsMadeAgainAtOpen_data();
@@ -235,6 +236,17 @@ void TestFileChecks::writesWaitUntilTheCheckIsDone()
 
     QCOMPARE(refusal, QString());
     QVERIFY(wroteAfterTheCheck);
+}
+
+void TestFileChecks::checkStoppedAsTheProgramEndsHoldsNoWriteBack()
+{
+    makeLibrary();
+    {
+        const store::BackgroundIntegrityCheck check(path_, this, [](const IntegrityReport &) {});
+    }
+
+    const SqliteConnection connection = SqliteConnection::open(path_);
+    QCOMPARE(refusalOf([&] { addCategory(connection, QStringLiteral("Films")); }), QString());
 }
 
 void TestFileChecks::rowBreakingARuleIsNamedAndTheLibraryStaysUsable_data()

@@ -25,7 +25,6 @@
 using namespace lw;
 using namespace lw::faults;
 using store::DataControl;
-using store::IntegrityReport;
 using store::SqliteConnection;
 using store::StoreError;
 
@@ -65,7 +64,7 @@ QString pragma(const SqliteConnection &connection, const QString &name)
 void renameCategory(const SqliteConnection &connection, const QString &from, const QString &to)
 {
     DataControl categories(connection);
-    categories.setRecordSource(QStringLiteral("SELECT * FROM Cat WHERE CatDesc = ?"), {from});
+    categories.setRecordSource({.table = QStringLiteral("Cat"), .condition = QStringLiteral("CatDesc = ?"), .values = {from}});
     categories.refresh();
     categories.edit();
     categories.update({{QStringLiteral("CatDesc"), to}});
@@ -74,7 +73,7 @@ void renameCategory(const SqliteConnection &connection, const QString &from, con
 void addCategory(const SqliteConnection &connection, const QString &description)
 {
     DataControl categories(connection);
-    categories.setRecordSource(QStringLiteral("Cat"));
+    categories.setRecordSource({.table = QStringLiteral("Cat")});
     categories.refresh();
     categories.addNew();
     categories.update({{QStringLiteral("CatDesc"), description}});
@@ -106,8 +105,8 @@ private slots:
 private:
     // A delivered database with two categories of many titles each.
     void makeLibrary();
-    // Runs the full check on a thread of its own, as start-up does, and waits for its report.
-    IntegrityReport checkedInBackground();
+    // Runs the full check on a thread of its own, as start-up does, and waits for what it tells.
+    store::FileCheckOutcome checkedInBackground();
 
     std::optional<QTemporaryDir> folder_;
     QString path_;
@@ -143,15 +142,15 @@ void TestFileChecks::makeLibrary()
         "SELECT CASE WHEN i % 3 = 0 THEN 'Tapes' ELSE 'Books' END, printf('Title %04d', i), 'In' FROM n;"));
 }
 
-IntegrityReport TestFileChecks::checkedInBackground()
+store::FileCheckOutcome TestFileChecks::checkedInBackground()
 {
-    std::optional<IntegrityReport> report;
+    std::optional<store::FileCheckOutcome> told;
     {
-        const store::BackgroundIntegrityCheck check(path_, this, [&](const IntegrityReport &found) { report = found; });
-        if (!QTest::qWaitFor([&] { return report.has_value(); }, 60000))
-            qWarning("The background check gave no report");
+        const store::BackgroundIntegrityCheck check(path_, this, [&](const store::FileCheckOutcome &outcome) { told = outcome; });
+        if (!QTest::qWaitFor([&] { return told.has_value(); }, 60000))
+            qWarning("The background check told nothing");
     }
-    return report.value_or(IntegrityReport{{QStringLiteral("no report")}, {}, true});
+    return told.value_or(store::FileCheckOutcome{QStringLiteral("nothing told"), {}});
 }
 
 void TestFileChecks::damagedIndexIsFoundBeforeAnythingIsWritten()
@@ -182,21 +181,21 @@ void TestFileChecks::damagedIndexIsFoundBeforeAnythingIsWritten()
     const std::optional<QByteArray> before = contentOf(path_);
 
     const SqliteConnection connection = store::openLendwiseDatabase(path_);
-    const IntegrityReport report = checkedInBackground();
-    QVERIFY(!report.damage.isEmpty());
+    const store::FileCheckOutcome outcome = checkedInBackground();
+    QVERIFY(!outcome.damage.isEmpty());
 
     // Renaming through the damaged index would have moved only some of the titles.
     const QString renamed = refusalOf([&] { renameCategory(connection, QStringLiteral("Books"), QStringLiteral("Novels")); });
     const QString added = refusalOf([&] { addCategory(connection, QStringLiteral("Films")); });
     const QString transaction = refusalOf([&] { store::Transaction refused(connection); });
     QCOMPARE(contentOf(path_), before);
-    for (const QString &refusal : {renamed, added, transaction}) {
+    for (const QString &refusal : {outcome.damage, renamed, added, transaction}) {
         QVERIFY2(refusal.contains(path_) && refusal.contains(QStringLiteral("restore the file from a backup")), qPrintable(refusal));
         QVERIFY2(!isRawEngineText(refusal), qPrintable(refusal));
     }
     test::ScriptedMessages messages;
-    tellIntegrity(path_, report);
-    QCOMPARE(messages.described(), QStringList{test::stop(store::damageSentence(path_, report))});
+    QVERIFY(!tellFileCheck(outcome));
+    QCOMPARE(messages.described(), QStringList{test::stop(outcome.damage)});
     QVERIFY2(messages.last().text.contains(QStringLiteral("look-up indexes")), qPrintable(messages.last().text));
     QCOMPARE(rawEngineMessages(messages), 0);
     Figures::instance().survived(DamagedIndex);
@@ -242,7 +241,7 @@ void TestFileChecks::checkStoppedAsTheProgramEndsHoldsNoWriteBack()
 {
     makeLibrary();
     {
-        const store::BackgroundIntegrityCheck check(path_, this, [](const IntegrityReport &) {});
+        const store::BackgroundIntegrityCheck check(path_, this, [](const store::FileCheckOutcome &) {});
     }
 
     const SqliteConnection connection = SqliteConnection::open(path_);
@@ -276,14 +275,14 @@ void TestFileChecks::rowBreakingARuleIsNamedAndTheLibraryStaysUsable()
     SqliteConnection::open(path_).execute(breach);
 
     const SqliteConnection connection = store::openLendwiseDatabase(path_);
-    const IntegrityReport report = checkedInBackground();
+    const store::FileCheckOutcome outcome = checkedInBackground();
 
-    QCOMPARE(report.damage, QStringList());
-    QCOMPARE(report.ruleBreaks, QStringList{named});
+    QCOMPARE(outcome.damage, QString());
+    QCOMPARE(store::checkOpenedDatabase(connection, path_).ruleBreaks, QStringList{named});
     QCOMPARE(refusalOf([&] { addCategory(connection, QStringLiteral("Films")); }), QString());
     QCOMPARE(refusalOf([&] { renameCategory(connection, QStringLiteral("Tapes"), QStringLiteral("Videos")); }), QString());
     test::ScriptedMessages messages;
-    tellIntegrity(path_, report);
+    QVERIFY(tellFileCheck(outcome));
     QCOMPARE(messages.shown().size(), 1);
     QCOMPARE(messages.last().kind, MessageKind::Notice);
     QVERIFY2(messages.last().text.contains(path_) && messages.last().text.contains(named), qPrintable(messages.last().text));

@@ -21,8 +21,6 @@ struct IntegrityReport {
     // title whose category is not on file); the rest of the library can be used.
     QStringList ruleBreaks;
     bool interrupted = false;
-
-    bool sound() const { return damage.isEmpty() && !interrupted; }
 };
 
 // The full check (integrity_check, which also holds every index against its table, and

@@ -35,9 +35,6 @@ public:
     bool isReadOnly() const;
     QString path() const { return path_; }
 
-    // Asks a statement running on this connection, from another thread, to stop.
-    void interrupt() const { sqlite3_interrupt(db_); }
-
     // Runs one or more statements that take no values (schema, pragmas, transactions).
     void execute(const QString &sql) const;
     // Puts the file in rollback-journal mode, so that at rest it is one file that a read-only

@@ -244,7 +244,7 @@ void TestBadInput::controlCharactersAreRefusedByEveryBox()
     const WindowKind &kind = windowKind(window);
     std::unique_ptr<QWidget> frm = openForChange(kind, box);
     const QStringList schema = schemaOf(db_->connection());
-    QLineEdit *edit = boxOf(frm.get(), box);
+    QLineEdit *edit = control<QLineEdit>(*frm, box);
     const QString held = edit->text();
     pasteInto(edit, text);
     QCoreApplication::processEvents();

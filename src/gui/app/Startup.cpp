@@ -1,7 +1,9 @@
 #include "gui/app/Startup.h"
 
+#include "gui/app/CommandLine.h"
 #include "gui/app/FrmMain.h"
 #include "gui/app/Globals.h"
+#include "gui/app/LibraryLocation.h"
 #include "gui/conventions/Messages.h"
 #include "store/DatabaseFile.h"
 #include "store/IntegrityCheck.h"
@@ -10,6 +12,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <optional>
 
 namespace lw {
 
@@ -38,6 +45,32 @@ private:
     std::unique_ptr<store::BackgroundIntegrityCheck> check_;
 };
 
+void describeProgram()
+{
+    QCoreApplication::setApplicationName(QString::fromLatin1(ProgramTitle));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LENDWISE_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.lendwise.Lendwise"));
+}
+
+// An installed program meeting a user without a library offers to start one from the schema
+// it was delivered with. Returns whether the library is now there.
+bool offerEmptyLibrary(const QString &path)
+{
+    if (askYesNo(QStringLiteral("There is no Lendwise library yet. Create an empty library in %1?")
+                     .arg(QDir::toNativeSeparators(path)))
+        != AnswerYes)
+        return false;
+    try {
+        // A folder that cannot be made shows up as the file that cannot be created.
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        store::createEmptyDatabase(path);
+    } catch (const store::StoreError &failure) {
+        showStop(failure.sentence());
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool tellFileCheck(const store::FileCheckOutcome &outcome)
@@ -49,6 +82,26 @@ bool tellFileCheck(const store::FileCheckOutcome &outcome)
     if (!outcome.ruleBreaks.isEmpty())
         showNotice(outcome.ruleBreaks);
     return true;
+}
+
+int runProgram(int argc, char *argv[])
+{
+    describeProgram();
+    std::optional<int> done;
+    QString databasePath;
+    {
+        // No display is reached for before the command line asks for a window.
+        QCoreApplication withoutWindow(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        const CommandLine line(QCoreApplication::arguments());
+        done = line.runWithoutWindow(out, err);
+        databasePath = line.databasePath();
+    }
+    if (done)
+        return *done;
+    QApplication app(argc, argv);
+    return runLendwise(app, databasePath);
 }
 
 std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
@@ -71,10 +124,22 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     return main;
 }
 
-int runLendwise(QApplication &app)
+int runLendwise(QApplication &app, const QString &databasePath)
 {
-    const auto main = startLendwise(
-        QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(store::DatabaseFileName)));
+    QString path = QFileInfo(databasePath).absoluteFilePath();
+    if (databasePath.isEmpty()) {
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        const LibraryLocation location =
+            locateLibrary(programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                          isInstalledProgram(programFolder));
+        // The offer already shows under the fixed captions.
+        globals().CompanyTitle = QString::fromLatin1(CompanyTitleText);
+        globals().AppTitle = QString::fromLatin1(AppTitleText);
+        if (location.mayCreate && !offerEmptyLibrary(location.path))
+            return 1;
+        path = location.path;
+    }
+    const auto main = startLendwise(path);
     return main ? app.exec() : 1;
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 class QApplication;
-class QString;
 
 namespace lw {
 
 class FrmMain;
+
+// The whole program: reads the command line, carries out what needs no window and otherwise
+// starts the windows.
+int runProgram(int argc, char *argv[]);
 
 namespace store {
 struct FileCheckOutcome;
@@ -23,8 +28,9 @@ bool tellFileCheck(const store::FileCheckOutcome &outcome);
 // it says why and gives no window.
 std::unique_ptr<FrmMain> startLendwise(const QString &databasePath);
 
-// Starts with the database beside the program and runs until the main window closes; ends with
-// a non-zero status when the database cannot be used.
-int runLendwise(QApplication &app);
+// Starts with the library the program finds (beside it, else in the user's data folder, which
+// an installed program may fill with an empty one), or with the one at databasePath, and runs
+// until the main window closes; ends with a non-zero status when the library cannot be used.
+int runLendwise(QApplication &app, const QString &databasePath = {});
 
 } // namespace lw

@@ -1,5 +1,6 @@
 #include "gui/app/FrmMain.h"
 #include "gui/app/Globals.h"
+#include "gui/app/LibraryLocation.h"
 #include "gui/app/Startup.h"
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/WindowPlacement.h"
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -40,8 +43,17 @@ private slots:
     void startupWithoutTheDatabaseSaysSoAndEnds();
     void startupWithTheDatabaseShowsTheMainWindowCentred();
     void startupWithADamagedFileShowsTheWindowThenSaysSoAndEnds();
+    void libraryIsLookedForBesideTheProgramThenInTheUserDataFolder_data();
+    void libraryIsLookedForBesideTheProgramThenInTheUserDataFolder();
+    void anInstalledProgramKnowsItselfByItsDesktopEntry();
+    void anInstalledProgramOffersAnEmptyLibrary_data();
+    void anInstalledProgramOffersAnEmptyLibrary();
+    void startupOpensTheLibraryNamedOnTheCommandLine();
 
 private:
+    // Runs the start-up and tells the caption of the main window it showed, if any.
+    int runStartup(const QString &databasePath, QString *shownTitle);
+
     std::unique_ptr<test::AppTestDatabase> database;
     std::unique_ptr<test::ScriptedMessages> messages;
     std::unique_ptr<FrmMain> main;
@@ -240,6 +252,134 @@ void TestFrmMain::startupWithADamagedFileShowsTheWindowThenSaysSoAndEnds()
     QCOMPARE(messages->last().kind, MessageKind::Stop);
     QVERIFY2(messages->last().text.contains(QStringLiteral("is damaged")), qPrintable(messages->last().text));
     QVERIFY2(messages->last().text.contains(besideProgram), qPrintable(messages->last().text));
+}
+
+int TestFrmMain::runStartup(const QString &databasePath, QString *shownTitle)
+{
+    QTimer::singleShot(0, this, [shownTitle] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() == QLatin1String("FrmMain") && window->isVisible())
+                *shownTitle = window->windowTitle();
+        }
+        QCoreApplication::exit(0);
+    });
+    return runLendwise(*qApp, databasePath);
+}
+
+void TestFrmMain::libraryIsLookedForBesideTheProgramThenInTheUserDataFolder_data()
+{
+    QTest::addColumn<bool>("besideProgram");
+    QTest::addColumn<bool>("inUserData");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("expectedFolder");
+    QTest::addColumn<bool>("mayCreate");
+    QTest::newRow("portable copy with its library") << true << false << false << "program" << false;
+    QTest::newRow("a library beside the program comes first") << true << true << true << "program" << false;
+    QTest::newRow("installed, library in the user's folder") << false << true << true << "user" << false;
+    QTest::newRow("a portable copy also finds the user's library") << false << true << false << "user" << false;
+    QTest::newRow("installed, no library anywhere") << false << false << true << "user" << true;
+    QTest::newRow("portable copy without its library") << false << false << false << "program" << false;
+}
+
+void TestFrmMain::libraryIsLookedForBesideTheProgramThenInTheUserDataFolder()
+{
+    QFETCH(bool, besideProgram);
+    QFETCH(bool, inUserData);
+    QFETCH(bool, installed);
+    QFETCH(QString, expectedFolder);
+    QFETCH(bool, mayCreate);
+    QTemporaryDir program;
+    QTemporaryDir user;
+    if (besideProgram)
+        QVERIFY(QFile::copy(database->path(), program.filePath(QStringLiteral("lndw32.mdb"))));
+    if (inUserData)
+        QVERIFY(QFile::copy(database->path(), user.filePath(QStringLiteral("lndw32.mdb"))));
+
+    const LibraryLocation found = locateLibrary(program.path(), user.path(), installed);
+
+    const QString folder = expectedFolder == QLatin1String("program") ? program.path() : user.path();
+    QCOMPARE(found.path, QDir(folder).filePath(QStringLiteral("lndw32.mdb")));
+    QCOMPARE(found.mayCreate, mayCreate);
+}
+
+void TestFrmMain::anInstalledProgramKnowsItselfByItsDesktopEntry()
+{
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
+    const QString programFolder = prefix.filePath(QStringLiteral("bin"));
+    QVERIFY(!isInstalledProgram(programFolder));
+    QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/applications")));
+    QFile entry(prefix.filePath(QStringLiteral("share/applications/org.lendwise.Lendwise.desktop")));
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.close();
+    QVERIFY(isInstalledProgram(programFolder));
+}
+
+void TestFrmMain::anInstalledProgramOffersAnEmptyLibrary_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes: an empty library is made and opened") << int(AnswerYes);
+    QTest::newRow("no: the program ends and makes nothing") << int(AnswerNo);
+}
+
+void TestFrmMain::anInstalledProgramOffersAnEmptyLibrary()
+{
+    QFETCH(int, answer);
+    main.reset();
+    // The test program stands in for an installed one by the desktop entry beside its folder.
+    QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString entryPath = programFolder.filePath(QStringLiteral("../share/applications/org.lendwise.Lendwise.desktop"));
+    QVERIFY(QDir().mkpath(QFileInfo(entryPath).absolutePath()));
+    QFile entry(entryPath);
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.close();
+    QStandardPaths::setTestModeEnabled(true);
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir(userFolder).removeRecursively();
+    const QString userLibrary = QDir(userFolder).filePath(QStringLiteral("lndw32.mdb"));
+
+    messages->answerNext(qint16(answer));
+    QString shownTitle;
+    const int status = runStartup({}, &shownTitle);
+    const bool made = QFile::exists(userLibrary);
+    QFile::remove(entryPath);
+    QDir(userFolder).removeRecursively();
+    QStandardPaths::setTestModeEnabled(false);
+
+    QCOMPARE(messages->shown().size(), 1);
+    QCOMPARE(messages->last().kind, MessageKind::YesNo);
+    QVERIFY2(messages->last().text.contains(userLibrary), qPrintable(messages->last().text));
+    if (answer == AnswerYes) {
+        QCOMPARE(status, 0);
+        QVERIFY(made);
+        QCOMPARE(globals().DatabasePath, userLibrary);
+        QCOMPARE(shownTitle, QStringLiteral("  Lendwise Database - 32 Bit Version"));
+    } else {
+        QCOMPARE(status, 1);
+        QVERIFY(!made);
+        QVERIFY(shownTitle.isEmpty());
+    }
+}
+
+void TestFrmMain::startupOpensTheLibraryNamedOnTheCommandLine()
+{
+    main.reset();
+    QString shownTitle;
+    QCOMPARE(runStartup(database->path(), &shownTitle), 0);
+    QCOMPARE(globals().DatabasePath, database->path());
+    QCOMPARE(shownTitle, QStringLiteral("  Lendwise Database - 32 Bit Version"));
+    QVERIFY(messages->shown().isEmpty());
+
+    // A named file that is not there is refused as at every start, and nothing is offered or made.
+    shownTitle.clear();
+    QTemporaryDir elsewhere;
+    const QString missing = elsewhere.filePath(QStringLiteral("office.mdb"));
+    QCOMPARE(runStartup(missing, &shownTitle), 1);
+    QCOMPARE(messages->shown().size(), 1);
+    QCOMPARE(messages->last().kind, MessageKind::Stop);
+    QVERIFY2(messages->last().text.contains(missing), qPrintable(messages->last().text));
+    QVERIFY(!QFile::exists(missing));
+    QVERIFY(shownTitle.isEmpty());
 }
 
 QTEST_MAIN(TestFrmMain)

@@ -1,0 +1,90 @@
+#include "gui/app/CommandLine.h"
+
+#include "gui/app/LibraryLocation.h"
+#include "store/DatabaseFile.h"
+#include "store/LibraryCopy.h"
+#include "store/StoreError.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace lw {
+
+CommandLine::CommandLine(const QStringList &arguments)
+    : help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")),
+      version_({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and exit.")),
+      database_(QStringLiteral("database"),
+                QStringLiteral("Open the library in the file PATH instead of the usual one."), QStringLiteral("PATH")),
+      copyTo_(QStringLiteral("copy-to"),
+              QStringLiteral("Copy the library to the empty server database URI (postgresql://host/database) and exit."),
+              QStringLiteral("URI"))
+{
+    parser_.setApplicationDescription(QStringLiteral("Runs a small office lending library."));
+    parser_.addOptions({help_, version_, database_, copyTo_});
+    understood_ = parser_.parse(arguments) && parser_.positionalArguments().isEmpty();
+}
+
+std::optional<int> CommandLine::runWithoutWindow(QTextStream &out, QTextStream &err) const
+{
+    if (!understood_) {
+        err << refusal() << '\n';
+        return StatusUsage;
+    }
+    if (parser_.isSet(help_)) {
+        out << parser_.helpText();
+        return 0;
+    }
+    if (parser_.isSet(version_)) {
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
+        return 0;
+    }
+    if (parser_.isSet(copyTo_))
+        return copyToServer(out, err);
+    return std::nullopt;
+}
+
+int CommandLine::copyToServer(QTextStream &out, QTextStream &err) const
+{
+    // Without --database, the library the windows would open.
+    QString path = databasePath();
+    if (path.isEmpty()) {
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        path = locateLibrary(programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                             isInstalledProgram(programFolder))
+                   .path;
+    }
+    try {
+        const store::SqliteConnection file = store::openLendwiseDatabase(path);
+        store::PgConnection server = store::PgConnection::open(parser_.value(copyTo_));
+        out << store::copyLibrary(file, server).summary() << '\n';
+        return 0;
+    } catch (const store::StoreError &failure) {
+        err << failure.sentence() << '\n';
+        return StatusFailed;
+    }
+}
+
+QString CommandLine::databasePath() const
+{
+    return parser_.value(database_);
+}
+
+QString CommandLine::refusal() const
+{
+    const QString program = QStringLiteral("lendwise");
+    QString problem;
+    if (!parser_.unknownOptionNames().isEmpty()) {
+        const QString name = parser_.unknownOptionNames().constFirst();
+        problem = QStringLiteral("unknown option '%1%2'").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+    } else if (!parser_.positionalArguments().isEmpty()) {
+        problem = QStringLiteral("unexpected argument '%1'").arg(parser_.positionalArguments().constFirst());
+    } else {
+        problem = parser_.errorText();
+        if (problem.endsWith(QLatin1Char('.')))
+            problem.chop(1);
+    }
+    return QStringLiteral("%1: %2 (%1 --help lists the options).").arg(program, problem);
+}
+
+} // namespace lw

@@ -4,6 +4,7 @@
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/PictureButton.h"
+#include "gui/conventions/WindowAccess.h"
 #include "gui/conventions/WindowPlacement.h"
 
 #include <QApplication>
@@ -52,7 +53,15 @@ FrmMain::FrmMain(QWidget *parent) : QMainWindow(parent)
     buildMenus();
     buildLaunchGrid();
     buildAboutPanel();
+    applyWindowAccess(this);
+    // F1 in any window opens the help, as the Help entry does.
+    setHelpOpener([this] { launcher_.show(WorkingWindow::Help); });
     onFrmMainLoad();
+}
+
+FrmMain::~FrmMain()
+{
+    setHelpOpener({});
 }
 
 void FrmMain::buildMenus()
@@ -67,6 +76,10 @@ void FrmMain::buildMenus()
         }
         QAction *item = file->addAction(QString::fromLatin1(entry.caption));
         item->setObjectName(QString::fromLatin1(entry.menuItem));
+        if (entry.exits)
+            item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        else if (entry.window == WorkingWindow::Help)
+            item->setShortcut(QKeySequence(Qt::Key_F1));
         connect(item, &QAction::triggered, this, [this, &entry] { launch(entry); });
     }
     // A menu title of its own that acts at once when clicked.
@@ -117,6 +130,7 @@ void FrmMain::buildLaunchGrid()
         command.button->setFixedSize(QSize(56, 56));
         command.button->setIconSize(QSize(40, 40));
         command.block->setFixedWidth(blockWidth);
+        describeControl(command.button, QString::fromLatin1(entry.caption), QString::fromLatin1(entry.description));
         auto *description = new Panel3D(QString::fromLatin1(entry.descriptionPanel),
                                          QString::fromLatin1(entry.description), client);
         description->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -18,6 +18,7 @@ class FrmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit FrmMain(QWidget *parent = nullptr);
+    ~FrmMain() override;
 
     WindowLauncher &launcher() { return launcher_; }
 

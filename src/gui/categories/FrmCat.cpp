@@ -12,6 +12,7 @@
 #include "gui/conventions/GuardedField.h"
 #include "gui/conventions/Messages.h"
 #include "gui/conventions/WindowPlacement.h"
+#include "gui/conventions/WindowAccess.h"
 #include "store/DataControl.h"
 #include "store/Queries.h"
 
@@ -54,7 +55,7 @@ qint16 &mode()
 
 FrmCat::FrmCat(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmCat"), QStringLiteral("  Categories "));
+    setUpWorkingWindow(this, QStringLiteral("FrmCat"), QStringLiteral("  Categories "), &globals().CatMode);
 
     DatCat = new store::DataControl(globals().AppDatabase, this);
     DatCat->setObjectName(QStringLiteral("DatCat"));
@@ -106,11 +107,13 @@ QWidget *FrmCat::buildListPanel()
     auto *panel = makeGroupingPanel(this);
     dbgCat = new BoundGrid(QStringLiteral("dbgCat"), *DatCat, {{QStringLiteral("CatDesc"), QStringLiteral("CatDesc")}}, panel);
     dbgCat->setMinimumSize(QSize(230, 220));
+    describeControl(dbgCat, QStringLiteral("Categories"));
 
     TxtCat = new QLineEdit(panel);
     TxtCat->setObjectName(QStringLiteral("TxtCat"));
     limitCharacters(TxtCat, DescriptionWidth);
     fields_->bind(TxtCat, QStringLiteral("CatDesc"));
+    describeControl(TxtCat, QStringLiteral("Category description"), HelpText);
 
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 6, 6, 6);

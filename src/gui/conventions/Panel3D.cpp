@@ -2,6 +2,7 @@
 
 #include "gui/conventions/EditMode.h"
 
+#include <QAbstractButton>
 #include <QMouseEvent>
 
 namespace lw {
@@ -32,10 +33,29 @@ QFrame *makeGroupingPanel(QWidget *parent, const QString &objectName)
     return panel;
 }
 
+namespace {
+
+// The fixed light surfaces fix their text too: under a dark desktop palette the inherited light
+// text would fade into the grey.
+void setDarkText(QPalette &palette, QPalette::ColorRole role)
+{
+    palette.setColor(QPalette::Active, role, Qt::black);
+    palette.setColor(QPalette::Inactive, role, Qt::black);
+    palette.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+}
+
+} // namespace
+
 void setBackColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
+    setDarkText(palette, QPalette::WindowText);
+    // A push button paints its face in the button colour, not the window's.
+    if (qobject_cast<QAbstractButton *>(widget)) {
+        palette.setColor(QPalette::Button, colour);
+        setDarkText(palette, QPalette::ButtonText);
+    }
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

@@ -45,6 +45,9 @@ CaptionedButton makeCaptionedButton(const QString &buttonName, const QString &pa
     made.button = new PictureButton(buttonName, pictureName, made.block);
     made.caption = new Panel3D(panelName, caption, made.block);
     made.caption->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The panel names its button, to the eye, to a screen reader and by its mnemonic.
+    made.caption->setBuddy(made.button);
+    made.button->setAccessibleName(caption.simplified());
     auto *layout = new QVBoxLayout(made.block);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(1);

@@ -3,6 +3,7 @@
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/PictureButton.h"
+#include "gui/conventions/WindowAccess.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@
 
 namespace lw {
 
-void setUpWorkingWindow(QWidget *window, const QString &objectName, const QString &caption)
+void setUpWorkingWindow(QWidget *window, const QString &objectName, const QString &caption, const qint16 *editMode)
 {
     // Clearing single button hints on a plain window leaves its buttons; naming the wanted ones does not.
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -26,6 +27,8 @@ void setUpWorkingWindow(QWidget *window, const QString &objectName, const QStrin
     bold.setBold(true);
     window->setFont(bold);
     setBackColour(window, NormalColour);
+    applyWindowAccess(window);
+    addWorkingWindowKeys(window, editMode);
 }
 
 namespace {

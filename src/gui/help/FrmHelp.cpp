@@ -8,6 +8,7 @@
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/PictureButton.h"
 #include "gui/conventions/WindowPlacement.h"
+#include "gui/conventions/WindowAccess.h"
 #include "gui/reports/HelpPrintout.h"
 #include "gui/reports/PrintJob.h"
 
@@ -96,6 +97,7 @@ QWidget *FrmHelp::buildTopicsPanel()
     LstHelp->setSortingEnabled(false);
     LstHelp->setSelectionMode(QAbstractItemView::SingleSelection);
     LstHelp->setFixedWidth(150);
+    describeControl(LstHelp, Panel3D1->text(), Instructions);
 
     // A label measures itself by its caption, so the list it holds has to set its least size.
     auto *layout = new QVBoxLayout(Panel3D1);
@@ -125,6 +127,7 @@ QWidget *FrmHelp::buildTopicPanel()
     TxtDiscuss = new QPlainTextEdit(panel);
     TxtDiscuss->setObjectName(QStringLiteral("TxtDiscuss"));
     TxtDiscuss->setReadOnly(true);
+    describeControl(TxtDiscuss, QStringLiteral("Help text"));
     TxtDiscuss->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TxtDiscuss->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TxtDiscuss->setFrameShape(QFrame::NoFrame);

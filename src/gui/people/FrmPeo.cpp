@@ -13,6 +13,7 @@
 #include "gui/conventions/GuardedField.h"
 #include "gui/conventions/Messages.h"
 #include "gui/conventions/WindowPlacement.h"
+#include "gui/conventions/WindowAccess.h"
 #include "store/DataControl.h"
 #include "store/Queries.h"
 
@@ -60,7 +61,7 @@ qint16 &mode()
 
 FrmPeo::FrmPeo(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmPeo"), QStringLiteral("  People "));
+    setUpWorkingWindow(this, QStringLiteral("FrmPeo"), QStringLiteral("  People "), &globals().PeoMode);
 
     DatPeo = new store::DataControl(globals().AppDatabase, this);
     DatPeo->setObjectName(QStringLiteral("DatPeo"));
@@ -117,6 +118,7 @@ QWidget *FrmPeo::buildListPanel()
                             {QStringLiteral("Last Name"), QStringLiteral("PeoLname")}},
                            panel);
     dbgPeo->setMinimumSize(QSize(300, 200));
+    describeControl(dbgPeo, QStringLiteral("People"));
     dbgPeo->setColumnWidth(0, 140);
 
     // The person's number: never typed, shown nowhere, but what Save checks and the guard counts by.

@@ -65,7 +65,7 @@ QFrame *line(const QString &name, QFrame::Shape shape, QWidget *parent)
 
 FrmDef::FrmDef(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmDef"), QStringLiteral("  Setup"));
+    setUpWorkingWindow(this, QStringLiteral("FrmDef"), QStringLiteral("  Setup"), &globals().DefMode);
 
     DatLab = new store::DataControl(globals().AppDatabase, this);
     DatLab->setObjectName(QStringLiteral("DatLab"));

@@ -9,6 +9,7 @@
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/GuardedField.h"
 #include "gui/conventions/Panel3D.h"
+#include "gui/conventions/WindowAccess.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -100,6 +101,7 @@ QWidget *FrmTit::buildListBlock()
     CmbCat->setObjectName(QStringLiteral("CmbCat"));
     CmbCat->setEditable(false);
     CmbCat->setMinimumContentsLength(16);
+    describeControl(CmbCat, QStringLiteral("Category"));
     connect(CmbCat, &QComboBox::activated, this, &FrmTit::onCmbCatClicked);
 
     OptAll = new QRadioButton(QStringLiteral("All"), Panel3D1);
@@ -118,6 +120,7 @@ QWidget *FrmTit::buildListBlock()
     dbgTit->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     dbgTit->setColumnWidth(0, 56);
     dbgTit->setMinimumHeight(240);
+    describeControl(dbgTit, QStringLiteral("Titles"));
 
     auto *filters = new QHBoxLayout;
     filters->addWidget(CmbCat, 1);
@@ -243,6 +246,7 @@ QWidget *FrmTit::buildLoanPanel()
     layout->addWidget(Label1, 3, 0, 1, 4);
 
     LstPeo = new BoundList(QStringLiteral("LstPeo"), *people_, QStringLiteral("PeoName"), PnlTit2);
+    describeControl(LstPeo, QStringLiteral("People"), Label1->text());
     layout->addWidget(LstPeo, 4, 0, 1, 4);
     layout->setRowStretch(4, 1);
     layout->setColumnStretch(1, 1);

@@ -3,6 +3,7 @@
 #include "gui/app/Globals.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/Panel3D.h"
+#include "gui/conventions/WindowAccess.h"
 #include "gui/people/FrmPeo.h"
 #include "support/ScenarioSteps.h"
 #include "support/ScriptedMessages.h"
@@ -187,7 +188,7 @@ void TestFrmCat::controlsCarryTheirNamesCaptionsAndTabOrder()
         QVERIFY2(window_->findChild<QToolButton *>(QStringLiteral("CmdCat") + role), qPrintable(role));
         auto *captionPanel = window_->findChild<QLabel *>(QStringLiteral("PnlCat") + role);
         QVERIFY2(captionPanel, qPrintable(role));
-        QCOMPARE(captionPanel->text(), caption);
+        QCOMPARE(lw::withoutMnemonic(captionPanel->text()), caption);
         QCOMPARE(lw::backColour(captionPanel), lw::NormalColour);
     }
     QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("Label1"))->text(),

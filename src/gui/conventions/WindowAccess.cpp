@@ -1,0 +1,198 @@
+#include "gui/conventions/WindowAccess.h"
+
+#include "gui/conventions/EditMode.h"
+#include "gui/conventions/Panel3D.h"
+#include "gui/conventions/PictureButton.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QList>
+#include <QRegularExpression>
+#include <QSet>
+#include <QShortcut>
+
+namespace lw {
+
+namespace {
+
+std::function<void()> &helpOpener()
+{
+    static std::function<void()> open;
+    return open;
+}
+
+bool acceptsFocusByTab(const QWidget *widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabledTo(widget->window())
+        && !widget->isHidden();
+}
+
+// The picture buttons that are no tab stops join the focus chain after its last stop, in the
+// order they were made, so that the stops keep their own order among themselves.
+void reachPictureButtonsByTab(QWidget *window)
+{
+    QList<PictureButton *> added;
+    for (PictureButton *button : window->findChildren<PictureButton *>()) {
+        if (!(button->focusPolicy() & Qt::TabFocus)) {
+            button->setFocusPolicy(Qt::StrongFocus);
+            added.append(button);
+        }
+    }
+    if (added.isEmpty())
+        return;
+    QWidget *last = nullptr;
+    for (QWidget *widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain()) {
+        if (acceptsFocusByTab(widget) && !added.contains(widget))
+            last = widget;
+    }
+    for (PictureButton *button : added) {
+        if (last)
+            QWidget::setTabOrder(last, button);
+        last = button;
+    }
+}
+
+QString labelName(const QString &text)
+{
+    return withoutMnemonic(text).simplified();
+}
+
+// A box named TxtTit(3), CmbCat or LstPeo has its label in LabTit(3), LabCat or LabPeo.
+void nameBoxesByTheirLabels(QWidget *window)
+{
+    static const QRegularExpression boxName(QStringLiteral("^(Txt|Cmb|Lst)(.+)$"));
+    for (QWidget *box : window->findChildren<QWidget *>()) {
+        const QRegularExpressionMatch match = boxName.match(box->objectName());
+        if (!match.hasMatch())
+            continue;
+        auto *label = window->findChild<QLabel *>(QStringLiteral("Lab") + match.captured(2));
+        if (!label)
+            continue;
+        // A label holding '&' is a user's own caption; as a buddy it would lose the character.
+        if (!label->text().contains(QLatin1Char('&')))
+            label->setBuddy(box);
+        // A user-defined field the setup has given no label still needs a name to be read out.
+        if (box->accessibleName().isEmpty())
+            box->setAccessibleName(labelName(label->text()).isEmpty() ? QStringLiteral("Field with no label")
+                                                                      : labelName(label->text()));
+    }
+}
+
+// Each caption panel that names a button gets the first letter of one of its words that no
+// other mnemonic of the window holds; a caption whose letters are all taken gets none.
+void giveCaptionMnemonics(QWidget *window)
+{
+    QSet<QChar> taken;
+    const auto markTaken = [&taken](const QString &text) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < text.size() && text.at(at + 1) != QLatin1Char('&'))
+            taken.insert(text.at(at + 1).toUpper());
+    };
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        markTaken(button->text());
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->buddy() && !qobject_cast<Panel3D *>(label))
+            markTaken(label->text());
+    }
+    for (Panel3D *panel : window->findChildren<Panel3D *>()) {
+        if (!panel->buddy() || panel->text().contains(QLatin1Char('&')))
+            continue;
+        QString caption = panel->text();
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            const bool startsWord = i == 0 || !caption.at(i - 1).isLetterOrNumber();
+            if (!startsWord || !caption.at(i).isLetter() || taken.contains(caption.at(i).toUpper()))
+                continue;
+            taken.insert(caption.at(i).toUpper());
+            caption.insert(i, QLatin1Char('&'));
+            panel->setText(caption);
+            break;
+        }
+    }
+}
+
+void pressPrintButtonOnCtrlP(QWidget *window)
+{
+    static const QRegularExpression printName(QStringLiteral("^Cmd[A-Za-z]+Print$"));
+    const QList<PictureButton *> buttons = window->findChildren<PictureButton *>(printName);
+    if (buttons.isEmpty())
+        return;
+    PictureButton *print = buttons.constFirst();
+    auto *shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), window);
+    QObject::connect(shortcut, &QShortcut::activated, print, [print] {
+        if (print->isEnabled() && print->isVisible())
+            print->click();
+    });
+}
+
+// Applies the conventions when the window is first shown, once all its controls exist.
+class FirstShow : public QObject {
+public:
+    explicit FirstShow(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) {
+            watched->removeEventFilter(this);
+            auto *window = static_cast<QWidget *>(watched);
+            reachPictureButtonsByTab(window);
+            nameBoxesByTheirLabels(window);
+            giveCaptionMnemonics(window);
+            pressPrintButtonOnCtrlP(window);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void applyWindowAccess(QWidget *window)
+{
+    new FirstShow(window);
+}
+
+void addWorkingWindowKeys(QWidget *window, const qint16 *editMode)
+{
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    QObject::connect(help, &QShortcut::activated, window, &openHelp);
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(close, &QShortcut::activated, window, [window, editMode] {
+        if (!editMode || *editMode == EditModeBrowse)
+            window->close();
+    });
+}
+
+void setHelpOpener(std::function<void()> open)
+{
+    helpOpener() = std::move(open);
+}
+
+void openHelp()
+{
+    if (helpOpener())
+        helpOpener()();
+}
+
+void describeControl(QWidget *control, const QString &name, const QString &description)
+{
+    control->setAccessibleName(withoutMnemonic(name).simplified());
+    if (!description.isEmpty())
+        control->setAccessibleDescription(description.simplified());
+}
+
+QString withoutMnemonic(const QString &caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        plain.append(caption.at(i));
+    }
+    return plain;
+}
+
+} // namespace lw

@@ -1,0 +1,297 @@
+#include "gui/app/FrmMain.h"
+#include "gui/app/Globals.h"
+#include "gui/conventions/EditMode.h"
+#include "gui/conventions/PictureButton.h"
+#include "gui/conventions/WindowAccess.h"
+#include "support/AppTestDatabase.h"
+#include "support/ScriptedMessages.h"
+#include "support/WindowActions.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace lw;
+
+namespace {
+
+// Opens the window of the row: the main window itself, or a working window through it.
+QWidget *openWindowOf(FrmMain &main, int which)
+{
+    if (which < 0)
+        return &main;
+    return main.launcher().show(WorkingWindow(which));
+}
+
+void addWindowRows()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("FrmMain") << -1;
+    QTest::newRow("FrmTit") << int(WorkingWindow::Titles);
+    QTest::newRow("FrmCat") << int(WorkingWindow::Categories);
+    QTest::newRow("FrmPeo") << int(WorkingWindow::People);
+    QTest::newRow("FrmDef") << int(WorkingWindow::Setup);
+    QTest::newRow("FrmHelp") << int(WorkingWindow::Help);
+}
+
+// The controls a screen reader lands on, that carry no name it could read.
+void collectUnnamed(QAccessibleInterface *node, QStringList &unnamed)
+{
+    static const QList<QAccessible::Role> textBearing = {QAccessible::Button, QAccessible::CheckBox,
+                                                          QAccessible::RadioButton, QAccessible::MenuItem,
+                                                          QAccessible::PageTab};
+    static const QList<QAccessible::Role> named = {QAccessible::EditableText, QAccessible::ComboBox, QAccessible::List,
+                                                   QAccessible::Table, QAccessible::Tree, QAccessible::SpinBox};
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        auto *widget = qobject_cast<QWidget *>(child->object());
+        const QAccessible::Role role = child->role();
+        if (widget && textBearing.contains(role) && child->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed.append(widget->objectName());
+        // A box's content is no name: it needs one of its own.
+        if (widget && named.contains(role) && widget->accessibleName().trimmed().isEmpty())
+            unnamed.append(widget->objectName());
+        if (!named.contains(role))
+            collectUnnamed(child, unnamed);
+    }
+}
+
+// The relative luminance contrast of two colours (1 to 21).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a widget is drawn on: its own when it fills its background, else its parent's.
+QColor surfaceOf(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    }
+    return {};
+}
+
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+    dark.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xee));
+    return dark;
+}
+
+} // namespace
+
+class TestWindowAccess : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyControlHasAName_data() { addWindowRows(); }
+    void everyControlHasAName();
+    void everyPictureButtonIsReachedByTab_data() { addWindowRows(); }
+    void everyPictureButtonIsReachedByTab();
+    void textStaysLegibleUnderADarkPalette_data() { addWindowRows(); }
+    void textStaysLegibleUnderADarkPalette();
+
+    void fieldLabelsAreTheBuddiesOfTheirBoxes();
+    void spaceAndTheCaptionMnemonicPressAPictureButton();
+    void f1OpensTheHelpFromAnyWindow();
+    void ctrlPPrintsFromTheCurrentWindow();
+    void ctrlQExitsFromTheMainWindow();
+    void escapeClosesAWorkingWindowOnlyWhileBrowsing();
+
+private:
+    std::unique_ptr<test::AppTestDatabase> database;
+    std::unique_ptr<test::ScriptedMessages> messages;
+    std::unique_ptr<FrmMain> main;
+};
+
+void TestWindowAccess::init()
+{
+    database = std::make_unique<test::AppTestDatabase>();
+    database->addCategory(QStringLiteral("Books"));
+    database->addTitle(QStringLiteral("Moby Dick"), QStringLiteral("Books"));
+    database->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    messages = std::make_unique<test::ScriptedMessages>();
+    main = std::make_unique<FrmMain>();
+    QVERIFY(test::showActive(main.get()));
+}
+
+void TestWindowAccess::cleanup()
+{
+    main.reset();
+    messages.reset();
+    database.reset();
+    QApplication::setPalette(QPalette());
+}
+
+void TestWindowAccess::everyControlHasAName()
+{
+    QFETCH(int, which);
+    QWidget *window = openWindowOf(*main, which);
+    QVERIFY(test::showActive(window));
+    QStringList unnamed;
+    collectUnnamed(QAccessible::queryAccessibleInterface(window), unnamed);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
+}
+
+void TestWindowAccess::everyPictureButtonIsReachedByTab()
+{
+    QFETCH(int, which);
+    QWidget *window = openWindowOf(*main, which);
+    QVERIFY(test::showActive(window));
+    QSet<QString> expected;
+    for (PictureButton *button : window->findChildren<PictureButton *>()) {
+        if (button->isVisible() && button->isEnabled())
+            expected.insert(button->objectName());
+    }
+    QVERIFY(!expected.isEmpty());
+
+    // Fields that take no typing while browsing hand the focus on to Edit, so a button behind
+    // one may only be reached from the other side: the walk goes both ways.
+    QSet<QString> reached;
+    for (const Qt::KeyboardModifier direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+        for (QWidget *first = window->nextInFocusChain(); first != window; first = first->nextInFocusChain()) {
+            if ((first->focusPolicy() & Qt::TabFocus) && first->isVisible() && first->isEnabled()) {
+                first->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+        for (int step = 0; step < 100 && QApplication::focusWidget(); ++step) {
+            reached.insert(QApplication::focusWidget()->objectName());
+            QTest::keyClick(QApplication::focusWidget(), direction == Qt::NoModifier ? Qt::Key_Tab : Qt::Key_Backtab, direction);
+        }
+    }
+    QVERIFY2(reached.contains(expected), qPrintable(QStringList((expected - reached).values()).join(QLatin1Char(' '))));
+}
+
+void TestWindowAccess::textStaysLegibleUnderADarkPalette()
+{
+    QFETCH(int, which);
+    QApplication::setPalette(darkPalette());
+    QWidget *window = openWindowOf(*main, which);
+    QVERIFY(test::showActive(window));
+    QStringList faint;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        auto *label = qobject_cast<QLabel *>(widget);
+        auto *button = qobject_cast<QAbstractButton *>(widget);
+        const bool showsText = (label && !label->text().isEmpty()) || (button && !button->text().isEmpty());
+        if (!showsText || !widget->isVisible())
+            continue;
+        const QPalette::ColorRole text = widget->foregroundRole();
+        // Push and tool buttons draw their text on their own face; labels, options and boxes on
+        // the surface beneath.
+        const bool ownFace = widget->inherits("QPushButton") || widget->inherits("QToolButton");
+        const QColor on = ownFace ? widget->palette().color(QPalette::Button) : surfaceOf(widget);
+        const double ratio = contrast(widget->palette().color(text), on);
+        if (ratio < 4.5)
+            faint.append(QStringLiteral("%1 (%2:1)").arg(widget->objectName()).arg(ratio, 0, 'f', 1));
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1String(", "))));
+}
+
+void TestWindowAccess::fieldLabelsAreTheBuddiesOfTheirBoxes()
+{
+    QWidget *window = openWindowOf(*main, int(WorkingWindow::Setup));
+    QVERIFY(test::showActive(window));
+    auto *label = window->findChild<QLabel *>(QStringLiteral("LabCo(1)"));
+    auto *box = window->findChild<QLineEdit *>(QStringLiteral("TxtCo(1)"));
+    QVERIFY(label && box);
+    QCOMPARE(label->buddy(), box);
+    QCOMPARE(box->accessibleName(), label->text().simplified());
+
+    // The main window's buttons tell what their entry does.
+    auto *titles = main->findChild<QAbstractButton *>(QStringLiteral("CScmdTit"));
+    QCOMPARE(titles->accessibleName(), QStringLiteral("Titles"));
+    QVERIFY(titles->accessibleDescription().startsWith(QStringLiteral("Click here to manage the assets")));
+}
+
+void TestWindowAccess::spaceAndTheCaptionMnemonicPressAPictureButton()
+{
+    auto *setup = main->findChild<QAbstractButton *>(QStringLiteral("CSCmd3"));
+    setup->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(setup, Qt::Key_Space);
+    QVERIFY(main->launcher().openWindow(WorkingWindow::Setup));
+
+    auto *panel = main->findChild<QLabel *>(QStringLiteral("Panel3D8"));
+    QCOMPARE(panel->text(), QStringLiteral("&Help"));
+    QVERIFY(test::showActive(main.get()));
+    QTest::keyClick(main.get(), Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(main->launcher().openWindow(WorkingWindow::Help));
+}
+
+void TestWindowAccess::f1OpensTheHelpFromAnyWindow()
+{
+    QWidget *categories = main->launcher().show(WorkingWindow::Categories);
+    QVERIFY(test::showActive(categories));
+    QTest::keyClick(categories, Qt::Key_F1);
+    QWidget *help = main->launcher().openWindow(WorkingWindow::Help);
+    QVERIFY(help && help->isVisible());
+
+    help->close();
+    QVERIFY(test::showActive(main.get()));
+    QTest::keyClick(main.get(), Qt::Key_F1);
+    QVERIFY(main->launcher().openWindow(WorkingWindow::Help));
+}
+
+void TestWindowAccess::ctrlPPrintsFromTheCurrentWindow()
+{
+    QWidget *people = main->launcher().show(WorkingWindow::People);
+    QVERIFY(test::showActive(people));
+    auto *options = people->findChild<QWidget *>(QStringLiteral("PnlPrintOption"));
+    QVERIFY(options && !options->isVisible());
+    QTest::keyClick(people, Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(options->isVisible());
+}
+
+void TestWindowAccess::ctrlQExitsFromTheMainWindow()
+{
+    // The exit itself is the Exit entry's (tst_frmmain); here the key must reach it.
+    auto *exit = main->findChild<QAction *>(QStringLiteral("MnuFileExit"));
+    QSignalSpy chosen(exit, &QAction::triggered);
+    QVERIFY(test::showActive(main.get()));
+    QTest::keyClick(main.get(), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(chosen.count(), 1);
+}
+
+void TestWindowAccess::escapeClosesAWorkingWindowOnlyWhileBrowsing()
+{
+    QPointer<QWidget> categories = main->launcher().show(WorkingWindow::Categories);
+    QVERIFY(test::showActive(categories));
+    QVERIFY(test::clickButton(categories, QStringLiteral("CmdCatAdd")));
+    QCOMPARE(globals().CatMode, qint16(EditModeAdding));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(categories && categories->isVisible());
+
+    QVERIFY(test::clickButton(categories, QStringLiteral("CmdCatCancel")));
+    QCOMPARE(globals().CatMode, qint16(EditModeBrowse));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!categories || !categories->isVisible());
+}
+
+QTEST_MAIN(TestWindowAccess)
+#include "tst_windowaccess.moc"

@@ -1,6 +1,7 @@
 #include "gui/app/FrmMain.h"
 #include "gui/app/Globals.h"
 #include "gui/conventions/EditMode.h"
+#include "gui/conventions/Panel3D.h"
 #include "gui/conventions/PictureButton.h"
 #include "gui/conventions/WindowAccess.h"
 #include "support/AppTestDatabase.h"
@@ -41,6 +42,7 @@ void addWindowRows()
     QTest::newRow("FrmPeo") << int(WorkingWindow::People);
     QTest::newRow("FrmDef") << int(WorkingWindow::Setup);
     QTest::newRow("FrmHelp") << int(WorkingWindow::Help);
+    QTest::newRow("Statistics") << int(WorkingWindow::Statistics);
 }
 
 // The controls a screen reader lands on, that carry no name it could read.
@@ -237,11 +239,13 @@ void TestWindowAccess::spaceAndTheCaptionMnemonicPressAPictureButton()
     QTest::keyClick(setup, Qt::Key_Space);
     QVERIFY(main->launcher().openWindow(WorkingWindow::Setup));
 
-    auto *panel = main->findChild<QLabel *>(QStringLiteral("Panel3D8"));
-    QCOMPARE(panel->text(), QStringLiteral("&Help"));
+    // The caption keeps its text; its letter is marked and pressed beside it.
+    auto *panel = main->findChild<Panel3D *>(QStringLiteral("Panel3D8"));
+    QCOMPARE(panel->text(), QStringLiteral("Help"));
+    QCOMPARE(panel->mnemonic(), QLatin1Char('H'));
     QVERIFY(test::showActive(main.get()));
     QTest::keyClick(main.get(), Qt::Key_H, Qt::AltModifier);
-    QTRY_VERIFY(main->launcher().openWindow(WorkingWindow::Help));
+    QVERIFY(main->launcher().openWindow(WorkingWindow::Help));
 }
 
 void TestWindowAccess::f1OpensTheHelpFromAnyWindow()

@@ -3,7 +3,11 @@
 #include "gui/conventions/EditMode.h"
 
 #include <QAbstractButton>
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QShortcutEvent>
+#include <QStyle>
 
 namespace lw {
 
@@ -15,6 +19,57 @@ Panel3D::Panel3D(const QString &objectName, const QString &caption, QWidget *par
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);
     setBackColour(this, NormalColour);
+}
+
+void Panel3D::setMnemonic(qsizetype position)
+{
+    if (shortcutId_)
+        releaseShortcut(shortcutId_);
+    shortcutId_ = 0;
+    mnemonicAt_ = position >= 0 && position < text().size() ? position : -1;
+    if (mnemonicAt_ >= 0)
+        shortcutId_ = grabShortcut(QKeySequence::mnemonic(QStringLiteral("&") + text().at(mnemonicAt_)));
+    update();
+}
+
+QChar Panel3D::mnemonic() const
+{
+    return mnemonicAt_ >= 0 && mnemonicAt_ < text().size() ? text().at(mnemonicAt_) : QChar();
+}
+
+bool Panel3D::event(QEvent *event)
+{
+    if (event->type() == QEvent::Shortcut && shortcutId_
+        && static_cast<QShortcutEvent *>(event)->shortcutId() == shortcutId_) {
+        if (auto *button = qobject_cast<QAbstractButton *>(buddy())) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        }
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+void Panel3D::paintEvent(QPaintEvent *event)
+{
+    if (mnemonic().isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // The frame as a label draws it, then the caption with its one letter marked.
+    QFrame::paintEvent(event);
+    QString marked;
+    for (qsizetype i = 0; i < text().size(); ++i) {
+        if (i == mnemonicAt_)
+            marked.append(QLatin1Char('&'));
+        else if (text().at(i) == QLatin1Char('&'))
+            marked.append(QLatin1Char('&'));
+        marked.append(text().at(i));
+    }
+    QPainter painter(this);
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int flags = int(alignment()) | Qt::TextShowMnemonic | (wordWrap() ? Qt::TextWordWrap : 0);
+    style()->drawItemText(&painter, area, flags, palette(), isEnabled(), marked, foregroundRole());
 }
 
 void Panel3D::mouseReleaseEvent(QMouseEvent *event)

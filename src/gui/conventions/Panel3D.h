@@ -13,11 +13,23 @@ class Panel3D : public QLabel {
 public:
     Panel3D(const QString &objectName, const QString &caption, QWidget *parent = nullptr);
 
+    // Underlines the caption's letter at `position` and presses the buddy button on Alt and that
+    // letter. The caption's text stays as it is, so no '&' ever shows up in it.
+    void setMnemonic(qsizetype position);
+    // The underlined letter, or a null character.
+    QChar mnemonic() const;
+
 signals:
     void clicked();
 
 protected:
+    bool event(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    qsizetype mnemonicAt_ = -1;
+    int shortcutId_ = 0;
 };
 
 // A raised 3-D panel that groups other controls, such as the list and the fields of a window.

@@ -5,10 +5,13 @@
 #include "gui/conventions/PictureButton.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QList>
 #include <QRegularExpression>
 #include <QSet>
@@ -55,11 +58,6 @@ void reachPictureButtonsByTab(QWidget *window)
     }
 }
 
-QString labelName(const QString &text)
-{
-    return withoutMnemonic(text).simplified();
-}
-
 // A box named TxtTit(3), CmbCat or LstPeo has its label in LabTit(3), LabCat or LabPeo.
 void nameBoxesByTheirLabels(QWidget *window)
 {
@@ -76,8 +74,8 @@ void nameBoxesByTheirLabels(QWidget *window)
             label->setBuddy(box);
         // A user-defined field the setup has given no label still needs a name to be read out.
         if (box->accessibleName().isEmpty())
-            box->setAccessibleName(labelName(label->text()).isEmpty() ? QStringLiteral("Field with no label")
-                                                                      : labelName(label->text()));
+            box->setAccessibleName(label->text().simplified().isEmpty() ? QStringLiteral("Field with no label")
+                                                                      : label->text().simplified());
     }
 }
 
@@ -97,17 +95,20 @@ void giveCaptionMnemonics(QWidget *window)
         if (label->buddy() && !qobject_cast<Panel3D *>(label))
             markTaken(label->text());
     }
+    if (auto *main = qobject_cast<QMainWindow *>(window); main && main->menuBar()) {
+        for (const QAction *menu : main->menuBar()->actions())
+            markTaken(menu->text());
+    }
     for (Panel3D *panel : window->findChildren<Panel3D *>()) {
-        if (!panel->buddy() || panel->text().contains(QLatin1Char('&')))
+        if (!panel->buddy() || !panel->mnemonic().isNull())
             continue;
-        QString caption = panel->text();
+        const QString caption = panel->text();
         for (qsizetype i = 0; i < caption.size(); ++i) {
             const bool startsWord = i == 0 || !caption.at(i - 1).isLetterOrNumber();
             if (!startsWord || !caption.at(i).isLetter() || taken.contains(caption.at(i).toUpper()))
                 continue;
             taken.insert(caption.at(i).toUpper());
-            caption.insert(i, QLatin1Char('&'));
-            panel->setText(caption);
+            panel->setMnemonic(i);
             break;
         }
     }
@@ -178,21 +179,9 @@ void openHelp()
 
 void describeControl(QWidget *control, const QString &name, const QString &description)
 {
-    control->setAccessibleName(withoutMnemonic(name).simplified());
+    control->setAccessibleName(name.simplified());
     if (!description.isEmpty())
         control->setAccessibleDescription(description.simplified());
-}
-
-QString withoutMnemonic(const QString &caption)
-{
-    QString plain;
-    plain.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size())
-            ++i;
-        plain.append(caption.at(i));
-    }
-    return plain;
 }
 
 } // namespace lw

@@ -30,7 +30,4 @@ void openHelp();
 // A control's name and the longer text that describes it, for a screen reader.
 void describeControl(QWidget *control, const QString &name, const QString &description = {});
 
-// The caption as shown, without the marker of its mnemonic.
-QString withoutMnemonic(const QString &caption);
-
 } // namespace lw

@@ -3,7 +3,6 @@
 #include "gui/app/Globals.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/Panel3D.h"
-#include "gui/conventions/WindowAccess.h"
 #include "gui/people/FrmPeo.h"
 #include "support/ScenarioSteps.h"
 #include "support/ScriptedMessages.h"
@@ -188,7 +187,7 @@ void TestFrmCat::controlsCarryTheirNamesCaptionsAndTabOrder()
         QVERIFY2(window_->findChild<QToolButton *>(QStringLiteral("CmdCat") + role), qPrintable(role));
         auto *captionPanel = window_->findChild<QLabel *>(QStringLiteral("PnlCat") + role);
         QVERIFY2(captionPanel, qPrintable(role));
-        QCOMPARE(lw::withoutMnemonic(captionPanel->text()), caption);
+        QCOMPARE(captionPanel->text(), caption);
         QCOMPARE(lw::backColour(captionPanel), lw::NormalColour);
     }
     QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("Label1"))->text(),

@@ -1,4 +1,3 @@
-#include "gui/conventions/WindowAccess.h"
 #include "gui/app/Globals.h"
 #include "gui/app/WindowLauncher.h"
 #include "gui/conventions/BusyPointer.h"
@@ -172,8 +171,8 @@ void TestFrmHelp::openingShowsCategoriesWithItsPictureNameAndText()
     QCOMPARE(window->windowTitle(), QStringLiteral("  Help"));
     QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(control<Panel3D>("Panel3D1")->text(), QStringLiteral("  Topics"));
-    QCOMPARE(withoutMnemonic(control<Panel3D>("PnlCatCancel")->text()), QStringLiteral("Exit"));
-    QCOMPARE(withoutMnemonic(control<Panel3D>("PnlHelpPrint")->text()), QStringLiteral("Print"));
+    QCOMPARE(control<Panel3D>("PnlCatCancel")->text(), QStringLiteral("Exit"));
+    QCOMPARE(control<Panel3D>("PnlHelpPrint")->text(), QStringLiteral("Print"));
     QCOMPARE(control<QLabel>("Label1")->text(),
              QStringLiteral("Click once on any of the topics in the topics list to read the corresponding help text. "
                             "The print button prints a hardcopy of the help text currently displayed. Click on "

@@ -4,7 +4,6 @@
 #include "gui/categories/FrmCat.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/Panel3D.h"
-#include "gui/conventions/WindowAccess.h"
 #include "store/DataControl.h"
 #include "support/ScenarioSteps.h"
 #include "support/ScriptedMessages.h"
@@ -217,7 +216,7 @@ void TestFrmPeo::controlsCarryTheirNamesCaptionsAndTabOrder()
         QVERIFY2(window_->findChild<QToolButton *>(QStringLiteral("CmdPeo") + role), qPrintable(role));
         auto *captionPanel = window_->findChild<QLabel *>(QStringLiteral("PnlPeo") + role);
         QVERIFY2(captionPanel, qPrintable(role));
-        QCOMPARE(lw::withoutMnemonic(captionPanel->text()), caption);
+        QCOMPARE(captionPanel->text(), caption);
     }
 
     // While adding: Add, the six fields in order, Save.

@@ -4,6 +4,7 @@
 #include "gui/app/FrmMain.h"
 #include "gui/app/Globals.h"
 #include "gui/app/LibraryLocation.h"
+#include "gui/app/Translations.h"
 #include "gui/conventions/Messages.h"
 #include "store/DatabaseFile.h"
 #include "store/IntegrityCheck.h"
@@ -92,6 +93,7 @@ int runProgram(int argc, char *argv[])
     {
         // No display is reached for before the command line asks for a window.
         QCoreApplication withoutWindow(argc, argv);
+        installTranslations(withoutWindow);
         QTextStream out(stdout);
         QTextStream err(stderr);
         const CommandLine line(QCoreApplication::arguments());
@@ -101,6 +103,7 @@ int runProgram(int argc, char *argv[])
     if (done)
         return *done;
     QApplication app(argc, argv);
+    installTranslations(app);
     return runLendwise(app, databasePath);
 }
 

@@ -9,14 +9,16 @@
 #include "support/WindowActions.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 #include <memory>
@@ -103,6 +105,39 @@ QPalette darkPalette()
     return dark;
 }
 
+// Marks every text that passes through a translation, so that a text shown unmarked is one that
+// a translator could never reach.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("\u2039%1\u203a").arg(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The texts a window shows of its own: captions, labels, buttons, frames, menus.
+QStringList ownTexts(QWidget *window)
+{
+    QStringList texts{window->windowTitle()};
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts.append(label->text());
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget); button && button->text().size() > 1)
+            texts.append(button->text());
+        else if (auto *frame = qobject_cast<QGroupBox *>(widget))
+            texts.append(frame->title());
+    }
+    for (const QAction *action : window->findChildren<QAction *>()) {
+        if (!action->isSeparator())
+            texts.append(action->text());
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
 } // namespace
 
 class TestWindowAccess : public QObject {
@@ -119,6 +154,8 @@ private slots:
     void textStaysLegibleUnderADarkPalette_data() { addWindowRows(); }
     void textStaysLegibleUnderADarkPalette();
 
+    void everyShownTextGoesThroughTheTranslation_data() { addWindowRows(); }
+    void everyShownTextGoesThroughTheTranslation();
     void fieldLabelsAreTheBuddiesOfTheirBoxes();
     void spaceAndTheCaptionMnemonicPressAPictureButton();
     void f1OpensTheHelpFromAnyWindow();
@@ -214,6 +251,26 @@ void TestWindowAccess::textStaysLegibleUnderADarkPalette()
             faint.append(QStringLiteral("%1 (%2:1)").arg(widget->objectName()).arg(ratio, 0, 'f', 1));
     }
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1String(", "))));
+}
+
+void TestWindowAccess::everyShownTextGoesThroughTheTranslation()
+{
+    QFETCH(int, which);
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    main = std::make_unique<FrmMain>();
+    QWidget *window = openWindowOf(*main, which);
+    QVERIFY(test::showActive(window));
+    if (auto *options = window->findChild<QWidget *>(QStringLiteral("PnlPrintOption")))
+        options->show();
+    QStringList untranslated;
+    for (const QString &text : ownTexts(window)) {
+        if (!text.contains(QChar(0x2039)))
+            untranslated.append(text);
+    }
+    main.reset();
+    QCoreApplication::removeTranslator(&marking);
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1String(" | "))));
 }
 
 void TestWindowAccess::fieldLabelsAreTheBuddiesOfTheirBoxes()

@@ -12,15 +12,15 @@
 namespace lw {
 
 CommandLine::CommandLine(const QStringList &arguments)
-    : help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")),
-      version_({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and exit.")),
+    : help_({QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("lw::CommandLine", "Show this help and exit.")),
+      version_({QStringLiteral("v"), QStringLiteral("version")}, QCoreApplication::translate("lw::CommandLine", "Show the version and exit.")),
       database_(QStringLiteral("database"),
-                QStringLiteral("Open the library in the file PATH instead of the usual one."), QStringLiteral("PATH")),
+                QCoreApplication::translate("lw::CommandLine", "Open the library in the file PATH instead of the usual one."), QStringLiteral("PATH")),
       copyTo_(QStringLiteral("copy-to"),
-              QStringLiteral("Copy the library to the empty server database URI (postgresql://host/database) and exit."),
+              QCoreApplication::translate("lw::CommandLine", "Copy the library to the empty server database URI (postgresql://host/database) and exit."),
               QStringLiteral("URI"))
 {
-    parser_.setApplicationDescription(QStringLiteral("Runs a small office lending library."));
+    parser_.setApplicationDescription(QCoreApplication::translate("lw::CommandLine", "Runs a small office lending library."));
     parser_.addOptions({help_, version_, database_, copyTo_});
     understood_ = parser_.parse(arguments) && parser_.positionalArguments().isEmpty();
 }
@@ -76,15 +76,15 @@ QString CommandLine::refusal() const
     QString problem;
     if (!parser_.unknownOptionNames().isEmpty()) {
         const QString name = parser_.unknownOptionNames().constFirst();
-        problem = QStringLiteral("unknown option '%1%2'").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+        problem = QCoreApplication::translate("lw::CommandLine", "unknown option '%1%2'").arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
     } else if (!parser_.positionalArguments().isEmpty()) {
-        problem = QStringLiteral("unexpected argument '%1'").arg(parser_.positionalArguments().constFirst());
+        problem = QCoreApplication::translate("lw::CommandLine", "unexpected argument '%1'").arg(parser_.positionalArguments().constFirst());
     } else {
         problem = parser_.errorText();
         if (problem.endsWith(QLatin1Char('.')))
             problem.chop(1);
     }
-    return QStringLiteral("%1: %2 (%1 --help lists the options).").arg(program, problem);
+    return QCoreApplication::translate("lw::CommandLine", "%1: %2 (%1 --help lists the options).").arg(program, problem);
 }
 
 } // namespace lw

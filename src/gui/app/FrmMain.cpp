@@ -21,26 +21,26 @@ namespace lw {
 
 // Left column top to bottom, then the right column.
 const FrmMain::LaunchEntry FrmMain::Entries[6] = {
-    {WorkingWindow::Titles, false, "CScmdTit", "launch-titles", "PnlCatAdd", "Titles", "Panel3D1",
-     "Click here to manage the assets (or titles) you want to keep track of. Check items out and check them back in. ",
+    {WorkingWindow::Titles, false, "CScmdTit", "launch-titles", "PnlCatAdd", QT_TRANSLATE_NOOP("lw::FrmMain", "Titles"), "Panel3D1",
+     QT_TRANSLATE_NOOP("lw::FrmMain", "Click here to manage the assets (or titles) you want to keep track of. Check items out and check them back in. "),
      "MnuFileTitles"},
-    {WorkingWindow::Categories, false, "CSCmd1", "launch-categories", "Panel3D2", "Categories", "Panel3D3",
-     "Click here to maintain the categories under which you want to organize your titles. ", "MnuFileCategories"},
-    {WorkingWindow::People, false, "CSCmd2", "launch-people", "Panel3D4", "People", "Panel3D5",
-     "Click here to maintain the list of people who check titles out and in. ", "MnuFilePeople"},
-    {WorkingWindow::Setup, false, "CSCmd3", "launch-setup", "Panel3D6", "Setup", "Panel3D7",
-     "Click here to set up the program defaults: field labels, the loan period and your company's details. ",
+    {WorkingWindow::Categories, false, "CSCmd1", "launch-categories", "Panel3D2", QT_TRANSLATE_NOOP("lw::FrmMain", "Categories"), "Panel3D3",
+     QT_TRANSLATE_NOOP("lw::FrmMain", "Click here to maintain the categories under which you want to organize your titles. "), "MnuFileCategories"},
+    {WorkingWindow::People, false, "CSCmd2", "launch-people", "Panel3D4", QT_TRANSLATE_NOOP("lw::FrmMain", "People"), "Panel3D5",
+     QT_TRANSLATE_NOOP("lw::FrmMain", "Click here to maintain the list of people who check titles out and in. "), "MnuFilePeople"},
+    {WorkingWindow::Setup, false, "CSCmd3", "launch-setup", "Panel3D6", QT_TRANSLATE_NOOP("lw::FrmMain", "Setup"), "Panel3D7",
+     QT_TRANSLATE_NOOP("lw::FrmMain", "Click here to set up the program defaults: field labels, the loan period and your company's details. "),
      "MnuFileSetup"},
-    {WorkingWindow::Help, false, "CSCmd4", "launch-help", "Panel3D8", "Help", "Panel3D9",
-     "Click here to review information provided by the programmer on various topics. ", "MnuFileHelp"},
-    {WorkingWindow::Help, true, "CSCmd5", "launch-exit", "Panel3D11", "Exit", "Panel3D10",
-     " Click here to exit the program. ", "MnuFileExit"},
+    {WorkingWindow::Help, false, "CSCmd4", "launch-help", "Panel3D8", QT_TRANSLATE_NOOP("lw::FrmMain", "Help"), "Panel3D9",
+     QT_TRANSLATE_NOOP("lw::FrmMain", "Click here to review information provided by the programmer on various topics. "), "MnuFileHelp"},
+    {WorkingWindow::Help, true, "CSCmd5", "launch-exit", "Panel3D11", QT_TRANSLATE_NOOP("lw::FrmMain", "Exit"), "Panel3D10",
+     QT_TRANSLATE_NOOP("lw::FrmMain", " Click here to exit the program. "), "MnuFileExit"},
 };
 
 FrmMain::FrmMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(QStringLiteral("  Lendwise Database - 32 Bit Version"));
+    setWindowTitle(tr("  Lendwise Database - 32 Bit Version"));
     setWindowIcon(picture(QStringLiteral("lendwise")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -66,7 +66,7 @@ FrmMain::~FrmMain()
 
 void FrmMain::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("MnuFile"));
     for (const LaunchEntry &entry : Entries) {
         if (entry.exits) {
@@ -74,7 +74,7 @@ void FrmMain::buildMenus()
             addMenuOnlyWindows(file);
             file->addSeparator();
         }
-        QAction *item = file->addAction(QString::fromLatin1(entry.caption));
+        QAction *item = file->addAction(tr(entry.caption));
         item->setObjectName(QString::fromLatin1(entry.menuItem));
         if (entry.exits)
             item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -83,7 +83,7 @@ void FrmMain::buildMenus()
         connect(item, &QAction::triggered, this, [this, &entry] { launch(entry); });
     }
     // A menu title of its own that acts at once when clicked.
-    QAction *about = menuBar()->addAction(QStringLiteral("&About"));
+    QAction *about = menuBar()->addAction(tr("&About"));
     about->setObjectName(QStringLiteral("MnuAbout"));
     connect(about, &QAction::triggered, this, &FrmMain::onMnuAboutClicked);
 }
@@ -97,10 +97,10 @@ void FrmMain::addMenuOnlyWindows(QMenu *file)
         const char *menuItem;
     };
     static const MenuWindow windows[] = {
-        {WorkingWindow::Statistics, "&Statistics", "MnuFileStatistics"},
+        {WorkingWindow::Statistics, QT_TRANSLATE_NOOP("lw::FrmMain", "&Statistics"), "MnuFileStatistics"},
     };
     for (const MenuWindow &entry : windows) {
-        QAction *item = file->addAction(QString::fromLatin1(entry.caption));
+        QAction *item = file->addAction(tr(entry.caption));
         item->setObjectName(QString::fromLatin1(entry.menuItem));
         const WorkingWindow window = entry.window;
         connect(item, &QAction::triggered, this, [this, window] { trapErrors([&] { launcher_.show(window); }); });
@@ -119,20 +119,20 @@ void FrmMain::buildLaunchGrid()
     // with a little room on either side, so no caption touches the edges of its panel.
     int blockWidth = 72;
     for (const LaunchEntry &entry : Entries)
-        blockWidth = std::max(blockWidth, fontMetrics().horizontalAdvance(QString::fromLatin1(entry.caption)) + 14);
+        blockWidth = std::max(blockWidth, fontMetrics().horizontalAdvance(tr(entry.caption)) + 14);
     for (int i = 0; i < 6; ++i) {
         const LaunchEntry &entry = Entries[i];
         CaptionedButton command = makeCaptionedButton(QString::fromLatin1(entry.buttonName),
                                                       QString::fromLatin1(entry.captionPanel),
-                                                      QString::fromLatin1(entry.caption),
+                                                      tr(entry.caption),
                                                       QString::fromLatin1(entry.pictureName), client);
         command.button->setTabStop(true);
         command.button->setFixedSize(QSize(56, 56));
         command.button->setIconSize(QSize(40, 40));
         command.block->setFixedWidth(blockWidth);
-        describeControl(command.button, QString::fromLatin1(entry.caption), QString::fromLatin1(entry.description));
+        describeControl(command.button, tr(entry.caption), tr(entry.description));
         auto *description = new Panel3D(QString::fromLatin1(entry.descriptionPanel),
-                                         QString::fromLatin1(entry.description), client);
+                                         tr(entry.description), client);
         description->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         description->setMargin(6);
         description->setMinimumSize(QSize(220, 76));
@@ -163,7 +163,7 @@ void FrmMain::buildAboutPanel()
     auto *icon = new QLabel(PnlAbout);
     icon->setObjectName(QStringLiteral("ImgAbout"));
     icon->setPixmap(picture(QStringLiteral("lendwise")).pixmap(QSize(32, 32), devicePixelRatioF()));
-    auto *heading = new QLabel(QStringLiteral("About Lendwise"), PnlAbout);
+    auto *heading = new QLabel(tr("About Lendwise"), PnlAbout);
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     headingFont.setPointSizeF(9.75);
@@ -172,7 +172,7 @@ void FrmMain::buildAboutPanel()
     rule->setObjectName(QStringLiteral("Line1"));
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    auto *text = new QLabel(QStringLiteral("Lendwise keeps the catalogue of an office lending library: the titles, "
+    auto *text = new QLabel(tr("Lendwise keeps the catalogue of an office lending library: the titles, "
                                            "their categories and the people who borrow them, who has what and "
                                            "when it is due back.\n\nVersion 2.00"),
                             PnlAbout);
@@ -182,7 +182,7 @@ void FrmMain::buildAboutPanel()
     QFont plain = text->font();
     plain.setBold(false);
     text->setFont(plain);
-    auto *close = new QPushButton(QStringLiteral("Close"), PnlAbout);
+    auto *close = new QPushButton(tr("Close"), PnlAbout);
     close->setObjectName(QStringLiteral("CmdAboutClose"));
     connect(close, &QPushButton::clicked, this, &FrmMain::onCmdAboutCloseClicked);
 

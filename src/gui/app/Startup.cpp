@@ -11,6 +11,7 @@
 #include "store/StoreError.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -57,7 +58,7 @@ void describeProgram()
 // it was delivered with. Returns whether the library is now there.
 bool offerEmptyLibrary(const QString &path)
 {
-    if (askYesNo(QStringLiteral("There is no Lendwise library yet. Create an empty library in %1?")
+    if (askYesNo(QCoreApplication::translate("lw::Startup", "There is no Lendwise library yet. Create an empty library in %1?")
                      .arg(QDir::toNativeSeparators(path)))
         != AnswerYes)
         return false;

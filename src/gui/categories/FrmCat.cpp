@@ -26,21 +26,15 @@ namespace lw {
 
 namespace {
 
-const QString AddWhileUpdating = QStringLiteral(
-    "You are already in update mode. You must save or cancel the current entry before you can add another catetory.");
-const QString EditWhileUpdating = QStringLiteral(
-    "You are already adding or editing a category. You must save or cancel the current before you can use this command.");
-const QString EditWithoutRecord = QStringLiteral(
-    "No record selected. To edit a pre-existing record, you must first click on it in the list to select it. Then you "
+const char *const AddWhileUpdating = QT_TRANSLATE_NOOP("lw::FrmCat", "You are already in update mode. You must save or cancel the current entry before you can add another catetory.");
+const char *const EditWhileUpdating = QT_TRANSLATE_NOOP("lw::FrmCat", "You are already adding or editing a category. You must save or cancel the current before you can use this command.");
+const char *const EditWithoutRecord = QT_TRANSLATE_NOOP("lw::FrmCat", "No record selected. To edit a pre-existing record, you must first click on it in the list to select it. Then you "
     "may edit it. If there are no category records, you click ADD to create one.");
-const QString NothingToSave = QStringLiteral(
-    "Nothing to save. You are not in the add or edit mode in the categories table.");
-const QString DeleteWhileUpdating = QStringLiteral(
-    "You are in the update mode. You cannot delete a record until you save or cancel the changes you are making on "
+const char *const NothingToSave = QT_TRANSLATE_NOOP("lw::FrmCat", "Nothing to save. You are not in the add or edit mode in the categories table.");
+const char *const DeleteWhileUpdating = QT_TRANSLATE_NOOP("lw::FrmCat", "You are in the update mode. You cannot delete a record until you save or cancel the changes you are making on "
     "the current category record.");
-const QString NoCurrentRecord = QStringLiteral("No Current Record");
-const QString HelpText = QStringLiteral(
-    "To add a category, click ADD, type the description and click SAVE. To edit, click on the category in the list, "
+const char *const NoCurrentRecord = QT_TRANSLATE_NOOP("lw::FrmCat", "No Current Record");
+const char *const HelpText = QT_TRANSLATE_NOOP("lw::FrmCat", "To add a category, click ADD, type the description and click SAVE. To edit, click on the category in the list, "
     "click EDIT, make the change and click SAVE. Changes in spelling, etc will automatically update the titles table. "
     "Warning. If you delete a category, all titles under that catgegory will also be automatically deleted. ");
 
@@ -55,7 +49,7 @@ qint16 &mode()
 
 FrmCat::FrmCat(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmCat"), QStringLiteral("  Categories "), &globals().CatMode);
+    setUpWorkingWindow(this, QStringLiteral("FrmCat"), FrmCat::tr("  Categories "), &globals().CatMode);
 
     DatCat = new store::DataControl(globals().AppDatabase, this);
     DatCat->setObjectName(QStringLiteral("DatCat"));
@@ -80,7 +74,7 @@ void FrmCat::buildControls()
     outerLayout->addWidget(buildListPanel(), 1);
     outerLayout->addWidget(buildButtonPanel(), 0, Qt::AlignTop);
 
-    Label1 = new QLabel(HelpText, this);
+    Label1 = new QLabel(FrmCat::tr(HelpText), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label1->setWordWrap(true);
@@ -107,13 +101,13 @@ QWidget *FrmCat::buildListPanel()
     auto *panel = makeGroupingPanel(this);
     dbgCat = new BoundGrid(QStringLiteral("dbgCat"), *DatCat, {{QStringLiteral("CatDesc"), QStringLiteral("CatDesc")}}, panel);
     dbgCat->setMinimumSize(QSize(230, 220));
-    describeControl(dbgCat, QStringLiteral("Categories"));
+    describeControl(dbgCat, tr("Categories"));
 
     TxtCat = new QLineEdit(panel);
     TxtCat->setObjectName(QStringLiteral("TxtCat"));
     limitCharacters(TxtCat, DescriptionWidth);
     fields_->bind(TxtCat, QStringLiteral("CatDesc"));
-    describeControl(TxtCat, QStringLiteral("Category description"), HelpText);
+    describeControl(TxtCat, FrmCat::tr("Category description"), FrmCat::tr(HelpText));
 
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -128,14 +122,14 @@ QWidget *FrmCat::buildButtonPanel()
     auto *panel = new QWidget(this);
     auto make = [panel](const char *role, const char *caption, const char *pictureName) {
         return makeCaptionedButton(QStringLiteral("CmdCat") + QLatin1String(role), QStringLiteral("PnlCat") + QLatin1String(role),
-                                   QString::fromLatin1(caption), QString::fromLatin1(pictureName), panel);
+                                   FrmCat::tr(caption), QString::fromLatin1(pictureName), panel);
     };
-    CmdCatAdd = make("Add", "Add", "add");
-    CmdCatEdit = make("Edit", "Edit", "edit");
-    CmdCatSave = make("Save", "Save", "save");
-    CmdCatDelete = make("Delete", "Delete", "delete");
-    CmdCatCancel = make("Cancel", "Cancel/Exit", "cancel");
-    CmdCatPrint = make("Print", "Print", "print");
+    CmdCatAdd = make("Add", QT_TRANSLATE_NOOP("lw::FrmCat", "Add"), "add");
+    CmdCatEdit = make("Edit", QT_TRANSLATE_NOOP("lw::FrmCat", "Edit"), "edit");
+    CmdCatSave = make("Save", QT_TRANSLATE_NOOP("lw::FrmCat", "Save"), "save");
+    CmdCatDelete = make("Delete", QT_TRANSLATE_NOOP("lw::FrmCat", "Delete"), "delete");
+    CmdCatCancel = make("Cancel", QT_TRANSLATE_NOOP("lw::FrmCat", "Cancel/Exit"), "cancel");
+    CmdCatPrint = make("Print", QT_TRANSLATE_NOOP("lw::FrmCat", "Print"), "print");
 
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -177,7 +171,7 @@ void FrmCat::onCmdCatAddClicked()
 {
     trapErrors([&] {
         if (mode() != EditModeBrowse) {
-            showNotice(AddWhileUpdating);
+            showNotice(FrmCat::tr(AddWhileUpdating));
             return;
         }
         mode() = EditModeAdding;
@@ -192,12 +186,12 @@ void FrmCat::onCmdCatEditClicked()
 {
     trapErrors([&] {
         if (mode() != EditModeBrowse) {
-            showNotice(EditWhileUpdating);
+            showNotice(FrmCat::tr(EditWhileUpdating));
             return;
         }
         fields_->showStored();
         if (TxtCat->text().trimmed().isEmpty()) {
-            showNotice(EditWithoutRecord);
+            showNotice(FrmCat::tr(EditWithoutRecord));
             return;
         }
         if (const QString refusal = categories::refusalToEdit(TxtCat->text()); !refusal.isEmpty()) {
@@ -215,7 +209,7 @@ void FrmCat::onCmdCatSaveClicked()
 {
     trapErrors([&] {
         if (mode() == EditModeBrowse) {
-            showNotice(NothingToSave);
+            showNotice(FrmCat::tr(NothingToSave));
             return;
         }
         if (const QString refusal = categories::refusalToSave(TxtCat->text(), mode() == EditModeAdding); !refusal.isEmpty()) {
@@ -239,12 +233,12 @@ void FrmCat::onCmdCatDeleteClicked()
 {
     trapErrors([&] {
         if (mode() != EditModeBrowse) {
-            showNotice(DeleteWhileUpdating);
+            showNotice(FrmCat::tr(DeleteWhileUpdating));
             return;
         }
         fields_->showStored();
         if (TxtCat->text().trimmed().isEmpty() || !DatCat->hasCurrent()) {
-            showNotice(NoCurrentRecord);
+            showNotice(FrmCat::tr(NoCurrentRecord));
             return;
         }
         if (!confirmDeletion(TxtCat->text()))

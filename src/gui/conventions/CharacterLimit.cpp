@@ -3,6 +3,7 @@
 #include "gui/conventions/Messages.h"
 #include "store/FieldNames.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QValidator>
@@ -69,8 +70,9 @@ private:
             beep();
             return;
         }
-        showLater(QStringLiteral("This box can hold at most %1 characters; with what was pasted it would have %2. "
-                                 "Nothing was pasted, and the box keeps what it held.")
+        showLater(QCoreApplication::translate("lw::CharacterLimit",
+                                              "This box can hold at most %1 characters; with what was pasted it "
+                                              "would have %2. Nothing was pasted, and the box keeps what it held.")
                       .arg(limit_)
                       .arg(length));
     }

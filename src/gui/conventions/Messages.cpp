@@ -3,6 +3,7 @@
 #include "gui/app/Globals.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -124,7 +125,7 @@ QString inputBox(const QString &prompt)
 QString saveFileName(const QString &suggested)
 {
     return messageService()
-        .askSaveFileName(globals().AppTitle, suggested, QStringLiteral("PDF files (*.pdf)"))
+        .askSaveFileName(globals().AppTitle, suggested, QCoreApplication::translate("lw::Messages", "PDF files (*.pdf)"))
         .value_or(QString());
 }
 

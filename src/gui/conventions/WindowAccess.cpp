@@ -7,12 +7,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QList>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QList>
 #include <QRegularExpression>
 #include <QSet>
 #include <QShortcut>
@@ -74,7 +75,7 @@ void nameBoxesByTheirLabels(QWidget *window)
             label->setBuddy(box);
         // A user-defined field the setup has given no label still needs a name to be read out.
         if (box->accessibleName().isEmpty())
-            box->setAccessibleName(label->text().simplified().isEmpty() ? QStringLiteral("Field with no label")
+            box->setAccessibleName(label->text().simplified().isEmpty() ? QCoreApplication::translate("lw::WindowAccess", "Field with no label")
                                                                       : label->text().simplified());
     }
 }

@@ -31,8 +31,7 @@ namespace {
 
 constexpr QSize TopicPictureSize(32, 32);
 
-const QString Instructions = QStringLiteral(
-    "Click once on any of the topics in the topics list to read the corresponding help text. The print button "
+const char *const Instructions = QT_TRANSLATE_NOOP("lw::FrmHelp", "Click once on any of the topics in the topics list to read the corresponding help text. The print button "
     "prints a hardcopy of the help text currently displayed. Click on Cancel/Exit to exit this screen.");
 
 QFont withoutBold(QFont font)
@@ -45,7 +44,7 @@ QFont withoutBold(QFont font)
 
 FrmHelp::FrmHelp(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmHelp"), QStringLiteral("  Help"));
+    setUpWorkingWindow(this, QStringLiteral("FrmHelp"), FrmHelp::tr("  Help"));
     buildControls();
     connectHandlers();
     onFrmHelpLoad();
@@ -70,7 +69,7 @@ void FrmHelp::buildControls()
     layout->addWidget(buildTopicPanel(), 0, 1);
     layout->addWidget(buildButtons(), 1, 0, Qt::AlignTop);
 
-    Label1 = new QLabel(Instructions, this);
+    Label1 = new QLabel(FrmHelp::tr(Instructions), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->setWordWrap(true);
@@ -86,7 +85,7 @@ void FrmHelp::buildControls()
 QWidget *FrmHelp::buildTopicsPanel()
 {
     // The panel's own caption heads the list, so the list sits below the caption's line.
-    Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), QStringLiteral("  Topics"), this);
+    Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), FrmHelp::tr("  Topics"), this);
     Panel3D1->setWordWrap(false);
     Panel3D1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Panel3D1->setMargin(3);
@@ -97,7 +96,7 @@ QWidget *FrmHelp::buildTopicsPanel()
     LstHelp->setSortingEnabled(false);
     LstHelp->setSelectionMode(QAbstractItemView::SingleSelection);
     LstHelp->setFixedWidth(150);
-    describeControl(LstHelp, Panel3D1->text(), Instructions);
+    describeControl(LstHelp, Panel3D1->text(), FrmHelp::tr(Instructions));
 
     // A label measures itself by its caption, so the list it holds has to set its least size.
     auto *layout = new QVBoxLayout(Panel3D1);
@@ -127,7 +126,7 @@ QWidget *FrmHelp::buildTopicPanel()
     TxtDiscuss = new QPlainTextEdit(panel);
     TxtDiscuss->setObjectName(QStringLiteral("TxtDiscuss"));
     TxtDiscuss->setReadOnly(true);
-    describeControl(TxtDiscuss, QStringLiteral("Help text"));
+    describeControl(TxtDiscuss, FrmHelp::tr("Help text"));
     TxtDiscuss->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TxtDiscuss->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TxtDiscuss->setFrameShape(QFrame::NoFrame);
@@ -155,9 +154,9 @@ QWidget *FrmHelp::buildButtons()
 {
     auto *row = new QWidget(this);
     const CaptionedButton exit = makeCaptionedButton(QStringLiteral("CmdHelpExit"), QStringLiteral("PnlCatCancel"),
-                                                     QStringLiteral("Exit"), QStringLiteral("cancel"), row);
+                                                     FrmHelp::tr("Exit"), QStringLiteral("cancel"), row);
     const CaptionedButton print = makeCaptionedButton(QStringLiteral("CmdHelpPrint"), QStringLiteral("PnlHelpPrint"),
-                                                      QStringLiteral("Print"), QStringLiteral("print"), row);
+                                                      FrmHelp::tr("Print"), QStringLiteral("print"), row);
     CmdHelpExit = exit.button;
     CmdHelpPrint = print.button;
 

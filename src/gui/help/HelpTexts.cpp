@@ -1,5 +1,7 @@
 #include "gui/help/HelpTexts.h"
 
+#include <QCoreApplication>
+
 namespace lw {
 
 namespace {
@@ -7,7 +9,8 @@ namespace {
 // Each text is one paragraph: the window wraps it to its width and the printout breaks it at
 // blanks, so no text may hold a line break or a long stretch without a blank.
 
-const char CategoriesText[] =
+const char CategoriesText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
     "Categories are the major subdivisions of your titles: kinds of media, such as books, tapes "
     "and videos, or subject areas, such as finance, marketing and computers. Every title belongs "
     "to exactly one category. A category is named by a description of up to 25 characters, and "
@@ -20,9 +23,10 @@ const char CategoriesText[] =
     "otherwise it closes the window. Print prints the list of categories. The special category "
     "\"All Categories\" lets you browse the titles in the Titles window without regard to their "
     "category. It cannot be edited. You may delete it after a second question, but you then lose "
-    "that way of browsing until you add the category again with exactly that description.";
+    "that way of browsing until you add the category again with exactly that description.");
 
-const char PeopleText[] =
+const char PeopleText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
     "The program keeps a list of people, the borrowers, so that it always knows who has which "
     "title checked out. Every person needs a first name and a last name of up to 15 characters "
     "each. Four more fields are optional and free for your own use, for example for a department, "
@@ -32,9 +36,10 @@ const char PeopleText[] =
     "Save. While you are adding or editing, Cancel/Exit drops what you have not saved; otherwise "
     "it closes the window. To delete a person, click the name in the list and click Delete. A "
     "person who still has titles checked out cannot be deleted: check those titles in first, then "
-    "delete the person.";
+    "delete the person.");
 
-const char TitlesText[] =
+const char TitlesText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
     "Titles are the things the library lends: books, tapes, pieces of equipment or any other asset "
     "you want to keep track of. Every title has three fixed fields, its category, its title or "
     "description and its cost, and three user-defined fields whose labels are set in the Setup "
@@ -48,9 +53,10 @@ const char TitlesText[] =
     "out to another person directly, without checking it in first. To check a title in, select it "
     "and click Check-In: the borrower and both dates are cleared and the status becomes In. The "
     "options All, In and Out limit the title list to all titles, to the titles that are in or to "
-    "the titles that are out.";
+    "the titles that are out.");
 
-const char SetupText[] =
+const char SetupText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
     "The Setup window holds the settings of the whole program. There you name the user-defined "
     "fields: four labels for the fields of the people and three labels for the fields of the "
     "titles, each label up to 9 characters long. There, too, you set the default number of days "
@@ -59,9 +65,10 @@ const char SetupText[] =
     "company's address in three lines. Click Edit, make your changes and click Save to store "
     "them; Cancel/Exit drops changes you have not saved, or closes the window when you are not "
     "editing. A window that is already open shows new labels and a new number of days when it is "
-    "opened again.";
+    "opened again.");
 
-const char DatabaseText[] =
+const char DatabaseText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
     "Everything Lendwise keeps is stored in one database file, lndw32.mdb, in the program's own "
     "folder. It is an SQLite 3 database file, which the standard sqlite3 shell can open directly. "
     "In the shell the command PRAGMA integrity_check; checks the file and answers ok when it is "
@@ -70,27 +77,28 @@ const char DatabaseText[] =
     "way, neither their names nor their columns nor their rules: the program relies on them and "
     "could no longer work with a changed file. Close Lendwise before you open the file in the "
     "shell, and always take a backup copy of lndw32.mdb before any such step, so that you can put "
-    "the copy back if something goes wrong.";
+    "the copy back if something goes wrong.");
 
-const char VersionsText[] =
+const char VersionsText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
     "This is the 32-bit version of Lendwise, Version 2.00. An earlier version of the program kept "
     "its data in three random-access files, one for the people, one for the titles and one for "
     "the categories, and it grew slow once the library held many titles. This version keeps all "
     "of its data in one database file instead (see the topic Database). Data of the earlier "
     "version is not taken over: its titles, categories and people are entered again in this "
-    "version.";
+    "version.");
 
 } // namespace
 
 const std::array<HelpTopic, HelpTopicCount> &helpTopics()
 {
     static const std::array<HelpTopic, HelpTopicCount> topics{{
-        {QStringLiteral("Categories"), QStringLiteral("topic-categories"), QString::fromUtf8(CategoriesText)},
-        {QStringLiteral("People"), QStringLiteral("topic-people"), QString::fromUtf8(PeopleText)},
-        {QStringLiteral("Titles"), QStringLiteral("topic-titles"), QString::fromUtf8(TitlesText)},
-        {QStringLiteral("Setup"), QStringLiteral("topic-setup"), QString::fromUtf8(SetupText)},
-        {QStringLiteral("Database"), QStringLiteral("topic-database"), QString::fromUtf8(DatabaseText)},
-        {QStringLiteral("Versions"), QStringLiteral("topic-versions"), QString::fromUtf8(VersionsText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Categories"), QStringLiteral("topic-categories"), QCoreApplication::translate("lw::FrmHelp", CategoriesText)},
+        {QCoreApplication::translate("lw::FrmHelp", "People"), QStringLiteral("topic-people"), QCoreApplication::translate("lw::FrmHelp", PeopleText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Titles"), QStringLiteral("topic-titles"), QCoreApplication::translate("lw::FrmHelp", TitlesText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Setup"), QStringLiteral("topic-setup"), QCoreApplication::translate("lw::FrmHelp", SetupText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Database"), QStringLiteral("topic-database"), QCoreApplication::translate("lw::FrmHelp", DatabaseText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Versions"), QStringLiteral("topic-versions"), QCoreApplication::translate("lw::FrmHelp", VersionsText)},
     }};
     return topics;
 }

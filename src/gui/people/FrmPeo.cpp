@@ -31,24 +31,19 @@ namespace lw {
 
 namespace {
 
-const QString EditWhileUpdating = QStringLiteral(
-    "You are already adding or editing a person. You must save or cancel the current before you can use this command.");
-const QString EditWithoutRecord = QStringLiteral(
-    "No record selected. To edit a pre-existing record, you must first click on it in the list to select it. Then you "
+const char *const EditWhileUpdating = QT_TRANSLATE_NOOP("lw::FrmPeo", "You are already adding or editing a person. You must save or cancel the current before you can use this command.");
+const char *const EditWithoutRecord = QT_TRANSLATE_NOOP("lw::FrmPeo", "No record selected. To edit a pre-existing record, you must first click on it in the list to select it. Then you "
     "may edit it. If there are no personnel records, you click ADD to create one.");
-const QString NothingToSave = QStringLiteral(
-    "Nothing to save. You are not in the add or edit mode in the personnel table.");
-const QString DeleteWhileUpdating = QStringLiteral(
-    "You are in the update mode. You cannot delete a record until you save or cancel the changes you are making on "
+const char *const NothingToSave = QT_TRANSLATE_NOOP("lw::FrmPeo", "Nothing to save. You are not in the add or edit mode in the personnel table.");
+const char *const DeleteWhileUpdating = QT_TRANSLATE_NOOP("lw::FrmPeo", "You are in the update mode. You cannot delete a record until you save or cancel the changes you are making on "
     "the current personnel record.");
-const QString NoCurrentIdentifier = QStringLiteral("No Current Record ...");
-const QString NoCurrentRow = QStringLiteral("No Current Record .....");
-const QString ConfirmDeletion = QStringLiteral(
-    "This person does not have any titles currently checked out. Are you sure you want to delete this person now ?");
+const char *const NoCurrentIdentifier = QT_TRANSLATE_NOOP("lw::FrmPeo", "No Current Record ...");
+const char *const NoCurrentRow = QT_TRANSLATE_NOOP("lw::FrmPeo", "No Current Record .....");
+const char *const ConfirmDeletion = QT_TRANSLATE_NOOP("lw::FrmPeo", "This person does not have any titles currently checked out. Are you sure you want to delete this person now ?");
 
 // The columns behind TxtPeo(0) to TxtPeo(5); the labels of the last four come from L1 to L4.
 const char *const FieldColumns[] = {"PeoFname", "PeoLname", "PeoT1", "PeoT2", "PeoT3", "PeoT4"};
-const char *const FixedLabels[] = {" First name", " Lst Name"};
+const char *const FixedLabels[] = {QT_TRANSLATE_NOOP("lw::FrmPeo", " First name"), QT_TRANSLATE_NOOP("lw::FrmPeo", " Lst Name")};
 constexpr int FixedLabelCount = int(std::size(FixedLabels));
 constexpr int LastNameField = 1;
 
@@ -61,7 +56,7 @@ qint16 &mode()
 
 FrmPeo::FrmPeo(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmPeo"), QStringLiteral("  People "), &globals().PeoMode);
+    setUpWorkingWindow(this, QStringLiteral("FrmPeo"), FrmPeo::tr("  People "), &globals().PeoMode);
 
     DatPeo = new store::DataControl(globals().AppDatabase, this);
     DatPeo->setObjectName(QStringLiteral("DatPeo"));
@@ -114,11 +109,11 @@ QWidget *FrmPeo::buildListPanel()
 {
     auto *panel = makeGroupingPanel(this);
     dbgPeo = new BoundGrid(QStringLiteral("dbgPeo"), *DatPeo,
-                           {{QStringLiteral("First Name"), QStringLiteral("PeoFname")},
-                            {QStringLiteral("Last Name"), QStringLiteral("PeoLname")}},
+                           {{FrmPeo::tr("First Name"), QStringLiteral("PeoFname")},
+                            {FrmPeo::tr("Last Name"), QStringLiteral("PeoLname")}},
                            panel);
     dbgPeo->setMinimumSize(QSize(300, 200));
-    describeControl(dbgPeo, QStringLiteral("People"));
+    describeControl(dbgPeo, tr("People"));
     dbgPeo->setColumnWidth(0, 140);
 
     // The person's number: never typed, shown nowhere, but what Save checks and the guard counts by.
@@ -143,7 +138,7 @@ QWidget *FrmPeo::buildFieldPanel()
     for (int i = 0; i < FieldCount; ++i) {
         const QString index = QStringLiteral("(%1)").arg(i);
         LabPeo[i] = makeFieldLabel(QStringLiteral("LabPeo") + index,
-                                   i < FixedLabelCount ? QString::fromLatin1(FixedLabels[i]) : QString(), panel);
+                                   i < FixedLabelCount ? tr(FixedLabels[i]) : QString(), panel);
         LabPeo[i]->setFixedWidth(96);
 
         // No length limit: a value too long for its column is refused at Save with a sentence
@@ -166,14 +161,14 @@ QWidget *FrmPeo::buildButtonRow()
     auto *row = new QWidget(this);
     auto make = [row](const char *role, const char *caption, const char *pictureName) {
         return makeCaptionedButton(QStringLiteral("CmdPeo") + QLatin1String(role), QStringLiteral("PnlPeo") + QLatin1String(role),
-                                   QString::fromLatin1(caption), QString::fromLatin1(pictureName), row);
+                                   FrmPeo::tr(caption), QString::fromLatin1(pictureName), row);
     };
-    CmdPeoAdd = make("Add", "Add", "add");
-    CmdPeoEdit = make("Edit", "Edit", "edit");
-    CmdPeoSave = make("Save", "Save", "save");
-    CmdPeoDelete = make("Delete", "Delete", "delete");
-    CmdPeoCancel = make("Cancel", "Cancel/Exit", "cancel");
-    CmdPeoPrint = make("Print", "Print", "print");
+    CmdPeoAdd = make("Add", QT_TRANSLATE_NOOP("lw::FrmPeo", "Add"), "add");
+    CmdPeoEdit = make("Edit", QT_TRANSLATE_NOOP("lw::FrmPeo", "Edit"), "edit");
+    CmdPeoSave = make("Save", QT_TRANSLATE_NOOP("lw::FrmPeo", "Save"), "save");
+    CmdPeoDelete = make("Delete", QT_TRANSLATE_NOOP("lw::FrmPeo", "Delete"), "delete");
+    CmdPeoCancel = make("Cancel", QT_TRANSLATE_NOOP("lw::FrmPeo", "Cancel/Exit"), "cancel");
+    CmdPeoPrint = make("Print", QT_TRANSLATE_NOOP("lw::FrmPeo", "Print"), "print");
 
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -233,12 +228,12 @@ void FrmPeo::onCmdPeoEditClicked()
 {
     trapErrors([&] {
         if (mode() != EditModeBrowse) {
-            showNotice(EditWhileUpdating);
+            showNotice(FrmPeo::tr(EditWhileUpdating));
             return;
         }
         fields_->showStored();
         if (TxtPeoID->text().trimmed().isEmpty()) {
-            showNotice(EditWithoutRecord);
+            showNotice(FrmPeo::tr(EditWithoutRecord));
             return;
         }
         mode() = EditModeEditing;
@@ -252,7 +247,7 @@ void FrmPeo::onCmdPeoSaveClicked()
 {
     trapErrors([&] {
         if (mode() == EditModeBrowse) {
-            showNotice(NothingToSave);
+            showNotice(FrmPeo::tr(NothingToSave));
             return;
         }
         const QString refusal = people::refusalToSave(TxtPeoID->text(), TxtPeo[LastNameField]->text());
@@ -276,23 +271,23 @@ void FrmPeo::onCmdPeoDeleteClicked()
 {
     trapErrors([&] {
         if (mode() != EditModeBrowse) {
-            showNotice(DeleteWhileUpdating);
+            showNotice(FrmPeo::tr(DeleteWhileUpdating));
             return;
         }
         // The guard must count the titles of the row that is about to go, not of an addition
         // left pending when another window's load put this one back to browsing.
         fields_->showStored();
         if (TxtPeoID->text().trimmed().isEmpty()) {
-            showNotice(NoCurrentIdentifier);
+            showNotice(FrmPeo::tr(NoCurrentIdentifier));
             return;
         }
         if (!DatPeo->hasCurrent()) {
-            showNotice(NoCurrentRow);
+            showNotice(FrmPeo::tr(NoCurrentRow));
             return;
         }
         if (hasTitlesOut(TxtPeoID->text().trimmed().toLongLong()))
             return;
-        if (askYesNo(ConfirmDeletion) != AnswerYes)
+        if (askYesNo(FrmPeo::tr(ConfirmDeletion)) != AnswerYes)
             return;
         // The bound boxes follow the list read again, the hidden number too: empty once no rows remain.
         BusyPointer busy;

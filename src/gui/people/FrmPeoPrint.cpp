@@ -18,7 +18,7 @@ namespace lw {
 
 void FrmPeo::buildPrintOptions()
 {
-    PnlPrintOption = new PrintOptionPanel(QStringLiteral("Name "), std::nullopt, this);
+    PnlPrintOption = new PrintOptionPanel(FrmPeo::tr("Name "), std::nullopt, this);
     connect(CmdPeoPrint.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoPrintClicked);
     connect(PnlPrintOption, &PrintOptionPanel::printClicked, this, &FrmPeo::onCmdPrintGoClicked);
 }

@@ -5,6 +5,7 @@
 #include "gui/reports/PrinterError.h"
 #include "gui/reports/QtReportPrinter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace lw::reports {
@@ -45,7 +46,7 @@ bool printReport(const QString &suggestedFileName, const std::function<void(Repo
         // trap shows its message; the file is written under the hourglass again.
         restoreNormalPointer();
         const QString offer = QString::fromUtf8(failure.what())
-            + QStringLiteral(" Do you want to save the report as a PDF file instead?");
+            + QCoreApplication::translate("lw::Reports", " Do you want to save the report as a PDF file instead?");
         if (askAfterFailure(offer) != AnswerYes)
             return false;
         const QString fileName = saveFileName(QDir::home().filePath(suggestedFileName));

@@ -6,6 +6,7 @@
 #include "gui/reports/FieldText.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,7 +54,7 @@ PrintOptionPanel::PrintOptionPanel(const QString &firstCaption, const std::optio
     setLineWidth(2);
     setBackColour(this, NormalColour);
 
-    Frame1 = new QGroupBox(QStringLiteral("Fields to Include if Not Empty "), this);
+    Frame1 = new QGroupBox(QCoreApplication::translate("lw::PrintOptionPanel", "Fields to Include if Not Empty "), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto *boxes = new QVBoxLayout(Frame1);
     Check1 = checkBox(1, firstCaption, Frame1);
@@ -72,9 +73,9 @@ PrintOptionPanel::PrintOptionPanel(const QString &firstCaption, const std::optio
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(picture(QStringLiteral("print-options")).pixmap(QSize(32, 32), devicePixelRatioF()));
     Image1->setAlignment(Qt::AlignCenter);
-    CmdPrintGo = captionedPictureButton(QStringLiteral("CmdPrintGo"), QStringLiteral("Print"),
+    CmdPrintGo = captionedPictureButton(QStringLiteral("CmdPrintGo"), QCoreApplication::translate("lw::PrintOptionPanel", "Print"),
                                         QStringLiteral("print"), this);
-    CmdPrintClose = captionedPictureButton(QStringLiteral("CmdPrintClose"), QStringLiteral("Close"),
+    CmdPrintClose = captionedPictureButton(QStringLiteral("CmdPrintClose"), QCoreApplication::translate("lw::PrintOptionPanel", "Close"),
                                            QStringLiteral("close"), this);
     connect(CmdPrintGo, &QToolButton::clicked, this, &PrintOptionPanel::printClicked);
     connect(CmdPrintClose, &QToolButton::clicked, this, &PrintOptionPanel::onCmdPrintCloseClicked);

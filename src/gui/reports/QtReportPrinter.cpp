@@ -2,6 +2,7 @@
 
 #include "gui/reports/PrinterError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -33,22 +34,22 @@ QFont reportFont()
 PrinterError noDefaultPrinter()
 {
     return {PrinterError::Reason::NoDefaultPrinter,
-            QStringLiteral("No default printer is set up on this computer, so nothing was printed.")};
+            QCoreApplication::translate("lw::Reports", "No default printer is set up on this computer, so nothing was printed.")};
 }
 
 PrinterError jobNotStarted(const QString &pdfFileName)
 {
     if (pdfFileName.isEmpty())
         return {PrinterError::Reason::JobNotStarted,
-                QStringLiteral("The printer could not start the job, so nothing was printed.")};
+                QCoreApplication::translate("lw::Reports", "The printer could not start the job, so nothing was printed.")};
     return {PrinterError::Reason::JobNotStarted,
-            QStringLiteral("The PDF file \"%1\" could not be written, so nothing was saved.").arg(pdfFileName)};
+            QCoreApplication::translate("lw::Reports", "The PDF file \"%1\" could not be written, so nothing was saved.").arg(pdfFileName)};
 }
 
 PrinterError jobBroken()
 {
     return {PrinterError::Reason::JobBroken,
-            QStringLiteral("The printer stopped in the middle of the job, so the printout is not complete.")};
+            QCoreApplication::translate("lw::Reports", "The printer stopped in the middle of the job, so the printout is not complete.")};
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "gui/reports/ReportHeading.h"
 
+#include <QCoreApplication>
+
 namespace lw::reports {
 
 // The three headings side by side, so that their differences (company line, gap, page label,
@@ -8,10 +10,10 @@ namespace lw::reports {
 ReportHeading titlesHeading(const QString &category)
 {
     return {.companyLine = std::nullopt,
-            .headingText = QStringLiteral("List of Titles for Lendwise - 32 Bit"),
+            .headingText = QCoreApplication::translate("lw::Reports", "List of Titles for Lendwise - 32 Bit"),
             .gap = QStringLiteral("  "),
-            .pageLabel = QStringLiteral("Page #: "),
-            .secondLine = QStringLiteral("Selected Category : ") + category,
+            .pageLabel = QCoreApplication::translate("lw::Reports", "Page #: "),
+            .secondLine = QCoreApplication::translate("lw::Reports", "Selected Category : ") + category,
             .dashes = 50,
             .blankLinesAfterRule = 1};
 }
@@ -19,9 +21,9 @@ ReportHeading titlesHeading(const QString &category)
 ReportHeading peopleHeading()
 {
     return {.companyLine = std::nullopt,
-            .headingText = QStringLiteral("List of People for Lendwise"),
+            .headingText = QCoreApplication::translate("lw::Reports", "List of People for Lendwise"),
             .gap = QStringLiteral("  "),
-            .pageLabel = QStringLiteral("Page #: "),
+            .pageLabel = QCoreApplication::translate("lw::Reports", "Page #: "),
             .secondLine = std::nullopt,
             .dashes = 50,
             .blankLinesAfterRule = 1};
@@ -30,9 +32,9 @@ ReportHeading peopleHeading()
 ReportHeading categoriesHeading(const QString &companyTitle)
 {
     return {.companyLine = companyTitle,
-            .headingText = QStringLiteral("List of Valid Categories in Lendwise  "),
+            .headingText = QCoreApplication::translate("lw::Reports", "List of Valid Categories in Lendwise  "),
             .gap = QString(),
-            .pageLabel = QStringLiteral("Page: "),
+            .pageLabel = QCoreApplication::translate("lw::Reports", "Page: "),
             .secondLine = std::nullopt,
             .dashes = 63,
             .blankLinesAfterRule = 2};

@@ -2,6 +2,8 @@
 
 #include "gui/reports/FieldText.h"
 
+#include <QCoreApplication>
+
 #include <optional>
 
 namespace lw::reports {
@@ -13,9 +15,9 @@ std::optional<QString> statusValue(const TitleEntry &entry)
 {
     const QString status = stripBlanks(entry.status);
     if (status == QLatin1String("In"))
-        return QStringLiteral("Available");
+        return QCoreApplication::translate("lw::Reports", "Available");
     if (status == QLatin1String("Out"))
-        return QStringLiteral("Out to ") + stripBlanks(entry.borrower) + QStringLiteral(" Due: ")
+        return QCoreApplication::translate("lw::Reports", "Out to ") + stripBlanks(entry.borrower) + QCoreApplication::translate("lw::Reports", " Due: ")
                + stripBlanks(entry.dateDue);
     return std::nullopt;
 }
@@ -35,13 +37,13 @@ void TitlesReport::begin(const QString &category)
 
 void TitlesReport::addEntry(const TitleEntry &entry)
 {
-    job_.printEntryLine(Indent::FirstLine, QStringLiteral("Title"), stripBlanks(entry.title));
+    job_.printEntryLine(Indent::FirstLine, QCoreApplication::translate("lw::Reports", "Title"), stripBlanks(entry.title));
     const std::array values{entry.cost, entry.field1, entry.field2, entry.field3};
     for (std::size_t i = 0; i < values.size(); ++i)
         job_.printIncludedField(options_.fields[i], values[i]);
     if (options_.status) {
         if (const auto status = statusValue(entry))
-            job_.printEntryLine(Indent::FurtherLine, QStringLiteral("Status"), *status);
+            job_.printEntryLine(Indent::FurtherLine, QCoreApplication::translate("lw::Reports", "Status"), *status);
     }
     job_.closeEntry();
 }

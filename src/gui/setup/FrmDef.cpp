@@ -65,7 +65,7 @@ QFrame *line(const QString &name, QFrame::Shape shape, QWidget *parent)
 
 FrmDef::FrmDef(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmDef"), QStringLiteral("  Setup"), &globals().DefMode);
+    setUpWorkingWindow(this, QStringLiteral("FrmDef"), FrmDef::tr("  Setup"), &globals().DefMode);
 
     DatLab = new store::DataControl(globals().AppDatabase, this);
     DatLab->setObjectName(QStringLiteral("DatLab"));
@@ -105,28 +105,28 @@ void FrmDef::buildControls()
         for (int i = 0; i < int(boxes.size()); ++i) {
             boxes[size_t(i)] = field(QStringLiteral("TxtDef%1Lab(%2)").arg(kind).arg(i), 9, panel);
             addRow(grid, i + 1, 0,
-                   fieldLabel(QStringLiteral("LabDef%1Lab(%2)").arg(kind).arg(i), QStringLiteral(" Field-%1").arg(i + 1), panel),
+                   fieldLabel(QStringLiteral("LabDef%1Lab(%2)").arg(kind).arg(i), FrmDef::tr(" Field-%1").arg(i + 1), panel),
                    boxes[size_t(i)], QStringLiteral("L%1").arg(firstLabelColumn + i));
         }
         grid->setRowStretch(int(boxes.size()) + 1, 1);
         return grid;
     };
-    auto *people = labelColumn(QStringLiteral("Label1"), QStringLiteral("People (User-Defined Fields)"),
+    auto *people = labelColumn(QStringLiteral("Label1"), FrmDef::tr("People (User-Defined Fields)"),
                                QStringLiteral("Peo"), TxtDefPeoLab, 1);
-    auto *titles = labelColumn(QStringLiteral("Label2"), QStringLiteral("Titles (User-Defined Fields)"),
+    auto *titles = labelColumn(QStringLiteral("Label2"), FrmDef::tr("Titles (User-Defined Fields)"),
                                QStringLiteral("Tit"), TxtDefTitLab, 5);
 
     auto *days = new QGridLayout;
-    days->addWidget(heading(QStringLiteral("Label3"), QStringLiteral("# Days Till Due"), panel), 0, 0, 1, 2, Qt::AlignHCenter);
+    days->addWidget(heading(QStringLiteral("Label3"), FrmDef::tr("# Days Till Due"), panel), 0, 0, 1, 2, Qt::AlignHCenter);
     TxtDefNumDays = field(QStringLiteral("TxtDefNumDays"), 5, panel);
     // Typing is filtered key by key; the validator also keeps pasted text to digits.
     TxtDefNumDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), TxtDefNumDays));
     limitCharacters(TxtDefNumDays, 5);
     TxtDefNumDays->setMaximumWidth(64);
-    QLabel *daysLabel = fieldLabel(QStringLiteral("LabDefNumDays"), QStringLiteral(" # Days"), panel);
+    QLabel *daysLabel = fieldLabel(QStringLiteral("LabDefNumDays"), FrmDef::tr(" # Days"), panel);
     daysLabel->setAlignment(Qt::AlignCenter);
     addRow(days, 1, 0, daysLabel, TxtDefNumDays, QStringLiteral("DefDaysNum"));
-    auto *explanation = new QLabel(QStringLiteral("The default due date on titles will  be set for the date checked out + the above number of days. "), panel);
+    auto *explanation = new QLabel(FrmDef::tr("The default due date on titles will  be set for the date checked out + the above number of days. "), panel);
     explanation->setObjectName(QStringLiteral("Label5"));
     explanation->setWordWrap(true);
     explanation->setMaximumWidth(190);
@@ -140,9 +140,9 @@ void FrmDef::buildControls()
     columns->addLayout(days, 0, 4);
 
     auto *company = new QGridLayout;
-    company->addWidget(heading(QStringLiteral("Label4"), QStringLiteral("Company Information"), panel), 0, 0, 1, 2);
-    const QString companyLabels[4] = {QStringLiteral(" Company Name"), QStringLiteral(" Address-1"),
-                                      QStringLiteral(" Address-2"), QStringLiteral(" Address-3")};
+    company->addWidget(heading(QStringLiteral("Label4"), FrmDef::tr("Company Information"), panel), 0, 0, 1, 2);
+    const QString companyLabels[4] = {FrmDef::tr(" Company Name"), FrmDef::tr(" Address-1"),
+                                      FrmDef::tr(" Address-2"), FrmDef::tr(" Address-3")};
     const QString companyColumns[4] = {QStringLiteral("CompanyName"), QStringLiteral("Address-1"),
                                        QStringLiteral("Address-2"), QStringLiteral("Address-3")};
     for (int i = 0; i < 4; ++i) {
@@ -156,9 +156,9 @@ void FrmDef::buildControls()
     panelLayout->addWidget(line(QStringLiteral("Line3"), QFrame::HLine, panel));
     panelLayout->addLayout(company);
 
-    const CaptionedButton edit = makeCaptionedButton(QStringLiteral("CmdLabEdit"), QStringLiteral("PnlLabEdit"), QStringLiteral("Edit"), QStringLiteral("edit"), this);
-    const CaptionedButton save = makeCaptionedButton(QStringLiteral("CmdLabSave"), QStringLiteral("PnlLabSave"), QStringLiteral("Save"), QStringLiteral("save"), this);
-    const CaptionedButton cancel = makeCaptionedButton(QStringLiteral("CmdLabCancel"), QStringLiteral("PnlLabCancel"), QStringLiteral("Cancel/Exit"), QStringLiteral("cancel"), this);
+    const CaptionedButton edit = makeCaptionedButton(QStringLiteral("CmdLabEdit"), QStringLiteral("PnlLabEdit"), FrmDef::tr("Edit"), QStringLiteral("edit"), this);
+    const CaptionedButton save = makeCaptionedButton(QStringLiteral("CmdLabSave"), QStringLiteral("PnlLabSave"), FrmDef::tr("Save"), QStringLiteral("save"), this);
+    const CaptionedButton cancel = makeCaptionedButton(QStringLiteral("CmdLabCancel"), QStringLiteral("PnlLabCancel"), FrmDef::tr("Cancel/Exit"), QStringLiteral("cancel"), this);
     CmdLabEdit = edit.button;
     CmdLabSave = save.button;
     CmdLabCancel = cancel.button;
@@ -168,7 +168,7 @@ void FrmDef::buildControls()
     connect(CmdLabSave, &QToolButton::clicked, this, &FrmDef::onCmdLabSaveClicked);
     connect(CmdLabCancel, &QToolButton::clicked, this, &FrmDef::onCmdLabCancelClicked);
 
-    auto *help = new QLabel(QStringLiteral("You must click on EDIT to enter information on this screen and SAVE to make sure the "
+    auto *help = new QLabel(FrmDef::tr("You must click on EDIT to enter information on this screen and SAVE to make sure the "
                                            "information is saved in the database. Click on CANCEL/EXIT to drop what you typed, "
                                            "or, when you are not editing, to leave this screen."),
                             this);
@@ -214,7 +214,7 @@ void FrmDef::onCmdLabEditClicked()
     trapErrors([&] {
         // Without the row there is nothing a save could write into.
         if (!DatLab->hasCurrent()) {
-            showStop(QStringLiteral("The database has no settings row, so the setup cannot be edited. Nothing was changed."));
+            showStop(FrmDef::tr("The database has no settings row, so the setup cannot be edited. Nothing was changed."));
             return;
         }
         globals().DefMode = EditModeEditing;
@@ -229,7 +229,7 @@ void FrmDef::onCmdLabSaveClicked()
             return;
         const int days = TxtDefNumDays->text().toInt();
         if (days > LongestLoanPeriod) {
-            showNotice(QStringLiteral("The number of days till due can be at most %1; this one is %2. "
+            showNotice(FrmDef::tr("The number of days till due can be at most %1; this one is %2. "
                                       "Please type a smaller number of days.")
                            .arg(LongestLoanPeriod)
                            .arg(days));

@@ -30,7 +30,7 @@ namespace lw {
 
 namespace {
 
-const QString Caption = QStringLiteral("Statistics");
+const char *const Caption = QT_TRANSLATE_NOOP("lw::FrmStats", "Statistics");
 
 QChartView *makeChartView(const QString &name, const QString &accessibleName, QWidget *parent)
 {
@@ -70,7 +70,7 @@ void replaceChart(QChartView *view, QChart *chart, const QStringList &numbers)
 
 FrmStats::FrmStats(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmStats"), Caption);
+    setUpWorkingWindow(this, QStringLiteral("FrmStats"), FrmStats::tr(Caption));
     buildControls();
     connect(CmdStatsRefresh.button, &QToolButton::clicked, this, &FrmStats::onCmdStatsRefreshClicked);
     connect(CmdStatsPrint.button, &QToolButton::clicked, this, &FrmStats::onCmdStatsPrintClicked);
@@ -94,20 +94,20 @@ QTableView *FrmStats::makeGrid(const QString &name, const QStringList &headings,
 
 void FrmStats::buildControls()
 {
-    chtLoansByMonth = makeChartView(QStringLiteral("chtLoansByMonth"), QStringLiteral("Loans per month"), this);
-    chtByCategory = makeChartView(QStringLiteral("chtByCategory"), QStringLiteral("Titles per category"), this);
-    dbgTopTitles = makeGrid(QStringLiteral("dbgTopTitles"), {QStringLiteral("Title"), QStringLiteral("Loans")}, topTitles_);
-    dbgTopTitles->setAccessibleName(QStringLiteral("The most lent titles"));
+    chtLoansByMonth = makeChartView(QStringLiteral("chtLoansByMonth"), FrmStats::tr("Loans per month"), this);
+    chtByCategory = makeChartView(QStringLiteral("chtByCategory"), FrmStats::tr("Titles per category"), this);
+    dbgTopTitles = makeGrid(QStringLiteral("dbgTopTitles"), {FrmStats::tr("Title"), FrmStats::tr("Loans")}, topTitles_);
+    dbgTopTitles->setAccessibleName(FrmStats::tr("The most lent titles"));
     dbgTopPeople = makeGrid(QStringLiteral("dbgTopPeople"),
-                            {QStringLiteral("Person"), QStringLiteral("Loans"), QStringLiteral("Out now")}, topPeople_);
-    dbgTopPeople->setAccessibleName(QStringLiteral("The most active borrowers"));
+                            {FrmStats::tr("Person"), FrmStats::tr("Loans"), FrmStats::tr("Out now")}, topPeople_);
+    dbgTopPeople->setAccessibleName(FrmStats::tr("The most active borrowers"));
 
     CmdStatsRefresh = makeCaptionedButton(QStringLiteral("CmdStatsRefresh"), QStringLiteral("PnlStatsRefresh"),
-                                          QStringLiteral("Refresh"), QStringLiteral("search"), this);
+                                          FrmStats::tr("Refresh"), QStringLiteral("search"), this);
     CmdStatsPrint = makeCaptionedButton(QStringLiteral("CmdStatsPrint"), QStringLiteral("PnlStatsPrint"),
-                                        QStringLiteral("Print"), QStringLiteral("print"), this);
+                                        FrmStats::tr("Print"), QStringLiteral("print"), this);
     CmdStatsSave = makeCaptionedButton(QStringLiteral("CmdStatsSave"), QStringLiteral("PnlStatsSave"),
-                                       QStringLiteral("Save"), QStringLiteral("save"), this);
+                                       FrmStats::tr("Save"), QStringLiteral("save"), this);
 
     auto *grid = new QGridLayout;
     grid->addWidget(chtLoansByMonth, 0, 0);
@@ -172,17 +172,17 @@ void FrmStats::onCmdStatsPrintClicked()
         const QImage months = chtLoansByMonth->grab().toImage();
         const QImage categories = chtByCategory->grab().toImage();
         reports::printReport(QStringLiteral("Lendwise statistics.pdf"), [&](reports::ReportPrinter &printer) {
-            printer.printLine(reports::ReportMargin + QStringLiteral("Lendwise statistics, ")
+            printer.printLine(reports::ReportMargin + FrmStats::tr("Lendwise statistics, ")
                               + loans::shortDate(clock().today(), QLocale()));
             reports::PrintBlankLine(printer);
             printer.printPicture(months, stats::loansByMonthText(figures_), 0.3);
             printer.printPicture(categories, stats::byCategoryText(figures_), 0.3);
-            printer.printLine(reports::ReportMargin + QStringLiteral("Most lent titles"));
+            printer.printLine(reports::ReportMargin + FrmStats::tr("Most lent titles"));
             for (const statistics::LentTitle &title : figures_.topTitles)
                 printer.printLine(reports::ReportMargin + QStringLiteral("%1 %2").arg(title.name, -35).arg(title.loans, 6));
             reports::PrintBlankLine(printer);
-            printer.printLine(reports::ReportMargin + QStringLiteral("%1 %2 %3").arg(QStringLiteral("Most active borrowers"), -31)
-                                                          .arg(QStringLiteral("Loans"), 6).arg(QStringLiteral("Out now"), 8));
+            printer.printLine(reports::ReportMargin + QStringLiteral("%1 %2 %3").arg(FrmStats::tr("Most active borrowers"), -31)
+                                                          .arg(FrmStats::tr("Loans"), 6).arg(FrmStats::tr("Out now"), 8));
             for (const statistics::Borrower &person : figures_.topBorrowers)
                 printer.printLine(reports::ReportMargin
                                   + QStringLiteral("%1 %2 %3").arg(person.name, -31).arg(person.loans, 6).arg(person.outNow, 8));
@@ -195,7 +195,7 @@ void FrmStats::onCmdStatsSaveClicked()
 {
     trapErrors([&] {
         const std::optional<QString> chosen = messageService().askSaveFileName(
-            Caption, QStringLiteral("Lendwise statistics.png"), QStringLiteral("PNG image (*.png);;PDF document (*.pdf)"));
+            FrmStats::tr(Caption), QStringLiteral("Lendwise statistics.png"), FrmStats::tr("PNG image (*.png);;PDF document (*.pdf)"));
         if (!chosen || chosen->isEmpty())
             return;
         BusyPointer busy;
@@ -205,7 +205,7 @@ void FrmStats::onCmdStatsSaveClicked()
         bool written = file.open(QIODevice::WriteOnly);
         if (written && chosen->endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
             QPdfWriter pdf(&file);
-            pdf.setTitle(Caption);
+            pdf.setTitle(FrmStats::tr(Caption));
             QPainter painter(&pdf);
             const QRect page = painter.viewport();
             painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture.size()).scaled(page.size(), Qt::KeepAspectRatio)), picture);
@@ -214,7 +214,7 @@ void FrmStats::onCmdStatsSaveClicked()
             written = picture.save(&file, "PNG");
         }
         if (!written || !file.commit())
-            showStop(QStringLiteral("The charts could not be saved to %1: %2").arg(*chosen, file.errorString()));
+            showStop(FrmStats::tr("The charts could not be saved to %1: %2").arg(*chosen, file.errorString()));
     });
 }
 

@@ -4,6 +4,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QFont>
 #include <QLegend>
 #include <QLocale>
@@ -77,8 +78,8 @@ void attach(QChart *chart, QAbstractBarSeries *series, const QStringList &catego
 QChart *loansByMonthChart(const statistics::Figures &figures, const QPalette &palette)
 {
     auto *chart = new QChart;
-    QBarSet *started = barSet(QStringLiteral("Loans"), palette.color(QPalette::Highlight));
-    QBarSet *late = barSet(QStringLiteral("Returned late"), QColor(0xc0, 0x30, 0x30));
+    QBarSet *started = barSet(QCoreApplication::translate("lw::FrmStats", "Loans"), palette.color(QPalette::Highlight));
+    QBarSet *late = barSet(QCoreApplication::translate("lw::FrmStats", "Returned late"), QColor(0xc0, 0x30, 0x30));
     QStringList months;
     int largest = 0;
     for (const statistics::Month &month : figures.months) {
@@ -91,16 +92,16 @@ QChart *loansByMonthChart(const statistics::Figures &figures, const QPalette &pa
     series->append(started);
     series->append(late);
     attach(chart, series, months, largest);
-    styleChart(chart, QStringLiteral("Loans per month"), palette);
+    styleChart(chart, QCoreApplication::translate("lw::FrmStats", "Loans per month"), palette);
     return chart;
 }
 
 QChart *byCategoryChart(const statistics::Figures &figures, const QPalette &palette)
 {
     auto *chart = new QChart;
-    QBarSet *in = barSet(QStringLiteral("In"), QColor(0x3a, 0x8f, 0x4a));
-    QBarSet *out = barSet(QStringLiteral("Out"), palette.color(QPalette::Highlight));
-    QBarSet *overdue = barSet(QStringLiteral("Overdue"), QColor(0xc0, 0x30, 0x30));
+    QBarSet *in = barSet(QCoreApplication::translate("lw::FrmStats", "In"), QColor(0x3a, 0x8f, 0x4a));
+    QBarSet *out = barSet(QCoreApplication::translate("lw::FrmStats", "Out"), palette.color(QPalette::Highlight));
+    QBarSet *overdue = barSet(QCoreApplication::translate("lw::FrmStats", "Overdue"), QColor(0xc0, 0x30, 0x30));
     QStringList names;
     int largest = 0;
     for (const statistics::Category &category : figures.categories) {
@@ -115,7 +116,7 @@ QChart *byCategoryChart(const statistics::Figures &figures, const QPalette &pale
     series->append(out);
     series->append(overdue);
     attach(chart, series, names, largest);
-    styleChart(chart, QStringLiteral("Titles per category"), palette);
+    styleChart(chart, QCoreApplication::translate("lw::FrmStats", "Titles per category"), palette);
     return chart;
 }
 
@@ -123,7 +124,7 @@ QStringList loansByMonthText(const statistics::Figures &figures)
 {
     QStringList lines;
     for (const statistics::Month &month : figures.months)
-        lines.append(QStringLiteral("%1: %2 loans, %3 returned late").arg(monthName(month.first)).arg(month.loansStarted).arg(month.returnedLate));
+        lines.append(QCoreApplication::translate("lw::FrmStats", "%1: %2 loans, %3 returned late").arg(monthName(month.first)).arg(month.loansStarted).arg(month.returnedLate));
     return lines;
 }
 

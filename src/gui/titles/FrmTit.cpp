@@ -35,7 +35,7 @@ void addSorted(QComboBox *list, const QString &text, const QVariant &data)
 
 FrmTit::FrmTit(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmTit"), QStringLiteral("  Lendwise :  32 Bit Version"), &globals().TitMode);
+    setUpWorkingWindow(this, QStringLiteral("FrmTit"), FrmTit::tr("  Lendwise :  32 Bit Version"), &globals().TitMode);
 
     DatTit = new store::DataControl(globals().AppDatabase, this);
     DatTit->setObjectName(QStringLiteral("DatTit"));

@@ -75,7 +75,7 @@ void FrmTit::onCmdTitAddClicked()
     trapErrors([&] {
         ModuleGlobals &g = globals();
         if (g.TitMode != EditModeBrowse) {
-            showNotice(QStringLiteral("You are already in update mode. You must save or cancel the current entry before "
+            showNotice(FrmTit::tr("You are already in update mode. You must save or cancel the current entry before "
                                       "you can add another title."));
             return;
         }
@@ -99,12 +99,12 @@ void FrmTit::onCmdTitEditClicked()
     trapErrors([&] {
         ModuleGlobals &g = globals();
         if (g.TitMode != EditModeBrowse) {
-            showNotice(QStringLiteral("You are already adding or editing a title. You must save or cancel the current "
+            showNotice(FrmTit::tr("You are already adding or editing a title. You must save or cancel the current "
                                       "before you can use this command."));
             return;
         }
         if (!titleIsSelected()) {
-            showNotice(QStringLiteral("No record selected. To edit a pre-existing record, you must first click on it in "
+            showNotice(FrmTit::tr("No record selected. To edit a pre-existing record, you must first click on it in "
                                       "the list to select it. Then you may edit it. If there are no titles records, you "
                                       "click ADD to create one."));
             return;
@@ -155,16 +155,16 @@ void FrmTit::onCmdTitDeleteClicked()
 {
     trapErrors([&] {
         if (globals().TitMode != EditModeBrowse) {
-            showNotice(QStringLiteral("You are in the update mode. You cannot delete a record until you save or cancel "
+            showNotice(FrmTit::tr("You are in the update mode. You cannot delete a record until you save or cancel "
                                       "the changes you are making on the current title record."));
             return;
         }
         if (!titleIsSelected() || DatTit->bof() || DatTit->eof() || !DatTit->hasCurrent()) {
-            showNotice(QStringLiteral("No Current Record"));
+            showNotice(FrmTit::tr("No Current Record"));
             return;
         }
         beep();
-        if (askYesNo(QStringLiteral("Are you sure you want to delete this title?")) != AnswerYes)
+        if (askYesNo(FrmTit::tr("Are you sure you want to delete this title?")) != AnswerYes)
             return;
         BusyPointer busy;
         DatTit->deleteCurrent();
@@ -209,7 +209,7 @@ void FrmTit::testDateField(int index)
 {
     if (loans::passesDateTest(field(index), QLocale(), clock().today()))
         return;
-    showNotice(QStringLiteral("Invalid Date Format !"));
+    showNotice(FrmTit::tr("Invalid Date Format !"));
     TxtTit[index]->clear();
     TxtTit[index]->setFocus();
 }
@@ -224,7 +224,7 @@ void FrmTit::testCategoryField()
     if (titles::categoryIsOnFile(globals().AppDatabase, typed))
         return;
     beep();
-    showPlain(QStringLiteral("Invalid category. Perhaps you did not spell the category correctly. Either correct the "
+    showPlain(FrmTit::tr("Invalid category. Perhaps you did not spell the category correctly. Either correct the "
                              "spelling or click on on one of the available categories in the categories drop-down list "
                              "control."));
     TxtTit[FieldCategory]->clear();

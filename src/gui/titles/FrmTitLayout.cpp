@@ -38,24 +38,24 @@ struct TitleFieldDescription {
 };
 
 constexpr TitleFieldDescription TitleFields[FrmTit::TitleFieldCount] = {
-    {"CatDesc", 25, " Category", false, true},
-    {"TitleName", 35, " Title/Desc", true, true},
-    {"TitleCost", 10, " Cost", true, true},
+    {"CatDesc", 25, QT_TRANSLATE_NOOP("lw::FrmTit", " Category"), false, true},
+    {"TitleName", 35, QT_TRANSLATE_NOOP("lw::FrmTit", " Title/Desc"), true, true},
+    {"TitleCost", 10, QT_TRANSLATE_NOOP("lw::FrmTit", " Cost"), true, true},
     {"T1", 60, nullptr, true, true},
     {"T2", 60, nullptr, true, true},
     {"T3", 60, nullptr, true, true},
     {"CatNumb", 0, nullptr, false, false},
     {"PeoID", 0, nullptr, false, false},
-    {"DateDue", 0, " Date Due", false, true},
-    {"DateOut", 0, " Date Out", false, true},
-    {"PeoName", 0, " Name", false, true},
-    {"Status", 0, "Status", false, true},
+    {"DateDue", 0, QT_TRANSLATE_NOOP("lw::FrmTit", " Date Due"), false, true},
+    {"DateOut", 0, QT_TRANSLATE_NOOP("lw::FrmTit", " Date Out"), false, true},
+    {"PeoName", 0, QT_TRANSLATE_NOOP("lw::FrmTit", " Name"), false, true},
+    {"Status", 0, QT_TRANSLATE_NOOP("lw::FrmTit", "Status"), false, true},
 };
 
 CaptionedButton captioned(const char *role, const char *caption, const char *pictureName, QWidget *parent)
 {
     return makeCaptionedButton(QStringLiteral("CmdTit%1").arg(QLatin1String(role)), QStringLiteral("PnlTit%1").arg(QLatin1String(role)),
-                               QLatin1String(caption), QLatin1String(pictureName), parent);
+                               FrmTit::tr(caption), QLatin1String(pictureName), parent);
 }
 
 } // namespace
@@ -101,26 +101,26 @@ QWidget *FrmTit::buildListBlock()
     CmbCat->setObjectName(QStringLiteral("CmbCat"));
     CmbCat->setEditable(false);
     CmbCat->setMinimumContentsLength(16);
-    describeControl(CmbCat, QStringLiteral("Category"));
+    describeControl(CmbCat, tr("Category"));
     connect(CmbCat, &QComboBox::activated, this, &FrmTit::onCmbCatClicked);
 
-    OptAll = new QRadioButton(QStringLiteral("All"), Panel3D1);
+    OptAll = new QRadioButton(tr("All"), Panel3D1);
     OptAll->setObjectName(QStringLiteral("OptAll"));
-    OptIn = new QRadioButton(QStringLiteral("In"), Panel3D1);
+    OptIn = new QRadioButton(tr("In"), Panel3D1);
     OptIn->setObjectName(QStringLiteral("OptIn"));
-    OptOut = new QRadioButton(QStringLiteral("Out"), Panel3D1);
+    OptOut = new QRadioButton(tr("Out"), Panel3D1);
     OptOut->setObjectName(QStringLiteral("OptOut"));
     OptAll->setChecked(true);
     for (QRadioButton *option : {OptAll, OptIn, OptOut})
         connect(option, &QRadioButton::clicked, this, &FrmTit::onOptStatusClicked);
 
-    dbgTit = new BoundGrid(QStringLiteral("dbgTit"), *DatTit, {{QStringLiteral("Status"), QStringLiteral("Status")},
-                                                                {QStringLiteral("Title"), QStringLiteral("TitleName")}},
+    dbgTit = new BoundGrid(QStringLiteral("dbgTit"), *DatTit, {{tr("Status"), QStringLiteral("Status")},
+                                                                {tr("Title"), QStringLiteral("TitleName")}},
                            Panel3D1);
     dbgTit->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     dbgTit->setColumnWidth(0, 56);
     dbgTit->setMinimumHeight(240);
-    describeControl(dbgTit, QStringLiteral("Titles"));
+    describeControl(dbgTit, tr("Titles"));
 
     auto *filters = new QHBoxLayout;
     filters->addWidget(CmbCat, 1);
@@ -182,7 +182,7 @@ QLineEdit *FrmTit::makeField(int index, QWidget *parent)
 QLabel *FrmTit::makeFieldLabel(int index, QWidget *parent)
 {
     const char *caption = TitleFields[index].caption;
-    QLabel *label = lw::makeFieldLabel(QStringLiteral("LabTit(%1)").arg(index), caption ? QLatin1String(caption) : QString(), parent);
+    QLabel *label = lw::makeFieldLabel(QStringLiteral("LabTit(%1)").arg(index), caption ? tr(caption) : QString(), parent);
     label->setMinimumWidth(78);
     LabTit[index] = label;
     return label;
@@ -234,11 +234,11 @@ QWidget *FrmTit::buildLoanPanel()
     layout->addWidget(statusLabel, 1, 2, Qt::AlignHCenter | Qt::AlignBottom);
     layout->addWidget(status, 2, 2, Qt::AlignHCenter);
 
-    CmdTitCheckOut = captioned("CheckOut", "Check-Out", "checkout", PnlTit2);
+    CmdTitCheckOut = captioned("CheckOut", QT_TRANSLATE_NOOP("lw::FrmTit", "Check-Out"), "checkout", PnlTit2);
     CmdTitCheckOut.block->setFixedWidth(84);
     layout->addWidget(CmdTitCheckOut.block, 0, 3, 3, 1, Qt::AlignTop);
 
-    Label1 = new QLabel(QStringLiteral("To Check Out:  Select Person, Then Click Check-Out Button"), PnlTit2);
+    Label1 = new QLabel(FrmTit::tr("To Check Out:  Select Person, Then Click Check-Out Button"), PnlTit2);
     Label1->setObjectName(QStringLiteral("Label1"));
     QPalette hint = Label1->palette();
     hint.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
@@ -246,7 +246,7 @@ QWidget *FrmTit::buildLoanPanel()
     layout->addWidget(Label1, 3, 0, 1, 4);
 
     LstPeo = new BoundList(QStringLiteral("LstPeo"), *people_, QStringLiteral("PeoName"), PnlTit2);
-    describeControl(LstPeo, QStringLiteral("People"), Label1->text());
+    describeControl(LstPeo, tr("People"), Label1->text());
     layout->addWidget(LstPeo, 4, 0, 1, 4);
     layout->setRowStretch(4, 1);
     layout->setColumnStretch(1, 1);
@@ -256,15 +256,15 @@ QWidget *FrmTit::buildLoanPanel()
 QWidget *FrmTit::buildButtonRows()
 {
     auto *rows = new QWidget(this);
-    CmdTitAdd = captioned("Add", "Add", "add", rows);
-    CmdTitEdit = captioned("Edit", "Edit", "edit", rows);
-    CmdTitSave = captioned("Save", "Save", "save", rows);
-    CmdTitDelete = captioned("Delete", "Delete", "delete", rows);
-    CmdTitCancel = captioned("Cancel", "Cancel/Exit", "cancel", rows);
+    CmdTitAdd = captioned("Add", QT_TRANSLATE_NOOP("lw::FrmTit", "Add"), "add", rows);
+    CmdTitEdit = captioned("Edit", QT_TRANSLATE_NOOP("lw::FrmTit", "Edit"), "edit", rows);
+    CmdTitSave = captioned("Save", QT_TRANSLATE_NOOP("lw::FrmTit", "Save"), "save", rows);
+    CmdTitDelete = captioned("Delete", QT_TRANSLATE_NOOP("lw::FrmTit", "Delete"), "delete", rows);
+    CmdTitCancel = captioned("Cancel", QT_TRANSLATE_NOOP("lw::FrmTit", "Cancel/Exit"), "cancel", rows);
     // Print is connected with the titles report, in FrmTitPrint.cpp.
-    CmdTitPrint = captioned("Print", "Print", "print", rows);
-    CmdTitCheckIn = captioned("CheckIn", "Check-In", "checkin", rows);
-    CmdTitSearch = captioned("Search", "Search", "search", rows);
+    CmdTitPrint = captioned("Print", QT_TRANSLATE_NOOP("lw::FrmTit", "Print"), "print", rows);
+    CmdTitCheckIn = captioned("CheckIn", QT_TRANSLATE_NOOP("lw::FrmTit", "Check-In"), "checkin", rows);
+    CmdTitSearch = captioned("Search", QT_TRANSLATE_NOOP("lw::FrmTit", "Search"), "search", rows);
     CmdTitAdd.button->setTabStop(true);
     CmdTitSave.button->setTabStop(true);
 

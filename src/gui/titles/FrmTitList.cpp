@@ -67,7 +67,7 @@ void FrmTit::assignChosenCategory()
     }
     if (chosen == field(FieldCategory).trimmed())
         return;
-    if (askOkCancel(QStringLiteral("Change category to ") + chosen + QStringLiteral("?")) == AnswerOk) {
+    if (askOkCancel(FrmTit::tr("Change category to ") + chosen + QStringLiteral("?")) == AnswerOk) {
         setField(FieldCategory, chosen);
         setField(FieldCategoryNumber, number);
     }
@@ -95,12 +95,12 @@ void FrmTit::onCmdTitSearchClicked()
     if (listIsLocked())
         return;
     trapErrors([&] {
-        const QString answer = inputBox(QStringLiteral("Enter title <or portion> to search for in current category :"));
+        const QString answer = inputBox(FrmTit::tr("Enter title <or portion> to search for in current category :"));
         if (answer.trimmed().isEmpty())
             return;
         if (answer.contains(QLatin1Char('\''))) {
             restoreNormalPointer();
-            showStop(QStringLiteral("Please do not include the apostrophe or quote marks in your search string."));
+            showStop(FrmTit::tr("Please do not include the apostrophe or quote marks in your search string."));
             return;
         }
         findTitle(queries::titleSearch(), {answer});

@@ -22,21 +22,21 @@ void FrmTit::onCmdTitCheckOutClicked()
         ModuleGlobals &g = globals();
         const std::optional<qint64> person = LstPeo->selectedKey();
         if (!person) {
-            showNotice(QStringLiteral("No Person Selected"));
+            showNotice(FrmTit::tr("No Person Selected"));
             return;
         }
         if (!titleIsSelected()) {
-            showNotice(QStringLiteral("No Title Selected"));
+            showNotice(FrmTit::tr("No Title Selected"));
             return;
         }
         if (g.TitMode != EditModeBrowse) {
-            showNotice(QStringLiteral("Can't perform this function while updating a title. First save or cancel your "
+            showNotice(FrmTit::tr("Can't perform this function while updating a title. First save or cancel your "
                                       "your changes, then you can check the title out."));
             return;
         }
         const store::Snapshot found(g.AppDatabase, queries::personNumbered(*person));
         if (found.recordCount() == 0) {
-            showStop(QStringLiteral("Can't locate that person. They may have been deleted."));
+            showStop(FrmTit::tr("Can't locate that person. They may have been deleted."));
             return;
         }
         {
@@ -52,7 +52,7 @@ void FrmTit::onCmdTitCheckOutClicked()
             setField(FieldStatus, titles::StatusOut);
             storeCurrentTitle();
         }
-        showNotice(QStringLiteral("Title is Now Checked Out"));
+        showNotice(FrmTit::tr("Title is Now Checked Out"));
         setBackColour(CmdTitCheckOut.caption, NormalColour);
     });
 }
@@ -61,11 +61,11 @@ void FrmTit::onCmdTitCheckInClicked()
 {
     trapErrors([&] {
         if (!titleIsSelected()) {
-            showNotice(QStringLiteral("No record selected."));
+            showNotice(FrmTit::tr("No record selected."));
             return;
         }
         if (globals().TitMode != EditModeBrowse) {
-            showNotice(QStringLiteral("Can't perform this operation while in the update mode in the titles table. First "
+            showNotice(FrmTit::tr("Can't perform this operation while in the update mode in the titles table. First "
                                       "save or cancel your changes to the title, then you can perform this function."));
             return;
         }
@@ -81,7 +81,7 @@ void FrmTit::onCmdTitCheckInClicked()
             return;
         }
         setBackColour(CmdTitCheckIn.caption, HighlightColour);
-        if (askOkCancel(QStringLiteral("Check in Title: ") + field(FieldTitle).trimmed() + QStringLiteral(" Are you sure ?"))
+        if (askOkCancel(FrmTit::tr("Check in Title: ") + field(FieldTitle).trimmed() + FrmTit::tr(" Are you sure ?"))
             != AnswerOk) {
             setBackColour(CmdTitCheckIn.caption, NormalColour);
             return;

@@ -19,7 +19,7 @@ namespace lw {
 
 void FrmTit::buildPrintOptions()
 {
-    PnlPrintOption = new PrintOptionPanel(QStringLiteral("Title"), QStringLiteral("Status"), this);
+    PnlPrintOption = new PrintOptionPanel(FrmTit::tr("Title"), FrmTit::tr("Status"), this);
     connect(CmdTitPrint.button, &QToolButton::clicked, this, &FrmTit::onCmdTitPrintClicked);
     connect(PnlPrintOption, &PrintOptionPanel::printClicked, this, &FrmTit::onCmdPrintGoClicked);
 }

@@ -191,9 +191,10 @@ void FrmHelp::connectHandlers()
 void FrmHelp::onFrmHelpLoad()
 {
     ModuleGlobals &shared = globals();
+    const auto topics = helpTopics();
     for (std::size_t i = 0; i < HelpTopicCount; ++i) {
-        shared.HelpTopics[i] = helpTopics()[i].name;
-        shared.HelpTexts[i] = helpTopics()[i].text;
+        shared.HelpTopics[i] = topics[i].name;
+        shared.HelpTexts[i] = topics[i].text;
     }
 
     LstHelp->clear();

@@ -90,9 +90,10 @@ const char VersionsText[] = QT_TRANSLATE_NOOP(
 
 } // namespace
 
-const std::array<HelpTopic, HelpTopicCount> &helpTopics()
+std::array<HelpTopic, HelpTopicCount> helpTopics()
 {
-    static const std::array<HelpTopic, HelpTopicCount> topics{{
+    // Made at each call, since the translation may change during the run.
+    return {{
         {QCoreApplication::translate("lw::FrmHelp", "Categories"), QStringLiteral("topic-categories"), QCoreApplication::translate("lw::FrmHelp", CategoriesText)},
         {QCoreApplication::translate("lw::FrmHelp", "People"), QStringLiteral("topic-people"), QCoreApplication::translate("lw::FrmHelp", PeopleText)},
         {QCoreApplication::translate("lw::FrmHelp", "Titles"), QStringLiteral("topic-titles"), QCoreApplication::translate("lw::FrmHelp", TitlesText)},
@@ -100,7 +101,6 @@ const std::array<HelpTopic, HelpTopicCount> &helpTopics()
         {QCoreApplication::translate("lw::FrmHelp", "Database"), QStringLiteral("topic-database"), QCoreApplication::translate("lw::FrmHelp", DatabaseText)},
         {QCoreApplication::translate("lw::FrmHelp", "Versions"), QStringLiteral("topic-versions"), QCoreApplication::translate("lw::FrmHelp", VersionsText)},
     }};
-    return topics;
 }
 
 } // namespace lw

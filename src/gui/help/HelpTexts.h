@@ -16,7 +16,8 @@ struct HelpTopic {
 
 inline constexpr std::size_t HelpTopicCount = 6;
 
-// The topics in list order; a topic's index is its position in the list.
-const std::array<HelpTopic, HelpTopicCount> &helpTopics();
+// The topics in list order, in the language of the installed translation; a topic's index is its
+// position in the list.
+std::array<HelpTopic, HelpTopicCount> helpTopics();
 
 } // namespace lw

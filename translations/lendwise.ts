@@ -7,6 +7,10 @@
         <source>This box can hold at most %1 characters; with what was pasted it would have %2. Nothing was pasted, and the box keeps what it held.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This box does not take control characters (invisible codes such as a NUL or a line break, which a paste from another program can carry). Nothing was pasted, and the box keeps what it held.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lw::CommandLine</name>

@@ -6,7 +6,7 @@
 #include "gui/conventions/WindowAccess.h"
 #include "support/AppTestDatabase.h"
 #include "support/ScriptedMessages.h"
-#include "support/WindowActions.h"
+#include "support/WindowDriver.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

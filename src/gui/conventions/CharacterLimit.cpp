@@ -53,9 +53,10 @@ public:
 private:
     void refuseControlCharacters() const
     {
-        showLater(QStringLiteral("This box does not take control characters (invisible codes such as a NUL or a line "
-                                 "break, which a paste from another program can carry). Nothing was pasted, and the box "
-                                 "keeps what it held."));
+        showLater(QCoreApplication::translate("lw::CharacterLimit",
+                                              "This box does not take control characters (invisible codes such as a "
+                                              "NUL or a line break, which a paste from another program can carry). "
+                                              "Nothing was pasted, and the box keeps what it held."));
     }
 
     void showLater(const QString &sentence) const

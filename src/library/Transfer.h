@@ -1,0 +1,89 @@
+#pragma once
+
+#include "library/Csv.h"
+#include "store/Sqlite.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+// Moving the titles and the people out to comma-separated files and back in.
+namespace lw::transfer {
+
+enum class Kind { Titles, People };
+
+// Told how far a long job has come; answering false stops it, and nothing of it is kept.
+using Progress = std::function<bool(qint64 done, qint64 total)>;
+
+// A file that cannot be read or written, carrying the sentence the user is shown.
+class TransferError : public std::runtime_error {
+public:
+    explicit TransferError(const QString &sentence) : std::runtime_error(sentence.toStdString()), sentence_(sentence) {}
+    const QString &sentence() const { return sentence_; }
+
+private:
+    QString sentence_;
+};
+
+// The headings a file of the kind carries, in the order they are written.
+QStringList headings(Kind kind);
+
+struct ExportResult {
+    qint64 rows = 0;
+    bool cancelled = false;
+};
+
+// Writes every title (by category, then title) or every person (by last and first name) to the
+// file, with a byte-order mark and dates as yyyy-MM-dd. The file appears whole or not at all:
+// a failure or a cancel leaves whatever was there before.
+ExportResult exportFile(const store::SqliteConnection &connection, Kind kind, const QString &path,
+                        const Progress &progress = {});
+
+// What a column of the file becomes, for the preview.
+struct ColumnUse {
+    QString heading;
+    QString becomes; // empty when the column is not read
+};
+
+// A file read and matched against the kind's headings, before anything is stored.
+struct ImportPlan {
+    Kind kind = Kind::Titles;
+    QString path;
+    std::vector<ColumnUse> columns;
+    std::vector<csv::Record> rows;     // the records under the heading line
+    QStringList missingCategories;     // named by titles but not on file, in the order met
+    std::vector<int> sourceColumn;     // per heading of the kind, its column in the file or -1
+};
+
+// Reads the file and matches its heading line, letter case aside; the user's own labels of the
+// user-defined fields are understood as well. Throws TransferError when the file cannot be read,
+// is not comma-separated text or lacks a column that must be there.
+ImportPlan planImport(const store::SqliteConnection &connection, Kind kind, const QString &path);
+
+struct Refusal {
+    int line = 0;
+    QString sentence;
+};
+
+struct ImportResult {
+    qint64 added = 0;
+    std::vector<Refusal> refused;
+    QStringList createdCategories;
+    bool cancelled = false;
+
+    bool stored() const { return !cancelled && refused.empty(); }
+};
+
+// Adds every row in one transaction, or none: a single refused row, a cancel or a failure of
+// the store leaves the library as it was, and every refused row is listed with its line. The
+// missing categories are created first when asked, in the same transaction.
+ImportResult runImport(const store::SqliteConnection &connection, const ImportPlan &plan,
+                       bool createMissingCategories, const Progress &progress = {});
+
+// The first line of refusals a user can read at once, then how many more there are.
+QString describeRefusals(const std::vector<Refusal> &refused, int shown = 10);
+
+} // namespace lw::transfer

@@ -1,0 +1,171 @@
+#include "store/Backup.h"
+
+#include "store/DatabaseFile.h"
+#include "store/StoreError.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <memory>
+
+namespace lw::store {
+
+namespace {
+
+[[noreturn]] void refuse(int code, const QString &sentence)
+{
+    throw StoreError(code, code, sentence, sentence);
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a);
+    const QFileInfo second(b);
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
+}
+
+// Copies every page of one connection's main database into another's, in one write
+// transaction of the destination; a destination left unfinished is rolled back by the engine.
+void copyPages(const SqliteConnection &from, const SqliteConnection &to)
+{
+    sqlite3_backup *backup = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
+    if (!backup)
+        throwFailure(to.handle(), sqlite3_errcode(to.handle()));
+    int rc = SQLITE_OK;
+    do {
+        rc = sqlite3_backup_step(backup, -1);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            sqlite3_sleep(50);
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    const int finished = sqlite3_backup_finish(backup);
+    if (rc != SQLITE_DONE)
+        throwFailure(to.handle(), rc);
+    if (finished != SQLITE_OK)
+        throwFailure(to.handle(), finished);
+}
+
+// A name in the target's own folder, so that the finished copy can take the target's name in
+// one rename.
+std::unique_ptr<QTemporaryFile> passingFile(const QString &target)
+{
+    auto file = std::make_unique<QTemporaryFile>(QFileInfo(target).absoluteDir().filePath(
+        QStringLiteral(".%1.XXXXXX.part").arg(QFileInfo(target).fileName())));
+    if (!file->open())
+        refuse(SQLITE_CANTOPEN, QStringLiteral("The backup %1 cannot be written: %2.").arg(target, file->errorString()));
+    file->close();
+    return file;
+}
+
+void removeLeftovers(const QString &path)
+{
+    // The engine's journal and an upgrade's copy, should either have been left beside it.
+    const QFileInfo info(path);
+    const QDir folder = info.absoluteDir();
+    for (const QString &name : folder.entryList({info.fileName() + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
+        QFile::remove(folder.filePath(name));
+}
+
+QString keptName(const QString &livePath)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = QStringLiteral("%1.before-restore-%2").arg(livePath, stamp);
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = QStringLiteral("%1.before-restore-%2-%3").arg(livePath, stamp).arg(n);
+    return name;
+}
+
+} // namespace
+
+QStringList problemsOf(const SqliteConnection &connection)
+{
+    QStringList problems;
+    SqliteStatement integrity(connection, QStringLiteral("PRAGMA integrity_check"));
+    while (integrity.step()) {
+        const QString line = integrity.value(0).toString();
+        if (line != QLatin1String("ok"))
+            problems.append(line);
+    }
+    SqliteStatement links(connection, QStringLiteral("PRAGMA foreign_key_check"));
+    int broken = 0;
+    QString table;
+    while (links.step()) {
+        ++broken;
+        table = links.value(0).toString();
+    }
+    if (broken > 0)
+        problems.append(QStringLiteral("%1 row(s) of table %2 name a category that is not on file").arg(broken).arg(table));
+    return problems;
+}
+
+void backupDatabase(const SqliteConnection &source, const QString &target)
+{
+    if (sameFile(source.path(), target))
+        refuse(SQLITE_CANTOPEN, QStringLiteral("A backup cannot be written over the library %1 itself; choose another file.").arg(target));
+    const std::unique_ptr<QTemporaryFile> passing = passingFile(target);
+    const QString passingName = passing->fileName();
+    try {
+        {
+            const SqliteConnection copy = SqliteConnection::open(passingName, SqliteConnection::OpenMode::CreateNew);
+            copyPages(source, copy);
+            const QStringList problems = problemsOf(copy);
+            if (!problems.isEmpty())
+                refuse(SQLITE_CORRUPT, QStringLiteral("The backup %1 did not pass its check (%2); it was not kept.")
+                                           .arg(target, problems.first()));
+        }
+        std::error_code failure;
+        std::filesystem::rename(QFile::encodeName(passingName).toStdString(), QFile::encodeName(target).toStdString(), failure);
+        if (failure)
+            refuse(SQLITE_CANTOPEN, QStringLiteral("The backup %1 cannot be written: %2.")
+                                        .arg(target, QString::fromStdString(failure.message())));
+        passing->setAutoRemove(false);
+    } catch (const StoreError &e) {
+        removeLeftovers(passingName);
+        if (e.sentence().contains(target))
+            throw;
+        refuse(e.code(), QStringLiteral("The backup %1 could not be written: %2").arg(target, e.sentence()));
+    }
+}
+
+QString restoreDatabase(const SqliteConnection &live, const QString &backupPath)
+{
+    if (sameFile(live.path(), backupPath))
+        refuse(SQLITE_CANTOPEN, QStringLiteral("The file %1 is the library itself, not a backup of it.").arg(backupPath));
+    if (!QFileInfo(backupPath).isFile())
+        refuse(SQLITE_CANTOPEN, QStringLiteral("The backup %1 was not found.").arg(backupPath));
+    const std::unique_ptr<QTemporaryFile> working = passingFile(live.path());
+    const QString workingName = working->fileName();
+    QString kept;
+    try {
+        QFile::remove(workingName);
+        if (!QFile::copy(backupPath, workingName))
+            refuse(SQLITE_CANTOPEN, QStringLiteral("The backup %1 cannot be read.").arg(backupPath));
+        QFile::setPermissions(workingName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        SqliteConnection restored;
+        try {
+            restored = openLendwiseDatabase(workingName);
+        } catch (const StoreError &e) {
+            QString sentence = e.sentence();
+            refuse(e.code(), sentence.replace(workingName, backupPath) + QStringLiteral(" The library was not changed."));
+        }
+        const QStringList problems = problemsOf(restored);
+        if (!problems.isEmpty())
+            refuse(SQLITE_CORRUPT, QStringLiteral("The backup %1 is damaged (%2). The library was not changed.")
+                                       .arg(backupPath, problems.first()));
+        kept = keptName(live.path());
+        backupDatabase(live, kept);
+        copyPages(restored, live);
+    } catch (const StoreError &) {
+        removeLeftovers(workingName);
+        throw;
+    }
+    removeLeftovers(workingName);
+    return kept;
+}
+
+} // namespace lw::store

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "store/Sqlite.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace lw::store {
+
+// Copies the open database to `target` through the engine's online backup, so the copy is whole
+// even while the program holds the file. The copy is written under a passing name and checked
+// in full before it takes the target's name; a failure leaves no file and the target as it was.
+// Throws StoreError with a sentence naming the file.
+void backupDatabase(const SqliteConnection &source, const QString &target);
+
+// Everything the engine finds wrong with the file: damaged pages or indexes and titles whose
+// category is not on file. Empty when the file is sound.
+QStringList problemsOf(const SqliteConnection &connection);
+
+// Replaces the contents of the open database with those of a backup, after the backup has been
+// checked as the program checks its own file at start (and brought up to the current data
+// version, on a copy: the backup file itself is never changed). What is replaced is kept beside
+// the database first, "<file>.before-restore-<date and time>"; its path is returned. The engine
+// swaps the pages in one transaction, so a failure leaves the open database as it was.
+QString restoreDatabase(const SqliteConnection &live, const QString &backupPath);
+
+} // namespace lw::store

@@ -1,0 +1,141 @@
+#include "store/Backup.h"
+
+#include "store/DatabaseFile.h"
+#include "store/StoreError.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lw;
+
+namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class TestBackup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aBackupIsACheckedCopyOfTheOpenLibrary();
+    void aBackupIsNotWrittenOverTheLibrary();
+    void restoreSwapsTheOpenLibraryAndKeepsTheReplacedOne();
+    void aBackupThatFailsItsCheckChangesNothing_data();
+    void aBackupThatFailsItsCheckChangesNothing();
+    void problemsNameBrokenLinks();
+};
+
+void TestBackup::aBackupIsACheckedCopyOfTheOpenLibrary()
+{
+    test::TestDatabase db;
+    db.addCategory(QStringLiteral("Books"));
+    db.addTitle(QStringLiteral("Dune"), QStringLiteral("Books"));
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("copy.lwb"));
+    // An older backup of the same name is replaced.
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    store::backupDatabase(db.connection(), target);
+    QCOMPARE(filesIn(folder.path()), QStringList{QStringLiteral("copy.lwb")});
+    const store::SqliteConnection copy = store::openLendwiseDatabase(target);
+    QVERIFY(store::problemsOf(copy).isEmpty());
+    store::SqliteStatement titles(copy, QStringLiteral("SELECT TitleName FROM Tit"));
+    QVERIFY(titles.step());
+    QCOMPARE(titles.value(0).toString(), QStringLiteral("Dune"));
+}
+
+void TestBackup::aBackupIsNotWrittenOverTheLibrary()
+{
+    test::TestDatabase db;
+    const QByteArray before = contentsOf(db.path());
+    QVERIFY_THROWS_EXCEPTION(store::StoreError, store::backupDatabase(db.connection(), db.path()));
+    QCOMPARE(contentsOf(db.path()), before);
+    QVERIFY_THROWS_EXCEPTION(store::StoreError,
+                             store::backupDatabase(db.connection(), QStringLiteral("/nonexistent-folder/x.lwb")));
+}
+
+void TestBackup::restoreSwapsTheOpenLibraryAndKeepsTheReplacedOne()
+{
+    test::TestDatabase db;
+    db.addCategory(QStringLiteral("Books"));
+    QTemporaryDir folder;
+    const QString backup = folder.filePath(QStringLiteral("monday.lwb"));
+    store::backupDatabase(db.connection(), backup);
+    const QByteArray backupBytes = contentsOf(backup);
+    db.addCategory(QStringLiteral("Added after the backup"));
+
+    const QString kept = store::restoreDatabase(db.connection(), backup);
+    // The same connection sees the restored rows at once.
+    QCOMPARE(db.rows(QStringLiteral("SELECT CatDesc FROM Cat ORDER BY CatDesc")),
+             (QStringList{QStringLiteral("All Categories"), QStringLiteral("Books")}));
+    QCOMPARE(contentsOf(backup), backupBytes);
+    QVERIFY(kept.startsWith(db.path() + QStringLiteral(".before-restore-")));
+    const store::SqliteConnection replaced = store::openLendwiseDatabase(kept);
+    store::SqliteStatement count(replaced, QStringLiteral("SELECT count(*) FROM Cat"));
+    QVERIFY(count.step());
+    QCOMPARE(count.int64(0), 3);
+    // Nothing else is left beside the library.
+    QCOMPARE(filesIn(QFileInfo(db.path()).path()),
+             (QStringList{QFileInfo(db.path()).fileName(), QFileInfo(kept).fileName()}));
+}
+
+void TestBackup::aBackupThatFailsItsCheckChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("text") << QByteArray("not a database at all, only some text that is long enough") << QStringLiteral("is not a database");
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("is empty");
+    QTest::newRow("missing") << QByteArray("-") << QStringLiteral("was not found");
+}
+
+void TestBackup::aBackupThatFailsItsCheckChangesNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, words);
+    test::TestDatabase db;
+    db.addCategory(QStringLiteral("Books"));
+    QTemporaryDir folder;
+    const QString backup = folder.filePath(QStringLiteral("bad.lwb"));
+    if (bytes != "-") {
+        QFile file(backup);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    try {
+        store::restoreDatabase(db.connection(), backup);
+        QFAIL("the backup was taken");
+    } catch (const store::StoreError &e) {
+        QVERIFY2(e.sentence().contains(words) && e.sentence().contains(backup), qPrintable(e.sentence()));
+    }
+    QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Cat")).toInt(), 2);
+    QCOMPARE(filesIn(QFileInfo(db.path()).path()), QStringList{QFileInfo(db.path()).fileName()});
+}
+
+void TestBackup::problemsNameBrokenLinks()
+{
+    test::TestDatabase db;
+    QVERIFY(store::problemsOf(db.connection()).isEmpty());
+    db.execute(QStringLiteral("PRAGMA foreign_keys = OFF; INSERT INTO Tit (CatDesc, TitleName) VALUES ('Gone', 'x'); PRAGMA foreign_keys = ON;"));
+    const QStringList problems = store::problemsOf(db.connection());
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems.first().contains(QStringLiteral("Tit")), qPrintable(problems.first()));
+}
+
+QTEST_GUILESS_MAIN(TestBackup)
+#include "tst_backup.moc"

@@ -72,6 +72,12 @@ std::optional<QString> ScriptedMessages::askSaveFileName(const QString &caption,
     return files_.isEmpty() ? std::nullopt : files_.takeFirst();
 }
 
+std::optional<QString> ScriptedMessages::askOpenFileName(const QString &caption, const QString &filter)
+{
+    prompts.append(caption + QLatin1Char('|') + filter);
+    return files_.isEmpty() ? std::nullopt : files_.takeFirst();
+}
+
 QString notice(const QString &text)
 {
     return QStringLiteral("Notice: ") + text;

@@ -39,6 +39,8 @@ public:
     qint16 showMessage(MessageKind kind, const QString &caption, const QString &text, Qt::TextFormat format) override;
     std::optional<QString> askText(const QString &caption, const QString &prompt, Qt::TextFormat format) override;
     std::optional<QString> askSaveFileName(const QString &caption, const QString &suggested, const QString &filter) override;
+    // Takes the next chosen file as well.
+    std::optional<QString> askOpenFileName(const QString &caption, const QString &filter) override;
 
     QList<QString> prompts;
     // The format each input box's prompt was asked to be read in, in order.

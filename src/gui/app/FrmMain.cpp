@@ -73,6 +73,8 @@ void FrmMain::buildMenus()
             file->addSeparator();
             addMenuOnlyWindows(file);
             file->addSeparator();
+            buildDataMenus(file);
+            file->addSeparator();
         }
         QAction *item = file->addAction(tr(entry.caption));
         item->setObjectName(QString::fromLatin1(entry.menuItem));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/app/WindowLauncher.h"
+#include "library/Transfer.h"
 
 #include <QMainWindow>
 
@@ -46,6 +47,13 @@ private:
     void onMnuAboutClicked();
     void onCmdAboutCloseClicked();
     void onExitClicked();
+
+    // Moving data in and out (FrmMainData.cpp).
+    void buildDataMenus(QMenu *file);
+    void onMnuFileExportClicked(transfer::Kind kind);
+    void onMnuFileImportClicked(transfer::Kind kind);
+    void onMnuFileBackupClicked();
+    void onMnuFileRestoreClicked();
 
     WindowLauncher launcher_;
     QFrame *PnlAbout = nullptr;

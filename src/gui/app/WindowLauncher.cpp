@@ -8,6 +8,13 @@ WindowLauncher::~WindowLauncher()
         delete window.data();
 }
 
+void WindowLauncher::closeAll()
+{
+    for (const QPointer<QWidget> &window : std::as_const(open_))
+        delete window.data();
+    open_.clear();
+}
+
 void WindowLauncher::registerWindow(WorkingWindow which, Factory factory)
 {
     factories_.insert(which, std::move(factory));

@@ -25,6 +25,8 @@ public:
     bool offers(WorkingWindow which) const { return factories_.contains(which); }
     QWidget *show(WorkingWindow which);
     QWidget *openWindow(WorkingWindow which) const { return open_.value(which); }
+    // Closes every open window at once, with what it has read.
+    void closeAll();
 
 private:
     QHash<WorkingWindow, Factory> factories_;

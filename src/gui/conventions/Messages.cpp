@@ -82,6 +82,14 @@ public:
             return std::nullopt;
         return chosen;
     }
+
+    std::optional<QString> askOpenFileName(const QString &caption, const QString &filter) override
+    {
+        const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, QString(), filter);
+        if (chosen.isEmpty())
+            return std::nullopt;
+        return chosen;
+    }
 };
 
 MessageService *installed = nullptr;
@@ -122,11 +130,15 @@ QString inputBox(const QString &prompt)
     return messageService().askText(QString::fromLatin1(ProgramTitle), prompt, Qt::PlainText).value_or(QString());
 }
 
-QString saveFileName(const QString &suggested)
+QString saveFileName(const QString &suggested, const QString &filter)
 {
-    return messageService()
-        .askSaveFileName(globals().AppTitle, suggested, QCoreApplication::translate("lw::Messages", "PDF files (*.pdf)"))
-        .value_or(QString());
+    const QString kind = filter.isEmpty() ? QCoreApplication::translate("lw::Messages", "PDF files (*.pdf)") : filter;
+    return messageService().askSaveFileName(globals().AppTitle, suggested, kind).value_or(QString());
+}
+
+QString openFileName(const QString &filter)
+{
+    return messageService().askOpenFileName(globals().AppTitle, filter).value_or(QString());
 }
 
 void beep()

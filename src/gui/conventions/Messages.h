@@ -41,6 +41,8 @@ public:
     // A file to write, chosen in the standard file dialog, or nothing when it was cancelled.
     virtual std::optional<QString> askSaveFileName(const QString &caption, const QString &suggested,
                                                    const QString &filter) = 0;
+    // A file to read, chosen in the standard file dialog, or nothing when it was cancelled.
+    virtual std::optional<QString> askOpenFileName(const QString &caption, const QString &filter) = 0;
 };
 
 MessageService &messageService();
@@ -61,8 +63,11 @@ inline qint16 askAfterFailure(const QString &text) { return showMessage(MessageK
 // An input box with the program title; empty text when cancelled.
 QString inputBox(const QString &prompt);
 
-// The file a PDF copy is to be written to; empty when the user cancelled.
-QString saveFileName(const QString &suggested);
+// The file a PDF copy (no filter), or another file of the filter's kind, is to be written to;
+// empty when the user cancelled.
+QString saveFileName(const QString &suggested, const QString &filter = QString());
+// The file to read; empty when the user cancelled.
+QString openFileName(const QString &filter);
 
 void beep();
 

@@ -1,0 +1,88 @@
+#include "gui/app/FrmImport.h"
+
+#include "gui/app/Globals.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace lw {
+
+FrmImport::FrmImport(const transfer::ImportPlan &plan, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FrmImport"));
+    setWindowTitle(globals().AppTitle);
+    const qsizetype rows = qsizetype(plan.rows.size());
+    const QString what = plan.kind == transfer::Kind::Titles ? QStringLiteral("titles") : QStringLiteral("people");
+    LabImportFile = new QLabel(QStringLiteral("%1\nholds %2 row(s) of %3. The first row below says what each column "
+                                              "becomes; the rows under it are the first of the file.")
+                                   .arg(plan.path).arg(rows).arg(what),
+                               this);
+    LabImportFile->setObjectName(QStringLiteral("LabImportFile"));
+    LabImportFile->setTextFormat(Qt::PlainText);
+    LabImportFile->setWordWrap(true);
+
+    dbgImport = new QTableWidget(this);
+    dbgImport->setObjectName(QStringLiteral("dbgImport"));
+    dbgImport->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgImport->setSelectionMode(QAbstractItemView::NoSelection);
+    fillGrid(plan);
+
+    CmdImportGo = new QPushButton(QStringLiteral("Import"), this);
+    CmdImportGo->setObjectName(QStringLiteral("CmdImportGo"));
+    CmdImportGo->setDefault(true);
+    CmdImportCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    CmdImportCancel->setObjectName(QStringLiteral("CmdImportCancel"));
+    connect(CmdImportGo, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CmdImportCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(CmdImportGo);
+    buttons->addWidget(CmdImportCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(LabImportFile);
+    layout->addWidget(dbgImport, 1);
+    layout->addLayout(buttons);
+    resize(760, 420);
+}
+
+void FrmImport::fillGrid(const transfer::ImportPlan &plan)
+{
+    const int columns = int(plan.columns.size());
+    const int shown = int(qMin(qsizetype(PreviewRows), qsizetype(plan.rows.size())));
+    dbgImport->setColumnCount(columns);
+    dbgImport->setRowCount(shown + 1);
+    QStringList headings;
+    for (const transfer::ColumnUse &use : plan.columns)
+        headings.append(use.heading);
+    dbgImport->setHorizontalHeaderLabels(headings);
+    QStringList lines{QStringLiteral("becomes")};
+    for (int column = 0; column < columns; ++column) {
+        const QString becomes = plan.columns[size_t(column)].becomes;
+        auto *item = new QTableWidgetItem(becomes.isEmpty() ? QStringLiteral("(not imported)") : becomes);
+        QFont bold = item->font();
+        bold.setBold(true);
+        item->setFont(bold);
+        dbgImport->setItem(0, column, item);
+    }
+    for (int row = 0; row < shown; ++row) {
+        const csv::Record &record = plan.rows[size_t(row)];
+        lines.append(QStringLiteral("line %1").arg(record.line));
+        for (int column = 0; column < columns && column < record.fields.size(); ++column)
+            dbgImport->setItem(row + 1, column, new QTableWidgetItem(record.fields.at(column)));
+    }
+    dbgImport->setVerticalHeaderLabels(lines);
+    dbgImport->resizeColumnsToContents();
+}
+
+bool FrmImport::confirm(const transfer::ImportPlan &plan, QWidget *parent)
+{
+    FrmImport preview(plan, parent);
+    return preview.exec() == QDialog::Accepted;
+}
+
+} // namespace lw

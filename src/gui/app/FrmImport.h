@@ -1,0 +1,34 @@
+#pragma once
+
+#include "library/Transfer.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace lw {
+
+// The preview of a file to import: how many rows it holds, what each of its columns becomes and
+// its first rows, with Import and Cancel. It only shows and asks; the import is the library's.
+class FrmImport : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int PreviewRows = 10;
+
+    FrmImport(const transfer::ImportPlan &plan, QWidget *parent);
+
+    // Shows the preview and waits; true when the user chose Import.
+    static bool confirm(const transfer::ImportPlan &plan, QWidget *parent);
+
+private:
+    void fillGrid(const transfer::ImportPlan &plan);
+
+    QLabel *LabImportFile = nullptr;
+    QTableWidget *dbgImport = nullptr;
+    QPushButton *CmdImportGo = nullptr;
+    QPushButton *CmdImportCancel = nullptr;
+};
+
+} // namespace lw

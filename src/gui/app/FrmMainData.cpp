@@ -1,0 +1,160 @@
+#include "gui/app/FrmMain.h"
+
+#include "gui/app/FrmImport.h"
+#include "gui/app/Globals.h"
+#include "gui/conventions/BusyPointer.h"
+#include "gui/conventions/EditMode.h"
+#include "gui/conventions/ErrorTrap.h"
+#include "gui/conventions/JobProgress.h"
+#include "gui/conventions/Messages.h"
+#include "library/Clock.h"
+#include "library/Transfer.h"
+#include "store/Backup.h"
+
+#include <QDir>
+#include <QMenu>
+
+namespace lw {
+
+namespace {
+
+const QString CsvFilter = QStringLiteral("Comma-separated files (*.csv);;All files (*)");
+const QString BackupFilter = QStringLiteral("Lendwise backups (*.lwb);;All files (*)");
+
+QString plural(qint64 count, const QString &one, const QString &many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
+}
+
+QString rowsOf(transfer::Kind kind, qint64 count)
+{
+    return kind == transfer::Kind::Titles ? plural(count, QStringLiteral("title"), QStringLiteral("titles"))
+                                          : plural(count, QStringLiteral("person"), QStringLiteral("people"));
+}
+
+bool anyWindowUpdating()
+{
+    const ModuleGlobals &g = globals();
+    return isUpdating(g.CatMode) || isUpdating(g.PeoMode) || isUpdating(g.TitMode) || isUpdating(g.DefMode);
+}
+
+} // namespace
+
+void FrmMain::buildDataMenus(QMenu *file)
+{
+    QMenu *exports = file->addMenu(QStringLiteral("E&xport"));
+    exports->setObjectName(QStringLiteral("MnuFileExport"));
+    QMenu *imports = file->addMenu(QStringLiteral("&Import"));
+    imports->setObjectName(QStringLiteral("MnuFileImport"));
+    for (const auto kind : {transfer::Kind::Titles, transfer::Kind::People}) {
+        const QString subject = kind == transfer::Kind::Titles ? QStringLiteral("Titles") : QStringLiteral("People");
+        QAction *exportItem = exports->addAction(subject + QStringLiteral("..."));
+        exportItem->setObjectName(QStringLiteral("MnuFileExport") + subject);
+        connect(exportItem, &QAction::triggered, this, [this, kind] { onMnuFileExportClicked(kind); });
+        QAction *importItem = imports->addAction(subject + QStringLiteral("..."));
+        importItem->setObjectName(QStringLiteral("MnuFileImport") + subject);
+        connect(importItem, &QAction::triggered, this, [this, kind] { onMnuFileImportClicked(kind); });
+    }
+    file->addSeparator();
+    QAction *backup = file->addAction(QStringLiteral("&Backup..."));
+    backup->setObjectName(QStringLiteral("MnuFileBackup"));
+    connect(backup, &QAction::triggered, this, &FrmMain::onMnuFileBackupClicked);
+    QAction *restore = file->addAction(QStringLiteral("&Restore..."));
+    restore->setObjectName(QStringLiteral("MnuFileRestore"));
+    connect(restore, &QAction::triggered, this, &FrmMain::onMnuFileRestoreClicked);
+}
+
+void FrmMain::onMnuFileExportClicked(transfer::Kind kind)
+{
+    trapErrors([&] {
+        const QString name = kind == transfer::Kind::Titles ? QStringLiteral("Lendwise titles.csv") : QStringLiteral("Lendwise people.csv");
+        const QString path = saveFileName(QDir::home().filePath(name), CsvFilter);
+        if (path.isEmpty())
+            return;
+        JobProgress progress(kind == transfer::Kind::Titles ? QStringLiteral("Exporting titles...") : QStringLiteral("Exporting people..."), this);
+        const transfer::ExportResult result = transfer::exportFile(
+            globals().AppDatabase, kind, path, [&](qint64 done, qint64 total) { return progress.step(done, total); });
+        if (result.cancelled)
+            showNotice(QStringLiteral("The export was cancelled; no file was written."));
+        else
+            showNotice(QStringLiteral("Exported %1 to %2.").arg(rowsOf(kind, result.rows), path));
+    });
+}
+
+void FrmMain::onMnuFileImportClicked(transfer::Kind kind)
+{
+    trapErrors([&] {
+        const QString path = openFileName(CsvFilter);
+        if (path.isEmpty())
+            return;
+        const transfer::ImportPlan plan = transfer::planImport(globals().AppDatabase, kind, path);
+        if (!FrmImport::confirm(plan, this))
+            return;
+        bool createCategories = false;
+        if (!plan.missingCategories.isEmpty()) {
+            createCategories = askYesNo(QStringLiteral("The file names %1 that %2 not on file: %3. Do you want them created "
+                                                       "with the titles? If not, their titles are refused.")
+                                            .arg(plural(plan.missingCategories.size(), QStringLiteral("category"), QStringLiteral("categories")),
+                                                 plan.missingCategories.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                                                 plan.missingCategories.join(QStringLiteral(", "))))
+                == AnswerYes;
+        }
+        JobProgress progress(QStringLiteral("Importing..."), this);
+        const transfer::ImportResult result = transfer::runImport(
+            globals().AppDatabase, plan, createCategories, [&](qint64 done, qint64 total) { return progress.step(done, total); });
+        if (result.cancelled) {
+            showNotice(QStringLiteral("The import was cancelled; nothing was added."));
+        } else if (!result.stored()) {
+            const qint64 refused = qint64(result.refused.size());
+            showStop(QStringLiteral("Nothing was imported: %1 of the file %2 refused.\n\n%3")
+                         .arg(plural(refused, QStringLiteral("row"), QStringLiteral("rows")),
+                              refused == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                              transfer::describeRefusals(result.refused)));
+        } else {
+            QString done = QStringLiteral("Imported %1 from %2.").arg(rowsOf(kind, result.added), path);
+            if (!result.createdCategories.isEmpty())
+                done += QStringLiteral(" New categories: %1.").arg(result.createdCategories.join(QStringLiteral(", ")));
+            showNotice(done + QStringLiteral(" A window that is open shows them once it is opened again."));
+        }
+    });
+}
+
+void FrmMain::onMnuFileBackupClicked()
+{
+    trapErrors([&] {
+        const QString name = QStringLiteral("Lendwise backup %1.lwb").arg(clock().today().toString(Qt::ISODate));
+        const QString path = saveFileName(QDir::home().filePath(name), BackupFilter);
+        if (path.isEmpty())
+            return;
+        BusyPointer busy;
+        store::backupDatabase(globals().AppDatabase, path);
+        restoreNormalPointer();
+        showNotice(QStringLiteral("The library was copied to %1, and the copy was checked and found sound.").arg(path));
+    });
+}
+
+void FrmMain::onMnuFileRestoreClicked()
+{
+    trapErrors([&] {
+        // Closing the windows would drop the record being added or edited without a word.
+        if (anyWindowUpdating()) {
+            showNotice(QStringLiteral("A window is adding or editing a record. Save or cancel it before you restore a backup."));
+            return;
+        }
+        const QString path = openFileName(BackupFilter);
+        if (path.isEmpty())
+            return;
+        if (askYesNo(QStringLiteral("Replace the whole library with the backup %1? Every working window is closed "
+                                    "first, and the library as it is now is kept beside it.").arg(path))
+            != AnswerYes)
+            return;
+        // The windows hold the rows they read; they are opened again on the restored library.
+        launcher_.closeAll();
+        BusyPointer busy;
+        const QString kept = store::restoreDatabase(globals().AppDatabase, path);
+        restoreNormalPointer();
+        showNotice(QStringLiteral("The library was restored from %1. The library as it was is kept as %2.").arg(path, kept));
+    });
+}
+
+} // namespace lw

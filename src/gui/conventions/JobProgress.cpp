@@ -1,0 +1,37 @@
+#include "gui/conventions/JobProgress.h"
+
+#include <QProgressDialog>
+
+namespace lw {
+
+JobProgress::JobProgress(const QString &label, QWidget *parent)
+    : dialog_(std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0, 0, parent))
+{
+    dialog_->setObjectName(QStringLiteral("DlgProgress"));
+    dialog_->setWindowModality(Qt::WindowModal);
+    dialog_->setMinimumDuration(1000);
+    dialog_->setAutoReset(false);
+    dialog_->setAutoClose(false);
+    dialog_->setValue(0);
+}
+
+JobProgress::~JobProgress() = default;
+
+bool JobProgress::step(qint64 done, qint64 total)
+{
+    // The bar counts in int; a very long job is shown in parts of a thousand.
+    const int maximum = total > 1000 ? 1000 : int(total);
+    const int value = total > 1000 ? int(done * 1000 / total) : int(done);
+    if (dialog_->maximum() != maximum)
+        dialog_->setMaximum(maximum);
+    // A modal progress window handles the pending events here, the Cancel click among them.
+    dialog_->setValue(qMin(value, maximum));
+    return !dialog_->wasCanceled();
+}
+
+bool JobProgress::wasCancelled() const
+{
+    return dialog_->wasCanceled();
+}
+
+} // namespace lw

@@ -1,0 +1,191 @@
+#include "gui/app/FrmImport.h"
+#include "gui/app/FrmMain.h"
+#include "gui/app/Globals.h"
+#include "store/Backup.h"
+#include "store/DatabaseFile.h"
+#include "support/AppTestDatabase.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedMessages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace lw;
+
+namespace {
+
+// Answers the import preview once it shows: looks at it, then clicks one of its buttons.
+void answerPreview(const char *button, std::function<void(FrmImport &)> look = {})
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, button, look] {
+        auto *preview = qobject_cast<FrmImport *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (look)
+            look(*preview);
+        preview->findChild<QPushButton *>(QString::fromLatin1(button))->click();
+    });
+    timer->start();
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestDataMenus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void exportWritesTheChosenFile();
+    void importShowsThePreviewThenAddsEveryRow();
+    void importWithARefusedRowListsItAndAddsNone();
+    void importCancelledAtThePreviewAddsNothing();
+    void backupThenRestoreGivesBackTheLibraryAndKeepsTheReplacedOne();
+    void restoreWaitsForAWindowThatIsEditing();
+
+private:
+    void trigger(const char *item) { main->findChild<QAction *>(QString::fromLatin1(item))->trigger(); }
+
+    test::FixedClock clock_{QDate(2026, 12, 20)};
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<test::AppTestDatabase> database;
+    std::unique_ptr<test::ScriptedMessages> messages;
+    std::unique_ptr<FrmMain> main;
+};
+
+void TestDataMenus::init()
+{
+    folder = std::make_unique<QTemporaryDir>();
+    database = std::make_unique<test::AppTestDatabase>();
+    messages = std::make_unique<test::ScriptedMessages>();
+    main = std::make_unique<FrmMain>();
+    main->show();
+}
+
+void TestDataMenus::cleanup()
+{
+    main.reset();
+    messages.reset();
+    database.reset();
+    folder.reset();
+}
+
+void TestDataMenus::exportWritesTheChosenFile()
+{
+    database->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const QString path = folder->filePath(QStringLiteral("people.csv"));
+    messages->chooseFileNext(path);
+    trigger("MnuFileExportPeople");
+    QCOMPARE(messages->described(), QStringList{test::notice(QStringLiteral("Exported 1 person to %1.").arg(path))});
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains(",Ann,Lee,"));
+
+    // A cancelled file dialog does nothing.
+    messages->clear();
+    trigger("MnuFileExportTitles");
+    QVERIFY(messages->shown().isEmpty());
+}
+
+void TestDataMenus::importShowsThePreviewThenAddsEveryRow()
+{
+    const QString path = folder->filePath(QStringLiteral("titles.csv"));
+    write(path, "\xEF\xBB\xBFTitle,Category,Shelf\r\nDune,Novels,B2\r\n<b>Alien</b>,Films,C1\r\n");
+    messages->chooseFileNext(path);
+    QStringList seen;
+    answerPreview("CmdImportGo", [&](FrmImport &preview) {
+        const auto *grid = preview.findChild<QTableWidget *>(QStringLiteral("dbgImport"));
+        for (int column = 0; column < grid->columnCount(); ++column)
+            seen.append(grid->item(0, column)->text());
+        seen.append(grid->item(2, 0)->text());
+    });
+    trigger("MnuFileImportTitles");
+    QCOMPARE(seen, (QStringList{QStringLiteral("the title"), QStringLiteral("the title's category"),
+                                QStringLiteral("(not imported)"), QStringLiteral("<b>Alien</b>")}));
+    QCOMPARE(messages->described(),
+             (QStringList{test::question(QStringLiteral("The file names 2 categories that are not on file: Novels, Films. Do you "
+                                                        "want them created with the titles? If not, their titles are refused.")),
+                          test::notice(QStringLiteral("Imported 2 titles from %1. New categories: Novels, Films. A window that "
+                                                      "is open shows them once it is opened again.").arg(path))}));
+    QCOMPARE(database->rows(QStringLiteral("SELECT TitleName, CatDesc FROM Tit ORDER BY TitleName")),
+             (QStringList{QStringLiteral("<b>Alien</b>|Films"), QStringLiteral("Dune|Novels")}));
+}
+
+void TestDataMenus::importWithARefusedRowListsItAndAddsNone()
+{
+    database->addCategory(QStringLiteral("Novels"));
+    const QString path = folder->filePath(QStringLiteral("titles.csv"));
+    write(path, "Category,Title\r\nNovels,Dune\r\nNovels,\r\n");
+    messages->chooseFileNext(path);
+    answerPreview("CmdImportGo");
+    trigger("MnuFileImportTitles");
+    QCOMPARE(messages->described(), QStringList{test::stop(QStringLiteral("Nothing was imported: 1 row of the file was refused.\n\n"
+                                                                          "Line 3: You can't save a blank title."))});
+    QCOMPARE(database->scalar(QStringLiteral("SELECT count(*) FROM Tit")).toInt(), 0);
+}
+
+void TestDataMenus::importCancelledAtThePreviewAddsNothing()
+{
+    const QString path = folder->filePath(QStringLiteral("people.csv"));
+    write(path, "Last name\r\nLee\r\n");
+    messages->chooseFileNext(path);
+    answerPreview("CmdImportCancel");
+    trigger("MnuFileImportPeople");
+    QVERIFY(messages->shown().isEmpty());
+    QCOMPARE(database->scalar(QStringLiteral("SELECT count(*) FROM Peo")).toInt(), 0);
+}
+
+void TestDataMenus::backupThenRestoreGivesBackTheLibraryAndKeepsTheReplacedOne()
+{
+    database->addCategory(QStringLiteral("Novels"));
+    const QString backup = folder->filePath(QStringLiteral("monday.lwb"));
+    messages->chooseFileNext(backup);
+    trigger("MnuFileBackup");
+    QCOMPARE(messages->described(),
+             QStringList{test::notice(QStringLiteral("The library was copied to %1, and the copy was checked and found sound.").arg(backup))});
+    database->addCategory(QStringLiteral("After the backup"));
+    main->launcher().show(WorkingWindow::Categories);
+
+    messages->clear();
+    messages->chooseFileNext(backup);
+    trigger("MnuFileRestore");
+    QCOMPARE(messages->shown().size(), 2);
+    QVERIFY(messages->shown()[1].text.startsWith(QStringLiteral("The library was restored from %1. The library as it was is kept as %2.before-restore-")
+                                                     .arg(backup, globals().DatabasePath)));
+    QVERIFY(!main->launcher().openWindow(WorkingWindow::Categories));
+    QCOMPARE(database->rows(QStringLiteral("SELECT CatDesc FROM Cat ORDER BY CatDesc")),
+             (QStringList{QStringLiteral("All Categories"), QStringLiteral("Novels")}));
+}
+
+void TestDataMenus::restoreWaitsForAWindowThatIsEditing()
+{
+    globals().PeoMode = 1;
+    trigger("MnuFileRestore");
+    globals().PeoMode = 0;
+    QCOMPARE(messages->described(), QStringList{test::notice(QStringLiteral(
+                                        "A window is adding or editing a record. Save or cancel it before you restore a backup."))});
+}
+
+QTEST_MAIN(TestDataMenus)
+#include "tst_datamenus.moc"

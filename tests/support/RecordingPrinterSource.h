@@ -31,6 +31,10 @@ public:
     // Called at every line, blank ones included, while a job runs.
     std::function<void()> atEveryLine;
 
+    // Every job in the order it began, a failed one with what it got before the failure; a
+    // preview is a job of its own, counted in previews().
+    int previews() const { return previews_; }
+
     // Every job in the order it began, a failed one with what it got before the failure.
     const std::vector<std::shared_ptr<reports::RecordingPrinter>> &jobs() const { return jobs_; }
     const QStringList &pdfFileNames() const { return pdfFileNames_; }
@@ -45,6 +49,13 @@ public:
         pdfFileNames_.append(fileName);
         auto file = writePdfFiles_ ? std::make_unique<reports::QtReportPrinter>(fileName) : nullptr;
         return std::make_unique<Printer>(*this, newJob(), -1, std::move(file));
+    }
+
+    void preview(const std::function<void(reports::ReportPrinter &)> &printout) override
+    {
+        ++previews_;
+        Printer onScreen(*this, newJob(), -1, nullptr);
+        printout(onScreen);
     }
 
 private:
@@ -124,6 +135,7 @@ private:
     }
 
     int linesBeforeFailure_ = -1;
+    int previews_ = 0;
     bool writePdfFiles_ = false;
     std::vector<std::shared_ptr<reports::RecordingPrinter>> jobs_;
     QStringList pdfFileNames_;

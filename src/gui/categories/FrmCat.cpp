@@ -130,6 +130,7 @@ QWidget *FrmCat::buildButtonPanel()
     CmdCatDelete = make("Delete", QT_TRANSLATE_NOOP("lw::FrmCat", "Delete"), "delete");
     CmdCatCancel = make("Cancel", QT_TRANSLATE_NOOP("lw::FrmCat", "Cancel/Exit"), "cancel");
     CmdCatPrint = make("Print", QT_TRANSLATE_NOOP("lw::FrmCat", "Print"), "print");
+    CmdCatPreview = make("Preview", QT_TRANSLATE_NOOP("lw::FrmCat", "Preview"), "preview");
 
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -140,6 +141,9 @@ QWidget *FrmCat::buildButtonPanel()
         order[i]->block->setFixedWidth(84);
         grid->addWidget(order[i]->block, i / 2, i % 2);
     }
+    // Beneath Print, so that the rows above keep their places.
+    CmdCatPreview.block->setFixedWidth(84);
+    grid->addWidget(CmdCatPreview.block, 3, 1);
     return panel;
 }
 
@@ -151,6 +155,7 @@ void FrmCat::connectHandlers()
     connect(CmdCatDelete.button, &QToolButton::clicked, this, &FrmCat::onCmdCatDeleteClicked);
     connect(CmdCatCancel.button, &QToolButton::clicked, this, &FrmCat::onCmdCatCancelClicked);
     connect(CmdCatPrint.button, &QToolButton::clicked, this, &FrmCat::onCmdCatPrintClicked);
+    connect(CmdCatPreview.button, &QToolButton::clicked, this, &FrmCat::onCmdCatPreviewClicked);
     relayControlEvents(TxtCat, {[this] { onTxtCatGotFocus(); }, {}, [this](QKeyEvent *event) { return onTxtCatKeyPress(event); }});
     relayControlEvents(CmdCatAdd.button, {{}, [this] { onCmdCatAddLostFocus(); }, {}});
     relayControlEvents(CmdCatSave.button, {[this] { onCmdCatSaveGotFocus(); }, {}, {}});

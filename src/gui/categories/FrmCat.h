@@ -16,6 +16,7 @@ class BoundFields;
 class BoundGrid;
 namespace reports {
 class CategoryListReport;
+class ReportPrinter;
 }
 
 // The categories window: adds, renames and deletes categories. The store carries a new
@@ -53,6 +54,8 @@ private:
 
     // The category list report (FrmCatPrint.cpp).
     void onCmdCatPrintClicked();
+    void onCmdCatPreviewClicked();
+    void printCategories(reports::ReportPrinter &printer);
     void printListedCategories(reports::CategoryListReport &report);
     void printStoredCategories(reports::CategoryListReport &report);
 
@@ -66,6 +69,7 @@ private:
     CaptionedButton CmdCatDelete;
     CaptionedButton CmdCatCancel;
     CaptionedButton CmdCatPrint;
+    CaptionedButton CmdCatPreview;
     QLabel *Label1 = nullptr;
 };
 

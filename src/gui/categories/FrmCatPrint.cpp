@@ -38,14 +38,26 @@ void FrmCat::onCmdCatPrintClicked()
     trapErrors([&] {
         LitWhileRunning lit(CmdCatPrint.caption);
         BusyPointer busy;
-        reports::printReport(QStringLiteral("Lendwise categories.pdf"), [&](reports::ReportPrinter &printer) {
-            reports::CategoryListReport report(printer, globals().CompanyTitle);
-            if (isUpdating(globals().CatMode))
-                printStoredCategories(report);
-            else
-                printListedCategories(report);
-        });
+        reports::printReport(QStringLiteral("Lendwise categories.pdf"),
+                             [&](reports::ReportPrinter &printer) { printCategories(printer); });
     });
+}
+
+void FrmCat::onCmdCatPreviewClicked()
+{
+    trapErrors([&] {
+        BusyPointer busy;
+        reports::previewReport([&](reports::ReportPrinter &printer) { printCategories(printer); });
+    });
+}
+
+void FrmCat::printCategories(reports::ReportPrinter &printer)
+{
+    reports::CategoryListReport report(printer, globals().CompanyTitle);
+    if (isUpdating(globals().CatMode))
+        printStoredCategories(report);
+    else
+        printListedCategories(report);
 }
 
 void FrmCat::printListedCategories(reports::CategoryListReport &report)

@@ -157,14 +157,18 @@ QWidget *FrmHelp::buildButtons()
                                                      FrmHelp::tr("Exit"), QStringLiteral("cancel"), row);
     const CaptionedButton print = makeCaptionedButton(QStringLiteral("CmdHelpPrint"), QStringLiteral("PnlHelpPrint"),
                                                       FrmHelp::tr("Print"), QStringLiteral("print"), row);
+    const CaptionedButton preview = makeCaptionedButton(QStringLiteral("CmdHelpPreview"), QStringLiteral("PnlHelpPreview"),
+                                                        FrmHelp::tr("Preview"), QStringLiteral("preview"), row);
     CmdHelpExit = exit.button;
     CmdHelpPrint = print.button;
+    CmdHelpPreview = preview.button;
 
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     layout->addWidget(exit.block);
     layout->addWidget(print.block);
+    layout->addWidget(preview.block);
     return row;
 }
 
@@ -185,6 +189,7 @@ void FrmHelp::connectHandlers()
     connect(LstHelp, &QListWidget::itemSelectionChanged, this, &FrmHelp::onLstHelpClick);
     connect(CmdHelpExit, &QToolButton::clicked, this, &FrmHelp::onCmdHelpExitClicked);
     connect(CmdHelpPrint, &QToolButton::clicked, this, &FrmHelp::onCmdHelpPrintClicked);
+    connect(CmdHelpPreview, &QToolButton::clicked, this, &FrmHelp::onCmdHelpPreviewClicked);
     relayControlEvents(TxtDiscuss, {[this] { onTxtDiscussGotFocus(); }, {}, {}});
 }
 
@@ -246,6 +251,15 @@ void FrmHelp::onCmdHelpPrintClicked()
         reports::printReport(QStringLiteral("Lendwise help.pdf"), [&](reports::ReportPrinter &printer) {
             reports::printHelpTopic(printer, topicName, topicText);
         });
+    });
+}
+
+void FrmHelp::onCmdHelpPreviewClicked()
+{
+    trapErrors([&] {
+        const QString topicName = LabTopic->text();
+        const QString topicText = TxtDiscuss->toPlainText();
+        reports::previewReport([&](reports::ReportPrinter &printer) { reports::printHelpTopic(printer, topicName, topicText); });
     });
 }
 

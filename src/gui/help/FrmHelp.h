@@ -36,6 +36,7 @@ private:
     void onTxtDiscussGotFocus();
     void onCmdHelpExitClicked();
     void onCmdHelpPrintClicked();
+    void onCmdHelpPreviewClicked();
 
     Panel3D *Panel3D1 = nullptr;
     QListWidget *LstHelp = nullptr;
@@ -44,6 +45,7 @@ private:
     QPlainTextEdit *TxtDiscuss = nullptr;
     PictureButton *CmdHelpExit = nullptr;
     PictureButton *CmdHelpPrint = nullptr;
+    PictureButton *CmdHelpPreview = nullptr;
     QLabel *Label1 = nullptr;
     std::array<QLabel *, HelpTopicCount> ImgHold{};
 };

@@ -169,11 +169,12 @@ QWidget *FrmPeo::buildButtonRow()
     CmdPeoDelete = make("Delete", QT_TRANSLATE_NOOP("lw::FrmPeo", "Delete"), "delete");
     CmdPeoCancel = make("Cancel", QT_TRANSLATE_NOOP("lw::FrmPeo", "Cancel/Exit"), "cancel");
     CmdPeoPrint = make("Print", QT_TRANSLATE_NOOP("lw::FrmPeo", "Print"), "print");
+    CmdPeoPreview = make("Preview", QT_TRANSLATE_NOOP("lw::FrmPeo", "Preview"), "preview");
 
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    for (const CaptionedButton *command : {&CmdPeoAdd, &CmdPeoEdit, &CmdPeoSave, &CmdPeoDelete, &CmdPeoCancel, &CmdPeoPrint})
+    for (const CaptionedButton *command : {&CmdPeoAdd, &CmdPeoEdit, &CmdPeoSave, &CmdPeoDelete, &CmdPeoCancel, &CmdPeoPrint, &CmdPeoPreview})
         layout->addWidget(command->block, 1);
     return row;
 }

@@ -61,7 +61,10 @@ private:
     // The people list report (FrmPeoPrint.cpp).
     void buildPrintOptions();
     void onCmdPeoPrintClicked();
+    void onCmdPeoPreviewClicked();
     void onCmdPrintGoClicked();
+    void onCmdPrintPreviewClicked();
+    void printPeople(bool preview);
     reports::PersonEntry shownPerson() const;
 
     store::DataControl *DatPeo = nullptr;
@@ -76,6 +79,7 @@ private:
     CaptionedButton CmdPeoDelete;
     CaptionedButton CmdPeoCancel;
     CaptionedButton CmdPeoPrint;
+    CaptionedButton CmdPeoPreview;
     PrintOptionPanel *PnlPrintOption = nullptr;
 };
 

@@ -20,7 +20,9 @@ void FrmPeo::buildPrintOptions()
 {
     PnlPrintOption = new PrintOptionPanel(FrmPeo::tr("Name "), std::nullopt, this);
     connect(CmdPeoPrint.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoPrintClicked);
+    connect(CmdPeoPreview.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoPreviewClicked);
     connect(PnlPrintOption, &PrintOptionPanel::printClicked, this, &FrmPeo::onCmdPrintGoClicked);
+    connect(PnlPrintOption, &PrintOptionPanel::previewClicked, this, &FrmPeo::onCmdPrintPreviewClicked);
 }
 
 void FrmPeo::onCmdPeoPrintClicked()
@@ -35,7 +37,25 @@ void FrmPeo::onCmdPeoPrintClicked()
     });
 }
 
+// The same options as Print, then the pages on the screen.
+void FrmPeo::onCmdPeoPreviewClicked()
+{
+    onCmdPeoPrintClicked();
+    if (PnlPrintOption->isVisible())
+        PnlPrintOption->focusPreview();
+}
+
 void FrmPeo::onCmdPrintGoClicked()
+{
+    printPeople(false);
+}
+
+void FrmPeo::onCmdPrintPreviewClicked()
+{
+    printPeople(true);
+}
+
+void FrmPeo::printPeople(bool preview)
 {
     // The re-query would throw away the person being added or edited.
     if (isUpdating(globals().PeoMode))
@@ -51,7 +71,9 @@ void FrmPeo::onCmdPrintGoClicked()
             DatPeo->walkToEnd([&] { report.addEntry(shownPerson()); });
             report.finish();
         };
-        if (reports::printReport(QStringLiteral("Lendwise people.pdf"), printout))
+        if (preview)
+            reports::previewReport(printout);
+        else if (reports::printReport(QStringLiteral("Lendwise people.pdf"), printout))
             PnlPrintOption->hide();
     });
 }

@@ -1,12 +1,18 @@
 #include "gui/reports/PrintJob.h"
 
+#include "gui/app/Globals.h"
 #include "gui/conventions/BusyPointer.h"
+#include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
 #include "gui/reports/PrinterError.h"
 #include "gui/reports/QtReportPrinter.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 namespace lw::reports {
 
@@ -24,6 +30,26 @@ public:
 PrinterSource *installed = nullptr;
 
 } // namespace
+
+void PrinterSource::preview(const std::function<void(ReportPrinter &)> &printout)
+{
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    QPrinter printer(QPrinter::HighResolution);
+    if (!defaultPrinter.isNull())
+        printer.setPrinterName(defaultPrinter.printerName());
+    QPrintPreviewDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setObjectName(QStringLiteral("DlgPrintPreview"));
+    dialog.setWindowTitle(globals().AppTitle);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *pages) {
+        // Drawn from inside the dialog's own event handling, so no failure may leave here.
+        trapErrors([&] {
+            QtReportPrinter onPages(*pages);
+            printout(onPages);
+        });
+    });
+    restoreNormalPointer();
+    dialog.exec();
+}
 
 PrinterSource &printerSource()
 {
@@ -56,6 +82,11 @@ bool printReport(const QString &suggestedFileName, const std::function<void(Repo
         printout(*printerSource().pdfFile(fileName));
         return true;
     }
+}
+
+void previewReport(const std::function<void(ReportPrinter &)> &printout)
+{
+    printerSource().preview(printout);
 }
 
 } // namespace lw::reports

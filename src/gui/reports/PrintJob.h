@@ -16,6 +16,10 @@ public:
     virtual ~PrinterSource() = default;
     virtual std::unique_ptr<ReportPrinter> defaultPrinter() = 0;
     virtual std::unique_ptr<ReportPrinter> pdfFile(const QString &fileName) = 0;
+    // Shows the pages of a printout on the screen first, from where the user may send them to
+    // any printer or save them as a PDF file; the printout may be run again for each. Qt's
+    // print preview unless a destination shows them otherwise.
+    virtual void preview(const std::function<void(ReportPrinter &)> &printout);
 };
 
 PrinterSource &printerSource();
@@ -27,5 +31,8 @@ void setPrinterSource(PrinterSource *source);
 // to the window's error trap. True when the report went to the printer or a file, false when
 // the user let it go.
 bool printReport(const QString &suggestedFileName, const std::function<void(ReportPrinter &)> &printout);
+
+// Shows the pages of a printout in the print preview.
+void previewReport(const std::function<void(ReportPrinter &)> &printout);
 
 } // namespace lw::reports

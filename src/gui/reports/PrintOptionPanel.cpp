@@ -75,15 +75,19 @@ PrintOptionPanel::PrintOptionPanel(const QString &firstCaption, const std::optio
     Image1->setAlignment(Qt::AlignCenter);
     CmdPrintGo = captionedPictureButton(QStringLiteral("CmdPrintGo"), QCoreApplication::translate("lw::PrintOptionPanel", "Print"),
                                         QStringLiteral("print"), this);
+    CmdPrintPreview = captionedPictureButton(QStringLiteral("CmdPrintPreview"), QCoreApplication::translate("lw::PrintOptionPanel", "Preview"),
+                                             QStringLiteral("preview"), this);
     CmdPrintClose = captionedPictureButton(QStringLiteral("CmdPrintClose"), QCoreApplication::translate("lw::PrintOptionPanel", "Close"),
                                            QStringLiteral("close"), this);
     connect(CmdPrintGo, &QToolButton::clicked, this, &PrintOptionPanel::printClicked);
+    connect(CmdPrintPreview, &QToolButton::clicked, this, &PrintOptionPanel::previewClicked);
     connect(CmdPrintClose, &QToolButton::clicked, this, &PrintOptionPanel::onCmdPrintCloseClicked);
 
     auto *buttons = new QVBoxLayout;
     buttons->setSpacing(6);
     buttons->addWidget(Image1);
     buttons->addWidget(CmdPrintGo);
+    buttons->addWidget(CmdPrintPreview);
     buttons->addWidget(CmdPrintClose);
     buttons->addStretch(1);
 
@@ -124,6 +128,11 @@ std::array<reports::OptionalField, PrintOptionPanel::LabelledBoxes> PrintOptionP
 bool PrintOptionPanel::lastChecked() const
 {
     return last_ && last_->isChecked();
+}
+
+void PrintOptionPanel::focusPreview()
+{
+    CmdPrintPreview->setFocus(Qt::OtherFocusReason);
 }
 
 void PrintOptionPanel::onCmdPrintCloseClicked()

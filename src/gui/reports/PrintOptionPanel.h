@@ -36,10 +36,14 @@ public:
     std::array<reports::OptionalField, LabelledBoxes> fields() const;
     // The box after Check5; false when the panel has none.
     bool lastChecked() const;
+    // Puts the focus on Preview instead of Print, for a panel opened by a window's Preview.
+    void focusPreview();
 
 signals:
     // CmdPrintGo: the window prints, then hides the panel.
     void printClicked();
+    // CmdPrintPreview: the window shows the same pages on the screen first.
+    void previewClicked();
 
 private:
     void onCmdPrintCloseClicked();
@@ -51,6 +55,7 @@ private:
     QCheckBox *last_ = nullptr;
     QLabel *Image1 = nullptr;
     PictureButton *CmdPrintGo = nullptr;
+    PictureButton *CmdPrintPreview = nullptr;
     PictureButton *CmdPrintClose = nullptr;
 };
 

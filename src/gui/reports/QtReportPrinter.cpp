@@ -61,6 +61,11 @@ QtReportPrinter::QtReportPrinter(QString pdfFileName)
 {
 }
 
+QtReportPrinter::QtReportPrinter(QPrinter &printer)
+    : printer_(&printer)
+{
+}
+
 // A job that a failure interrupted is abandoned rather than handed over half done; a PDF file
 // cannot be taken back from the engine, so the half-written file is removed.
 QtReportPrinter::~QtReportPrinter()
@@ -118,23 +123,27 @@ void QtReportPrinter::startJob()
         throw std::logic_error("the print job was used after its end");
     if (painter_.isActive())
         return;
-    // The same painting serves both outputs; only the device differs.
-    if (pdfFileName_.isEmpty()) {
+    // The same painting serves every output; only the device differs.
+    if (printer_) {
+        // Set up by its owner.
+    } else if (pdfFileName_.isEmpty()) {
         const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
         if (defaultPrinter.isNull())
             throw noDefaultPrinter();
-        printer_ = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
+        ownPrinter_ = std::make_unique<QPrinter>(defaultPrinter, QPrinter::HighResolution);
+        printer_ = ownPrinter_.get();
     } else {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(pdfFileName_);
+        ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        ownPrinter_->setOutputFormat(QPrinter::PdfFormat);
+        ownPrinter_->setOutputFileName(pdfFileName_);
+        printer_ = ownPrinter_.get();
     }
-    if (!painter_.begin(printer_.get()))
+    if (!painter_.begin(printer_))
         throw jobNotStarted(pdfFileName_);
 
     const QFont font = reportFont();
     painter_.setFont(font);
-    const QFontMetricsF metrics(font, printer_.get());
+    const QFontMetricsF metrics(font, printer_);
     lineHeight_ = metrics.lineSpacing();
     ascent_ = metrics.ascent();
     pageHeight_ = printer_->height();

@@ -20,6 +20,8 @@ public:
     QtReportPrinter();
     // A PDF file, laid out exactly as the printer would get it.
     explicit QtReportPrinter(QString pdfFileName);
+    // A printer someone else set up, such as the one a print preview draws its pages on.
+    explicit QtReportPrinter(QPrinter &printer);
     ~QtReportPrinter() override;
 
     QtReportPrinter(const QtReportPrinter &) = delete;
@@ -37,7 +39,8 @@ private:
     void breakPage();
 
     QString pdfFileName_; // empty for the default printer
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPrinter> ownPrinter_;
+    QPrinter *printer_ = nullptr;
     QPainter painter_;
     bool ended_ = false;
     qreal lineHeight_ = 0;

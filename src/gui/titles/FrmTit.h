@@ -109,7 +109,10 @@ private:
     // The titles report (FrmTitPrint.cpp).
     void buildPrintOptions();
     void onCmdTitPrintClicked();
+    void onCmdTitPreviewClicked();
     void onCmdPrintGoClicked();
+    void onCmdPrintPreviewClicked();
+    void printTitles(bool preview);
     reports::TitleEntry shownTitle() const;
 
     store::DataControl *DatTit = nullptr;
@@ -135,6 +138,7 @@ private:
     CaptionedButton CmdTitDelete;
     CaptionedButton CmdTitCancel;
     CaptionedButton CmdTitPrint;
+    CaptionedButton CmdTitPreview;
     CaptionedButton CmdTitCheckIn;
     CaptionedButton CmdTitSearch;
     CaptionedButton CmdTitCheckOut;

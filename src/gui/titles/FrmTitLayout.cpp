@@ -263,6 +263,7 @@ QWidget *FrmTit::buildButtonRows()
     CmdTitCancel = captioned("Cancel", QT_TRANSLATE_NOOP("lw::FrmTit", "Cancel/Exit"), "cancel", rows);
     // Print is connected with the titles report, in FrmTitPrint.cpp.
     CmdTitPrint = captioned("Print", QT_TRANSLATE_NOOP("lw::FrmTit", "Print"), "print", rows);
+    CmdTitPreview = captioned("Preview", QT_TRANSLATE_NOOP("lw::FrmTit", "Preview"), "preview", rows);
     CmdTitCheckIn = captioned("CheckIn", QT_TRANSLATE_NOOP("lw::FrmTit", "Check-In"), "checkin", rows);
     CmdTitSearch = captioned("Search", QT_TRANSLATE_NOOP("lw::FrmTit", "Search"), "search", rows);
     CmdTitAdd.button->setTabStop(true);
@@ -276,6 +277,8 @@ QWidget *FrmTit::buildButtonRows()
                                       &CmdTitCancel, &CmdTitPrint, &CmdTitCheckIn, &CmdTitSearch};
     for (int i = 0; i < int(std::size(order)); ++i)
         layout->addWidget(order[i]->block, i / 4, i % 4);
+    // Beneath Print, so that the rows above keep their places.
+    layout->addWidget(CmdTitPreview.block, 2, 1);
     return rows;
 }
 

@@ -21,7 +21,9 @@ void FrmTit::buildPrintOptions()
 {
     PnlPrintOption = new PrintOptionPanel(FrmTit::tr("Title"), FrmTit::tr("Status"), this);
     connect(CmdTitPrint.button, &QToolButton::clicked, this, &FrmTit::onCmdTitPrintClicked);
+    connect(CmdTitPreview.button, &QToolButton::clicked, this, &FrmTit::onCmdTitPreviewClicked);
     connect(PnlPrintOption, &PrintOptionPanel::printClicked, this, &FrmTit::onCmdPrintGoClicked);
+    connect(PnlPrintOption, &PrintOptionPanel::previewClicked, this, &FrmTit::onCmdPrintPreviewClicked);
 }
 
 void FrmTit::onCmdTitPrintClicked()
@@ -41,7 +43,25 @@ void FrmTit::onCmdTitPrintClicked()
     });
 }
 
+// The same options as Print, then the pages on the screen.
+void FrmTit::onCmdTitPreviewClicked()
+{
+    onCmdTitPrintClicked();
+    if (PnlPrintOption->isVisible())
+        PnlPrintOption->focusPreview();
+}
+
 void FrmTit::onCmdPrintGoClicked()
+{
+    printTitles(false);
+}
+
+void FrmTit::onCmdPrintPreviewClicked()
+{
+    printTitles(true);
+}
+
+void FrmTit::printTitles(bool preview)
 {
     // A walk would move the current title away from the one being added or edited and drop it.
     if (isUpdating(globals().TitMode))
@@ -60,7 +80,9 @@ void FrmTit::onCmdPrintGoClicked()
             DatTit->walkToEnd([&] { report.addEntry(shownTitle()); });
             report.finish();
         };
-        if (reports::printReport(QStringLiteral("Lendwise titles.pdf"), printout))
+        if (preview)
+            reports::previewReport(printout);
+        else if (reports::printReport(QStringLiteral("Lendwise titles.pdf"), printout))
             PnlPrintOption->hide();
     });
 }

@@ -10,6 +10,7 @@
 #include "store/Snapshot.h"
 #include "gui/reports/CategoryListReport.h"
 #include "gui/reports/PrintJob.h"
+#include "gui/reports/PrintProgress.h"
 
 namespace lw {
 
@@ -65,7 +66,11 @@ void FrmCat::printListedCategories(reports::CategoryListReport &report)
     DatCat->refresh();
     report.begin();
     DatCat->refresh();
-    DatCat->walkToEnd([&] { report.addCategory(fields_->shownText(TxtCat)); });
+    reports::PrintProgress progress(DatCat->recordCount(), this);
+    DatCat->walkToEnd([&] {
+        report.addCategory(fields_->shownText(TxtCat));
+        progress.entryPrinted();
+    });
     report.finish();
     DatCat->refresh();
 }
@@ -76,8 +81,11 @@ void FrmCat::printStoredCategories(reports::CategoryListReport &report)
 {
     store::Snapshot stored(globals().AppDatabase, DatCat->recordSource());
     report.begin();
-    for (; !stored.eof(); stored.moveNext())
+    reports::PrintProgress progress(stored.recordCount(), this);
+    for (; !stored.eof(); stored.moveNext()) {
         report.addCategory(stored.field(QStringLiteral("CatDesc")).toString());
+        progress.entryPrinted();
+    }
     report.finish();
 }
 

@@ -9,6 +9,7 @@
 #include "gui/reports/PeopleReport.h"
 #include "gui/reports/PrintJob.h"
 #include "gui/reports/PrintOptionPanel.h"
+#include "gui/reports/PrintProgress.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -66,9 +67,13 @@ void FrmPeo::printPeople(bool preview)
         const auto printout = [&](reports::ReportPrinter &printer) {
             // Whoever is selected, the list is printed from its first person.
             DatPeo->refresh();
+            reports::PrintProgress progress(DatPeo->recordCount(), this);
             reports::PeopleReport report(printer, options);
             report.begin();
-            DatPeo->walkToEnd([&] { report.addEntry(shownPerson()); });
+            DatPeo->walkToEnd([&] {
+                report.addEntry(shownPerson());
+                progress.entryPrinted();
+            });
             report.finish();
         };
         if (preview)

@@ -4,6 +4,7 @@
 #include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
+#include "gui/reports/PrintProgress.h"
 #include "gui/reports/PrinterError.h"
 #include "gui/reports/QtReportPrinter.h"
 
@@ -13,6 +14,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 
 namespace lw::reports {
 
@@ -43,8 +45,13 @@ void PrinterSource::preview(const std::function<void(ReportPrinter &)> &printout
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *pages) {
         // Drawn from inside the dialog's own event handling, so no failure may leave here.
         trapErrors([&] {
-            QtReportPrinter onPages(*pages);
-            printout(onPages);
+            try {
+                QtReportPrinter onPages(*pages);
+                printout(onPages);
+            } catch (const PrintCancelled &) {
+                // Pages cut short are not offered for printing.
+                QTimer::singleShot(0, &dialog, &QDialog::reject);
+            }
         });
     });
     restoreNormalPointer();
@@ -62,7 +69,9 @@ void setPrinterSource(PrinterSource *source)
     installed = source;
 }
 
-bool printReport(const QString &suggestedFileName, const std::function<void(ReportPrinter &)> &printout)
+namespace {
+
+bool printOnDefaultPrinter(const QString &suggestedFileName, const std::function<void(ReportPrinter &)> &printout)
 {
     try {
         printout(*printerSource().defaultPrinter());
@@ -84,9 +93,25 @@ bool printReport(const QString &suggestedFileName, const std::function<void(Repo
     }
 }
 
+} // namespace
+
+bool printReport(const QString &suggestedFileName, const std::function<void(ReportPrinter &)> &printout)
+{
+    try {
+        return printOnDefaultPrinter(suggestedFileName, printout);
+    } catch (const PrintCancelled &) {
+        // The printer's job, or the half-written file, went with the unwinding.
+        return false;
+    }
+}
+
 void previewReport(const std::function<void(ReportPrinter &)> &printout)
 {
-    printerSource().preview(printout);
+    try {
+        printerSource().preview(printout);
+    } catch (const PrintCancelled &) {
+        // Nothing is left to show.
+    }
 }
 
 } // namespace lw::reports

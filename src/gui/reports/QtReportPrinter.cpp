@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace lw::reports {
@@ -66,8 +67,9 @@ QtReportPrinter::QtReportPrinter(QPrinter &printer)
 {
 }
 
-// A job that a failure interrupted is abandoned rather than handed over half done; a PDF file
-// cannot be taken back from the engine, so the half-written file is removed.
+// A job that a failure or a cancel interrupted is abandoned rather than handed over half done; a
+// PDF file cannot be taken back from the engine, so the half-written file is removed, and the
+// file of the chosen name, if there was one, is left as it was.
 QtReportPrinter::~QtReportPrinter()
 {
     if (!painter_.isActive())
@@ -75,7 +77,7 @@ QtReportPrinter::~QtReportPrinter()
     printer_->abort();
     painter_.end();
     if (!pdfFileName_.isEmpty())
-        QFile::remove(pdfFileName_);
+        QFile::remove(partFileName());
 }
 
 void QtReportPrinter::printLine(const QString &text)
@@ -115,6 +117,20 @@ void QtReportPrinter::endDoc()
     ended_ = true;
     if (!painter_.end())
         throw jobBroken();
+    if (!pdfFileName_.isEmpty()) {
+        std::error_code failure;
+        std::filesystem::rename(QFile::encodeName(partFileName()).toStdString(),
+                                QFile::encodeName(pdfFileName_).toStdString(), failure);
+        if (failure) {
+            QFile::remove(partFileName());
+            throw jobNotStarted(pdfFileName_);
+        }
+    }
+}
+
+QString QtReportPrinter::partFileName() const
+{
+    return pdfFileName_ + QStringLiteral(".part");
 }
 
 void QtReportPrinter::startJob()
@@ -135,7 +151,7 @@ void QtReportPrinter::startJob()
     } else {
         ownPrinter_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         ownPrinter_->setOutputFormat(QPrinter::PdfFormat);
-        ownPrinter_->setOutputFileName(pdfFileName_);
+        ownPrinter_->setOutputFileName(partFileName());
         printer_ = ownPrinter_.get();
     }
     if (!painter_.begin(printer_))

@@ -37,6 +37,8 @@ private:
     void startJob();
     void makeRoomForLine();
     void breakPage();
+    // The PDF is written under this name and takes its own only once it is whole.
+    QString partFileName() const;
 
     QString pdfFileName_; // empty for the default printer
     std::unique_ptr<QPrinter> ownPrinter_;

@@ -9,6 +9,7 @@
 #include "store/Queries.h"
 #include "gui/reports/PrintJob.h"
 #include "gui/reports/PrintOptionPanel.h"
+#include "gui/reports/PrintProgress.h"
 #include "gui/reports/TitlesReport.h"
 
 #include <QComboBox>
@@ -75,9 +76,13 @@ void FrmTit::printTitles(bool preview)
         const auto printout = [&](reports::ReportPrinter &printer) {
             if (firstRow >= 0)
                 DatTit->moveTo(firstRow);
+            reports::PrintProgress progress(DatTit->recordCount() - std::max(firstRow, 0), this);
             reports::TitlesReport report(printer, options);
             report.begin(category);
-            DatTit->walkToEnd([&] { report.addEntry(shownTitle()); });
+            DatTit->walkToEnd([&] {
+                report.addEntry(shownTitle());
+                progress.entryPrinted();
+            });
             report.finish();
         };
         if (preview)

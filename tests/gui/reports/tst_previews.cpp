@@ -5,7 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QPrintPreviewDialog>
+#include <QProgressDialog>
+#include <QTemporaryDir>
 #include <QPrintPreviewWidget>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +29,7 @@ private slots:
     void previewShowsThePagesPrintWouldPrint_data();
     void previewShowsThePagesPrintWouldPrint();
     void thePreviewDrawsThePagesOnTheScreen();
+    void aCancelledPrintoutLeavesNoFile();
 
 private:
     void click(QWidget *window, const QStringList &buttons);
@@ -107,6 +111,39 @@ void TestPreviews::thePreviewDrawsThePagesOnTheScreen()
     click(window, {QStringLiteral("CmdCatPreview")});
     QCOMPARE(pages, 1);
     QVERIFY(messages_->shown().isEmpty());
+}
+
+void TestPreviews::aCancelledPrintoutLeavesNoFile()
+{
+    for (int i = 0; i < 40; ++i)
+        db_->addPerson(QStringLiteral("First%1").arg(i), QStringLiteral("Last%1").arg(i));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("people.pdf"));
+    QFile earlier(pdf);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier file");
+    earlier.close();
+
+    test::RecordingPrinterSource printers;
+    printers.withoutDefaultPrinter();
+    printers.writePdfFiles();
+    messages_->answerNext(AnswerYes);
+    messages_->chooseFileNext(pdf);
+    QWidget *window = launcher_->show(WorkingWindow::People);
+    int lines = 0;
+    // Cancel is clicked once the printout is well under way.
+    printers.atEveryLine = [&] {
+        if (++lines == 30)
+            window->findChild<QProgressDialog *>(QStringLiteral("DlgProgress"))->cancel();
+    };
+    click(window, {QStringLiteral("CmdPeoPrint"), QStringLiteral("CmdPrintGo")});
+    QCOMPARE(printers.pdfFileNames(), QStringList{pdf});
+    QVERIFY(lines < 200);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("people.pdf")});
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("an earlier file"));
+    // The panel stays, so the user may print again.
+    QVERIFY(window->findChild<QWidget *>(QStringLiteral("PnlPrintOption"))->isVisible());
 }
 
 QTEST_MAIN(TestPreviews)

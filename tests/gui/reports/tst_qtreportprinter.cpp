@@ -221,9 +221,12 @@ void TestQtReportPrinter::pdfJobInterruptedBeforeItsEndLeavesNoFile()
     {
         QtReportPrinter printer(pdf);
         printer.printLine("     List of People for Lendwise  Page #:  1");
-        QVERIFY(QFile::exists(pdf));
+        // Written under a passing name until it is whole.
+        QVERIFY(QFile::exists(pdf + ".part"));
+        QVERIFY(!QFile::exists(pdf));
     }
     QVERIFY(!QFile::exists(pdf));
+    QVERIFY(!QFile::exists(pdf + ".part"));
 }
 
 QTEST_MAIN(TestQtReportPrinter)

@@ -2,7 +2,9 @@
 
 #include "library/Clock.h"
 #include "library/LoanDates.h"
+#include "library/People.h"
 #include "library/TitleTexts.h"
+#include "library/Titles.h"
 #include "store/StoreError.h"
 #include "store/Transaction.h"
 
@@ -150,6 +152,13 @@ QSet<QString> samenessOnFile(const store::SqliteConnection &connection, const QS
         keys.insert(sameness(values));
     }
     return keys;
+}
+
+// A window's refusal without its advice about the window's own Cancel button.
+QString firstSentence(const QString &sentence)
+{
+    const qsizetype end = sentence.indexOf(QStringLiteral(". "));
+    return end < 0 ? sentence : sentence.left(end + 1);
 }
 
 QVariant storedText(const QString &value)
@@ -348,10 +357,8 @@ private:
         const int line = record.line;
         const QString category = field(record, TCategory).trimmed();
         const QString title = field(record, TTitle);
-        if (category.isEmpty())
-            return refuse(line, QStringLiteral("You can't save a title under blank category."));
-        if (title.trimmed().isEmpty())
-            return refuse(line, QStringLiteral("You can't save a blank title."));
+        if (const QString refusal = titles::refusalToSave(category, title); !refusal.isEmpty())
+            return refuse(line, firstSentence(refusal));
         if (isAllCategories(category))
             return refuse(line, QStringLiteral("Please select a category for the new title first: \"%1\" stands for "
                                                "every category and holds no title.").arg(titles::AllCategories));
@@ -408,8 +415,9 @@ private:
     void importPerson(const csv::Record &record)
     {
         const int line = record.line;
-        if (field(record, PLast).trimmed().isEmpty())
-            return refuse(line, QStringLiteral("You can't save a blank last name."));
+        // The number is the store's to give, so only the last name is asked of the file.
+        if (const QString refusal = people::refusalToSave(QStringLiteral("0"), field(record, PLast)); !refusal.isEmpty())
+            return refuse(line, firstSentence(refusal));
         QStringList values;
         for (int column = PFirst; column <= PField4; ++column)
             values.append(field(record, column));

@@ -283,16 +283,18 @@ private:
         return false;
     }
 
-    void add(int line, const QString &table, const QVariantMap &written)
+    bool add(int line, const QString &table, const QVariantMap &written)
     {
         try {
             insertRow(connection_, table, written);
             ++result_.added;
+            return true;
         } catch (const store::StoreError &e) {
             const auto sentence = refusalOf(e, written);
             if (!sentence)
                 throw;
             refuse(line, *sentence);
+            return false;
         }
     }
 
@@ -310,19 +312,40 @@ private:
             importPerson(record);
     }
 
-    std::optional<QString> readDate(const csv::Record &record, int column, const char *name)
+    // A date of the file; a null date when the field is empty, nothing when it is not a date.
+    std::optional<QDate> readDate(const csv::Record &record, int column, const char *name)
     {
         const QString given = field(record, column).trimmed();
         if (given.isEmpty())
-            return QString();
-        const QLocale locale;
-        const auto date = loans::readDate(given, locale, clock().today());
-        if (!date) {
+            return QDate();
+        const auto date = loans::readDate(given, QLocale(), clock().today());
+        if (!date)
             refuse(record.line, QStringLiteral("Invalid Date Format ! The %1 \"%2\" is not a date; write dates as "
                                                "yyyy-mm-dd.").arg(text(name), given));
-            return std::nullopt;
-        }
-        return loans::shortDate(*date, locale);
+        return date;
+    }
+
+    static QString shownDate(QDate date)
+    {
+        return date.isNull() ? QString() : loans::shortDate(date, QLocale());
+    }
+
+    static QVariant isoDate(QDate date)
+    {
+        return date.isNull() ? QVariant() : QVariant(date.toString(Qt::ISODate));
+    }
+
+    // A title that comes in lent out is on loan from its date out, as if it had been checked out
+    // here, so the loans and their figures count it.
+    void openLoan(qint64 titleId, qint64 borrowerNumber, const QString &title, const QString &borrower, QDate out, QDate due)
+    {
+        insertRow(connection_, QStringLiteral("Loan"),
+                  {{QStringLiteral("TitID"), titleId},
+                   {QStringLiteral("PeoID"), borrowerNumber},
+                   {QStringLiteral("TitleName"), title},
+                   {QStringLiteral("PeoName"), borrower},
+                   {QStringLiteral("DateOut"), isoDate(out)},
+                   {QStringLiteral("DateDue"), isoDate(due)}});
     }
 
     // The borrower of a title that is out, by number when that person still has the name, else
@@ -393,11 +416,13 @@ private:
         if (!dateOut || !dateDue)
             return;
 
+        const QString shownOut = shownDate(*dateOut);
+        const QString shownDue = shownDate(*dateDue);
         const QStringList values{onFile->second, title, field(record, TCost), field(record, TField1),
-                                 field(record, TField2), field(record, TField3), status, borrower, *dateOut, *dateDue};
+                                 field(record, TField2), field(record, TField3), status, borrower, shownOut, shownDue};
         if (isDuplicate(line, values, QStringLiteral("title")))
             return;
-        add(line, QStringLiteral("Tit"),
+        const bool added = add(line, QStringLiteral("Tit"),
               {{QStringLiteral("CatNumb"), onFile->first},
                {QStringLiteral("CatDesc"), onFile->second},
                {QStringLiteral("TitleName"), title},
@@ -408,8 +433,10 @@ private:
                {QStringLiteral("Status"), status},
                {QStringLiteral("PeoName"), storedText(borrower)},
                {QStringLiteral("PeoID"), borrowerNumber},
-               {QStringLiteral("DateOut"), storedText(*dateOut)},
-               {QStringLiteral("DateDue"), storedText(*dateDue)}});
+               {QStringLiteral("DateOut"), storedText(shownOut)},
+               {QStringLiteral("DateDue"), storedText(shownDue)}});
+        if (added && status == titles::StatusOut && !dateOut->isNull())
+            openLoan(connection_.lastInsertRowId(), borrowerNumber, title, borrower, *dateOut, *dateDue);
     }
 
     void importPerson(const csv::Record &record)

@@ -106,6 +106,10 @@ void TestTransfer::exportThenImportIntoAnEmptyLibraryGivesTheSameLibrary()
     // The title that is out still counts against its borrower, and its dates read as the window writes them.
     QCOMPARE(empty.rows(QStringLiteral("SELECT t.DateOut, t.DateDue, p.PeoLname FROM Tit t JOIN Peo p ON p.PeoID = t.PeoID")),
              QStringList{QStringLiteral("12/1/2026|12/15/2026|Lee")});
+    // It is on loan as if it had been checked out here.
+    QCOMPARE(empty.rows(QStringLiteral("SELECT l.DateOut, l.DateDue, l.DateIn IS NULL, l.TitleName, l.PeoName FROM Loan l "
+                                       "JOIN Tit t ON t.TitID = l.TitID AND t.PeoID = l.PeoID")),
+             QStringList{QStringLiteral("2026-12-01|2026-12-15|1|Zoë's guide, 2nd ed.|Ann Lee")});
     QCOMPARE(empty.rows(QStringLiteral("SELECT t.CatNumb = c.CatNumb FROM Tit t JOIN Cat c ON c.CatDesc = t.CatDesc")),
              (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
 }

@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace lw::store {
@@ -132,7 +133,12 @@ void backupDatabase(const SqliteConnection &source, const QString &target)
     }
 }
 
-QString restoreDatabase(const SqliteConnection &live, const QString &backupPath)
+namespace {
+
+// The backup, copied beside the library and opened as the program opens its own file: checked
+// in full and brought up to the current data version. `use` runs on it; the copy is then removed.
+void withCheckedCopy(const SqliteConnection &live, const QString &backupPath,
+                     const std::function<void(const SqliteConnection &)> &use)
 {
     if (sameFile(live.path(), backupPath))
         refuse(SQLITE_CANTOPEN, QStringLiteral("The file %1 is the library itself, not a backup of it.").arg(backupPath));
@@ -140,7 +146,6 @@ QString restoreDatabase(const SqliteConnection &live, const QString &backupPath)
         refuse(SQLITE_CANTOPEN, QStringLiteral("The backup %1 was not found.").arg(backupPath));
     const std::unique_ptr<QTemporaryFile> working = passingFile(live.path());
     const QString workingName = working->fileName();
-    QString kept;
     try {
         QFile::remove(workingName);
         if (!QFile::copy(backupPath, workingName))
@@ -157,14 +162,29 @@ QString restoreDatabase(const SqliteConnection &live, const QString &backupPath)
         if (!problems.isEmpty())
             refuse(SQLITE_CORRUPT, QStringLiteral("The backup %1 is damaged (%2). The library was not changed.")
                                        .arg(backupPath, problems.first()));
-        kept = keptName(live.path());
-        backupDatabase(live, kept);
-        copyPages(restored, live);
+        use(restored);
     } catch (const StoreError &) {
         removeLeftovers(workingName);
         throw;
     }
     removeLeftovers(workingName);
+}
+
+} // namespace
+
+void checkBackup(const SqliteConnection &live, const QString &backupPath)
+{
+    withCheckedCopy(live, backupPath, [](const SqliteConnection &) {});
+}
+
+QString restoreDatabase(const SqliteConnection &live, const QString &backupPath)
+{
+    QString kept;
+    withCheckedCopy(live, backupPath, [&](const SqliteConnection &restored) {
+        kept = keptName(live.path());
+        backupDatabase(live, kept);
+        copyPages(restored, live);
+    });
     return kept;
 }
 

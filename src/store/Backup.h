@@ -17,6 +17,10 @@ void backupDatabase(const SqliteConnection &source, const QString &target);
 // category is not on file. Empty when the file is sound.
 QStringList problemsOf(const SqliteConnection &connection);
 
+// Checks a backup as restoreDatabase() does, without changing anything, so the user can be
+// asked only about a backup that can be restored. Throws StoreError with a sentence naming it.
+void checkBackup(const SqliteConnection &live, const QString &backupPath);
+
 // Replaces the contents of the open database with those of a backup, after the backup has been
 // checked as the program checks its own file at start (and brought up to the current data
 // version, on a copy: the backup file itself is never changed). What is replaced is kept beside

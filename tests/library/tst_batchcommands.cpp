@@ -97,6 +97,8 @@ void TestBatchCommands::aFailureIsOneSentenceAndChangesNothing_data()
                                                 << QStringLiteral("The file @folder/no/p.csv cannot be written");
     QTest::newRow("backup over the library") << QStringList{QStringLiteral("--backup"), QStringLiteral("@library")} << 1
                                              << QStringLiteral("A backup cannot be written over the library");
+    QTest::newRow("unknown option with a command") << QStringList{QStringLiteral("--check"), QStringLiteral("--frobnicate")} << 2
+                                                   << QStringLiteral("lendwise: Unknown option 'frobnicate'.");
     QTest::newRow("two commands") << QStringList{QStringLiteral("--check"), QStringLiteral("--backup"), QStringLiteral("@folder/b")} << 2
                                   << QStringLiteral("lendwise: give one of the commands at a time");
 }

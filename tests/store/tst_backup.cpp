@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using namespace lw;
 
 namespace {
@@ -80,6 +82,8 @@ void TestBackup::restoreSwapsTheOpenLibraryAndKeepsTheReplacedOne()
     const QByteArray backupBytes = contentsOf(backup);
     db.addCategory(QStringLiteral("Added after the backup"));
 
+    store::checkBackup(db.connection(), backup);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Cat")).toInt(), 3);
     const QString kept = store::restoreDatabase(db.connection(), backup);
     // The same connection sees the restored rows at once.
     QCOMPARE(db.rows(QStringLiteral("SELECT CatDesc FROM Cat ORDER BY CatDesc")),
@@ -117,11 +121,14 @@ void TestBackup::aBackupThatFailsItsCheckChangesNothing()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    try {
-        store::restoreDatabase(db.connection(), backup);
-        QFAIL("the backup was taken");
-    } catch (const store::StoreError &e) {
-        QVERIFY2(e.sentence().contains(words) && e.sentence().contains(backup), qPrintable(e.sentence()));
+    for (const auto &attempt : {std::function<void()>([&] { store::checkBackup(db.connection(), backup); }),
+                                std::function<void()>([&] { store::restoreDatabase(db.connection(), backup); })}) {
+        try {
+            attempt();
+            QFAIL("the backup was taken");
+        } catch (const store::StoreError &e) {
+            QVERIFY2(e.sentence().contains(words) && e.sentence().contains(backup), qPrintable(e.sentence()));
+        }
     }
     QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Cat")).toInt(), 2);
     QCOMPARE(filesIn(QFileInfo(db.path()).path()), QStringList{QFileInfo(db.path()).fileName()});

@@ -144,8 +144,13 @@ void FrmMain::onMnuFileRestoreClicked()
         const QString path = openFileName(BackupFilter);
         if (path.isEmpty())
             return;
-        if (askYesNo(QStringLiteral("Replace the whole library with the backup %1? Every working window is closed "
-                                    "first, and the library as it is now is kept beside it.").arg(path))
+        {
+            BusyPointer busy;
+            store::checkBackup(globals().AppDatabase, path);
+        }
+        if (askYesNo(QStringLiteral("The backup %1 was checked and can be restored. Replace the whole library with it? "
+                                    "Every working window is closed first, and the library as it is now is kept "
+                                    "beside it.").arg(path))
             != AnswerYes)
             return;
         // The windows hold the rows they read; they are opened again on the restored library.

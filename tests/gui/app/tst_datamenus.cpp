@@ -63,6 +63,7 @@ private slots:
     void importCancelledAtThePreviewAddsNothing();
     void backupThenRestoreGivesBackTheLibraryAndKeepsTheReplacedOne();
     void restoreWaitsForAWindowThatIsEditing();
+    void aBackupThatFailsItsCheckIsNotOffered();
 
 private:
     void trigger(const char *item) { main->findChild<QAction *>(QString::fromLatin1(item))->trigger(); }
@@ -185,6 +186,19 @@ void TestDataMenus::restoreWaitsForAWindowThatIsEditing()
     globals().PeoMode = 0;
     QCOMPARE(messages->described(), QStringList{test::notice(QStringLiteral(
                                         "A window is adding or editing a record. Save or cancel it before you restore a backup."))});
+}
+
+void TestDataMenus::aBackupThatFailsItsCheckIsNotOffered()
+{
+    const QString backup = folder->filePath(QStringLiteral("notes.lwb"));
+    write(backup, "some notes, not a backup of anything at all");
+    messages->chooseFileNext(backup);
+    main->launcher().show(WorkingWindow::People);
+    trigger("MnuFileRestore");
+    QCOMPARE(messages->shown().size(), 1);
+    QCOMPARE(messages->last().kind, MessageKind::Stop);
+    QVERIFY2(messages->last().text.contains(QStringLiteral("is not a database")), qPrintable(messages->last().text));
+    QVERIFY(main->launcher().openWindow(WorkingWindow::People));
 }
 
 QTEST_MAIN(TestDataMenus)

@@ -76,6 +76,7 @@ private slots:
     void messagesRecordPromptAndAnswerUnderTheirKindsCaption();
     void inputBoxGivesTheTypedTextOrNothing();
     void enterInTheDeleteQuestionAnswersNo();
+    void messagesShowTheirTextAsPlainText();
 
 private:
     std::unique_ptr<DataControl> titles(const store::RecordSource &source = queries::allTitles());
@@ -380,6 +381,20 @@ void TestConventions::enterInTheDeleteQuestionAnswersNo()
 
     QCOMPARE(askYesNo(QStringLiteral("Are you sure you want to delete this title?")), qint16(AnswerNo));
     QCOMPARE(defaultButton.remove(QLatin1Char('&')), QStringLiteral("No"));
+}
+
+void TestConventions::messagesShowTheirTextAsPlainText()
+{
+    messages.reset();
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        format = box->textFormat();
+        box->accept();
+    });
+    showStop(QStringLiteral("Line 2: The category \"<b>Films</b>\" is not on file."));
+    QCOMPARE(format, Qt::PlainText);
 }
 
 QTEST_MAIN(TestConventions)

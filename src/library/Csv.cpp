@@ -25,7 +25,8 @@ Table read(const QByteArray &bytes)
 {
     Table table;
     QByteArray body = bytes.startsWith(ByteOrderMark) ? bytes.mid(ByteOrderMark.size()) : bytes;
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The mark has been taken off above; a second one is the first character of a field.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder.decode(body);
     if (decoder.hasError()) {
         table.error = ReadError{0, QStringLiteral("The file is not UTF-8 text. Save it from the spreadsheet "
@@ -106,6 +107,9 @@ Table read(const QByteArray &bytes)
 
 QByteArray recordLine(const QStringList &fields)
 {
+    // A record of one empty field would be an empty line, which reads as no record at all.
+    if (fields.size() == 1 && fields.front().isEmpty())
+        return QByteArrayLiteral("\"\"\r\n");
     QString line;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)

@@ -24,6 +24,8 @@ void TestCsv::fieldsReadBackAsWritten_data()
     QTest::newRow("line breaks") << QStringList{QStringLiteral("one\r\ntwo\nthree\rfour"), QStringLiteral("x")};
     QTest::newRow("blanks at the ends") << QStringList{QStringLiteral("  padded "), QStringLiteral(" ")};
     QTest::newRow("accents, emoji, CJK") << QStringList{QStringLiteral("Émile Zoë"), QStringLiteral("📚 図書")};
+    QTest::newRow("one empty field") << QStringList{QString()};
+    QTest::newRow("a mark of its own first") << QStringList{QStringLiteral("\uFEFFa"), QStringLiteral("b")};
     QTest::newRow("sql and markup") << QStringList{QStringLiteral("'); DROP TABLE Tit;--"), QStringLiteral("<b>x</b>")};
 }
 
@@ -38,6 +40,10 @@ void TestCsv::fieldsReadBackAsWritten()
     QCOMPARE(table.records.size(), size_t(2));
     QCOMPARE(table.records[0].fields, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     QCOMPARE(table.records[1].fields, fields);
+    // As the first record, right after the file's own mark.
+    const csv::Table alone = csv::read(csv::ByteOrderMark + csv::recordLine(fields));
+    QCOMPARE(alone.records.size(), size_t(1));
+    QCOMPARE(alone.records[0].fields, fields);
 }
 
 void TestCsv::recordsKeepTheLineTheyStartOn()

@@ -147,6 +147,17 @@ void TestBatchCommands::checkAndBackupReportInOneLine()
     QCOMPARE(outcome.status, 0);
     QCOMPARE(outcome.out, QStringLiteral("The library %1 is sound: 1 title, 0 people, 1 category.\n").arg(backup));
 
+    // A file that is no library at all.
+    const QString notes = folder.filePath(QStringLiteral("notes.txt"));
+    QFile text(notes);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("Not a library, only a few words of text, long enough to be looked at.\n");
+    text.close();
+    outcome = runProgram({QStringLiteral("--database"), notes, QStringLiteral("--check")});
+    QCOMPARE(outcome.status, 1);
+    QVERIFY(outcome.out.isEmpty());
+    QCOMPARE(outcome.err, QStringLiteral("The file %1 is not a database of the kind Lendwise uses.\n").arg(notes));
+
     // A title left without its category, as a tool that turned the links off could leave it.
     db.execute(QStringLiteral("PRAGMA foreign_keys = OFF; INSERT INTO Tit (CatDesc, TitleName) VALUES ('Gone', 'x'); PRAGMA foreign_keys = ON;"));
     outcome = runProgram({QStringLiteral("--database"), db.path(), QStringLiteral("--check")});

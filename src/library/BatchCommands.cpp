@@ -151,6 +151,10 @@ int run(const Command &command, const QString &databasePath, QTextStream &out, Q
 {
     try {
         const store::SqliteConnection connection = store::openLendwiseDatabase(databasePath);
+        const bool writes = command.action == Command::Action::ImportTitles || command.action == Command::Action::ImportPeople;
+        // Nothing is added to a damaged file; the others read it, and the check reports on it.
+        if (writes)
+            store::checkOpenedDatabase(connection, databasePath);
         switch (command.action) {
         case Command::Action::ExportTitles:
             return exportFile(connection, transfer::Kind::Titles, command.file, out);

@@ -104,7 +104,11 @@ QStringList problemsOf(const SqliteConnection &connection)
     return problems;
 }
 
-void backupDatabase(const SqliteConnection &source, const QString &target)
+namespace {
+
+enum class CopyCheck { Required, None };
+
+void copyDatabase(const SqliteConnection &source, const QString &target, CopyCheck check)
 {
     if (sameFile(source.path(), target))
         refuse(SQLITE_CANTOPEN, QStringLiteral("A backup cannot be written over the library %1 itself; choose another file.").arg(target));
@@ -114,7 +118,7 @@ void backupDatabase(const SqliteConnection &source, const QString &target)
         {
             const SqliteConnection copy = SqliteConnection::open(passingName, SqliteConnection::OpenMode::CreateNew);
             copyPages(source, copy);
-            const QStringList problems = problemsOf(copy);
+            const QStringList problems = check == CopyCheck::Required ? problemsOf(copy) : QStringList();
             if (!problems.isEmpty())
                 refuse(SQLITE_CORRUPT, QStringLiteral("The backup %1 did not pass its check (%2); it was not kept.")
                                            .arg(target, problems.first()));
@@ -133,7 +137,18 @@ void backupDatabase(const SqliteConnection &source, const QString &target)
     }
 }
 
-namespace {
+// The library being replaced is kept whatever state it is in: a damaged library is the very
+// one a user restores over. Pages the engine cannot read are copied as the file holds them.
+void keepReplaced(const SqliteConnection &live, const QString &kept)
+{
+    try {
+        copyDatabase(live, kept, CopyCheck::None);
+    } catch (const StoreError &) {
+        if (!QFile::copy(live.path(), kept))
+            refuse(SQLITE_CANTOPEN, QStringLiteral("The library %1 could not be kept as %2, so the backup was not "
+                                                   "restored.").arg(live.path(), kept));
+    }
+}
 
 // The backup, copied beside the library and opened as the program opens its own file: checked
 // in full and brought up to the current data version. `use` runs on it; the copy is then removed.
@@ -172,6 +187,11 @@ void withCheckedCopy(const SqliteConnection &live, const QString &backupPath,
 
 } // namespace
 
+void backupDatabase(const SqliteConnection &source, const QString &target)
+{
+    copyDatabase(source, target, CopyCheck::Required);
+}
+
 void checkBackup(const SqliteConnection &live, const QString &backupPath)
 {
     withCheckedCopy(live, backupPath, [](const SqliteConnection &) {});
@@ -182,7 +202,7 @@ QString restoreDatabase(const SqliteConnection &live, const QString &backupPath)
     QString kept;
     withCheckedCopy(live, backupPath, [&](const SqliteConnection &restored) {
         kept = keptName(live.path());
-        backupDatabase(live, kept);
+        keepReplaced(live, kept);
         copyPages(restored, live);
     });
     return kept;

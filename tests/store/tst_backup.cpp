@@ -39,6 +39,7 @@ private slots:
     void aBackupThatFailsItsCheckChangesNothing_data();
     void aBackupThatFailsItsCheckChangesNothing();
     void problemsNameBrokenLinks();
+    void aLibraryThatFailsItsCheckCanBeRestoredOver();
 };
 
 void TestBackup::aBackupIsACheckedCopyOfTheOpenLibrary()
@@ -142,6 +143,21 @@ void TestBackup::problemsNameBrokenLinks()
     const QStringList problems = store::problemsOf(db.connection());
     QCOMPARE(problems.size(), 1);
     QVERIFY2(problems.first().contains(QStringLiteral("Tit")), qPrintable(problems.first()));
+}
+
+void TestBackup::aLibraryThatFailsItsCheckCanBeRestoredOver()
+{
+    test::TestDatabase db;
+    QTemporaryDir folder;
+    const QString backup = folder.filePath(QStringLiteral("sound.lwb"));
+    store::backupDatabase(db.connection(), backup);
+    db.execute(QStringLiteral("PRAGMA foreign_keys = OFF; INSERT INTO Tit (CatDesc, TitleName) VALUES ('Gone', 'x'); PRAGMA foreign_keys = ON;"));
+    // No sound backup can be made of it, but it is kept as it is when a backup replaces it.
+    QVERIFY_THROWS_EXCEPTION(store::StoreError, store::backupDatabase(db.connection(), folder.filePath(QStringLiteral("x.lwb"))));
+    const QString kept = store::restoreDatabase(db.connection(), backup);
+    QVERIFY(store::problemsOf(db.connection()).isEmpty());
+    const store::SqliteConnection replaced = store::SqliteConnection::open(kept);
+    QCOMPARE(store::problemsOf(replaced).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestBackup)

@@ -8,7 +8,9 @@ JobProgress::JobProgress(const QString &label, QWidget *parent)
     : dialog_(std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0, 0, parent))
 {
     dialog_->setObjectName(QStringLiteral("DlgProgress"));
-    dialog_->setWindowModality(Qt::WindowModal);
+    // Every window is held while the job runs: a save at another window would land inside an
+    // import's transaction and go with it if the import is cancelled.
+    dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->setMinimumDuration(1000);
     dialog_->setAutoReset(false);
     dialog_->setAutoClose(false);

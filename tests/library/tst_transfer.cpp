@@ -28,14 +28,14 @@ void write(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// A small library with what the files must carry through: accents, commas, quotes, line
-// breaks, a title out to a person and one back in.
+// A small library with what the files must carry through: accents, commas, quotes, a tab, a
+// title out to a person and one back in.
 void fillLibrary(test::TestDatabase &db)
 {
     db.addCategory(QStringLiteral("Books"));
     db.addCategory(QStringLiteral("Équipement, prêt"));
     const qint64 ann = db.addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"), {{QStringLiteral("PeoT1"), QStringLiteral("Room \"4\"")}});
-    db.addPerson(QString(), QStringLiteral("Østergård"), {{QStringLiteral("PeoT2"), QStringLiteral("line one\nline two")}});
+    db.addPerson(QString(), QStringLiteral("Østergård"), {{QStringLiteral("PeoT2"), QStringLiteral("tab\tand, comma")}});
     db.addTitle(QStringLiteral("Zoë's guide, 2nd ed."), QStringLiteral("Books"),
                 {{QStringLiteral("Status"), QStringLiteral("Out")}, {QStringLiteral("PeoID"), ann},
                  {QStringLiteral("PeoName"), QStringLiteral("Ann Lee")}, {QStringLiteral("DateOut"), QStringLiteral("12/01/2026")},
@@ -181,14 +181,16 @@ void TestTransfer::everyRefusedRowIsListed()
 {
     test::TestDatabase db;
     db.addCategory(QStringLiteral("Books"));
-    // A field with a line break moves the lines of the rows after it.
+    // A field with a line break, which the store refuses, moves the lines of the rows after it.
     const auto result = importText(db, Kind::Titles,
                                    QStringLiteral("Books,,,,,,,,,,\r\nBooks,\"Two\r\nlines\",,,,,,,,,\r\nTapes,A,,,,,,,,,\r\nBooks,B,,,,,,,,,\r\n"));
-    QCOMPARE(result.refused.size(), size_t(2));
+    QCOMPARE(result.refused.size(), size_t(3));
     QCOMPARE(result.refused[0].line, 2);
-    QCOMPARE(result.refused[1].line, 5);
+    QCOMPARE(result.refused[1].line, 3);
+    QVERIFY2(result.refused[1].sentence.startsWith(QStringLiteral("Title ")), qPrintable(result.refused[1].sentence));
+    QCOMPARE(result.refused[2].line, 5);
     QCOMPARE(transfer::describeRefusals(result.refused, 1),
-             QStringLiteral("Line 2: You can't save a blank title.\n... and 1 more."));
+             QStringLiteral("Line 2: You can't save a blank title.\n... and 2 more."));
     QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Tit")).toInt(), 0);
 
     // Categories that are not on file are created only when asked, and only with the titles.

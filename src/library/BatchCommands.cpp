@@ -135,18 +135,6 @@ std::optional<Command> commandFrom(const QCommandLineParser &parser, QString &re
     return command;
 }
 
-bool namesCommand(const QStringList &arguments)
-{
-    for (const QString &argument : arguments) {
-        for (const Spec &spec : Specs) {
-            const QString option = QStringLiteral("--") + text(spec.name);
-            if (argument == option || argument.startsWith(option + QLatin1Char('=')))
-                return true;
-        }
-    }
-    return false;
-}
-
 int run(const Command &command, const QString &databasePath, QTextStream &out, QTextStream &err)
 {
     try {

@@ -28,15 +28,11 @@ QList<QCommandLineOption> options();
 // is refused with a sentence in `refusal`.
 std::optional<Command> commandFrom(const QCommandLineParser &parser, QString &refusal);
 
-// Whether any of the arguments names one of the commands, for a command line that does not parse.
-bool namesCommand(const QStringList &arguments);
-
 // Opens the library at databasePath, carries the command out and closes it. On success one
 // line on out and status 0; on any failure one sentence on err (an import adds its refused rows,
 // one a line), a non-zero status and the library as it was.
 int run(const Command &command, const QString &databasePath, QTextStream &out, QTextStream &err);
 
 inline constexpr int StatusFailed = 1;
-inline constexpr int StatusUsage = 2;
 
 } // namespace lw::batch

@@ -98,7 +98,7 @@ void TestBatchCommands::aFailureIsOneSentenceAndChangesNothing_data()
     QTest::newRow("backup over the library") << QStringList{QStringLiteral("--backup"), QStringLiteral("@library")} << 1
                                              << QStringLiteral("A backup cannot be written over the library");
     QTest::newRow("unknown option with a command") << QStringList{QStringLiteral("--check"), QStringLiteral("--frobnicate")} << 2
-                                                   << QStringLiteral("lendwise: Unknown option 'frobnicate'.");
+                                                   << QStringLiteral("lendwise: unknown option '--frobnicate'");
     QTest::newRow("two commands") << QStringList{QStringLiteral("--check"), QStringLiteral("--backup"), QStringLiteral("@folder/b")} << 2
                                   << QStringLiteral("lendwise: give one of the commands at a time");
 }

@@ -1,6 +1,7 @@
 #include "gui/app/CommandLine.h"
 
 #include "gui/app/LibraryLocation.h"
+#include "library/BatchCommands.h"
 #include "store/DatabaseFile.h"
 #include "store/LibraryCopy.h"
 #include "store/StoreError.h"
@@ -22,6 +23,7 @@ CommandLine::CommandLine(const QStringList &arguments)
 {
     parser_.setApplicationDescription(QCoreApplication::translate("lw::CommandLine", "Runs a small office lending library."));
     parser_.addOptions({help_, version_, database_, copyTo_});
+    parser_.addOptions(batch::options());
     understood_ = parser_.parse(arguments) && parser_.positionalArguments().isEmpty();
 }
 
@@ -41,21 +43,21 @@ std::optional<int> CommandLine::runWithoutWindow(QTextStream &out, QTextStream &
     }
     if (parser_.isSet(copyTo_))
         return copyToServer(out, err);
+    QString refusal;
+    const std::optional<batch::Command> command = batch::commandFrom(parser_, refusal);
+    if (!refusal.isEmpty()) {
+        err << refusal << '\n';
+        return StatusUsage;
+    }
+    if (command)
+        return batch::run(*command, libraryPath(), out, err);
     return std::nullopt;
 }
 
 int CommandLine::copyToServer(QTextStream &out, QTextStream &err) const
 {
-    // Without --database, the library the windows would open.
-    QString path = databasePath();
-    if (path.isEmpty()) {
-        const QString programFolder = QCoreApplication::applicationDirPath();
-        path = locateLibrary(programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                             isInstalledProgram(programFolder))
-                   .path;
-    }
     try {
-        const store::SqliteConnection file = store::openLendwiseDatabase(path);
+        const store::SqliteConnection file = store::openLendwiseDatabase(libraryPath());
         store::PgConnection server = store::PgConnection::open(parser_.value(copyTo_));
         out << store::copyLibrary(file, server).summary() << '\n';
         return 0;
@@ -63,6 +65,16 @@ int CommandLine::copyToServer(QTextStream &out, QTextStream &err) const
         err << failure.sentence() << '\n';
         return StatusFailed;
     }
+}
+
+QString CommandLine::libraryPath() const
+{
+    if (!databasePath().isEmpty())
+        return databasePath();
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    return locateLibrary(programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                         isInstalledProgram(programFolder))
+        .path;
 }
 
 QString CommandLine::databasePath() const

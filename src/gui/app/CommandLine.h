@@ -34,6 +34,8 @@ private:
     QString refusal() const;
     // --copy-to URI: the library goes to an empty database on a server.
     int copyToServer(QTextStream &out, QTextStream &err) const;
+    // The library named by --database, or else the one the windows would open.
+    QString libraryPath() const;
 
     QCommandLineParser parser_;
     QCommandLineOption help_;

@@ -16,9 +16,9 @@ FrmImport::FrmImport(const transfer::ImportPlan &plan, QWidget *parent) : QDialo
     setObjectName(QStringLiteral("FrmImport"));
     setWindowTitle(globals().AppTitle);
     const qsizetype rows = qsizetype(plan.rows.size());
-    const QString what = plan.kind == transfer::Kind::Titles ? QStringLiteral("titles") : QStringLiteral("people");
-    LabImportFile = new QLabel(QStringLiteral("%1\nholds %2 row(s) of %3. The first row below says what each column "
-                                              "becomes; the rows under it are the first of the file.")
+    const QString what = plan.kind == transfer::Kind::Titles ? tr("titles") : tr("people");
+    LabImportFile = new QLabel(tr("%1\nholds %2 row(s) of %3. The first row below says what each column "
+                                   "becomes; the rows under it are the first of the file.")
                                    .arg(plan.path).arg(rows).arg(what),
                                this);
     LabImportFile->setObjectName(QStringLiteral("LabImportFile"));
@@ -31,10 +31,10 @@ FrmImport::FrmImport(const transfer::ImportPlan &plan, QWidget *parent) : QDialo
     dbgImport->setSelectionMode(QAbstractItemView::NoSelection);
     fillGrid(plan);
 
-    CmdImportGo = new QPushButton(QStringLiteral("Import"), this);
+    CmdImportGo = new QPushButton(tr("Import"), this);
     CmdImportGo->setObjectName(QStringLiteral("CmdImportGo"));
     CmdImportGo->setDefault(true);
-    CmdImportCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    CmdImportCancel = new QPushButton(tr("Cancel"), this);
     CmdImportCancel->setObjectName(QStringLiteral("CmdImportCancel"));
     connect(CmdImportGo, &QPushButton::clicked, this, &QDialog::accept);
     connect(CmdImportCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -60,10 +60,10 @@ void FrmImport::fillGrid(const transfer::ImportPlan &plan)
     for (const transfer::ColumnUse &use : plan.columns)
         headings.append(use.heading);
     dbgImport->setHorizontalHeaderLabels(headings);
-    QStringList lines{QStringLiteral("becomes")};
+    QStringList lines{tr("becomes")};
     for (int column = 0; column < columns; ++column) {
         const QString becomes = plan.columns[size_t(column)].becomes;
-        auto *item = new QTableWidgetItem(becomes.isEmpty() ? QStringLiteral("(not imported)") : becomes);
+        auto *item = new QTableWidgetItem(becomes.isEmpty() ? tr("(not imported)") : becomes);
         QFont bold = item->font();
         bold.setBold(true);
         item->setFont(bold);
@@ -71,7 +71,7 @@ void FrmImport::fillGrid(const transfer::ImportPlan &plan)
     }
     for (int row = 0; row < shown; ++row) {
         const csv::Record &record = plan.rows[size_t(row)];
-        lines.append(QStringLiteral("line %1").arg(record.line));
+        lines.append(tr("line %1").arg(record.line));
         for (int column = 0; column < columns && column < record.fields.size(); ++column)
             dbgImport->setItem(row + 1, column, new QTableWidgetItem(record.fields.at(column)));
     }

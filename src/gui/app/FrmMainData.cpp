@@ -18,8 +18,15 @@ namespace lw {
 
 namespace {
 
-const QString CsvFilter = QStringLiteral("Comma-separated files (*.csv);;All files (*)");
-const QString BackupFilter = QStringLiteral("Lendwise backups (*.lwb);;All files (*)");
+QString csvFilter()
+{
+    return FrmMain::tr("Comma-separated files (*.csv);;All files (*)");
+}
+
+QString backupFilter()
+{
+    return FrmMain::tr("Lendwise backups (*.lwb);;All files (*)");
+}
 
 QString plural(qint64 count, const QString &one, const QString &many)
 {
@@ -42,24 +49,25 @@ bool anyWindowUpdating()
 
 void FrmMain::buildDataMenus(QMenu *file)
 {
-    QMenu *exports = file->addMenu(QStringLiteral("E&xport"));
+    QMenu *exports = file->addMenu(tr("E&xport"));
     exports->setObjectName(QStringLiteral("MnuFileExport"));
-    QMenu *imports = file->addMenu(QStringLiteral("&Import"));
+    QMenu *imports = file->addMenu(tr("&Import"));
     imports->setObjectName(QStringLiteral("MnuFileImport"));
     for (const auto kind : {transfer::Kind::Titles, transfer::Kind::People}) {
         const QString subject = kind == transfer::Kind::Titles ? QStringLiteral("Titles") : QStringLiteral("People");
-        QAction *exportItem = exports->addAction(subject + QStringLiteral("..."));
+        const QString caption = kind == transfer::Kind::Titles ? tr("Titles...") : tr("People...");
+        QAction *exportItem = exports->addAction(caption);
         exportItem->setObjectName(QStringLiteral("MnuFileExport") + subject);
         connect(exportItem, &QAction::triggered, this, [this, kind] { onMnuFileExportClicked(kind); });
-        QAction *importItem = imports->addAction(subject + QStringLiteral("..."));
+        QAction *importItem = imports->addAction(caption);
         importItem->setObjectName(QStringLiteral("MnuFileImport") + subject);
         connect(importItem, &QAction::triggered, this, [this, kind] { onMnuFileImportClicked(kind); });
     }
     file->addSeparator();
-    QAction *backup = file->addAction(QStringLiteral("&Backup..."));
+    QAction *backup = file->addAction(tr("&Backup..."));
     backup->setObjectName(QStringLiteral("MnuFileBackup"));
     connect(backup, &QAction::triggered, this, &FrmMain::onMnuFileBackupClicked);
-    QAction *restore = file->addAction(QStringLiteral("&Restore..."));
+    QAction *restore = file->addAction(tr("&Restore..."));
     restore->setObjectName(QStringLiteral("MnuFileRestore"));
     connect(restore, &QAction::triggered, this, &FrmMain::onMnuFileRestoreClicked);
 }
@@ -68,23 +76,23 @@ void FrmMain::onMnuFileExportClicked(transfer::Kind kind)
 {
     trapErrors([&] {
         const QString name = kind == transfer::Kind::Titles ? QStringLiteral("Lendwise titles.csv") : QStringLiteral("Lendwise people.csv");
-        const QString path = saveFileName(QDir::home().filePath(name), CsvFilter);
+        const QString path = saveFileName(QDir::home().filePath(name), csvFilter());
         if (path.isEmpty())
             return;
-        JobProgress progress(kind == transfer::Kind::Titles ? QStringLiteral("Exporting titles...") : QStringLiteral("Exporting people..."), this);
+        JobProgress progress(kind == transfer::Kind::Titles ? tr("Exporting titles...") : tr("Exporting people..."), this);
         const transfer::ExportResult result = transfer::exportFile(
             globals().AppDatabase, kind, path, [&](qint64 done, qint64 total) { return progress.step(done, total); });
         if (result.cancelled)
-            showNotice(QStringLiteral("The export was cancelled; no file was written."));
+            showNotice(tr("The export was cancelled; no file was written."));
         else
-            showNotice(QStringLiteral("Exported %1 to %2.").arg(rowsOf(kind, result.rows), path));
+            showNotice(tr("Exported %1 to %2.").arg(rowsOf(kind, result.rows), path));
     });
 }
 
 void FrmMain::onMnuFileImportClicked(transfer::Kind kind)
 {
     trapErrors([&] {
-        const QString path = openFileName(CsvFilter);
+        const QString path = openFileName(csvFilter());
         if (path.isEmpty())
             return;
         const transfer::ImportPlan plan = transfer::planImport(globals().AppDatabase, kind, path);
@@ -92,29 +100,29 @@ void FrmMain::onMnuFileImportClicked(transfer::Kind kind)
             return;
         bool createCategories = false;
         if (!plan.missingCategories.isEmpty()) {
-            createCategories = askYesNo(QStringLiteral("The file names %1 that %2 not on file: %3. Do you want them created "
+            createCategories = askYesNo(tr("The file names %1 that %2 not on file: %3. Do you want them created "
                                                        "with the titles? If not, their titles are refused.")
                                             .arg(plural(plan.missingCategories.size(), QStringLiteral("category"), QStringLiteral("categories")),
                                                  plan.missingCategories.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
                                                  plan.missingCategories.join(QStringLiteral(", "))))
                 == AnswerYes;
         }
-        JobProgress progress(QStringLiteral("Importing..."), this);
+        JobProgress progress(tr("Importing..."), this);
         const transfer::ImportResult result = transfer::runImport(
             globals().AppDatabase, plan, createCategories, [&](qint64 done, qint64 total) { return progress.step(done, total); });
         if (result.cancelled) {
-            showNotice(QStringLiteral("The import was cancelled; nothing was added."));
+            showNotice(tr("The import was cancelled; nothing was added."));
         } else if (!result.stored()) {
             const qint64 refused = qint64(result.refused.size());
-            showStop(QStringLiteral("Nothing was imported: %1 of the file %2 refused.\n\n%3")
+            showStop(tr("Nothing was imported: %1 of the file %2 refused.\n\n%3")
                          .arg(plural(refused, QStringLiteral("row"), QStringLiteral("rows")),
                               refused == 1 ? QStringLiteral("was") : QStringLiteral("were"),
                               transfer::describeRefusals(result.refused)));
         } else {
-            QString done = QStringLiteral("Imported %1 from %2.").arg(rowsOf(kind, result.added), path);
+            QString done = tr("Imported %1 from %2.").arg(rowsOf(kind, result.added), path);
             if (!result.createdCategories.isEmpty())
-                done += QStringLiteral(" New categories: %1.").arg(result.createdCategories.join(QStringLiteral(", ")));
-            showNotice(done + QStringLiteral(" A window that is open shows them once it is opened again."));
+                done += tr(" New categories: %1.").arg(result.createdCategories.join(QStringLiteral(", ")));
+            showNotice(done + tr(" A window that is open shows them once it is opened again."));
         }
     });
 }
@@ -123,13 +131,13 @@ void FrmMain::onMnuFileBackupClicked()
 {
     trapErrors([&] {
         const QString name = QStringLiteral("Lendwise backup %1.lwb").arg(clock().today().toString(Qt::ISODate));
-        const QString path = saveFileName(QDir::home().filePath(name), BackupFilter);
+        const QString path = saveFileName(QDir::home().filePath(name), backupFilter());
         if (path.isEmpty())
             return;
         BusyPointer busy;
         store::backupDatabase(globals().AppDatabase, path);
         restoreNormalPointer();
-        showNotice(QStringLiteral("The library was copied to %1, and the copy was checked and found sound.").arg(path));
+        showNotice(tr("The library was copied to %1, and the copy was checked and found sound.").arg(path));
     });
 }
 
@@ -138,17 +146,17 @@ void FrmMain::onMnuFileRestoreClicked()
     trapErrors([&] {
         // Closing the windows would drop the record being added or edited without a word.
         if (anyWindowUpdating()) {
-            showNotice(QStringLiteral("A window is adding or editing a record. Save or cancel it before you restore a backup."));
+            showNotice(tr("A window is adding or editing a record. Save or cancel it before you restore a backup."));
             return;
         }
-        const QString path = openFileName(BackupFilter);
+        const QString path = openFileName(backupFilter());
         if (path.isEmpty())
             return;
         {
             BusyPointer busy;
             store::checkBackup(globals().AppDatabase, path);
         }
-        if (askYesNo(QStringLiteral("The backup %1 was checked and can be restored. Replace the whole library with it? "
+        if (askYesNo(tr("The backup %1 was checked and can be restored. Replace the whole library with it? "
                                     "Every working window is closed first, and the library as it is now is kept "
                                     "beside it.").arg(path))
             != AnswerYes)
@@ -158,7 +166,7 @@ void FrmMain::onMnuFileRestoreClicked()
         BusyPointer busy;
         const QString kept = store::restoreDatabase(globals().AppDatabase, path);
         restoreNormalPointer();
-        showNotice(QStringLiteral("The library was restored from %1. The library as it was is kept as %2.").arg(path, kept));
+        showNotice(tr("The library was restored from %1. The library as it was is kept as %2.").arg(path, kept));
     });
 }
 

@@ -1,11 +1,12 @@
 #include "gui/conventions/JobProgress.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 
 namespace lw {
 
 JobProgress::JobProgress(const QString &label, QWidget *parent)
-    : dialog_(std::make_unique<QProgressDialog>(label, QStringLiteral("Cancel"), 0, 0, parent))
+    : dialog_(std::make_unique<QProgressDialog>(label, QCoreApplication::translate("lw::JobProgress", "Cancel"), 0, 0, parent))
 {
     dialog_->setObjectName(QStringLiteral("DlgProgress"));
     // Every window is held while the job runs: a save at another window would land inside an

@@ -1,9 +1,11 @@
 #include "gui/reports/PrintProgress.h"
 
+#include <QCoreApplication>
+
 namespace lw::reports {
 
 PrintProgress::PrintProgress(qint64 entries, QWidget *parent)
-    : progress_(QStringLiteral("Printing..."), parent), entries_(entries)
+    : progress_(QCoreApplication::translate("lw::PrintProgress", "Printing..."), parent), entries_(entries)
 {
 }
 

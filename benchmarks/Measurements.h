@@ -51,6 +51,7 @@ std::function<void()> makeBareCommit(const store::SqliteConnection &db);
 void measureTitlesWindow(BenchContext &context);
 void measurePeopleWindow(BenchContext &context);
 void measureCategoriesWindow(BenchContext &context);
+void measureFindWindow(BenchContext &context);
 
 // The printouts come last: the recording printer holds every line of a report, which would
 // stand in the peak memory of every operation measured after it. Each window's printout through

@@ -67,6 +67,7 @@ int runSuite(const QString &path, int titles, const QString &only)
     measureTitlesWindow(context);
     measurePeopleWindow(context);
     measureCategoriesWindow(context);
+    measureFindWindow(context);
     measureTitlesReport(context);
     measurePeopleReport(context);
     measureCategoryReport(context);

@@ -3,6 +3,7 @@
 #include "library/TitleTexts.h"
 #include "store/Queries.h"
 #include "store/Snapshot.h"
+#include "store/TextKeys.h"
 
 namespace lw::titles {
 
@@ -30,7 +31,7 @@ QString refusalToSave(const QString &category, const QString &titleName)
 bool categoryIsOnFile(const store::SqliteConnection &connection, const QString &typed)
 {
     store::Snapshot categories(connection, queries::allCategories());
-    return categories.findFirst(queries::categoryNamed(), {typed});
+    return categories.findFirst(queries::categoryNamed(), {store::textkeys::folded(typed)});
 }
 
 } // namespace lw::titles

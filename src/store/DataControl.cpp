@@ -3,6 +3,7 @@
 #include "store/FieldNames.h"
 #include "store/GuardedWrite.h"
 #include "store/StoreError.h"
+#include "store/TextKeys.h"
 #include "store/WriteGate.h"
 
 #include <QSignalBlocker>
@@ -18,12 +19,13 @@ namespace {
     throw StoreError(0, 0, sentence, sentence);
 }
 
-// Values the boxes show are text; a blank number column is stored as no value, not as ''.
+// Values the boxes show are text; a blank number column is stored as no value, not as '', and
+// a text is stored in the one form that look-alike spellings share.
 QVariant storable(const QVariant &value, bool numberColumn)
 {
-    if (numberColumn && value.toString().trimmed().isEmpty())
-        return {};
-    return value;
+    if (numberColumn)
+        return value.toString().trimmed().isEmpty() ? QVariant() : value;
+    return value.typeId() == QMetaType::QString ? QVariant(textkeys::normalised(value.toString())) : value;
 }
 
 } // namespace
@@ -98,6 +100,7 @@ void DataControl::learnTable()
 void DataControl::refresh()
 {
     learnTable();
+    textkeys::bringUpToDate(connection_);
     // Only the keys are read, which an index can give without touching the rows.
     SqliteStatement statement(connection_, rowsText(quotedIdentifier(keyColumn_)));
     statement.bindAll(source_.values);
@@ -148,6 +151,15 @@ void DataControl::moveTo(int row)
 {
     if (row >= 0 && row < int(keys_.size()))
         setPosition(row);
+}
+
+bool DataControl::moveToKey(qint64 key)
+{
+    const int at = positionOf(key);
+    if (at < 0)
+        return false;
+    setPosition(at);
+    return true;
 }
 
 void DataControl::walkToEnd(const std::function<void()> &visit)
@@ -205,6 +217,7 @@ void DataControl::walkToEnd(const std::function<void()> &visit)
 bool DataControl::findFirst(const QString &criteria, const QVariantList &values)
 {
     learnTable();
+    textkeys::bringUpToDate(connection_);
     int found = firstMovedMatch(criteria, values);
     // For every row not added or edited since the refresh the query's order is the record set's,
     // so the first of those it gives is the first of them in the record set; rows it gives that
@@ -315,8 +328,9 @@ void DataControl::store(const QVariantMap &values, const QVariantMap &shown)
         row.insert(columns_.at(index), storable(it.value(), numberColumns_.contains(index)));
     }
 
+    linkTypedCategory(row);
     if (editState_ == EditState::Adding) {
-        pendingKey_ = insertRow(connection_, table_, row);
+        pendingKey_ = insertRow(connection_, table_, withTextKeys(row));
         return;
     }
     QVector<ColumnChange> changes;
@@ -327,8 +341,12 @@ void DataControl::store(const QVariantMap &values, const QVariantMap &shown)
         if (it.value().toString() != before.toString())
             changes.append({it.key(), before, it.value()});
     }
+    changes += categoryKeyChanges(row);
     const qint64 key = keys_[size_t(position_)];
     const WriteOutcome outcome = updateIfUnchanged(connection_, table_, keyColumn_, key, changes);
+    // A changed name loses its derived texts to the file's trigger; they are made again from
+    // the row as the file now holds it, whatever other desks stored in it meanwhile.
+    textkeys::bringUpToDate(connection_);
     // What the window shows of a row changed elsewhere is no longer what is on file: it shows the
     // row as it is now. A row that is gone keeps showing what the user had.
     if (outcome == WriteOutcome::ChangedElsewhere)
@@ -344,6 +362,43 @@ void DataControl::reloadCurrent()
     cache_.forget(keys_[size_t(position_)]);
     emit rowChanged(position_);
     emit currentChanged();
+}
+
+// A category typed into a title in another letter case than the category's own, outside A to Z,
+// is stored in the category's spelling, which the store's link to the category can hold.
+void DataControl::linkTypedCategory(QVariantMap &row) const
+{
+    if (table_ != QLatin1String("Tit") || !row.contains(QStringLiteral("CatDesc")))
+        return;
+    textkeys::bringUpToDate(connection_);
+    row.insert(QStringLiteral("CatDesc"), textkeys::linkedCategoryDescription(connection_, row.value(QStringLiteral("CatDesc")).toString()));
+}
+
+// A new row is stored with its derived texts in the same statement.
+QVariantMap DataControl::withTextKeys(QVariantMap row) const
+{
+    const QVariantMap derived = textkeys::derivedColumns(table_, row);
+    for (auto it = derived.begin(); it != derived.end(); ++it) {
+        if (columnAt(it.key()) >= 0)
+            row.insert(it.key(), it.value());
+    }
+    return row;
+}
+
+// A category's folded name is what keeps it unique, so a new description is stored with its
+// folded name and sort key in the one statement; other tables' keys follow after the write.
+QVector<ColumnChange> DataControl::categoryKeyChanges(const QVariantMap &row) const
+{
+    QVector<ColumnChange> changes;
+    if (table_ != QLatin1String("Cat") || !row.contains(QStringLiteral("CatDesc")))
+        return changes;
+    const QVariantMap derived = textkeys::derivedColumns(table_, row);
+    for (auto it = derived.begin(); it != derived.end(); ++it) {
+        const QVariant before = field(it.key());
+        if (columnAt(it.key()) >= 0 && before != it.value())
+            changes.append({it.key(), before, it.value()});
+    }
+    return changes;
 }
 
 void DataControl::deleteCurrent()

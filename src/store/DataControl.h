@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/GuardedWrite.h"
 #include "store/RecordSource.h"
 #include "store/RowCache.h"
 #include "store/RowList.h"
@@ -49,6 +50,9 @@ public:
     void moveNext();
     void movePrevious();
     void moveTo(int row);
+    // Makes current the row with this key; false, and the current row unchanged, when the record
+    // set does not hold it.
+    bool moveToKey(qint64 key);
     // Visits the current row and every row after it, and leaves the record set past its last row.
     // The rows are read forward in one pass of the source's own query, not a block at a time by
     // key. Whatever follows the current row (a grid, bound boxes) hears of it once, when the walk
@@ -95,6 +99,9 @@ private:
     const QVariantList &rowValues(int row) const;
     void setPosition(int position);
     void store(const QVariantMap &values, const QVariantMap &shown);
+    void linkTypedCategory(QVariantMap &row) const;
+    QVariantMap withTextKeys(QVariantMap row) const;
+    QVector<ColumnChange> categoryKeyChanges(const QVariantMap &row) const;
 
     const SqliteConnection &connection_;
     RecordSource source_;

@@ -3,6 +3,7 @@
 #include "store/Migrations.h"
 #include "store/ServerSchema.h"
 #include "store/StoreError.h"
+#include "store/TextKeys.h"
 
 #include <QStringList>
 
@@ -59,8 +60,12 @@ QStringList fileColumns(const SqliteConnection &file, const QString &table)
     SqliteStatement info(file, QStringLiteral("SELECT name FROM pragma_table_info(?)"));
     info.bind(1, table);
     QStringList columns;
-    while (info.step())
-        columns.append(info.value(0).toString());
+    while (info.step()) {
+        // The file's own keys for its lists and searches are made from the names; the server
+        // sorts and compares by its own collation and needs none of them.
+        if (!textkeys::isDerivedColumn(table, info.value(0).toString()))
+            columns.append(info.value(0).toString());
+    }
     return columns;
 }
 

@@ -1,6 +1,7 @@
 #include "store/Migrations.h"
 
 #include "store/StoreError.h"
+#include "store/TextKeys.h"
 #include "store/Transaction.h"
 
 #include <QFile>
@@ -78,6 +79,7 @@ const std::vector<Migration> &migrations()
     static const std::vector<Migration> steps = {
         {2, migrationScript(2), {}},
         {3, migrationScript(3), {}},
+        {4, migrationScript(4), textkeys::rebuildAll},
     };
     return steps;
 }

@@ -1,6 +1,7 @@
 #include "store/ReadOnlyList.h"
 
 #include "store/GuardedWrite.h"
+#include "store/TextKeys.h"
 
 #include <QStringList>
 
@@ -26,6 +27,7 @@ void ReadOnlyList::setSource(ListSource source)
 
 void ReadOnlyList::refresh()
 {
+    textkeys::bringUpToDate(connection_);
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(source_.key, source_.from);
     if (!source_.condition.isEmpty())
         sql += QStringLiteral(" WHERE ") + source_.condition;

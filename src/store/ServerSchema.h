@@ -8,7 +8,9 @@ namespace lw::store {
 
 // The shape of the tables that this program makes and reads on a server; lendwise_schema holds
 // it. It counts as the file's user_version does: the same number, the same tables.
-inline constexpr int ServerSchemaVersion = 3;
+// Version 4 adds to the file only texts it derives from the names (store/TextKeys.h), which the
+// server does without, so its tables are those of version 3.
+inline constexpr int ServerSchemaVersion = 4;
 
 // The statements that make the tables on a server; the delivered rows are the file's own.
 QString serverSchemaText();

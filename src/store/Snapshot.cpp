@@ -1,10 +1,13 @@
 #include "store/Snapshot.h"
 
+#include "store/TextKeys.h"
+
 namespace lw::store {
 
 Snapshot::Snapshot(const SqliteConnection &connection, const RecordSource &source)
     : connection_(&connection), sql_(source.selectText()), values_(source.values)
 {
+    textkeys::bringUpToDate(connection);
     SqliteStatement statement(connection, sql_);
     statement.bindAll(values_);
     for (int c = 0; c < statement.columnCount(); ++c)

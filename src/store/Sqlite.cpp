@@ -153,6 +153,11 @@ void SqliteStatement::bind(int position, const QVariant &value)
         case QMetaType::Double:
             rc = sqlite3_bind_double(stmt_, position, value.toDouble());
             break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob64(stmt_, position, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
         default: {
             const QByteArray text = value.toString().toUtf8();
             rc = sqlite3_bind_text64(stmt_, position, text.constData(), sqlite3_uint64(text.size()),
@@ -206,6 +211,8 @@ QVariant SqliteStatement::value(int column) const
         return QVariant(sqlite3_column_double(stmt_, column));
     case SQLITE_NULL:
         return {};
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt_, column)), sqlite3_column_bytes(stmt_, column));
     default: {
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column));
         return QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column));

@@ -171,7 +171,7 @@ QString describeFailure(int extendedCode, const QString &engineText, const QVari
             return sentence;
         break;
     case SQLITE_CONSTRAINT_UNIQUE:
-        if (engineText.contains(QLatin1String("Cat.CatDesc")))
+        if (engineText.contains(QLatin1String("Cat.CatDesc")) || engineText.contains(QLatin1String("Cat.CatFold")))
             return categoryClash(written);
         if (engineText.contains(QLatin1String("open Loan.TitID")))
             return QStringLiteral("This title is already checked out; it may have been lent at another desk. "

@@ -119,7 +119,9 @@ QStringList schemaOf(const store::SqliteConnection &connection)
 QStringList storeContent(const store::SqliteConnection &connection)
 {
     QStringList content = schemaOf(connection);
-    for (const QString &table : texts(connection, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name"))) {
+    // The search indexes are made from the tables' rows (some of their own tables have no rowid).
+    for (const QString &table : texts(connection, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' "
+                                                                 "AND name NOT LIKE '%Fts%' ORDER BY name"))) {
         content.append(QStringLiteral("table ") + table);
         content += texts(connection, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
     }
@@ -129,7 +131,8 @@ QStringList storeContent(const store::SqliteConnection &connection)
 QMap<QString, qint64> rowCounts(const store::SqliteConnection &connection)
 {
     QMap<QString, qint64> counts;
-    const QString ownTables = QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name");
+    const QString ownTables = QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                                             "AND name NOT LIKE '%Fts%' ORDER BY name");
     for (const QString &table : texts(connection, ownTables))
         counts.insert(table, texts(connection, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)).value(0).toLongLong());
     return counts;

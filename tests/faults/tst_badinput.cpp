@@ -6,6 +6,7 @@
 
 #include "gui/conventions/EditMode.h"
 #include "store/FieldNames.h"
+#include "store/TextKeys.h"
 #include "support/ScriptedMessages.h"
 #include "support/AppTestDatabase.h"
 #include "support/WindowDriver.h"
@@ -187,16 +188,19 @@ void TestBadInput::everyBoxStoresWhatFitsAndRefusesWhatDoesNotWithASentence()
         QCOMPARE(edit->text(), taken);
         QVERIFY(messages_->shown().isEmpty());
         click(*frm, kind.save);
-        if (store::storedLength(taken) <= target.width) {
+        // Stored in the one form that look-alike spellings share (composed, no zero-width
+        // characters), which is what the store measures.
+        const QString stored = store::textkeys::normalised(taken);
+        if (store::storedLength(stored) <= target.width) {
             QCOMPARE(messages_->texts(), QStringList());
             QCOMPARE(int(modeOf(kind)), int(EditModeBrowse));
-            QCOMPARE(latestStored(kind, target.column).toString(), taken);
-            QCOMPARE(latestStored(kind, target.column).toString().toUcs4(), taken.toUcs4());
+            QCOMPARE(latestStored(kind, target.column).toString(), stored);
+            QCOMPARE(latestStored(kind, target.column).toString().toUcs4(), stored.toUcs4());
         } else {
             QCOMPARE(messages_->texts(), QStringList{QStringLiteral("%1 can hold at most %2 characters; this one has %3. Nothing was saved.")
                                                          .arg(store::fieldNameForUser(kind.table, target.column))
                                                          .arg(target.width)
-                                                         .arg(length)});
+                                                         .arg(store::storedLength(stored))});
             QCOMPARE(int(modeOf(kind)), int(kind.changingMode));
             QCOMPARE(edit->text(), text);
         }
@@ -277,7 +281,7 @@ void TestBadInput::verifyNoSqlTextChanged(const QStringList &schema)
 {
     QCOMPARE(rawEngineMessages(*messages_), 0);
     QCOMPARE(schemaOf(db_->connection()), schema);
-    QCOMPARE(rowCounts(db_->connection()).keys(), (QList<QString>{"Cat", "Lab", "Loan", "Peo", "Tit"}));
+    QCOMPARE(rowCounts(db_->connection()).keys(), (QList<QString>{"Cat", "KeyLocale", "Lab", "Loan", "Peo", "Tit"}));
 }
 
 void TestBadInput::typedCategoryIsStoredAsTypedOnlyWhenItIsOnFile_data()
@@ -390,8 +394,9 @@ void TestBadInput::searchLooksForTheTextAsTyped()
         QCOMPARE(messages_->texts(), QStringList{QStringLiteral("Please do not include the apostrophe or quote marks in your search string.")});
         QCOMPARE(shown, before);
     } else {
-        // The store's own comparison of the bound text, in the list's order, tells where it lands.
-        const QVariant first = db_->scalar(QStringLiteral("SELECT TitleName FROM Tit WHERE TitleName >= ? ORDER BY TitleName"), {typed});
+        // The store's own comparison of the bound key, in the list's order, tells where it lands.
+        const QVariant first = db_->scalar(QStringLiteral("SELECT TitleName FROM Tit WHERE TitSort >= ? ORDER BY TitSort"),
+                                           {store::textkeys::sortKeyAtOrAfter(typed)});
         QCOMPARE(messages_->texts(), QStringList());
         QCOMPARE(shown, first.isNull() ? before : first.toString());
     }

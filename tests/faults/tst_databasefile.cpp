@@ -290,8 +290,10 @@ void TestDatabaseFile::deliveredDatabaseHoldsTheTablesAndTheRowsItComesWith()
             values.append(statement.value(0).toString());
         return values;
     };
-    QCOMPARE(texts(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name")),
-             (QStringList{"Cat", "Lab", "Loan", "Peo", "Tit"}));
+    // The search indexes keep tables of their own beside them.
+    QCOMPARE(texts(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                                  "AND name NOT LIKE '%Fts%' ORDER BY name")),
+             (QStringList{"Cat", "KeyLocale", "Lab", "Loan", "Peo", "Tit"}));
     QCOMPARE(texts(QStringLiteral("SELECT CatDesc FROM Cat")), QStringList{"All Categories"});
     QCOMPARE(texts(QStringLiteral("SELECT count(*) FROM Tit UNION ALL SELECT count(*) FROM Peo")), (QStringList{"0", "0"}));
 

@@ -36,8 +36,14 @@ QString withoutColumn(const QString &table, const QStringList &keptColumns)
 // A column dropped as a tool that knows nothing of the width triggers would leave the table.
 QString droppedColumn(const QString &table, const QString &column)
 {
-    return QStringLiteral("DROP TRIGGER \"width %1 insert\"; DROP TRIGGER \"width %1 update\"; ALTER TABLE %1 DROP COLUMN \"%2\"")
-        .arg(table, column);
+    // The triggers that name the column go with it: the width rules, and the one that empties a
+    // row's derived texts when one of their sources changes.
+    const QString derived = table == QLatin1String("Tit") ? QStringLiteral("DROP TRIGGER TitTextChanged; ")
+                            : table == QLatin1String("Peo") ? QStringLiteral("DROP TRIGGER PeoNameChanged; ")
+                                                            : QString();
+    return derived
+        + QStringLiteral("DROP TRIGGER \"width %1 insert\"; DROP TRIGGER \"width %1 update\"; ALTER TABLE %1 DROP COLUMN \"%2\"")
+              .arg(table, column);
 }
 
 QString described(const test::ScriptedMessages &messages)
@@ -148,7 +154,7 @@ void TestMissingContent::windowThatNeedsTheMissingPartSaysSoAndTheOthersGoOn_dat
                           "INSERT INTO Rebuilt SELECT CatNumb FROM Cat; DROP TABLE Cat; ALTER TABLE Rebuilt RENAME TO Cat; "
                           "PRAGMA foreign_keys = ON;")
         << "FrmCat" << QStringList{}
-        << "Stop: The database has no column CatDesc, which this window needs; the file may have been changed by another "
+        << "Stop: The database has no column CatSort, which this window needs; the file may have been changed by another "
            "program. Nothing was changed."
         << 0 << "FrmDef";
 }

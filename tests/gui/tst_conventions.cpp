@@ -8,6 +8,7 @@
 #include "store/DataControl.h"
 #include "store/Queries.h"
 #include "store/StoreError.h"
+#include "store/TextKeys.h"
 #include "support/ScriptedMessages.h"
 #include "support/AppTestDatabase.h"
 
@@ -162,7 +163,7 @@ void TestConventions::gridFollowsTheCurrentRow()
     QCOMPARE(grid.selectionModel()->selectedRows().size(), 1);
     QCOMPARE(grid.selectionModel()->selectedRows().first().row(), 3);
 
-    data->findFirst(queries::letterJump(u'E'));
+    data->findFirst(queries::titlesAtOrAfter(), {store::textkeys::sortKeyAtOrAfter(QStringLiteral("E"))});
     QCOMPARE(grid.currentIndex().row(), 1);
 
     data->deleteCurrent();

@@ -3,6 +3,7 @@
 #include "store/Queries.h"
 #include "store/Snapshot.h"
 #include "store/StoreError.h"
+#include "store/TextKeys.h"
 #include "support/TestDatabase.h"
 
 #include <QSignalSpy>
@@ -16,6 +17,13 @@ using store::Snapshot;
 using store::StoreError;
 
 namespace {
+
+// The bound value of a letter jump or a search for this text.
+QVariantList atOrAfter(const char *text)
+{
+    return {lw::store::textkeys::sortKeyAtOrAfter(QString::fromUtf8(text))};
+}
+
 
 const QString TitleName = QStringLiteral("TitleName");
 
@@ -197,20 +205,20 @@ void TestDataControl::findFirstLandsOnTheFirstMatchInTheRecordSetsOrder_data()
     QTest::addColumn<QString>("criteria");
     QTest::addColumn<QVariantList>("values");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("letter jump in the list by name") << queries::allTitles() << QVariantList{} << queries::letterJump(u'N')
-                                                     << QVariantList{} << "Nomad";
-    QTest::newRow("search ignores letter case") << queries::allTitles() << QVariantList{} << queries::titleSearch()
-                                                << QVariantList{"MIDDLE"} << "middle march";
-    QTest::newRow("search between two names") << queries::allTitles() << QVariantList{} << queries::titleSearch()
-                                              << QVariantList{"Man"} << "Mango";
+    QTest::newRow("letter jump in the list by name") << queries::allTitles() << QVariantList{} << queries::titlesAtOrAfter()
+                                                     << atOrAfter("N") << "Nomad";
+    QTest::newRow("search ignores letter case") << queries::allTitles() << QVariantList{} << queries::titlesAtOrAfter()
+                                                << atOrAfter("MIDDLE") << "middle march";
+    QTest::newRow("search between two names") << queries::allTitles() << QVariantList{} << queries::titlesAtOrAfter()
+                                              << atOrAfter("Man") << "Mango";
     QTest::newRow("letter jump in the table as stored") << queries::titlesAsStored() << QVariantList{}
-                                                        << queries::letterJump(u'N') << QVariantList{} << "Zebra Tales";
-    QTest::newRow("search in the table as stored") << queries::titlesAsStored() << QVariantList{} << queries::titleSearch()
-                                                   << QVariantList{"b"} << "middle march";
+                                                        << queries::titlesAtOrAfter() << atOrAfter("N") << "Zebra Tales";
+    QTest::newRow("search in the table as stored") << queries::titlesAsStored() << QVariantList{} << queries::titlesAtOrAfter()
+                                                   << atOrAfter("b") << "middle march";
     QTest::newRow("letter jump in one category") << queries::titlesByCategoryName("Books") << QVariantList{}
-                                                 << queries::letterJump(u'N') << QVariantList{} << "Zebra Tales";
+                                                 << queries::titlesAtOrAfter() << atOrAfter("N") << "Zebra Tales";
     QTest::newRow("search in one category, in, by name") << queries::titlesOfCategoryIn(3) << QVariantList{}
-                                                         << queries::titleSearch() << QVariantList{"L"} << "Mango";
+                                                         << queries::titlesAtOrAfter() << atOrAfter("L") << "Mango";
 }
 
 void TestDataControl::findFirstLandsOnTheFirstMatchInTheRecordSetsOrder()
@@ -239,15 +247,15 @@ void TestDataControl::findFirstKeepsTheRecordSetsOrderAfterChanges_data()
     QTest::addColumn<QString>("expected");
     // The record set runs apple pie, Kite, Mango, middle march, Nomad, Zebra Tales, then what was added.
     QTest::newRow("a title added here sorts first but is listed last")
-        << "add Aardvark" << queries::letterJump(u'A') << QVariantList{} << 0 << "apple pie";
+        << "add Aardvark" << queries::titlesAtOrAfter() << atOrAfter("A") << 0 << "apple pie";
     QTest::newRow("a title added here is found where it is listed")
-        << "add Zzz Top" << queries::titleSearch() << QVariantList{"zz"} << 6 << "Zzz Top";
+        << "add Zzz Top" << queries::titlesAtOrAfter() << atOrAfter("zz") << 6 << "Zzz Top";
     QTest::newRow("a title renamed here is found where it is listed")
-        << "rename Kite to Moth" << queries::letterJump(u'M') << QVariantList{} << 1 << "Moth";
+        << "rename Kite to Moth" << queries::titlesAtOrAfter() << atOrAfter("M") << 1 << "Moth";
     QTest::newRow("a title checked out here is still found")
-        << "check out Kite" << queries::titleSearch() << QVariantList{"Ki"} << 1 << "Kite";
+        << "check out Kite" << queries::titlesAtOrAfter() << atOrAfter("Ki") << 1 << "Kite";
     QTest::newRow("a title added elsewhere is not in the set")
-        << "add Aardvark elsewhere" << queries::letterJump(u'A') << QVariantList{} << 0 << "apple pie";
+        << "add Aardvark elsewhere" << queries::titlesAtOrAfter() << atOrAfter("A") << 0 << "apple pie";
 }
 
 void TestDataControl::findFirstKeepsTheRecordSetsOrderAfterChanges()
@@ -264,7 +272,7 @@ void TestDataControl::findFirstKeepsTheRecordSetsOrderAfterChanges()
     } else if (change.endsWith(QLatin1String("elsewhere"))) {
         db->addTitle(QStringLiteral("Aardvark"), QStringLiteral("Books"));
     } else {
-        QVERIFY(data->findFirst(queries::titleSearch(), {QStringLiteral("Kite")}));
+        QVERIFY(data->findFirst(queries::titlesAtOrAfter(), atOrAfter("Kite")));
         data->edit();
         data->update(change.startsWith(QLatin1String("rename")) ? QVariantMap{{TitleName, QStringLiteral("Moth")}}
                                                                 : QVariantMap{{QStringLiteral("Status"), QStringLiteral("Out")}});
@@ -380,12 +388,12 @@ void TestDataControl::findWithoutMatchLeavesTheCurrentRow()
     data->moveTo(3);
     QSignalSpy moved(data.get(), &DataControl::currentChanged);
 
-    QVERIFY(!data->findFirst(queries::titleSearch(), {QStringLiteral("zz")}));
+    QVERIFY(!data->findFirst(queries::titlesAtOrAfter(), atOrAfter("zz")));
 
     QVERIFY(data->noMatch());
     QCOMPARE(data->position(), 3);
     QCOMPARE(moved.count(), 0);
-    QVERIFY(data->findFirst(queries::letterJump(u'K')));
+    QVERIFY(data->findFirst(queries::titlesAtOrAfter(), atOrAfter("K")));
     QVERIFY(!data->noMatch());
 }
 
@@ -411,7 +419,7 @@ void TestDataControl::userTextIsOnlyEverAValue()
 
     const auto all = control(queries::allTitles());
     all->moveLast();
-    QVERIFY(all->findFirst(queries::titleSearch(), {text}));
+    QVERIFY(all->findFirst(queries::titlesAtOrAfter(), {store::textkeys::sortKeyAtOrAfter(text)}));
     QCOMPARE(all->field(TitleName).toString(), text);
 
     const auto other = control(queries::allTitles());
@@ -624,7 +632,7 @@ void TestDataControl::snapshotFindsWithTheStoresComparison()
     categories.moveLast();
     const QVariant before = categories.field(QStringLiteral("CatDesc"));
 
-    const bool found = categories.findFirst(queries::categoryNamed(), {typed});
+    const bool found = categories.findFirst(queries::categoryNamed(), {store::textkeys::folded(typed)});
 
     QCOMPARE(found, !expected.isEmpty());
     QCOMPARE(categories.noMatch(), expected.isEmpty());

@@ -4,6 +4,7 @@
 #include "store/Snapshot.h"
 #include "store/Sqlite.h"
 #include "store/StoreError.h"
+#include "store/TextKeys.h"
 #include "support/TestDatabase.h"
 
 #include <QTest>
@@ -187,7 +188,7 @@ void TestStoreRules::secondCategoryWithTheSameDescriptionIsRefusedInAnyLetterCas
     data.setRecordSource(queries::categoriesByDescription());
     data.refresh();
     if (byRename) {
-        QVERIFY(data.findFirst(queries::categoryNamed(), {QStringLiteral("Tapes")}));
+        QVERIFY(data.findFirst(queries::categoryNamed(), {store::textkeys::folded(QStringLiteral("Tapes"))}));
         data.edit();
     } else {
         data.addNew();

@@ -14,6 +14,7 @@
 #include "gui/conventions/Messages.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/conventions/WindowAccess.h"
+#include "gui/find/FrmFind.h"
 #include "store/DataControl.h"
 #include "store/Queries.h"
 
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -153,6 +155,9 @@ QWidget *FrmPeo::buildFieldPanel()
         grid->addWidget(TxtPeo[i], i, 1);
     }
     grid->setRowStretch(FieldCount, 1);
+    // In the room the panel has below its fields, so nothing else moves.
+    CmdPeoFind = makeFindButton(QStringLiteral("CmdPeoFind"), this, panel, [this] { onCmdPeoFindClicked(); });
+    grid->addWidget(CmdPeoFind, FieldCount + 1, 1, Qt::AlignRight | Qt::AlignBottom);
     return panel;
 }
 

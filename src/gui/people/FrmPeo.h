@@ -8,6 +8,7 @@
 
 class QLabel;
 class QLineEdit;
+class QToolButton;
 
 namespace lw {
 
@@ -16,6 +17,7 @@ class DataControl;
 }
 class BoundFields;
 class BoundGrid;
+class FrmFind;
 class PrintOptionPanel;
 namespace reports {
 struct PersonEntry;
@@ -55,6 +57,10 @@ private:
     void onCmdPeoSaveGotFocus();
 
     void showFieldLabels();
+
+    // Finding people by any part of their texts (FrmPeoFind.cpp).
+    void onCmdPeoFindClicked();
+    void onFrmFindChosen(qint64 peoId);
     bool hasTitlesOut(qint64 peoId);
     void leaveUpdateMode();
 
@@ -81,6 +87,8 @@ private:
     CaptionedButton CmdPeoPrint;
     CaptionedButton CmdPeoPreview;
     PrintOptionPanel *PnlPrintOption = nullptr;
+    QToolButton *CmdPeoFind = nullptr;
+    FrmFind *FrmFind_ = nullptr;
 };
 
 } // namespace lw

@@ -13,6 +13,7 @@
 #include "store/ReadOnlyList.h"
 #include "store/Queries.h"
 #include "store/Snapshot.h"
+#include "store/TextKeys.h"
 #include "library/LoanDates.h"
 
 #include <QComboBox>
@@ -22,11 +23,12 @@ namespace lw {
 
 namespace {
 
-// The category list is sorted without regard to letter case, as the store sorts.
+// The category list is sorted as the store sorts, in the user's language.
 void addSorted(QComboBox *list, const QString &text, const QVariant &data)
 {
+    const QByteArray key = store::textkeys::sortKey(text);
     int at = list->count();
-    while (at > 0 && list->itemText(at - 1).compare(text, Qt::CaseInsensitive) > 0)
+    while (at > 0 && store::textkeys::sortKey(list->itemText(at - 1)) > key)
         --at;
     list->insertItem(at, text, data);
 }

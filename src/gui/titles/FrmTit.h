@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 
 namespace lw {
 
@@ -24,6 +25,7 @@ class ReadOnlyList;
 class BoundFields;
 class BoundGrid;
 class BoundList;
+class FrmFind;
 class PrintOptionPanel;
 namespace reports {
 struct TitleEntry;
@@ -82,6 +84,9 @@ private:
     void onCmdLtrClicked(int index);
     void onCmdTitSearchClicked();
     void findTitle(const QString &criteria, const QVariantList &values = {});
+    void onCmdTitFindClicked();
+    void onFrmFindChosen(qint64 titId);
+    void showAllTitles(qint64 titId);
     bool listIsLocked() const;
 
     // Title editing (FrmTitEditing.cpp).
@@ -126,6 +131,8 @@ private:
     QRadioButton *OptAll = nullptr;
     QRadioButton *OptIn = nullptr;
     QRadioButton *OptOut = nullptr;
+    QToolButton *CmdTitFind = nullptr;
+    FrmFind *FrmFind_ = nullptr;
     BoundGrid *dbgTit = nullptr;
     std::array<QPushButton *, 26> CmdLtr{};
     std::array<QLineEdit *, TitleFieldCount> TxtTit{};

@@ -10,6 +10,7 @@
 #include "gui/conventions/GuardedField.h"
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/WindowAccess.h"
+#include "gui/find/FrmFind.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -122,12 +123,19 @@ QWidget *FrmTit::buildListBlock()
     dbgTit->setMinimumHeight(240);
     describeControl(dbgTit, tr("Titles"));
 
+    // The find button takes its room from the category list, so nothing else moves: the list
+    // no longer asks for a width of its own, and the button shows its picture only.
+    CmdTitFind = makeFindButton(QStringLiteral("CmdTitFind"), this, Panel3D1, [this] { onCmdTitFindClicked(); });
+    CmdTitFind->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    CmbCat->setSizePolicy(QSizePolicy::Ignored, CmbCat->sizePolicy().verticalPolicy());
+
     auto *filters = new QHBoxLayout;
     filters->addWidget(CmbCat, 1);
     filters->addSpacing(8);
     filters->addWidget(OptAll);
     filters->addWidget(OptIn);
     filters->addWidget(OptOut);
+    filters->addWidget(CmdTitFind);
 
     auto *layout = new QVBoxLayout(Panel3D1);
     layout->setContentsMargins(6, 6, 6, 6);

@@ -6,14 +6,18 @@
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
+#include "gui/find/FrmFind.h"
 #include "store/DataControl.h"
 #include "store/Queries.h"
+#include "store/Snapshot.h"
+#include "store/TextKeys.h"
 #include "library/TitleTexts.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 namespace lw {
 
@@ -85,7 +89,7 @@ void FrmTit::onCmdLtrClicked(int index)
     if (listIsLocked())
         return;
     trapErrors([&] {
-        findTitle(queries::letterJump(CmdLtr[index]->text().at(0)));
+        findTitle(queries::titlesAtOrAfter(), {store::textkeys::sortKeyAtOrAfter(CmdLtr[index]->text())});
         dbgTit->setFocus();
     });
 }
@@ -103,7 +107,7 @@ void FrmTit::onCmdTitSearchClicked()
             showStop(FrmTit::tr("Please do not include the apostrophe or quote marks in your search string."));
             return;
         }
-        findTitle(queries::titleSearch(), {answer});
+        findTitle(queries::titlesAtOrAfter(), {store::textkeys::sortKeyAtOrAfter(answer)});
     });
 }
 
@@ -112,6 +116,54 @@ void FrmTit::findTitle(const QString &criteria, const QVariantList &values)
     // The found title heads the grid, so the titles shown are the ones that follow it.
     if (DatTit->findFirst(criteria, values))
         dbgTit->scrollTo(dbgTit->model()->index(DatTit->position(), 0), QAbstractItemView::PositionAtTop);
+}
+
+void FrmTit::onCmdTitFindClicked()
+{
+    if (!FrmFind_) {
+        FrmFind_ = new FrmFind(FrmFind::Subject::Titles,
+                               {QStringLiteral("Title"), QStringLiteral("Category"), QStringLiteral("Status"),
+                                QStringLiteral("Borrower"), QStringLiteral("Due")},
+                               this);
+        connect(FrmFind_, &FrmFind::chosen, this, &FrmTit::onFrmFindChosen);
+    }
+    FrmFind_->showForTyping();
+}
+
+// A title found outside the current list is shown among every title.
+void FrmTit::onFrmFindChosen(qint64 titId)
+{
+    trapErrors([&] {
+        if (listIsLocked()) {
+            showNotice(QStringLiteral("You are adding or editing a title. Save or cancel it before you go to another title."));
+            return;
+        }
+        if (!DatTit->moveToKey(titId))
+            showAllTitles(titId);
+        if (!DatTit->moveToKey(titId)) {
+            showNotice(QStringLiteral("This title is no longer on file; it may have been deleted in the meantime."));
+            return;
+        }
+        dbgTit->scrollTo(dbgTit->model()->index(DatTit->position(), 0), QAbstractItemView::PositionAtTop);
+        raise();
+        activateWindow();
+        dbgTit->setFocus();
+    });
+}
+
+void FrmTit::showAllTitles(qint64 titId)
+{
+    int entry = CmbCat->findText(titles::AllCategories, Qt::MatchExactly);
+    // Without the special category the title's own category lists it.
+    if (entry < 0) {
+        const store::Snapshot title(globals().AppDatabase, queries::titleByNumber(titId));
+        entry = CmbCat->findData(title.field(QStringLiteral("CatNumb")));
+    }
+    if (entry < 0)
+        return;
+    CmbCat->setCurrentIndex(entry);
+    OptAll->setChecked(true);
+    RefreshTitleList();
 }
 
 } // namespace lw

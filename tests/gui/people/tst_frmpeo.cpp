@@ -88,6 +88,8 @@ private slots:
     void categoriesLoadLeavesAnAdditionHereAlone();
     void closingByTheFrameDropsTheUnsavedRow_data();
     void closingByTheFrameDropsTheUnsavedRow();
+    void foundPersonBecomesCurrent_data();
+    void foundPersonBecomesCurrent();
 
 private:
     void addPeople();
@@ -631,4 +633,50 @@ void TestFrmPeo::closingByTheFrameDropsTheUnsavedRow()
 }
 
 QTEST_MAIN(TestFrmPeo)
+void TestFrmPeo::foundPersonBecomesCurrent_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("first and last name as one") << "bob ad" << QStringList{"Bob|Adams||||"} << "Bob";
+    QTest::newRow("a user field, letter case aside, by name") << "DESK" << QStringList{"Zoë|Ängström|||Desk 2|", "Cy|Dunn|||Desk 9|"}
+                                                              << "Zoë";
+    QTest::newRow("accents aside") << "zoe ang" << QStringList{"Zoë|Ängström|||Desk 2|"} << "Zoë";
+    QTest::newRow("added since the window read its list") << "late" << QStringList{"Kim|Late||||"} << "Kim";
+}
+
+// Found through the Find button (or Ctrl+F); Enter makes the first one found current.
+void TestFrmPeo::foundPersonBecomesCurrent()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, found);
+    QFETCH(QString, current);
+    addPeople();
+    db_->addPerson(QStringLiteral("Cy"), QStringLiteral("Dunn"), {{QStringLiteral("PeoT3"), QStringLiteral("Desk 9")}});
+    db_->addPerson(QStringLiteral("Zoë"), QStringLiteral("Ängström"), {{QStringLiteral("PeoT3"), QStringLiteral("Desk 2")}});
+    openWindow();
+    db_->addPerson(QStringLiteral("Kim"), QStringLiteral("Late"));
+    click(QStringLiteral("CmdPeoFind"));
+    auto *find = window_->findChild<QWidget *>(QStringLiteral("FrmFind"));
+    QVERIFY(find && find->isVisible());
+    auto *text = find->findChild<QLineEdit *>(QStringLiteral("TxtFind"));
+    text->insert(typed);
+    const QAbstractItemModel *rows = find->findChild<QTableView *>(QStringLiteral("dbgFind"))->model();
+    QStringList shown;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        QStringList columns;
+        for (int column = 0; column < rows->columnCount(); ++column)
+            columns.append(rows->index(row, column).data().toString());
+        shown.append(columns.join(QLatin1Char('|')));
+    }
+    QCOMPARE(shown, found);
+
+    QTest::keyClick(text, Qt::Key_Return);
+
+    QCOMPARE(box(QStringLiteral("TxtPeo(0)"))->text(), current);
+    QCOMPARE(box(QStringLiteral("TxtPeoID"))->text().toLongLong(),
+             db_->scalar(QStringLiteral("SELECT PeoID FROM Peo WHERE PeoFname = ?"), {current}).toLongLong());
+    QVERIFY(messages_->shown().isEmpty());
+}
+
 #include "tst_frmpeo.moc"

@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace lw;
 using Fixture = test::TitlesFixture;
 using Field = FrmTit::TitleField;
@@ -65,6 +67,7 @@ private slots:
     void leavingTheCategoryBoxLooksTheCategoryUp_data();
     void leavingTheCategoryBoxLooksTheCategoryUp();
     void typedCategoryChangesTheNameButNotTheNumber();
+    void typedCategoryInAnyScriptIsSavedUnderItsCategory();
     void fieldsRefuseTheFocusWhileBrowsing();
     void enterWalksTheFieldsToSave();
     void loanBoxesPassTheFocusOn();
@@ -111,10 +114,13 @@ void TestTitleEditing::type(int index, const QString &text)
     QLineEdit *box = fx->box(index);
     box->setFocus(Qt::MouseFocusReason);
     box->selectAll();
+    const bool keyable = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (text.isEmpty())
         QTest::keyClick(box, Qt::Key_Delete);
-    else
+    else if (keyable)
         QTest::keyClicks(box, text);
+    else
+        box->insert(text); // the test's keyboard has keys for ASCII only; an input method puts the rest in
 }
 
 QColor TestTitleEditing::panelColour(const QString &name) const
@@ -484,6 +490,10 @@ void TestTitleEditing::leavingTheCategoryBoxLooksTheCategoryUp_data()
     QTest::newRow("blanks around") << "  Tapes " << true;
     QTest::newRow("the special category") << "All Categories" << true;
     QTest::newRow("added by another window after the load") << "Maps" << true;
+    QTest::newRow("accented, in small letters") << "écoles" << true;
+    QTest::newRow("accented, in capitals") << "ÉCOLES" << true;
+    QTest::newRow("Greek in capitals") << "ΩMEGA" << true;
+    QTest::newRow("without its accent") << "Ecoles" << false;
     QTest::newRow("misspelt") << "Tapez" << false;
     QTest::newRow("an apostrophe is only a character") << "Tapes' OR 'x'='x" << false;
     QTest::newRow("blank: not tested") << "   " << true;
@@ -496,6 +506,8 @@ void TestTitleEditing::leavingTheCategoryBoxLooksTheCategoryUp()
     addBooks();
     fx->open();
     fx->database.addCategory(QStringLiteral("Maps"));
+    fx->database.addCategory(QStringLiteral("Écoles"));
+    fx->database.addCategory(QStringLiteral("ωmega"));
     fx->chooseCategory(QStringLiteral("Books"));
     fx->click(QStringLiteral("CmdTitEdit"));
     const QString number = fx->box(Field::FieldCategoryNumber)->text();
@@ -531,6 +543,26 @@ void TestTitleEditing::typedCategoryChangesTheNameButNotTheNumber()
     fx->chooseCategory(QStringLiteral("Tapes"));
     fx->chooseCategory(QStringLiteral("Books"));
     QVERIFY(fx->listedTitles().contains(QStringLiteral("Zen Garden")));
+}
+
+// A category typed in another letter case of any script is saved, linked to its category.
+void TestTitleEditing::typedCategoryInAnyScriptIsSavedUnderItsCategory()
+{
+    addBooks();
+    const qint64 ecoles = fx->database.addCategory(QStringLiteral("Écoles"));
+    fx->open();
+    fx->chooseCategory(QStringLiteral("Books"));
+    fx->clickTitleRow(QStringLiteral("Zen Garden"));
+    fx->click(QStringLiteral("CmdTitEdit"));
+    type(Field::FieldCategory, QStringLiteral("écoles"));
+    fx->box(Field::FieldTitle)->setFocus(Qt::MouseFocusReason);
+    fx->click(QStringLiteral("CmdTitSave"));
+
+    QVERIFY(fx->messages.shown().isEmpty());
+    QCOMPARE(globals().TitMode, qint16(EditModeBrowse));
+    QCOMPARE(fx->stored(QStringLiteral("CatDesc"), QStringLiteral("Zen Garden")).toString(), QStringLiteral("Écoles"));
+    fx->database.execute(QStringLiteral("DELETE FROM Cat WHERE CatNumb = %1").arg(ecoles));
+    QCOMPARE(fx->stored(QStringLiteral("TitleName"), QStringLiteral("Zen Garden")), QVariant());
 }
 
 void TestTitleEditing::fieldsRefuseTheFocusWhileBrowsing()

@@ -40,6 +40,8 @@ private slots:
     void searchLandsOnTheFirstTitleAtOrAfterTheTypedText();
     void foundTitleHeadsTheGrid_data();
     void foundTitleHeadsTheGrid();
+    void lettersAndSearchCompareAsTheListSortsInAnyScript_data();
+    void lettersAndSearchCompareAsTheListSortsInAnyScript();
     void failingSearchIsReportedAsAStop();
     void lettersAndSearchDoNothingWhileATitleIsEdited();
     void categoryChosenWhileEditingIsAssignedToTheTitle_data();
@@ -313,16 +315,52 @@ void TestTitleList::foundTitleHeadsTheGrid()
     QCOMPARE(fx->grid()->rowAt(0), fx->currentRow());
 }
 
+void TestTitleList::lettersAndSearchCompareAsTheListSortsInAnyScript_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("searched");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("letter U, Über among the U's") << "U" << QString() << "Über Land";
+    QTest::newRow("search ub") << QString() << "ub" << "Über Land";
+    QTest::newRow("search école, not Apple Trees") << QString() << "école" << "École du soir";
+    QTest::newRow("letter E") << "E" << QString() << "École du soir";
+    QTest::newRow("search in Cyrillic capitals") << QString() << "ЖУР" << "журналы";
+}
+
+void TestTitleList::lettersAndSearchCompareAsTheListSortsInAnyScript()
+{
+    QFETCH(QString, letter);
+    QFETCH(QString, searched);
+    QFETCH(QString, current);
+    fx->database.addCategory(QStringLiteral("Books"));
+    for (const char *name : {"Zebra Tales", "Über Land", "Apple Trees", "École du soir", "Umbrella", "журналы"})
+        fx->database.addTitle(QString::fromUtf8(name), QStringLiteral("Books"));
+    fx->open();
+    QCOMPARE(fx->listedTitles(), (QStringList{"Apple Trees", "École du soir", "Über Land", "Umbrella", "Zebra Tales", "журналы"}));
+    fx->clickTitleRow(QStringLiteral("Zebra Tales"));
+
+    if (!letter.isEmpty()) {
+        clickLetter(letter);
+    } else {
+        fx->messages.typeNext(searched);
+        fx->click(QStringLiteral("CmdTitSearch"));
+    }
+
+    QCOMPARE(fx->currentTitle(), current);
+    QVERIFY(fx->messages.shown().isEmpty());
+}
+
 void TestTitleList::failingSearchIsReportedAsAStop()
 {
     addAlphabet();
     fx->open();
-    fx->database.execute(QStringLiteral("ALTER TABLE Tit RENAME COLUMN TitleName TO Name"));
+    // The search compares the names' sort keys.
+    fx->database.execute(QStringLiteral("ALTER TABLE Tit RENAME COLUMN TitSort TO Sorted"));
     fx->messages.typeNext(QStringLiteral("har"));
     fx->click(QStringLiteral("CmdTitSearch"));
     QCOMPARE(fx->messages.shown().size(), 1);
     QCOMPARE(fx->messages.last().kind, MessageKind::Stop);
-    QVERIFY2(fx->messages.last().text.contains(QStringLiteral("TitleName"), Qt::CaseInsensitive), qPrintable(fx->messages.last().text));
+    QVERIFY2(fx->messages.last().text.contains(QStringLiteral("TitSort"), Qt::CaseInsensitive), qPrintable(fx->messages.last().text));
 }
 
 void TestTitleList::lettersAndSearchDoNothingWhileATitleIsEdited()

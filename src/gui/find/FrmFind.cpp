@@ -1,0 +1,132 @@
+#include "gui/find/FrmFind.h"
+
+#include "gui/app/Globals.h"
+#include "gui/conventions/ErrorTrap.h"
+#include "gui/conventions/PictureButton.h"
+#include "gui/conventions/WindowPlacement.h"
+#include "gui/find/FoundList.h"
+#include "library/Finder.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace lw {
+
+FrmFind::FrmFind(Subject subject, const QStringList &headers, QWidget *owner) : QWidget(owner), subject_(subject)
+{
+    setUpWorkingWindow(this, QStringLiteral("FrmFind"),
+                       subject == Subject::Titles ? QStringLiteral("  Find Titles") : QStringLiteral("  Find People"));
+    buildControls(headers);
+}
+
+FrmFind::~FrmFind() = default;
+
+void FrmFind::buildControls(const QStringList &headers)
+{
+    auto *prompt = new QLabel(subject_ == Subject::Titles
+                                  ? QStringLiteral("Find titles whose title, category, cost, user fields or borrower contain:")
+                                  : QStringLiteral("Find people whose names or user fields contain:"),
+                              this);
+    prompt->setTextFormat(Qt::PlainText);
+
+    TxtFind = new QLineEdit(this);
+    TxtFind->setObjectName(QStringLiteral("TxtFind"));
+    TxtFind->setAccessibleName(QStringLiteral("Find"));
+    connect(TxtFind, &QLineEdit::textChanged, this, &FrmFind::onTxtFindChanged);
+    connect(TxtFind, &QLineEdit::returnPressed, this, &FrmFind::onTxtFindReturnPressed);
+
+    found_ = new FoundList(headers, this);
+    dbgFind = new QTableView(this);
+    dbgFind->setObjectName(QStringLiteral("dbgFind"));
+    dbgFind->setAccessibleName(QStringLiteral("Found"));
+    dbgFind->setModel(found_);
+    dbgFind->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgFind->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgFind->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgFind->verticalHeader()->hide();
+    dbgFind->horizontalHeader()->setStretchLastSection(true);
+    dbgFind->setColumnWidth(0, subject_ == Subject::Titles ? 240 : 120);
+    dbgFind->setMinimumSize(640, 320);
+    connect(dbgFind, &QTableView::activated, this, &FrmFind::onDbgFindActivated);
+
+    LabFind = new QLabel(this);
+    LabFind->setObjectName(QStringLiteral("LabFind"));
+    LabFind->setTextFormat(Qt::PlainText);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(prompt);
+    layout->addWidget(TxtFind);
+    layout->addWidget(dbgFind, 1);
+    layout->addWidget(LabFind);
+    setTabOrder(TxtFind, dbgFind);
+}
+
+void FrmFind::showForTyping()
+{
+    if (!isVisible()) {
+        show();
+        centreOnScreen(this);
+    }
+    raise();
+    activateWindow();
+    TxtFind->setFocus();
+    TxtFind->selectAll();
+}
+
+void FrmFind::onTxtFindChanged()
+{
+    trapErrors([&] {
+        const store::SqliteConnection &db = globals().AppDatabase;
+        const QString typed = TxtFind->text();
+        std::vector<find::Found> rows = subject_ == Subject::Titles ? find::titlesContaining(db, typed)
+                                                                    : find::peopleContaining(db, typed);
+        const int count = int(rows.size());
+        found_->show(std::move(rows));
+        if (count > 0)
+            dbgFind->selectRow(0);
+        if (typed.trimmed().isEmpty())
+            LabFind->clear();
+        else if (count >= find::ShownAtMost)
+            LabFind->setText(QStringLiteral("The first %1 found are shown; type more to narrow the list.").arg(count));
+        else
+            LabFind->setText(count == 1 ? QStringLiteral("1 found.") : QStringLiteral("%1 found.").arg(count));
+    });
+}
+
+// Enter in the box takes the row the grid has chosen, the first one unless the user moved.
+void FrmFind::onTxtFindReturnPressed()
+{
+    onDbgFindActivated(dbgFind->currentIndex());
+}
+
+void FrmFind::onDbgFindActivated(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    emit chosen(found_->keyAt(index.row()));
+}
+
+QToolButton *makeFindButton(const QString &objectName, QWidget *window, QWidget *parent, const std::function<void()> &open)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setIcon(picture(QStringLiteral("search")));
+    button->setText(QStringLiteral("Find"));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setToolTip(QStringLiteral("Find by any part of the texts (Ctrl+F)"));
+    button->setAccessibleName(QStringLiteral("Find"));
+    button->setFocusPolicy(Qt::ClickFocus);
+    QObject::connect(button, &QToolButton::clicked, window, open);
+    auto *key = new QShortcut(QKeySequence::Find, window);
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, window, open);
+    return button;
+}
+
+} // namespace lw

@@ -1,0 +1,98 @@
+#include "library/Finder.h"
+
+#include "store/Queries.h"
+#include "store/TextKeys.h"
+
+namespace lw::find {
+
+namespace {
+
+// The trigram index finds runs of three characters; a shorter text has none to look up.
+constexpr qsizetype IndexedLength = 3;
+// A short text that begins more runs than this, or is in more rows, is common: reading the rows
+// in order finds enough of them sooner than gathering and sorting every one.
+constexpr int FewTerms = 16;
+constexpr qint64 FewRows = 20000;
+
+struct Queries {
+    QString containing;
+    QString containingShort;
+    QString indexTerms;
+    QString termsStartingWith;
+};
+
+// One phrase of the index's query language, so that quotes, operators and wildcards typed by the
+// user are looked for as they are.
+QString phrase(const QString &text)
+{
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+struct Plan {
+    QString sql;
+    QVariant text; // bound first; the number of rows follows
+    bool nothing = false;
+};
+
+// Every character and pair of characters of a field begins a run of the index (the search text
+// closes with two line breaks), so the runs that begin with a short text tell how common it is,
+// and looking up all of them finds each row that holds it.
+Plan planShort(const store::SqliteConnection &connection, const Queries &queries, const QString &wanted)
+{
+    connection.execute(queries.indexTerms);
+    store::SqliteStatement terms(connection, queries.termsStartingWith);
+    terms.bindAll({wanted, FewTerms + 1});
+    QStringList phrases;
+    qint64 rows = 0;
+    while (terms.step()) {
+        phrases.append(phrase(terms.value(0).toString()));
+        rows += terms.int64(1);
+    }
+    if (phrases.isEmpty())
+        return {{}, {}, true};
+    if (phrases.size() > FewTerms || rows > FewRows)
+        return {queries.containingShort, wanted};
+    return {queries.containing, phrases.join(QLatin1String(" OR "))};
+}
+
+std::vector<Found> rowsContaining(const store::SqliteConnection &connection, const QString &typed, int limit,
+                                  const Queries &queries)
+{
+    // Line breaks keep the fields of a search text apart; a typed one is no part of any field.
+    const QString wanted = store::textkeys::searchText(typed).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
+    std::vector<Found> found;
+    if (wanted.trimmed().isEmpty())
+        return found;
+    store::textkeys::bringUpToDate(connection);
+    const Plan plan = wanted.toUcs4().size() >= IndexedLength ? Plan{queries.containing, phrase(wanted)}
+                                                              : planShort(connection, queries, wanted);
+    if (plan.nothing)
+        return found;
+    store::SqliteStatement statement(connection, plan.sql);
+    statement.bindAll({plan.text, limit});
+    while (statement.step()) {
+        Found row{statement.int64(0), {}};
+        for (int c = 1; c < statement.columnCount(); ++c)
+            row.columns.append(statement.value(c).toString());
+        found.push_back(std::move(row));
+    }
+    return found;
+}
+
+} // namespace
+
+std::vector<Found> titlesContaining(const store::SqliteConnection &connection, const QString &typed, int limit)
+{
+    static const Queries titles{queries::titlesContaining(), queries::titlesContainingShort(), queries::titleIndexTerms(),
+                                queries::titleTermsStartingWith()};
+    return rowsContaining(connection, typed, limit, titles);
+}
+
+std::vector<Found> peopleContaining(const store::SqliteConnection &connection, const QString &typed, int limit)
+{
+    static const Queries people{queries::peopleContaining(), queries::peopleContainingShort(), queries::peopleIndexTerms(),
+                                queries::peopleTermsStartingWith()};
+    return rowsContaining(connection, typed, limit, people);
+}
+
+} // namespace lw::find

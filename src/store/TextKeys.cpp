@@ -1,0 +1,495 @@
+#include "store/TextKeys.h"
+
+#include "store/StoreError.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <unicode/ucol.h>
+#include <unicode/ustring.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lw::store::textkeys {
+
+namespace {
+
+bool isZeroWidth(char32_t c)
+{
+    return c == 0x200B || c == 0x200C || c == 0x200D || c == 0x2060 || c == 0xFEFF;
+}
+
+// A text the probe turns into a key: when the collation of the locale changes between two
+// versions of its data, so does this key, and the keys on file are made again.
+const QString ProbeText = QStringLiteral("aA \u00e4\u00c4 \u00df \u0153 \u03c9\u03a9 \u044f\u042f \u00e9e 09 -_'");
+
+const QString FieldsEnd = QStringLiteral("\n\n");
+
+struct CollatorCloser {
+    void operator()(UCollator *collator) const { ucol_close(collator); }
+};
+
+// Qt's collator for a locale is ICU's with canonical normalisation on and the default strength;
+// its keys are not readable through Qt, so they are made here the same way.
+class Collation {
+public:
+    static const Collation &current()
+    {
+        thread_local std::unique_ptr<Collation> cached;
+        const QString locale = QLocale().bcp47Name().replace(QLatin1Char('-'), QLatin1Char('_'));
+        if (!cached || cached->locale_ != locale)
+            cached = std::make_unique<Collation>(locale);
+        return *cached;
+    }
+
+    explicit Collation(const QString &locale) : locale_(locale)
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        collator_.reset(ucol_open(locale.toUtf8().constData(), &status));
+        if (U_FAILURE(status) || !collator_) {
+            status = U_ZERO_ERROR;
+            collator_.reset(ucol_open("", &status));
+        }
+        ucol_setAttribute(collator_.get(), UCOL_NORMALIZATION_MODE, UCOL_ON, &status);
+        probe_ = key(ProbeText);
+    }
+
+    QByteArray key(const QString &text) const
+    {
+        const auto *units = reinterpret_cast<const UChar *>(text.utf16());
+        QByteArray bytes(qsizetype(text.size()) * 4 + 16, Qt::Uninitialized);
+        int32_t length = ucol_getSortKey(collator_.get(), units, int32_t(text.size()),
+                                         reinterpret_cast<uint8_t *>(bytes.data()), int32_t(bytes.size()));
+        if (length > bytes.size()) {
+            bytes.resize(length);
+            length = ucol_getSortKey(collator_.get(), units, int32_t(text.size()),
+                                     reinterpret_cast<uint8_t *>(bytes.data()), int32_t(bytes.size()));
+        }
+        // The engine compares blobs byte by byte and the shorter first, which is the order of the
+        // keys without ICU's closing zero.
+        bytes.resize(std::max(0, length - 1));
+        return bytes;
+    }
+
+    const QString &locale() const { return locale_; }
+    const QByteArray &probe() const { return probe_; }
+
+private:
+    QString locale_;
+    std::unique_ptr<UCollator, CollatorCloser> collator_;
+    QByteArray probe_;
+};
+
+QString text(const QVariantMap &row, const char *column)
+{
+    return row.value(QLatin1String(column)).toString();
+}
+
+QStringList searchTexts(const QVariantMap &row, std::initializer_list<const char *> columns)
+{
+    QStringList texts;
+    for (const char *column : columns)
+        texts.append(searchText(text(row, column)));
+    return texts;
+}
+
+// Two names sort first by the last name and then by the first, each level of the collation
+// (letters, then accents, then case) taken for both names before the next.
+QByteArray mergedKey(const QByteArray &first, const QByteArray &second)
+{
+    const std::array<const uint8_t *, 2> keys = {reinterpret_cast<const uint8_t *>(first.constData()),
+                                                 reinterpret_cast<const uint8_t *>(second.constData())};
+    const std::array<int32_t, 2> lengths = {int32_t(first.size()) + 1, int32_t(second.size()) + 1};
+    QByteArray merged(first.size() + second.size() + 16, Qt::Uninitialized);
+    const int32_t length = ucol_mergeSortkeys(keys[0], lengths[0], keys[1], lengths[1],
+                                              reinterpret_cast<uint8_t *>(merged.data()), int32_t(merged.size()));
+    merged.resize(std::max(0, length - 1));
+    return merged;
+}
+
+struct KeyedTable {
+    const char *table;
+    const char *key;
+    QStringList sources;
+    QStringList derived; // sort key first; every sort key is made again when the locale changes
+    const char *sortColumn;
+    const char *searchIndex;
+};
+
+const std::vector<KeyedTable> &keyedTables()
+{
+    static const std::vector<KeyedTable> tables = {
+        {"Cat", "CatNumb", {QStringLiteral("CatDesc")}, {QStringLiteral("CatSort"), QStringLiteral("CatFold")}, "CatSort", nullptr},
+        {"Tit", "TitID",
+         {QStringLiteral("TitleName"), QStringLiteral("CatDesc"), QStringLiteral("TitleCost"), QStringLiteral("T1"),
+          QStringLiteral("T2"), QStringLiteral("T3"), QStringLiteral("PeoName")},
+         {QStringLiteral("TitSort"), QStringLiteral("TitFind")}, "TitSort", "TitFts"},
+        {"Peo", "PeoID",
+         {QStringLiteral("PeoFname"), QStringLiteral("PeoLname"), QStringLiteral("PeoT1"), QStringLiteral("PeoT2"),
+          QStringLiteral("PeoT3"), QStringLiteral("PeoT4")},
+         {QStringLiteral("PeoSort"), QStringLiteral("PeoFind")}, "PeoSort", "PeoFts"},
+    };
+    return tables;
+}
+
+const KeyedTable *keyedTable(const QString &table)
+{
+    for (const KeyedTable &keyed : keyedTables()) {
+        if (table.compare(QLatin1String(keyed.table), Qt::CaseInsensitive) == 0)
+            return &keyed;
+    }
+    return nullptr;
+}
+
+// Work that may be part of a larger unit of the caller's: a savepoint nests in its transaction,
+// or stands alone as one.
+class Savepoint {
+public:
+    explicit Savepoint(const SqliteConnection &connection) : connection_(connection)
+    {
+        connection_.execute(QStringLiteral("SAVEPOINT textkeys"));
+    }
+    ~Savepoint()
+    {
+        if (!open_)
+            return;
+        try {
+            connection_.execute(QStringLiteral("ROLLBACK TO textkeys; RELEASE textkeys"));
+        } catch (const StoreError &) {
+            // The engine has rolled the whole transaction back on its own; nothing is left to undo.
+        }
+    }
+    void release()
+    {
+        connection_.execute(QStringLiteral("RELEASE textkeys"));
+        open_ = false;
+    }
+
+private:
+    const SqliteConnection &connection_;
+    bool open_ = true;
+};
+
+// When every row is written again, in an order unrelated to its new key's, the indexes of the
+// keys are touched all over: with the engine's usual small cache that would read and write the same
+// pages many times over.
+class LargeCache {
+public:
+    explicit LargeCache(const SqliteConnection &connection) : connection_(connection)
+    {
+        SqliteStatement size(connection_, QStringLiteral("PRAGMA cache_size"));
+        kept_ = size.step() ? size.int64(0) : -2000;
+        connection_.execute(QStringLiteral("PRAGMA cache_size = -131072"));
+    }
+    ~LargeCache()
+    {
+        try {
+            connection_.execute(QStringLiteral("PRAGMA cache_size = %1").arg(kept_));
+        } catch (const StoreError &) {
+            // Only the memory the engine keeps is at stake.
+        }
+    }
+
+private:
+    const SqliteConnection &connection_;
+    qint64 kept_ = -2000;
+};
+
+// Indexes on a column that every row is about to get anew are made again afterwards instead of
+// being kept in step row by row, which costs several times as much; so is the search index, from
+// the finished texts, instead of through its trigger at every row. Part of the caller's unit: a
+// failure before restore() brings everything back with the rest.
+class SetAside {
+public:
+    SetAside(const SqliteConnection &connection, const QString &type, const QString &table, const QString &naming)
+        : connection_(connection)
+    {
+        SqliteStatement made(connection_, QStringLiteral("SELECT name, sql FROM sqlite_schema WHERE type = ? AND tbl_name = ? "
+                                                         "AND sql LIKE ? AND sql NOT LIKE 'CREATE UNIQUE%'"));
+        made.bindAll({type, table, naming});
+        while (made.step())
+            made_.append({made.value(0).toString(), made.value(1).toString()});
+        for (const auto &[name, sql] : made_)
+            connection_.execute(QStringLiteral("DROP %1 \"%2\"").arg(type.toUpper(), name));
+    }
+    void restore()
+    {
+        for (const auto &[name, sql] : made_)
+            connection_.execute(sql);
+    }
+
+private:
+    const SqliteConnection &connection_;
+    QList<std::pair<QString, QString>> made_;
+};
+
+SetAside sortIndexes(const SqliteConnection &connection, const KeyedTable &keyed)
+{
+    return SetAside(connection, QStringLiteral("index"), QLatin1String(keyed.table),
+                    QStringLiteral("%") + QLatin1String(keyed.sortColumn) + QStringLiteral("%"));
+}
+
+SetAside searchIndexTrigger(const SqliteConnection &connection, const KeyedTable &keyed)
+{
+    return SetAside(connection, QStringLiteral("trigger"), QLatin1String(keyed.table),
+                    QStringLiteral("%UPDATE OF ") + keyed.derived.last() + QStringLiteral(" ON%"));
+}
+
+void fillMissing(const SqliteConnection &connection, const KeyedTable &keyed)
+{
+    QStringList missing;
+    for (const QString &column : keyed.derived)
+        missing.append(column + QStringLiteral(" IS NULL"));
+    // The condition is that of the table's partial index, so the probe reads only that index.
+    SqliteStatement rows(connection, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
+                                         .arg(QLatin1String(keyed.key), keyed.sources.join(QLatin1String(", ")),
+                                              QLatin1String(keyed.table), missing.join(QLatin1String(" OR "))));
+    std::vector<std::pair<qint64, QVariantMap>> found;
+    while (rows.step()) {
+        QVariantMap row;
+        for (int c = 0; c < keyed.sources.size(); ++c)
+            row.insert(keyed.sources.at(c), rows.value(c + 1));
+        found.emplace_back(rows.int64(0), derivedColumns(QLatin1String(keyed.table), row));
+    }
+    if (found.empty())
+        return;
+    // A file written by another tool can lack the keys of every row.
+    const bool many = found.size() > 1000;
+    std::optional<LargeCache> cache;
+    if (many)
+        cache.emplace(connection);
+    Savepoint unit(connection);
+    std::optional<SetAside> indexes;
+    std::optional<SetAside> trigger;
+    if (many) {
+        indexes.emplace(sortIndexes(connection, keyed));
+        if (keyed.searchIndex)
+            trigger.emplace(searchIndexTrigger(connection, keyed));
+    }
+    for (const QString &column : keyed.derived) {
+        // A folded name that another row already holds (two spellings written by another tool)
+        // stays empty rather than stopping every list: that row is left as it was.
+        // Only what is missing is written: a search text rewritten would be indexed again.
+        SqliteStatement update(connection, QStringLiteral("UPDATE OR IGNORE %1 SET %2 = ? WHERE %3 = ? AND %2 IS NULL")
+                                               .arg(QLatin1String(keyed.table), column, QLatin1String(keyed.key)));
+        for (const auto &[key, derived] : found) {
+            update.reset();
+            update.bindAll({derived.value(column), key});
+            update.run();
+        }
+    }
+    if (many) {
+        indexes->restore();
+        if (trigger) {
+            trigger->restore();
+            connection.execute(QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(QLatin1String(keyed.searchIndex)));
+        }
+    }
+    unit.release();
+}
+
+QByteArray sortKeyOf(const QString &table, const QVariantMap &row)
+{
+    if (table == QLatin1String("Cat"))
+        return sortKey(text(row, "CatDesc"));
+    if (table == QLatin1String("Tit"))
+        return sortKey(text(row, "TitleName"));
+    return mergedKey(sortKey(text(row, "PeoLname")), sortKey(text(row, "PeoFname")));
+}
+
+void remakeSortKeys(const SqliteConnection &connection, const KeyedTable &keyed)
+{
+    const QString table = QLatin1String(keyed.table);
+    SqliteStatement rows(connection, QStringLiteral("SELECT %1, %2 FROM %3")
+                                         .arg(QLatin1String(keyed.key), keyed.sources.join(QLatin1String(", ")), table));
+    std::vector<std::pair<qint64, QByteArray>> keys;
+    const QString sortColumn = QLatin1String(keyed.sortColumn);
+    while (rows.step()) {
+        QVariantMap row;
+        for (int c = 0; c < keyed.sources.size(); ++c)
+            row.insert(keyed.sources.at(c), rows.value(c + 1));
+        keys.emplace_back(rows.int64(0), sortKeyOf(table, row));
+    }
+    SetAside indexes = sortIndexes(connection, keyed);
+    SqliteStatement update(connection, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, sortColumn, QLatin1String(keyed.key)));
+    for (const auto &[key, sortKey] : keys) {
+        update.reset();
+        update.bindAll({sortKey, key});
+        update.run();
+    }
+    indexes.restore();
+}
+
+// Keys made under another locale, or under another version of its collation, are made again.
+void followLocale(const SqliteConnection &connection, const QString &storedLocale, const QByteArray &storedProbe)
+{
+    const Collation &collation = Collation::current();
+    if (storedLocale == collation.locale() && storedProbe == collation.probe())
+        return;
+    LargeCache cache(connection);
+    Savepoint unit(connection);
+    connection.execute(QStringLiteral("DELETE FROM KeyLocale"));
+    SqliteStatement stamp(connection, QStringLiteral("INSERT INTO KeyLocale (Locale, Probe) VALUES (?, ?)"));
+    stamp.bindAll({collation.locale(), collation.probe()});
+    stamp.run();
+    for (const KeyedTable &keyed : keyedTables())
+        remakeSortKeys(connection, keyed);
+    unit.release();
+}
+
+} // namespace
+
+QString normalised(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (!isZeroWidth(c))
+            kept.append(QString::fromUcs4(&c, 1));
+    }
+    return kept.normalized(QString::NormalizationForm_C);
+}
+
+QString folded(const QString &text)
+{
+    // Full folding, which Qt's own does not do: "Straße" and "STRASSE" are one name.
+    const QString source = normalised(text);
+    QString result(source.size() * 3 + 1, Qt::Uninitialized);
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = u_strFoldCase(reinterpret_cast<UChar *>(result.data()), int32_t(result.size()),
+                                         reinterpret_cast<const UChar *>(source.utf16()), int32_t(source.size()),
+                                         U_FOLD_CASE_DEFAULT, &status);
+    if (U_FAILURE(status))
+        return source.toCaseFolded();
+    result.resize(length);
+    return result.normalized(QString::NormalizationForm_C);
+}
+
+QString searchText(const QString &text)
+{
+    const QString decomposed = folded(text).normalized(QString::NormalizationForm_D);
+    QString bare;
+    bare.reserve(decomposed.size());
+    for (const char32_t c : decomposed.toUcs4()) {
+        if (QChar::category(c) != QChar::Mark_NonSpacing)
+            bare.append(QString::fromUcs4(&c, 1));
+    }
+    return bare.normalized(QString::NormalizationForm_C);
+}
+
+QByteArray sortKey(const QString &text)
+{
+    return Collation::current().key(normalised(text));
+}
+
+QByteArray sortKeyAtOrAfter(const QString &text)
+{
+    const QByteArray full = sortKey(text);
+    // The letters' level alone, closed by a zero, which is below every key that goes on.
+    QByteArray bound(full.size() + 2, Qt::Uninitialized);
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = ucol_getBound(reinterpret_cast<const uint8_t *>(full.constData()), int32_t(full.size()) + 1,
+                                         UCOL_BOUND_LOWER, 1, reinterpret_cast<uint8_t *>(bound.data()),
+                                         int32_t(bound.size()), &status);
+    if (U_FAILURE(status))
+        return full;
+    bound.resize(std::max(0, length - 1));
+    return bound;
+}
+
+QString sortLocale()
+{
+    return Collation::current().locale();
+}
+
+QVariantMap derivedColumns(const QString &table, const QVariantMap &row)
+{
+    const KeyedTable *keyed = keyedTable(table);
+    if (!keyed)
+        return {};
+    const QString name = QLatin1String(keyed->table);
+    if (name == QLatin1String("Cat"))
+        return {{QStringLiteral("CatSort"), sortKeyOf(name, row)},
+                {QStringLiteral("CatFold"), folded(text(row, "CatDesc"))}};
+    // Fields are kept apart by a line break, which no search text holds, so that no match runs
+    // from the end of one field into the next; two more close the text, so that every character
+    // and every pair of characters of a field begins one of the runs of three the index holds.
+    if (name == QLatin1String("Tit"))
+        return {{QStringLiteral("TitSort"), sortKeyOf(name, row)},
+                {QStringLiteral("TitFind"),
+                 searchTexts(row, {"TitleName", "CatDesc", "TitleCost", "T1", "T2", "T3", "PeoName"}).join(QLatin1Char('\n')) + FieldsEnd}};
+    // The first and the last name stand together as they are said, so "ann lee" finds Ann Lee.
+    return {{QStringLiteral("PeoSort"), sortKeyOf(name, row)},
+            {QStringLiteral("PeoFind"), (QStringList{searchText(text(row, "PeoFname") + QLatin1Char(' ') + text(row, "PeoLname"))}
+                                         + searchTexts(row, {"PeoT1", "PeoT2", "PeoT3", "PeoT4"}))
+                                            .join(QLatin1Char('\n'))
+                                        + FieldsEnd}};
+}
+
+bool hasDerivedColumns(const QString &table)
+{
+    return keyedTable(table) != nullptr;
+}
+
+bool isDerivedColumn(const QString &table, const QString &column)
+{
+    const KeyedTable *keyed = keyedTable(table);
+    return keyed && keyed->derived.contains(column, Qt::CaseInsensitive);
+}
+
+QString linkedCategoryDescription(const SqliteConnection &connection, const QString &typed)
+{
+    SqliteStatement asTyped(connection, QStringLiteral("SELECT 1 FROM Cat WHERE CatDesc = ?"));
+    asTyped.bind(1, typed);
+    if (asTyped.step())
+        return typed;
+    SqliteStatement sameName(connection, QStringLiteral("SELECT CatDesc FROM Cat WHERE CatFold = ?"));
+    sameName.bind(1, folded(typed));
+    return sameName.step() ? sameName.value(0).toString() : typed;
+}
+
+void rebuildAll(const SqliteConnection &connection)
+{
+    // The index first takes every row as it stands (without search texts yet), so that filling
+    // them in replaces entries it holds.
+    connection.execute(QStringLiteral("INSERT INTO TitFts (TitFts) VALUES ('rebuild'); INSERT INTO PeoFts (PeoFts) VALUES ('rebuild');"));
+    LargeCache cache(connection);
+    followLocale(connection, {}, {});
+    for (const KeyedTable &keyed : keyedTables())
+        fillMissing(connection, keyed);
+}
+
+void bringUpToDate(const SqliteConnection &connection)
+{
+    sqlite3_stmt *stamp = nullptr;
+    // A file from before the keys were kept has no stamp; it is upgraded at open, and until then
+    // (a copy being checked, a test of the upgrade) there is nothing to keep up to date.
+    if (sqlite3_prepare_v2(connection.handle(), "SELECT Locale, Probe FROM KeyLocale", -1, &stamp, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stamp);
+        return;
+    }
+    QString storedLocale;
+    QByteArray storedProbe;
+    if (sqlite3_step(stamp) == SQLITE_ROW) {
+        storedLocale = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stamp, 0)));
+        storedProbe = QByteArray(static_cast<const char *>(sqlite3_column_blob(stamp, 1)), sqlite3_column_bytes(stamp, 1));
+    }
+    sqlite3_finalize(stamp);
+    // Held by another program, read-only or full, or a table some tool took a column from: the
+    // rows keep their keys, and those still missing sort first until a later list can write them.
+    try {
+        followLocale(connection, storedLocale, storedProbe);
+    } catch (const StoreError &) {
+    }
+    for (const KeyedTable &keyed : keyedTables()) {
+        try {
+            fillMissing(connection, keyed);
+        } catch (const StoreError &) {
+        }
+    }
+}
+
+} // namespace lw::store::textkeys

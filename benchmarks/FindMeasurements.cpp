@@ -2,7 +2,7 @@
 // (looked for row by row) to longer ones (through the trigram index), and the sort keys made
 // again when the locale changes.
 #include "benchmarks/Measurements.h"
-#include "benchmarks/WindowDriver.h"
+#include "support/WindowDriver.h"
 
 #include "gui/find/FrmFind.h"
 #include "library/Finder.h"
@@ -14,6 +14,9 @@
 #include <QTableView>
 
 namespace lw::bench {
+
+using test::control;
+using test::showWindow;
 
 namespace {
 
@@ -48,7 +51,7 @@ void measureKeystrokes(BenchContext &c)
     auto *box = control<QLineEdit>(window, QStringLiteral("TxtFind"));
     auto *grid = control<QTableView>(window, QStringLiteral("dbgFind"));
     for (const QString &text : TitleTexts) {
-        c.sink.measure(QStringLiteral("find window: keystroke to \"%1\"").arg(text), OperationKind::Other,
+        c.sink.measure(QStringLiteral("find window: keystroke to \"%1\"").arg(text), OperationKind::Jump,
                        [&] {
                            box->setText(text);
                            QCoreApplication::processEvents();

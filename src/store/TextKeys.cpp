@@ -1,6 +1,7 @@
 #include "store/TextKeys.h"
 
 #include "store/StoreError.h"
+#include "store/WriteGate.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -150,6 +151,8 @@ class Savepoint {
 public:
     explicit Savepoint(const SqliteConnection &connection) : connection_(connection)
     {
+        // Keys are written like any other change: never into a file whose check found damage.
+        passWriteGate(connection_);
         connection_.execute(QStringLiteral("SAVEPOINT textkeys"));
     }
     ~Savepoint()

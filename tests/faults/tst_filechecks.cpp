@@ -158,7 +158,7 @@ void TestFileChecks::damagedIndexIsFoundBeforeAnythingIsWritten()
     Figures::instance().injected(DamagedIndex);
     makeLibrary();
     {
-        // The two look-ups of one text column each swap their pages: each index is a sound tree,
+        // The two look-ups of one column each swap their pages: each index is a sound tree,
         // but of the other column, as a page written to the wrong place would leave it.
         const SqliteConnection connection = SqliteConnection::open(path_);
         const auto rootOf = [&](const char *index) {
@@ -166,10 +166,10 @@ void TestFileChecks::damagedIndexIsFoundBeforeAnythingIsWritten()
             root.bind(1, QString::fromLatin1(index));
             return root.step() ? root.int64(0) : 0;
         };
-        const qint64 byName = rootOf("TitByName");
+        const qint64 byName = rootOf("TitBySort");
         const qint64 byCategory = rootOf("TitByCategoryName");
         connection.execute(QStringLiteral("PRAGMA writable_schema = ON;"
-                                          "UPDATE sqlite_schema SET rootpage = %1 WHERE name = 'TitByName';"
+                                          "UPDATE sqlite_schema SET rootpage = %1 WHERE name = 'TitBySort';"
                                           "UPDATE sqlite_schema SET rootpage = %2 WHERE name = 'TitByCategoryName';"
                                           "PRAGMA writable_schema = OFF;").arg(byCategory).arg(byName));
     }
@@ -299,8 +299,8 @@ void TestFileChecks::missingTriggerOrIndexIsMadeAgainAtOpen_data()
     QTest::newRow("a width trigger dropped") << "DROP TRIGGER \"width Tit update\"";
     QTest::newRow("the look-up by category dropped") << "DROP INDEX TitByCategoryName";
     QTest::newRow("every trigger and index dropped")
-        << "DROP TRIGGER CatRespelled; DROP TRIGGER \"width Cat insert\"; DROP TRIGGER \"width Lab update\"; DROP INDEX TitByName; "
-           "DROP INDEX PeoByName; DROP INDEX LoanOpenByDue";
+        << "DROP TRIGGER CatRespelled; DROP TRIGGER \"width Cat insert\"; DROP TRIGGER \"width Lab update\"; DROP INDEX TitBySort; "
+           "DROP INDEX PeoBySort; DROP INDEX LoanOpenByDue";
 }
 
 void TestFileChecks::missingTriggerOrIndexIsMadeAgainAtOpen()
@@ -332,7 +332,7 @@ void TestFileChecks::fileWhoseSchemaCannotServeIsRefusedWithASentence_data()
            "'REFERENCES Cat (CatDesc)') WHERE name = 'Tit'"
         << "The table Tit in the database file %1 has lost the link of its Category to the table Cat";
     QTest::newRow("a column added that must always be filled")
-        << "UPDATE sqlite_schema SET sql = replace(sql, 'PeoID INTEGER\n)', 'PeoID INTEGER, Barcode TEXT NOT NULL\n)') WHERE name = 'Tit'"
+        << "UPDATE sqlite_schema SET sql = replace(sql, 'TitFind TEXT)', 'TitFind TEXT, Barcode TEXT NOT NULL)') WHERE name = 'Tit'"
         << "The table Tit in the database file %1 has a column Barcode that must always be filled in";
 }
 

@@ -3,6 +3,7 @@
 #include "gui/app/Globals.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/PictureButton.h"
+#include "gui/conventions/WindowAccess.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/find/FoundList.h"
 #include "library/Finder.h"
@@ -20,7 +21,7 @@ namespace lw {
 FrmFind::FrmFind(Subject subject, const QStringList &headers, QWidget *owner) : QWidget(owner), subject_(subject)
 {
     setUpWorkingWindow(this, QStringLiteral("FrmFind"),
-                       subject == Subject::Titles ? QStringLiteral("  Find Titles") : QStringLiteral("  Find People"));
+                       subject == Subject::Titles ? tr("  Find Titles") : tr("  Find People"));
     buildControls(headers);
 }
 
@@ -29,21 +30,21 @@ FrmFind::~FrmFind() = default;
 void FrmFind::buildControls(const QStringList &headers)
 {
     auto *prompt = new QLabel(subject_ == Subject::Titles
-                                  ? QStringLiteral("Find titles whose title, category, cost, user fields or borrower contain:")
-                                  : QStringLiteral("Find people whose names or user fields contain:"),
+                                  ? tr("Find titles whose title, category, cost, user fields or borrower contain:")
+                                  : tr("Find people whose names or user fields contain:"),
                               this);
     prompt->setTextFormat(Qt::PlainText);
 
     TxtFind = new QLineEdit(this);
     TxtFind->setObjectName(QStringLiteral("TxtFind"));
-    TxtFind->setAccessibleName(QStringLiteral("Find"));
+    describeControl(TxtFind, tr("Find"), prompt->text());
     connect(TxtFind, &QLineEdit::textChanged, this, &FrmFind::onTxtFindChanged);
     connect(TxtFind, &QLineEdit::returnPressed, this, &FrmFind::onTxtFindReturnPressed);
 
     found_ = new FoundList(headers, this);
     dbgFind = new QTableView(this);
     dbgFind->setObjectName(QStringLiteral("dbgFind"));
-    dbgFind->setAccessibleName(QStringLiteral("Found"));
+    describeControl(dbgFind, tr("Found"));
     dbgFind->setModel(found_);
     dbgFind->setSelectionBehavior(QAbstractItemView::SelectRows);
     dbgFind->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -93,9 +94,9 @@ void FrmFind::onTxtFindChanged()
         if (typed.trimmed().isEmpty())
             LabFind->clear();
         else if (count >= find::ShownAtMost)
-            LabFind->setText(QStringLiteral("The first %1 found are shown; type more to narrow the list.").arg(count));
+            LabFind->setText(tr("The first %1 found are shown; type more to narrow the list.").arg(count));
         else
-            LabFind->setText(count == 1 ? QStringLiteral("1 found.") : QStringLiteral("%1 found.").arg(count));
+            LabFind->setText(count == 1 ? tr("1 found.") : tr("%1 found.").arg(count));
     });
 }
 
@@ -117,10 +118,10 @@ QToolButton *makeFindButton(const QString &objectName, QWidget *window, QWidget 
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setIcon(picture(QStringLiteral("search")));
-    button->setText(QStringLiteral("Find"));
+    button->setText(FrmFind::tr("Find"));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setToolTip(QStringLiteral("Find by any part of the texts (Ctrl+F)"));
-    button->setAccessibleName(QStringLiteral("Find"));
+    button->setToolTip(FrmFind::tr("Find by any part of the texts (Ctrl+F)"));
+    describeControl(button, FrmFind::tr("Find"), FrmFind::tr("Find by any part of the texts (Ctrl+F)"));
     button->setFocusPolicy(Qt::ClickFocus);
     QObject::connect(button, &QToolButton::clicked, window, open);
     auto *key = new QShortcut(QKeySequence::Find, window);

@@ -15,7 +15,7 @@ namespace lw {
 void FrmPeo::onCmdPeoFindClicked()
 {
     if (!FrmFind_) {
-        QStringList headers{QStringLiteral("First Name"), QStringLiteral("Last Name")};
+        QStringList headers{tr("First Name"), tr("Last Name")};
         for (int i = 2; i < int(LabPeo.size()); ++i)
             headers.append(LabPeo[size_t(i)]->text().trimmed());
         FrmFind_ = new FrmFind(FrmFind::Subject::People, headers, this);
@@ -28,14 +28,14 @@ void FrmPeo::onFrmFindChosen(qint64 peoId)
 {
     trapErrors([&] {
         if (isUpdating(globals().PeoMode)) {
-            showNotice(QStringLiteral("You are adding or editing a person. Save or cancel it before you go to another person."));
+            showNotice(tr("You are adding or editing a person. Save or cancel it before you go to another person."));
             return;
         }
         // A person added since the list was read is in it once it is read again.
         if (!DatPeo->moveToKey(peoId)) {
             DatPeo->refresh();
             if (!DatPeo->moveToKey(peoId)) {
-                showNotice(QStringLiteral("This person is no longer on file; they may have been deleted in the meantime."));
+                showNotice(tr("This person is no longer on file; they may have been deleted in the meantime."));
                 return;
             }
         }

@@ -122,8 +122,7 @@ void FrmTit::onCmdTitFindClicked()
 {
     if (!FrmFind_) {
         FrmFind_ = new FrmFind(FrmFind::Subject::Titles,
-                               {QStringLiteral("Title"), QStringLiteral("Category"), QStringLiteral("Status"),
-                                QStringLiteral("Borrower"), QStringLiteral("Due")},
+                               {tr("Title"), tr("Category"), tr("Status"), tr("Borrower"), tr("Due")},
                                this);
         connect(FrmFind_, &FrmFind::chosen, this, &FrmTit::onFrmFindChosen);
     }
@@ -135,13 +134,13 @@ void FrmTit::onFrmFindChosen(qint64 titId)
 {
     trapErrors([&] {
         if (listIsLocked()) {
-            showNotice(QStringLiteral("You are adding or editing a title. Save or cancel it before you go to another title."));
+            showNotice(tr("You are adding or editing a title. Save or cancel it before you go to another title."));
             return;
         }
         if (!DatTit->moveToKey(titId))
             showAllTitles(titId);
         if (!DatTit->moveToKey(titId)) {
-            showNotice(QStringLiteral("This title is no longer on file; it may have been deleted in the meantime."));
+            showNotice(tr("This title is no longer on file; it may have been deleted in the meantime."));
             return;
         }
         dbgTit->scrollTo(dbgTit->model()->index(DatTit->position(), 0), QAbstractItemView::PositionAtTop);

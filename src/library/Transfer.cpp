@@ -6,6 +6,7 @@
 #include "library/TitleTexts.h"
 #include "library/Titles.h"
 #include "store/StoreError.h"
+#include "store/TextKeys.h"
 #include "store/Transaction.h"
 
 #include <QFile>
@@ -120,8 +121,9 @@ QString userLabel(const store::SqliteConnection &connection, const char *labelCo
 
 std::optional<std::pair<qint64, QString>> categoryOnFile(const store::SqliteConnection &connection, const QString &name)
 {
-    store::SqliteStatement find(connection, QStringLiteral("SELECT CatNumb, CatDesc FROM Cat WHERE CatDesc = ?"));
-    find.bind(1, name);
+    // The same name in any letter case of any script is the same category.
+    store::SqliteStatement find(connection, QStringLiteral("SELECT CatNumb, CatDesc FROM Cat WHERE CatDesc = ? OR CatFold = ?"));
+    find.bindAll({name, store::textkeys::folded(name)});
     if (!find.step())
         return std::nullopt;
     return std::make_pair(find.int64(0), find.value(1).toString());
@@ -175,8 +177,14 @@ std::optional<QString> refusalOf(const store::StoreError &e, const QVariantMap &
     return store::describeFailure(e.extendedCode(), e.engineText(), written, e.systemError());
 }
 
-void insertRow(const store::SqliteConnection &connection, const QString &table, const QVariantMap &values)
+void insertRow(const store::SqliteConnection &connection, const QString &table, const QVariantMap &imported)
 {
+    // Stored as the windows store a row: texts in their one form, with the keys derived from them.
+    QVariantMap values;
+    for (auto it = imported.begin(); it != imported.end(); ++it)
+        values.insert(it.key(), it.value().typeId() == QMetaType::QString ? QVariant(store::textkeys::normalised(it.value().toString()))
+                                                                          : it.value());
+    values.insert(store::textkeys::derivedColumns(table, values));
     QStringList names;
     QStringList marks;
     QVariantList bound;

@@ -37,6 +37,11 @@ std::optional<QString> AnsweringMessages::askSaveFileName(const QString &, const
     return std::nullopt;
 }
 
+std::optional<QString> AnsweringMessages::askOpenFileName(const QString &, const QString &)
+{
+    return std::nullopt;
+}
+
 namespace {
 
 // A recording printer that reports the size of its job to its source when the job is over.

@@ -23,6 +23,7 @@ public:
     qint16 showMessage(MessageKind kind, const QString &caption, const QString &text, Qt::TextFormat format) override;
     std::optional<QString> askText(const QString &caption, const QString &prompt, Qt::TextFormat format) override;
     std::optional<QString> askSaveFileName(const QString &caption, const QString &suggested, const QString &filter) override;
+    std::optional<QString> askOpenFileName(const QString &caption, const QString &filter) override;
 
 private:
     QList<qint16> answers_;

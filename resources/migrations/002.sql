@@ -20,3 +20,12 @@ CREATE INDEX LoanOpenByDue ON Loan (DateDue) WHERE DateIn IS NULL;
 -- The loan period of a category; empty means the settings row's period.
 ALTER TABLE Cat ADD COLUMN CatDays INTEGER
     CONSTRAINT "range Cat.CatDays" CHECK (CatDays IS NULL OR (CatDays BETWEEN 0 AND 99999));
+
+-- Dates the upgrade to this version could not read for certain, left in the title as they
+-- were; the first window after the upgrade lists them once, then they are taken out of here.
+CREATE TABLE UnreadDate (
+    TitID INTEGER NOT NULL,
+    TitleName TEXT,
+    Field TEXT NOT NULL,
+    Stored TEXT
+);

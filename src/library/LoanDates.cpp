@@ -1,5 +1,7 @@
 #include "library/LoanDates.h"
 
+#include "store/StoredDates.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -129,25 +131,7 @@ std::optional<QDate> dateOf(std::optional<int> year, int month, const QString &d
 
 QString shortDatePattern(const QLocale &locale)
 {
-    const QString pattern = locale.dateFormat(QLocale::ShortFormat);
-    QString widened;
-    bool quoted = false;
-    for (qsizetype i = 0; i < pattern.size();) {
-        const QChar c = pattern.at(i);
-        if (c == QLatin1Char('\''))
-            quoted = !quoted;
-        if (quoted || c != QLatin1Char('y')) {
-            widened.append(c);
-            ++i;
-            continue;
-        }
-        qsizetype run = 0;
-        while (i + run < pattern.size() && pattern.at(i + run) == QLatin1Char('y'))
-            ++run;
-        widened.append(QString(std::max<qsizetype>(run, 4), QLatin1Char('y')));
-        i += run;
-    }
-    return widened;
+    return store::withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
 }
 
 QString shortDate(QDate date, const QLocale &locale)
@@ -202,6 +186,20 @@ QString dueDate(const QString &dateOut, int loanDays, const QLocale &locale, QDa
 {
     const auto out = readDate(dateOut, locale, today);
     return out ? shortDate(out->addDays(loanDays), locale) : QString();
+}
+
+QString shownDate(const QString &stored, const QLocale &locale)
+{
+    const auto date = store::isoDateOf(stored);
+    return date ? shortDate(*date, locale) : stored;
+}
+
+QVariant storedDate(const QString &typed, const QLocale &locale, QDate today)
+{
+    if (typed.trimmed().isEmpty())
+        return {};
+    const auto date = readDate(typed, locale, today);
+    return date ? QVariant(store::isoDate(*date)) : QVariant(typed);
 }
 
 qint16 loanPeriodDays(const QString &setting)

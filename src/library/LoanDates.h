@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -28,6 +29,13 @@ bool passesDateTest(const QString &text, const QLocale &locale, QDate today);
 // The due date of a loan: the date out as written, read back, plus the loan period in calendar
 // days, in the short date format. Empty when the date out cannot be read.
 QString dueDate(const QString &dateOut, int loanDays, const QLocale &locale, QDate today);
+
+// A stored date as its box shows it: an ISO date in the short date format; any other text
+// (blanks, or a date the upgrade could not read for certain) as it is, for the user to correct.
+QString shownDate(const QString &stored, const QLocale &locale);
+// What a date box typed into stores: the ISO date of what it reads, nothing for blanks, and
+// the text as it stands when it reads as no date (the box's test refuses that as it is left).
+QVariant storedDate(const QString &typed, const QLocale &locale, QDate today);
 
 // The loan period held in the settings row as a number of days: the number at the start of the
 // text (blanks before it and a sign allowed), taken to the nearest whole number, 0 when the text

@@ -1,5 +1,6 @@
 #include "store/Migrations.h"
 
+#include "store/LoanMigration.h"
 #include "store/StoreError.h"
 #include "store/TextKeys.h"
 #include "store/Transaction.h"
@@ -77,7 +78,9 @@ void backUp(const SqliteConnection &connection, const QString &copyPath)
 const std::vector<Migration> &migrations()
 {
     static const std::vector<Migration> steps = {
-        {2, migrationScript(2), {}},
+        // Read under the locale of the desk that upgrades: that is the one that wrote the dates.
+        {2, migrationScript(2),
+         [](const SqliteConnection &connection) { convertDatesAndOpenLoans(connection, QLocale(), QDate::currentDate()); }},
         {3, migrationScript(3), {}},
         {4, migrationScript(4), textkeys::rebuildAll},
     };

@@ -30,6 +30,10 @@ private slots:
     void aBoxOfBlanksPassesTheDateTest();
     void dueDateIsTheDateOutPlusTheLoanPeriod_data();
     void dueDateIsTheDateOutPlusTheLoanPeriod();
+    void aStoredDateShowsAsTheShortDateOfEveryLocale_data();
+    void aStoredDateShowsAsTheShortDateOfEveryLocale();
+    void aTypedDateIsStoredAsIso_data();
+    void aTypedDateIsStoredAsIso();
     void loanPeriodIsTheNumberAtTheStartOfTheSetting_data();
     void loanPeriodIsTheNumberAtTheStartOfTheSetting();
 };
@@ -156,6 +160,50 @@ void TestLoanDates::dueDateIsTheDateOutPlusTheLoanPeriod()
     QFETCH(int, days);
     QFETCH(QString, due);
     QCOMPARE(loans::dueDate(dateOut, days, locale, Today), due);
+}
+
+void TestLoanDates::aStoredDateShowsAsTheShortDateOfEveryLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    const QLocale britain(QLocale::English, QLocale::UnitedKingdom);
+    // A title lent under en_US reads back as the same day under the others.
+    QTest::newRow("en_US") << UnitedStates << "2026-03-04" << "3/4/2026";
+    QTest::newRow("de_DE") << Germany << "2026-03-04" << "04.03.2026";
+    QTest::newRow("en_GB") << britain << "2026-03-04" << "04/03/2026";
+    QTest::newRow("blank") << britain << "" << "";
+    QTest::newRow("a date the upgrade left, as it is") << britain << "10/11/2026" << "10/11/2026";
+}
+
+void TestLoanDates::aStoredDateShowsAsTheShortDateOfEveryLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QCOMPARE(loans::shownDate(stored, locale), shown);
+    if (!stored.isEmpty() && stored.at(4) == QLatin1Char('-'))
+        QCOMPARE(loans::storedDate(shown, locale, Today), QVariant(stored));
+}
+
+void TestLoanDates::aTypedDateIsStoredAsIso_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariant>("stored");
+    QTest::newRow("en_US short") << UnitedStates << "12/20/26" << QVariant(QStringLiteral("2026-12-20"));
+    QTest::newRow("de_DE short") << Germany << "20.12.2026" << QVariant(QStringLiteral("2026-12-20"));
+    QTest::newRow("month name") << UnitedStates << "Dec 20, 2026" << QVariant(QStringLiteral("2026-12-20"));
+    QTest::newRow("blanks store nothing") << UnitedStates << "  " << QVariant();
+    QTest::newRow("no date is kept as typed") << UnitedStates << "soon" << QVariant(QStringLiteral("soon"));
+}
+
+void TestLoanDates::aTypedDateIsStoredAsIso()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QVariant, stored);
+    QCOMPARE(loans::storedDate(typed, locale, Today), stored);
 }
 
 void TestLoanDates::loanPeriodIsTheNumberAtTheStartOfTheSetting_data()

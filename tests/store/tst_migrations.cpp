@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,17 +66,25 @@ class TestMigrations : public QObject {
 
 private slots:
     void init();
+    void cleanup();
 
     void aVersionOneFileIsUpgradedAndItsCopyKept();
     void anExistingCopyIsNeverOverwritten();
     void aNewDatabaseIsMadeAtTheCurrentVersionWithNoCopy();
     void aFileOfANewerVersionIsRefusedAndLeftByteIdentical();
     void aMigrationThatFailsMidwayLeavesTheFileAsItWasAndNoFinishedLookingCopy();
+    void theUpgradeStoresDatesAsIsoAndOpensALoanForEveryTitleOut_data();
+    void theUpgradeStoresDatesAsIsoAndOpensALoanForEveryTitleOut();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
     QString path_;
 };
+
+void TestMigrations::cleanup()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
 
 void TestMigrations::init()
 {
@@ -153,6 +162,59 @@ void TestMigrations::aMigrationThatFailsMidwayLeavesTheFileAsItWasAndNoFinishedL
     QVERIFY(refusal.contains(path_));
     QCOMPARE(fingerprint(path_), before);
     QVERIFY2(filesBeside(path_).isEmpty(), qPrintable(filesBeside(path_).join(QLatin1Char(','))));
+}
+
+void TestMigrations::theUpgradeStoresDatesAsIsoAndOpensALoanForEveryTitleOut_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("certainOut");
+    QTest::addColumn<QString>("certainDue");
+    QTest::addColumn<QString>("uncertain");
+    // Each desk's own short date, and a text that desk cannot read for certain.
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "12/1/2026" << "12/15/2026" << "soon";
+    QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "01.12.2026" << "15.12.2026" << "1.12.";
+    QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "01/12/2026" << "15/12/2026" << "10/11/2026";
+}
+
+void TestMigrations::theUpgradeStoresDatesAsIsoAndOpensALoanForEveryTitleOut()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, certainOut);
+    QFETCH(QString, certainDue);
+    QFETCH(QString, uncertain);
+    QLocale::setDefault(locale);
+    writeVersionOneFile(path_, QStringLiteral(
+        "INSERT INTO Peo (PeoID, PeoFname, PeoLname) VALUES (7, 'Ann', 'Lee');"
+        "INSERT INTO Tit (TitID, CatDesc, TitleName, Status, PeoID, PeoName, DateOut, DateDue) VALUES "
+        "(10, 'Books', 'Atlas', 'Out', 7, 'Ann Lee', '%1', '%2'),"
+        "(11, 'Books', 'Birds', 'Out', 7, 'Ann Lee', '%3', '%2'),"
+        "(12, 'Books', 'Clocks', 'In', 0, ' ', ' ', ' '),"
+        "(13, 'Books', 'Dunes', 'Out', 7, 'Ann Lee', '3/24/2026', '%3');").arg(certainOut, certainDue, uncertain));
+
+    SqliteConnection connection = store::openLendwiseDatabase(path_);
+
+    const auto rows = [&](const QString &sql) {
+        QStringList found;
+        SqliteStatement statement(connection, sql);
+        while (statement.step()) {
+            QStringList columns;
+            for (int c = 0; c < statement.columnCount(); ++c)
+                columns.append(statement.value(c).toString());
+            found.append(columns.join(QLatin1Char('|')));
+        }
+        return found;
+    };
+    QCOMPARE(rows(QStringLiteral("SELECT TitID, DateOut, DateDue FROM Tit WHERE TitID >= 10 ORDER BY TitID")),
+             (QStringList{QStringLiteral("10|2026-12-01|2026-12-15"), QStringLiteral("11|%1|2026-12-15").arg(uncertain),
+                          QStringLiteral("12||"), QStringLiteral("13|2026-03-24|%1").arg(uncertain)}));
+    // Birds' date out could not be read: its loan is made when it next comes back or is renewed.
+    QCOMPARE(rows(QStringLiteral("SELECT TitID, PeoID, TitleName, PeoName, DateOut, DateDue, DateIn, Renewals FROM Loan ORDER BY TitID")),
+             (QStringList{QStringLiteral("10|7|Atlas|Ann Lee|2026-12-01|2026-12-15||0"),
+                          QStringLiteral("13|7|Dunes|Ann Lee|2026-03-24|||0")}));
+    QCOMPARE(rows(QStringLiteral("SELECT TitleName, Field, Stored FROM UnreadDate ORDER BY TitID")),
+             (QStringList{QStringLiteral("Birds|DateOut|%1").arg(uncertain), QStringLiteral("Dunes|DateDue|%1").arg(uncertain)}));
+    // The copy kept beside the file still holds the dates as they were written.
+    QCOMPARE(scalar(path_ + QStringLiteral(".before-v2"), QStringLiteral("SELECT count(*) FROM Tit WHERE DateOut = '%1'").arg(certainOut)), 1);
 }
 
 QTEST_GUILESS_MAIN(TestMigrations)

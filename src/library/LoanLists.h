@@ -1,0 +1,52 @@
+#pragma once
+
+#include "store/Sqlite.h"
+
+#include <QDate>
+#include <QString>
+
+#include <vector>
+
+// What the loans tell: which titles are overdue, and the history of a title or a person.
+namespace lw::loans {
+
+// A title out past its due date: status "Out" and a due date before today.
+bool isOverdue(const QString &status, const QString &storedDateDue, QDate today);
+
+struct OverdueTitle {
+    qint64 titId = 0;
+    qint64 peoId = 0;
+    QString person;
+    QString title;
+    QDate due;
+    qint64 daysOverdue = 0;
+};
+// Every title overdue today, by person and then by due date.
+std::vector<OverdueTitle> overdueTitles(const store::SqliteConnection &connection, QDate today);
+
+// The overdue titles of one borrower, for one reminder.
+struct Reminder {
+    qint64 peoId = 0;
+    QString person;
+    std::vector<OverdueTitle> titles;
+};
+std::vector<Reminder> remindersOf(const std::vector<OverdueTitle> &overdue);
+
+struct PastLoan {
+    qint64 titId = 0;
+    qint64 peoId = 0;
+    QString title;
+    QString person;
+    QDate out;
+    QDate due; // null when none was set
+    QDate returned; // null while out
+};
+// A title's loans, newest first.
+std::vector<PastLoan> titleHistory(const store::SqliteConnection &connection, qint64 titId);
+// A person's loans, those still out first, then newest first.
+std::vector<PastLoan> personHistory(const store::SqliteConnection &connection, qint64 peoId);
+
+// A date of a list as the user reads it: the locale's short date, or nothing.
+QString listedDate(QDate date);
+
+} // namespace lw::loans

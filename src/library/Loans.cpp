@@ -1,0 +1,176 @@
+#include "library/Loans.h"
+
+#include "library/TitleTexts.h"
+#include "store/StoredDates.h"
+#include "store/Transaction.h"
+
+#include <QVariant>
+
+#include <optional>
+
+namespace lw::loans {
+
+namespace {
+
+using store::SqliteConnection;
+using store::SqliteStatement;
+
+struct StoredTitle {
+    QString titleName;
+    QString peoName;
+    qint64 peoId = 0;
+    QString status;
+    QString dateOut;
+    QString dateDue;
+};
+
+std::optional<StoredTitle> readTitle(const SqliteConnection &connection, qint64 titId)
+{
+    SqliteStatement statement(connection, QStringLiteral("SELECT TitleName, PeoName, IFNULL(PeoID, 0), IFNULL(Status, ''), "
+                                                         "DateOut, DateDue FROM Tit WHERE TitID = ?"));
+    statement.bindAll({titId});
+    if (!statement.step())
+        return std::nullopt;
+    return StoredTitle{statement.value(0).toString(), statement.value(1).toString(), statement.int64(2),
+                       statement.value(3).toString(), statement.value(4).toString(), statement.value(5).toString()};
+}
+
+// The row holds what was shown: the status to the letter and the same borrower.
+bool stillAsShown(const std::optional<StoredTitle> &title, const ShownLoan &shown)
+{
+    return title && title->status == shown.status && title->peoId == shown.borrower;
+}
+
+QVariant isoOrEmpty(const QString &stored)
+{
+    const auto date = store::isoDateOf(stored);
+    return date ? QVariant(store::isoDate(*date)) : QVariant();
+}
+
+void run(const SqliteConnection &connection, const QString &sql, const QVariantList &values)
+{
+    SqliteStatement statement(connection, sql);
+    statement.bindAll(values);
+    statement.run();
+}
+
+// A title out without an open loan (set out by hand, or by a copy of the program that kept no
+// loans) gets its loan now, from what the title holds; a date out that cannot be read is taken
+// as today's, the earliest day the loan is known to have run.
+void openLoanFromTitle(const SqliteConnection &connection, qint64 titId, const StoredTitle &title, QDate today)
+{
+    const QVariant dateOut = isoOrEmpty(title.dateOut);
+    run(connection, QStringLiteral("INSERT INTO Loan (TitID, PeoID, TitleName, PeoName, DateOut, DateDue) VALUES (?, ?, ?, ?, ?, ?)"),
+        {titId, title.peoId, title.titleName, title.peoName.trimmed(),
+         dateOut.isNull() ? store::isoDate(today) : dateOut, isoOrEmpty(title.dateDue)});
+}
+
+bool hasOpenLoan(const SqliteConnection &connection, qint64 titId)
+{
+    SqliteStatement statement(connection, QStringLiteral("SELECT 1 FROM Loan WHERE TitID = ? AND DateIn IS NULL"));
+    statement.bindAll({titId});
+    return statement.step();
+}
+
+void closeOpenLoans(const SqliteConnection &connection, qint64 titId, QDate today)
+{
+    run(connection, QStringLiteral("UPDATE Loan SET DateIn = ? WHERE TitID = ? AND DateIn IS NULL"), {store::isoDate(today), titId});
+}
+
+LoanResult refused(LoanRefusal why)
+{
+    return {why, {}};
+}
+
+} // namespace
+
+QString LoanResult::sentence() const
+{
+    switch (refusal) {
+    case LoanRefusal::None:
+        return {};
+    case LoanRefusal::PersonGone:
+        return QStringLiteral("Can't locate that person. They may have been deleted.");
+    case LoanRefusal::ChangedElsewhere:
+        return QStringLiteral("This title was changed at another desk or in another window since it was shown, so "
+                              "nothing was written. It now shows as it is on file.");
+    case LoanRefusal::NotOut:
+        return QStringLiteral("Only a title that is out can be renewed; this one is in.");
+    }
+    return {};
+}
+
+int loanPeriod(const SqliteConnection &connection, qint64 titId, int setupDays)
+{
+    SqliteStatement statement(connection, QStringLiteral("SELECT Cat.CatDays FROM Tit JOIN Cat ON Cat.CatDesc = Tit.CatDesc "
+                                                         "WHERE Tit.TitID = ? AND Cat.CatDays IS NOT NULL"));
+    statement.bindAll({titId});
+    return statement.step() ? int(statement.int64(0)) : setupDays;
+}
+
+LoanResult checkOut(const SqliteConnection &connection, qint64 titId, qint64 peoId, const ShownLoan &shown, int setupDays,
+                    QDate today)
+{
+    store::Transaction transaction(connection);
+    SqliteStatement person(connection, QStringLiteral("SELECT IFNULL(PeoFname, ''), IFNULL(PeoLname, '') FROM Peo WHERE PeoID = ?"));
+    person.bindAll({peoId});
+    if (!person.step())
+        return refused(LoanRefusal::PersonGone);
+    const QString peoName = person.value(0).toString().trimmed() + QLatin1Char(' ') + person.value(1).toString().trimmed();
+
+    const std::optional<StoredTitle> title = readTitle(connection, titId);
+    if (!stillAsShown(title, shown))
+        return refused(LoanRefusal::ChangedElsewhere);
+    const QDate due = today.addDays(loanPeriod(connection, titId, setupDays));
+    const QString out = store::isoDate(today);
+    run(connection, QStringLiteral("UPDATE Tit SET PeoID = ?, PeoName = ?, DateOut = ?, DateDue = ?, Status = ? WHERE TitID = ?"),
+        {peoId, peoName, out, store::isoDate(due), titles::StatusOut, titId});
+    closeOpenLoans(connection, titId, today);
+    run(connection, QStringLiteral("INSERT INTO Loan (TitID, PeoID, TitleName, PeoName, DateOut, DateDue) VALUES (?, ?, ?, ?, ?, ?)"),
+        {titId, peoId, title->titleName, peoName, out, store::isoDate(due)});
+    transaction.commit();
+    return {LoanRefusal::None, due};
+}
+
+LoanResult checkIn(const SqliteConnection &connection, qint64 titId, const ShownLoan &shown, QDate today)
+{
+    store::Transaction transaction(connection);
+    const std::optional<StoredTitle> title = readTitle(connection, titId);
+    if (!stillAsShown(title, shown))
+        return refused(LoanRefusal::ChangedElsewhere);
+    const QString blank(QLatin1Char(' '));
+    if (shown.status.trimmed() == titles::StatusIn) {
+        run(connection, QStringLiteral("UPDATE Tit SET Status = ?, PeoName = ?, DateOut = NULL, DateDue = NULL WHERE TitID = ?"),
+            {titles::StatusIn, blank, titId});
+        transaction.commit();
+        return {};
+    }
+    const bool wasOut = title->status.compare(titles::StatusOut, Qt::CaseInsensitive) == 0;
+    if (wasOut && !hasOpenLoan(connection, titId))
+        openLoanFromTitle(connection, titId, *title, today);
+    closeOpenLoans(connection, titId, today);
+    run(connection, QStringLiteral("UPDATE Tit SET PeoID = 0, Status = ?, PeoName = ?, DateOut = NULL, DateDue = NULL WHERE TitID = ?"),
+        {titles::StatusIn, blank, titId});
+    transaction.commit();
+    return {};
+}
+
+LoanResult renew(const SqliteConnection &connection, qint64 titId, const ShownLoan &shown, int setupDays, QDate today)
+{
+    if (shown.status.trimmed() != titles::StatusOut)
+        return refused(LoanRefusal::NotOut);
+    store::Transaction transaction(connection);
+    const std::optional<StoredTitle> title = readTitle(connection, titId);
+    if (!stillAsShown(title, shown))
+        return refused(LoanRefusal::ChangedElsewhere);
+    const QDate due = today.addDays(loanPeriod(connection, titId, setupDays));
+    if (!hasOpenLoan(connection, titId))
+        openLoanFromTitle(connection, titId, *title, today);
+    run(connection, QStringLiteral("UPDATE Loan SET DateDue = ?, Renewals = Renewals + 1 WHERE TitID = ? AND DateIn IS NULL"),
+        {store::isoDate(due), titId});
+    run(connection, QStringLiteral("UPDATE Tit SET DateDue = ? WHERE TitID = ?"), {store::isoDate(due), titId});
+    transaction.commit();
+    return {LoanRefusal::None, due};
+}
+
+} // namespace lw::loans

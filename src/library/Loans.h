@@ -1,0 +1,48 @@
+#pragma once
+
+#include "store/Sqlite.h"
+
+#include <QDate>
+#include <QString>
+
+// Lending a title, taking it back and renewing it. Each is one transaction that changes the
+// title's loan columns and its row in Loan together, and only while the title still holds
+// what the window showed: another desk or window may have lent or taken it back meanwhile.
+namespace lw::loans {
+
+// The title's loan as the window showed it when the user asked.
+struct ShownLoan {
+    QString status;
+    qint64 borrower = 0; // PeoID; 0 when nobody
+};
+
+enum class LoanRefusal {
+    None,
+    PersonGone, // the borrower chosen is no longer on file
+    ChangedElsewhere, // the title no longer holds what was shown
+    NotOut, // only a title that is out can be renewed
+};
+
+struct LoanResult {
+    LoanRefusal refusal = LoanRefusal::None;
+    QDate dateDue; // of a check-out or a renewal that was written
+    bool done() const { return refusal == LoanRefusal::None; }
+    // The sentence the user is told for a refusal.
+    QString sentence() const;
+};
+
+// The title's category period when it has one, otherwise the setup window's.
+int loanPeriod(const store::SqliteConnection &connection, qint64 titId, int setupDays);
+
+// Lends the title to the person from today to today plus the loan period. A title shown out is
+// lent anew: its open loan is closed today and a new one begins.
+LoanResult checkOut(const store::SqliteConnection &connection, qint64 titId, qint64 peoId, const ShownLoan &shown,
+                    int setupDays, QDate today);
+// Takes the title back today. A title shown in is only tidied: its name and dates cleared, its
+// borrower's number and the loans left alone.
+LoanResult checkIn(const store::SqliteConnection &connection, qint64 titId, const ShownLoan &shown, QDate today);
+// Makes a title that is out due today plus the loan period, and counts the renewal.
+LoanResult renew(const store::SqliteConnection &connection, qint64 titId, const ShownLoan &shown, int setupDays,
+                 QDate today);
+
+} // namespace lw::loans

@@ -1,0 +1,50 @@
+#include "library/UnreadDates.h"
+
+#include "store/Transaction.h"
+
+#include <QStringList>
+
+namespace lw::loans {
+
+namespace {
+
+// A message box holds only so many lines; the rest are counted.
+constexpr size_t ListedAtMost = 20;
+
+} // namespace
+
+std::vector<UnreadDate> takeUnreadDates(const store::SqliteConnection &connection)
+{
+    store::Transaction transaction(connection);
+    std::vector<UnreadDate> dates;
+    {
+        store::SqliteStatement statement(connection, QStringLiteral("SELECT IFNULL(TitleName, ''), Field, IFNULL(Stored, '') "
+                                                                    "FROM UnreadDate ORDER BY TitleName, TitID, Field DESC"));
+        while (statement.step())
+            dates.push_back({statement.value(0).toString(), statement.value(1).toString(), statement.value(2).toString()});
+    }
+    connection.execute(QStringLiteral("DELETE FROM UnreadDate"));
+    transaction.commit();
+    return dates;
+}
+
+QString unreadDatesNotice(const std::vector<UnreadDate> &dates)
+{
+    if (dates.empty())
+        return {};
+    QStringList lines;
+    for (size_t i = 0; i < dates.size() && i < ListedAtMost; ++i) {
+        const UnreadDate &date = dates[i];
+        lines.append(QStringLiteral("%1: %2 \"%3\"")
+                         .arg(date.titleName, date.field == QLatin1String("DateOut") ? QStringLiteral("date out")
+                                                                                      : QStringLiteral("date due"),
+                              date.stored));
+    }
+    if (dates.size() > ListedAtMost)
+        lines.append(QStringLiteral("and %1 more.").arg(dates.size() - ListedAtMost));
+    return QStringLiteral("These dates could not be read for certain when the database was brought up to date, so "
+                          "they were left as they were. Please correct them in the titles window:\n\n")
+        + lines.join(QLatin1Char('\n'));
+}
+
+} // namespace lw::loans

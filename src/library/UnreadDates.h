@@ -1,0 +1,24 @@
+#pragma once
+
+#include "store/Sqlite.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace lw::loans {
+
+// A date of a title that the upgrade could not read for certain and left as it was.
+struct UnreadDate {
+    QString titleName;
+    QString field; // "DateOut" or "DateDue"
+    QString stored;
+};
+
+// The dates the upgrade left, taken out of the file's list so that they are told once.
+std::vector<UnreadDate> takeUnreadDates(const store::SqliteConnection &connection);
+
+// The sentence that lists them; empty when there are none.
+QString unreadDatesNotice(const std::vector<UnreadDate> &dates);
+
+} // namespace lw::loans

@@ -1,0 +1,164 @@
+#include "library/Clock.h"
+#include "library/LoanLists.h"
+#include "library/Loans.h"
+#include "support/FixedClock.h"
+#include "support/TestDatabase.h"
+
+#include <QTest>
+
+using namespace lw;
+using loans::ShownLoan;
+
+namespace {
+
+const QDate Today(2026, 12, 20);
+const ShownLoan ShownIn{QStringLiteral("In"), 0};
+
+QStringList described(const std::vector<loans::OverdueTitle> &overdue)
+{
+    QStringList rows;
+    for (const auto &title : overdue)
+        rows.append(QStringLiteral("%1|%2|%3|%4").arg(title.person, title.title, title.due.toString(Qt::ISODate)).arg(title.daysOverdue));
+    return rows;
+}
+
+QStringList described(const std::vector<loans::PastLoan> &history)
+{
+    QStringList rows;
+    for (const auto &loan : history)
+        rows.append(QStringList{loan.out.toString(Qt::ISODate), loan.due.toString(Qt::ISODate), loan.returned.toString(Qt::ISODate),
+                                loan.person, loan.title}
+                        .join(QLatin1Char('|')));
+    return rows;
+}
+
+} // namespace
+
+class TestLoanLists : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void overdueAreTheTitlesOutPastTheirDueDateByPersonThenDue();
+    void isOverdueNeedsStatusOutAndAnIsoDateBeforeToday_data();
+    void isOverdueNeedsStatusOutAndAnIsoDateBeforeToday();
+    void remindersGroupTheOverdueTitlesOfEachBorrower();
+    void historyOfATitleIsNewestFirst();
+    void historyOfAPersonHasTitlesOutOnTopAndOutlivesADeletedTitle();
+
+private:
+    void lend(qint64 titId, qint64 peoId, QDate out, int days);
+    void takeBack(qint64 titId, qint64 peoId, QDate in);
+
+    std::unique_ptr<test::TestDatabase> db;
+    qint64 atlas = 0, birds = 0, clocks = 0;
+    qint64 ann = 0, bob = 0;
+};
+
+void TestLoanLists::init()
+{
+    db = std::make_unique<test::TestDatabase>();
+    db->addCategory(QStringLiteral("Books"));
+    atlas = db->addTitle(QStringLiteral("Atlas"), QStringLiteral("Books"));
+    birds = db->addTitle(QStringLiteral("Birds"), QStringLiteral("Books"));
+    clocks = db->addTitle(QStringLiteral("Clocks"), QStringLiteral("Books"));
+    ann = db->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    bob = db->addPerson(QStringLiteral("Bob"), QStringLiteral("Ray"));
+}
+
+void TestLoanLists::lend(qint64 titId, qint64 peoId, QDate out, int days)
+{
+    QVERIFY(loans::checkOut(db->connection(), titId, peoId, ShownIn, days, out).done());
+}
+
+void TestLoanLists::takeBack(qint64 titId, qint64 peoId, QDate in)
+{
+    QVERIFY(loans::checkIn(db->connection(), titId, {QStringLiteral("Out"), peoId}, in).done());
+}
+
+void TestLoanLists::overdueAreTheTitlesOutPastTheirDueDateByPersonThenDue()
+{
+    test::FixedClock clock(Today);
+    lend(clocks, bob, QDate(2026, 12, 1), 7); // due 12-08
+    lend(birds, ann, QDate(2026, 12, 1), 14); // due 12-15
+    lend(atlas, ann, QDate(2026, 11, 1), 14); // due 11-15
+    const qint64 dueToday = db->addTitle(QStringLiteral("Due today"), QStringLiteral("Books"));
+    lend(dueToday, bob, Today, 0);
+
+    QCOMPARE(described(loans::overdueTitles(db->connection(), lw::clock().today())),
+             (QStringList{QStringLiteral("Ann Lee|Atlas|2026-11-15|35"), QStringLiteral("Ann Lee|Birds|2026-12-15|5"),
+                          QStringLiteral("Bob Ray|Clocks|2026-12-08|12")}));
+
+    clock.set(QDate(2026, 12, 8));
+    QCOMPARE(described(loans::overdueTitles(db->connection(), lw::clock().today())),
+             QStringList{QStringLiteral("Ann Lee|Atlas|2026-11-15|23")});
+}
+
+void TestLoanLists::isOverdueNeedsStatusOutAndAnIsoDateBeforeToday_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("due");
+    QTest::addColumn<bool>("overdue");
+    QTest::newRow("out, due yesterday") << "Out" << "2026-12-19" << true;
+    QTest::newRow("out, due today") << "Out" << "2026-12-20" << false;
+    QTest::newRow("in, date left behind") << "In" << "2026-12-01" << false;
+    QTest::newRow("out, a date the upgrade left unread") << "Out" << "10/11/2026" << false;
+    QTest::newRow("out, no due date") << "Out" << "" << false;
+}
+
+void TestLoanLists::isOverdueNeedsStatusOutAndAnIsoDateBeforeToday()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, due);
+    QFETCH(bool, overdue);
+    QCOMPARE(loans::isOverdue(status, due, Today), overdue);
+}
+
+void TestLoanLists::remindersGroupTheOverdueTitlesOfEachBorrower()
+{
+    lend(atlas, ann, QDate(2026, 11, 1), 14);
+    lend(clocks, bob, QDate(2026, 12, 1), 7);
+    lend(birds, ann, QDate(2026, 12, 1), 14);
+
+    const auto reminders = loans::remindersOf(loans::overdueTitles(db->connection(), Today));
+
+    QCOMPARE(reminders.size(), size_t(2));
+    QCOMPARE(reminders[0].person, QStringLiteral("Ann Lee"));
+    QCOMPARE(described(reminders[0].titles), (QStringList{QStringLiteral("Ann Lee|Atlas|2026-11-15|35"),
+                                                          QStringLiteral("Ann Lee|Birds|2026-12-15|5")}));
+    QCOMPARE(reminders[1].peoId, bob);
+    QCOMPARE(reminders[1].titles.size(), size_t(1));
+}
+
+void TestLoanLists::historyOfATitleIsNewestFirst()
+{
+    lend(atlas, ann, QDate(2026, 10, 1), 14);
+    takeBack(atlas, ann, QDate(2026, 10, 10));
+    lend(atlas, bob, QDate(2026, 11, 1), 14);
+
+    QCOMPARE(described(loans::titleHistory(db->connection(), atlas)),
+             (QStringList{QStringLiteral("2026-11-01|2026-11-15||Bob Ray|Atlas"),
+                          QStringLiteral("2026-10-01|2026-10-15|2026-10-10|Ann Lee|Atlas")}));
+}
+
+void TestLoanLists::historyOfAPersonHasTitlesOutOnTopAndOutlivesADeletedTitle()
+{
+    lend(birds, ann, QDate(2026, 9, 1), 14);
+    lend(atlas, ann, QDate(2026, 10, 1), 14);
+    takeBack(atlas, ann, QDate(2026, 10, 10));
+    lend(clocks, ann, QDate(2026, 11, 1), 14);
+    takeBack(clocks, ann, QDate(2026, 11, 5));
+    db->execute(QStringLiteral("DELETE FROM Tit WHERE TitID = %1").arg(atlas));
+    db->execute(QStringLiteral("UPDATE Tit SET TitleName = 'Clocks, renamed' WHERE TitID = %1").arg(clocks));
+
+    QCOMPARE(described(loans::personHistory(db->connection(), ann)),
+             (QStringList{QStringLiteral("2026-09-01|2026-09-15||Ann Lee|Birds"),
+                          QStringLiteral("2026-11-01|2026-11-15|2026-11-05|Ann Lee|Clocks"),
+                          QStringLiteral("2026-10-01|2026-10-15|2026-10-10|Ann Lee|Atlas")}));
+    // The deleted title's own history is still on file under its number.
+    QCOMPARE(loans::titleHistory(db->connection(), atlas).size(), size_t(1));
+}
+
+QTEST_GUILESS_MAIN(TestLoanLists)
+#include "tst_loanlists.moc"

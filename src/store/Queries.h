@@ -93,6 +93,11 @@ inline store::RecordSource personNumbered(qint64 peoId)
     return {.table = QStringLiteral("Peo"), .condition = QStringLiteral("PeoID = ") + detail::number(peoId),
             .wording = QStringLiteral("Select * From Peo Where PeoID = ") + detail::number(peoId)};
 }
+inline store::RecordSource categoryOfTitle(qint64 titId)
+{
+    return {.table = QStringLiteral("Tit"), .condition = QStringLiteral("TitID = ") + detail::number(titId),
+            .wording = QStringLiteral("Select CatNumb From Tit Where TitID = ") + detail::number(titId)};
+}
 
 // The categories window.
 inline store::RecordSource categoriesByDescription()

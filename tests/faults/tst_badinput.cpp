@@ -358,7 +358,8 @@ void TestBadInput::dateBoxesTakeOnlyDates()
 
     QCOMPARE(globals().TitMode, qint16(EditModeBrowse));
     const QString column = index == FrmTit::FieldDateOut ? QStringLiteral("DateOut") : QStringLiteral("DateDue");
-    QCOMPARE(db_->scalar(QStringLiteral("SELECT %1 FROM Tit").arg(column)).toString(), aDate ? text : QString());
+    // A date is stored as ISO whatever the locale wrote; a refused one leaves the column empty.
+    QCOMPARE(db_->scalar(QStringLiteral("SELECT %1 FROM Tit").arg(column)).toString(), aDate ? QStringLiteral("2026-12-20") : QString());
     verifyNoSqlTextChanged(schema);
 }
 

@@ -50,6 +50,7 @@ FrmMain::FrmMain(QWidget *parent) : QMainWindow(parent)
     setBackColour(this, NormalColour);
 
     registerWorkingWindows(launcher_);
+    setProgramLauncher(&launcher_);
     buildMenus();
     buildLaunchGrid();
     buildAboutPanel();
@@ -62,6 +63,7 @@ FrmMain::FrmMain(QWidget *parent) : QMainWindow(parent)
 FrmMain::~FrmMain()
 {
     setHelpOpener({});
+    setProgramLauncher(nullptr);
 }
 
 void FrmMain::buildMenus()
@@ -100,6 +102,8 @@ void FrmMain::addMenuOnlyWindows(QMenu *file)
     };
     static const MenuWindow windows[] = {
         {WorkingWindow::Statistics, QT_TRANSLATE_NOOP("lw::FrmMain", "&Statistics"), "MnuFileStatistics"},
+        // The titles window opens it too.
+        {WorkingWindow::Overdue, QT_TRANSLATE_NOOP("lw::FrmMain", "Overdue"), "MnuFileOverdue"},
     };
     for (const MenuWindow &entry : windows) {
         QAction *item = file->addAction(tr(entry.caption));

@@ -5,7 +5,9 @@
 #include "gui/app/Globals.h"
 #include "gui/app/LibraryLocation.h"
 #include "gui/app/Translations.h"
+#include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
+#include "library/UnreadDates.h"
 #include "store/DatabaseFile.h"
 #include "store/IntegrityCheck.h"
 #include "store/StoreError.h"
@@ -23,6 +25,16 @@
 namespace lw {
 
 namespace {
+
+// Once, in the first window after the upgrade: the dates it left for the user to correct.
+void tellUnreadDates()
+{
+    trapErrors([] {
+        const QString notice = loans::unreadDatesNotice(loans::takeUnreadDates(globals().AppDatabase));
+        if (!notice.isEmpty())
+            showNotice(notice);
+    });
+}
 
 // The whole-file checks take seconds on a large library; the user sees the main window first,
 // and the checks run behind it while every write waits for them.
@@ -125,6 +137,7 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     auto main = std::make_unique<FrmMain>();
     new CheckAfterFirstPaint(main.get());
     main->show();
+    tellUnreadDates();
     return main;
 }
 

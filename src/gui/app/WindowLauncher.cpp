@@ -2,6 +2,22 @@
 
 namespace lw {
 
+namespace {
+
+WindowLauncher *running = nullptr;
+
+} // namespace
+
+WindowLauncher *programLauncher()
+{
+    return running;
+}
+
+void setProgramLauncher(WindowLauncher *launcher)
+{
+    running = launcher;
+}
+
 WindowLauncher::~WindowLauncher()
 {
     for (const QPointer<QWidget> &window : std::as_const(open_))

@@ -8,7 +8,7 @@
 
 namespace lw {
 
-enum class WorkingWindow { Titles, Categories, People, Setup, Help, Statistics };
+enum class WorkingWindow { Titles, Categories, People, Setup, Help, Statistics, Overdue };
 
 // Keeps one instance of each working window: the first show loads it, a later show only brings
 // it forward, and a window closed by the user is loaded afresh the next time.
@@ -32,6 +32,11 @@ private:
     QHash<WorkingWindow, Factory> factories_;
     QHash<WorkingWindow, QPointer<QWidget>> open_;
 };
+
+// The launcher of the running program, for the few windows that open another (the overdue
+// list from the titles window, a title from the overdue list); none before the main window is up.
+WindowLauncher *programLauncher();
+void setProgramLauncher(WindowLauncher *launcher);
 
 // The program's working windows, each registered with its factory.
 void registerWorkingWindows(WindowLauncher &launcher);

@@ -2,6 +2,7 @@
 
 #include "gui/categories/FrmCat.h"
 #include "gui/help/FrmHelp.h"
+#include "gui/loans/FrmOverdue.h"
 #include "gui/people/FrmPeo.h"
 #include "gui/setup/FrmDef.h"
 #include "gui/stats/FrmStats.h"
@@ -17,6 +18,7 @@ void registerWorkingWindows(WindowLauncher &launcher)
     launcher.registerWindow(WorkingWindow::Setup, [] { return new FrmDef; });
     launcher.registerWindow(WorkingWindow::Help, [] { return new FrmHelp; });
     launcher.registerWindow(WorkingWindow::Statistics, [] { return new FrmStats; });
+    launcher.registerWindow(WorkingWindow::Overdue, [] { return new FrmOverdue; });
 }
 
 } // namespace lw

@@ -18,6 +18,8 @@
 
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -39,6 +41,8 @@ const char *const HelpText = QT_TRANSLATE_NOOP("lw::FrmCat", "To add a category,
     "Warning. If you delete a category, all titles under that catgegory will also be automatically deleted. ");
 
 constexpr int DescriptionWidth = 25;
+// The store's limit for a category's loan period.
+constexpr int MaxLoanDays = 99999;
 
 qint16 &mode()
 {
@@ -92,7 +96,8 @@ void FrmCat::buildControls()
     CmdCatAdd.button->setTabStop(true);
     CmdCatSave.button->setTabStop(true);
     setTabOrder(CmdCatAdd.button, TxtCat);
-    setTabOrder(TxtCat, CmdCatSave.button);
+    setTabOrder(TxtCat, TxtCatDays);
+    setTabOrder(TxtCatDays, CmdCatSave.button);
     setTabOrder(CmdCatSave.button, dbgCat);
 }
 
@@ -109,11 +114,24 @@ QWidget *FrmCat::buildListPanel()
     fields_->bind(TxtCat, QStringLiteral("CatDesc"));
     describeControl(TxtCat, FrmCat::tr("Category description"), FrmCat::tr(HelpText));
 
+    // The loan period of the category's titles; blank leaves them the setup window's.
+    LabCatDays = makeFieldLabel(QStringLiteral("LabCatDays"), QStringLiteral(" Loan days (blank: setup period)"), panel);
+    TxtCatDays = new QLineEdit(panel);
+    TxtCatDays->setObjectName(QStringLiteral("TxtCatDays"));
+    TxtCatDays->setValidator(new QIntValidator(0, MaxLoanDays, TxtCatDays));
+    TxtCatDays->setMaxLength(5);
+    TxtCatDays->setMaximumWidth(64);
+    fields_->bind(TxtCatDays, QStringLiteral("CatDays"));
+
+    auto *days = new QHBoxLayout;
+    days->addWidget(LabCatDays, 1);
+    days->addWidget(TxtCatDays);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
     layout->addWidget(dbgCat, 1);
     layout->addWidget(TxtCat);
+    layout->addLayout(days);
     return panel;
 }
 
@@ -156,7 +174,8 @@ void FrmCat::connectHandlers()
     connect(CmdCatCancel.button, &QToolButton::clicked, this, &FrmCat::onCmdCatCancelClicked);
     connect(CmdCatPrint.button, &QToolButton::clicked, this, &FrmCat::onCmdCatPrintClicked);
     connect(CmdCatPreview.button, &QToolButton::clicked, this, &FrmCat::onCmdCatPreviewClicked);
-    relayControlEvents(TxtCat, {[this] { onTxtCatGotFocus(); }, {}, [this](QKeyEvent *event) { return onTxtCatKeyPress(event); }});
+    for (QLineEdit *box : {TxtCat, TxtCatDays})
+        relayControlEvents(box, {[this] { onTxtCatGotFocus(); }, {}, [this, box](QKeyEvent *event) { return onTxtCatKeyPress(box, event); }});
     relayControlEvents(CmdCatAdd.button, {{}, [this] { onCmdCatAddLostFocus(); }, {}});
     relayControlEvents(CmdCatSave.button, {[this] { onCmdCatSaveGotFocus(); }, {}, {}});
 }
@@ -294,9 +313,9 @@ void FrmCat::onTxtCatGotFocus()
     refuseFocusWhileBrowsing(mode(), CmdCatEdit.button);
 }
 
-bool FrmCat::onTxtCatKeyPress(QKeyEvent *event)
+bool FrmCat::onTxtCatKeyPress(QLineEdit *box, QKeyEvent *event)
 {
-    return enterActsAsTab(mode(), event, TxtCat);
+    return enterActsAsTab(mode(), event, box);
 }
 
 void FrmCat::onCmdCatAddLostFocus()

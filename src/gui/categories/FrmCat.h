@@ -44,7 +44,8 @@ private:
     void onCmdCatDeleteClicked();
     void onCmdCatCancelClicked();
     void onTxtCatGotFocus();
-    bool onTxtCatKeyPress(QKeyEvent *event);
+    // TxtCat and TxtCatDays share their focus and key handlers.
+    bool onTxtCatKeyPress(QLineEdit *box, QKeyEvent *event);
     void onCmdCatAddLostFocus();
     void onCmdCatSaveGotFocus();
 
@@ -63,6 +64,8 @@ private:
     BoundFields *fields_ = nullptr;
     BoundGrid *dbgCat = nullptr;
     QLineEdit *TxtCat = nullptr;
+    QLabel *LabCatDays = nullptr;
+    QLineEdit *TxtCatDays = nullptr;
     CaptionedButton CmdCatAdd;
     CaptionedButton CmdCatEdit;
     CaptionedButton CmdCatSave;

@@ -11,12 +11,17 @@ BoundFields::BoundFields(store::DataControl &data, QObject *parent) : QObject(pa
     connect(&data_, &store::DataControl::currentChanged, this, &BoundFields::showCurrent);
 }
 
-void BoundFields::bind(QLineEdit *box, const QString &column)
+QString BoundFields::Binding::shown(const QVariant &stored) const
 {
-    bindings_.append({box, column});
+    return conversion ? conversion.shown(stored) : stored.toString();
+}
+
+void BoundFields::bind(QLineEdit *box, const QString &column, FieldConversion conversion)
+{
+    bindings_.append({box, column, std::move(conversion)});
     const QVariant value = data_.field(column);
     shown_.insert(column, value);
-    box->setText(value.toString());
+    box->setText(bindings_.back().shown(value));
 }
 
 void BoundFields::showCurrent()
@@ -25,7 +30,7 @@ void BoundFields::showCurrent()
     for (const Binding &binding : std::as_const(bindings_)) {
         const QVariant value = data_.field(binding.column);
         shown_.insert(binding.column, value);
-        binding.box->setText(value.toString());
+        binding.box->setText(binding.shown(value));
     }
 }
 
@@ -38,8 +43,14 @@ void BoundFields::showStored()
 QVariantMap BoundFields::values() const
 {
     QVariantMap values;
-    for (const Binding &binding : bindings_)
-        values.insert(binding.column, binding.box->text());
+    for (const Binding &binding : bindings_) {
+        if (!binding.conversion)
+            values.insert(binding.column, binding.box->text());
+        else if (binding.box->isModified())
+            values.insert(binding.column, binding.conversion.stored(binding.box->text()));
+        else
+            values.insert(binding.column, data_.field(binding.column));
+    }
     return values;
 }
 
@@ -47,7 +58,7 @@ QString BoundFields::shownText(const QLineEdit *box) const
 {
     for (const Binding &binding : bindings_) {
         if (binding.box == box)
-            return data_.field(binding.column).toString();
+            return binding.shown(data_.field(binding.column));
     }
     return {};
 }

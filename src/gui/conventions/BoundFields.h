@@ -4,6 +4,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <functional>
+
 class QLineEdit;
 
 namespace lw {
@@ -12,6 +14,13 @@ namespace store {
 class DataControl;
 }
 
+// How a box shows the value its column stores, and what the text typed into it stores.
+struct FieldConversion {
+    std::function<QString(const QVariant &stored)> shown;
+    std::function<QVariant(const QString &typed)> stored;
+    explicit operator bool() const { return bool(shown); }
+};
+
 // Text boxes bound to the columns of a record source: they show the current row, and what they
 // show is what a save writes.
 class BoundFields : public QObject {
@@ -19,7 +28,8 @@ class BoundFields : public QObject {
 public:
     explicit BoundFields(store::DataControl &data, QObject *parent = nullptr);
 
-    void bind(QLineEdit *box, const QString &column);
+    // A box with a conversion stores its column's value untouched unless the user typed into it.
+    void bind(QLineEdit *box, const QString &column, FieldConversion conversion = {});
     void showCurrent();
     // Drops a pending addition and whatever the boxes were typed with, and shows the current row
     // as it is on file: an operation begun in browse mode acts on that row, even when another
@@ -38,6 +48,8 @@ private:
     struct Binding {
         QLineEdit *box;
         QString column;
+        FieldConversion conversion;
+        QString shown(const QVariant &stored) const;
     };
     store::DataControl &data_;
     QVector<Binding> bindings_;

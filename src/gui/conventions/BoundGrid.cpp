@@ -54,6 +54,10 @@ QVariant RecordSetModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::UserRole)
         return data_.keyAt(index.row());
+    if (role == Qt::ForegroundRole) {
+        const auto &foreground = columns_.at(index.column()).foreground;
+        return foreground ? foreground(index.row()) : QVariant();
+    }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     return data_.valueAt(index.row(), columns_.at(index.column()).field).toString();

@@ -4,6 +4,8 @@
 #include <QTableView>
 #include <QVector>
 
+#include <functional>
+
 namespace lw {
 
 namespace store {
@@ -14,6 +16,8 @@ class RowList;
 struct GridColumn {
     QString header;
     QString field;
+    // The colour of the column's text in a row, where it differs from the grid's.
+    std::function<QVariant(int row)> foreground{};
 };
 
 // The rows of a list as a table model. Values are read from the list when the view asks for

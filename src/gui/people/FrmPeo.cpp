@@ -15,6 +15,7 @@
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/conventions/WindowAccess.h"
 #include "gui/find/FrmFind.h"
+#include "gui/loans/FrmHistory.h"
 #include "store/DataControl.h"
 #include "store/Queries.h"
 
@@ -175,11 +176,12 @@ QWidget *FrmPeo::buildButtonRow()
     CmdPeoCancel = make("Cancel", QT_TRANSLATE_NOOP("lw::FrmPeo", "Cancel/Exit"), "cancel");
     CmdPeoPrint = make("Print", QT_TRANSLATE_NOOP("lw::FrmPeo", "Print"), "print");
     CmdPeoPreview = make("Preview", QT_TRANSLATE_NOOP("lw::FrmPeo", "Preview"), "preview");
+    CmdPeoHistory = make("History", QT_TRANSLATE_NOOP("lw::FrmPeo", "History"), "history");
 
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    for (const CaptionedButton *command : {&CmdPeoAdd, &CmdPeoEdit, &CmdPeoSave, &CmdPeoDelete, &CmdPeoCancel, &CmdPeoPrint, &CmdPeoPreview})
+    for (const CaptionedButton *command : {&CmdPeoAdd, &CmdPeoEdit, &CmdPeoSave, &CmdPeoDelete, &CmdPeoCancel, &CmdPeoPrint, &CmdPeoPreview, &CmdPeoHistory})
         layout->addWidget(command->block, 1);
     return row;
 }
@@ -191,12 +193,27 @@ void FrmPeo::connectHandlers()
     connect(CmdPeoSave.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoSaveClicked);
     connect(CmdPeoDelete.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoDeleteClicked);
     connect(CmdPeoCancel.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoCancelClicked);
+    connect(CmdPeoHistory.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoHistoryClicked);
     for (int i = 0; i < FieldCount; ++i) {
         relayControlEvents(TxtPeo[i], {[this, i] { onTxtPeoGotFocus(i); }, [this, i] { onTxtPeoLostFocus(i); },
                                        [this, i](QKeyEvent *event) { return onTxtPeoKeyPress(i, event); }});
     }
     relayControlEvents(CmdPeoAdd.button, {[this] { onCmdPeoAddGotFocus(); }, [this] { onCmdPeoAddLostFocus(); }, {}});
     relayControlEvents(CmdPeoSave.button, {[this] { onCmdPeoSaveGotFocus(); }, {}, {}});
+}
+
+void FrmPeo::onCmdPeoHistoryClicked()
+{
+    trapErrors([&] {
+        // A person being added has no loans yet.
+        if (!DatPeo->hasCurrent() || DatPeo->editState() == store::DataControl::EditState::Adding) {
+            showNotice(QStringLiteral("No Person Selected"));
+            return;
+        }
+        const QString name = DatPeo->field(QStringLiteral("PeoFname")).toString().trimmed() + QLatin1Char(' ')
+            + DatPeo->field(QStringLiteral("PeoLname")).toString().trimmed();
+        FrmHistory::showPersonHistory(DatPeo->field(QStringLiteral("PeoID")).toLongLong(), name);
+    });
 }
 
 void FrmPeo::onFrmPeoLoad()

@@ -49,6 +49,7 @@ private:
     void onCmdPeoSaveClicked();
     void onCmdPeoDeleteClicked();
     void onCmdPeoCancelClicked();
+    void onCmdPeoHistoryClicked();
     void onTxtPeoGotFocus(int index);
     void onTxtPeoLostFocus(int index);
     bool onTxtPeoKeyPress(int index, QKeyEvent *event);
@@ -86,6 +87,7 @@ private:
     CaptionedButton CmdPeoCancel;
     CaptionedButton CmdPeoPrint;
     CaptionedButton CmdPeoPreview;
+    CaptionedButton CmdPeoHistory;
     PrintOptionPanel *PnlPrintOption = nullptr;
     QToolButton *CmdPeoFind = nullptr;
     FrmFind *FrmFind_ = nullptr;

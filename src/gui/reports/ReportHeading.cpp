@@ -29,6 +29,17 @@ ReportHeading peopleHeading()
             .blankLinesAfterRule = 1};
 }
 
+ReportHeading overdueHeading(const QString &asOf)
+{
+    return {.companyLine = std::nullopt,
+            .headingText = QStringLiteral("List of Overdue Titles for Lendwise"),
+            .gap = QStringLiteral("  "),
+            .pageLabel = QStringLiteral("Page #: "),
+            .secondLine = QStringLiteral("Overdue as of : ") + asOf,
+            .dashes = 50,
+            .blankLinesAfterRule = 1};
+}
+
 ReportHeading categoriesHeading(const QString &companyTitle)
 {
     return {.companyLine = companyTitle,

@@ -20,5 +20,6 @@ struct ReportHeading {
 ReportHeading titlesHeading(const QString &category);
 ReportHeading peopleHeading();
 ReportHeading categoriesHeading(const QString &companyTitle);
+ReportHeading overdueHeading(const QString &asOf);
 
 } // namespace lw::reports

@@ -30,6 +30,10 @@ class PrintOptionPanel;
 namespace reports {
 struct TitleEntry;
 }
+namespace loans {
+struct ShownLoan;
+struct LoanResult;
+}
 
 // The titles window: the list of titles with its category and status filters, letter jumps and
 // search; adding, editing and deleting titles; lending them to people and taking them back.
@@ -55,6 +59,10 @@ public:
         FieldStatus = 11,
         TitleFieldCount = 12,
     };
+
+    // Makes the title current, listing every title when the list does not hold it; while a
+    // title is being added or edited the list stays as it is.
+    void showTitle(qint64 titId);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -110,6 +118,12 @@ private:
     // Lending (FrmTitLoans.cpp).
     void onCmdTitCheckOutClicked();
     void onCmdTitCheckInClicked();
+    void onCmdTitRenewClicked();
+    void onCmdTitHistoryClicked();
+    void onCmdTitOverdueClicked();
+    qint64 currentTitleId() const;
+    loans::ShownLoan shownLoan() const;
+    void tellRefusal(const loans::LoanResult &result);
 
     // The titles report (FrmTitPrint.cpp).
     void buildPrintOptions();
@@ -149,6 +163,9 @@ private:
     CaptionedButton CmdTitCheckIn;
     CaptionedButton CmdTitSearch;
     CaptionedButton CmdTitCheckOut;
+    CaptionedButton CmdTitRenew;
+    CaptionedButton CmdTitHistory;
+    CaptionedButton CmdTitOverdue;
     PrintOptionPanel *PnlPrintOption = nullptr;
 };
 

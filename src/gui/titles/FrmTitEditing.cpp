@@ -205,12 +205,15 @@ void FrmTit::onTxtTitLostFocus(int index)
         trapErrors([&] { testCategoryField(); });
 }
 
+// A box the user did not type into keeps what is stored, even a date the upgrade could not read.
 void FrmTit::testDateField(int index)
 {
-    if (loans::passesDateTest(field(index), QLocale(), clock().today()))
+    if (!TxtTit[index]->isModified() || loans::passesDateTest(field(index), QLocale(), clock().today()))
         return;
     showNotice(FrmTit::tr("Invalid Date Format !"));
     TxtTit[index]->clear();
+    // Emptied by the test, the box stores nothing rather than the date it held before.
+    TxtTit[index]->setModified(true);
     TxtTit[index]->setFocus();
 }
 

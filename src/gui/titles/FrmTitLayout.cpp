@@ -11,6 +11,10 @@
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/WindowAccess.h"
 #include "gui/find/FrmFind.h"
+#include "library/Clock.h"
+#include "library/LoanDates.h"
+#include "library/LoanLists.h"
+#include "store/DataControl.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -25,6 +29,8 @@
 namespace lw {
 
 namespace {
+
+const QColor OverdueColour(0xC0, 0x00, 0x00);
 
 // The letter each button of CmdLtr carries, by index. The buttons stand in alphabetical order
 // on screen whatever their index; a click looks at the caption, never at the index.
@@ -52,6 +58,14 @@ constexpr TitleFieldDescription TitleFields[FrmTit::TitleFieldCount] = {
     {"PeoName", 0, QT_TRANSLATE_NOOP("lw::FrmTit", " Name"), false, true},
     {"Status", 0, QT_TRANSLATE_NOOP("lw::FrmTit", "Status"), false, true},
 };
+
+// The dates are stored as ISO and shown in the user's short date; a box left as it was stores
+// its column untouched.
+FieldConversion dateConversion()
+{
+    return {[](const QVariant &stored) { return loans::shownDate(stored.toString(), QLocale()); },
+            [](const QString &typed) { return loans::storedDate(typed, QLocale(), clock().today()); }};
+}
 
 CaptionedButton captioned(const char *role, const char *caption, const char *pictureName, QWidget *parent)
 {
@@ -89,6 +103,8 @@ void FrmTit::connectOperations()
         {&CmdTitSave, &FrmTit::onCmdTitSaveClicked},     {&CmdTitDelete, &FrmTit::onCmdTitDeleteClicked},
         {&CmdTitCancel, &FrmTit::onCmdTitCancelClicked}, {&CmdTitCheckIn, &FrmTit::onCmdTitCheckInClicked},
         {&CmdTitSearch, &FrmTit::onCmdTitSearchClicked}, {&CmdTitCheckOut, &FrmTit::onCmdTitCheckOutClicked},
+        {&CmdTitRenew, &FrmTit::onCmdTitRenewClicked},   {&CmdTitHistory, &FrmTit::onCmdTitHistoryClicked},
+        {&CmdTitOverdue, &FrmTit::onCmdTitOverdueClicked},
     };
     for (const auto &[operation, handler] : clicks)
         connect(operation->button, &QToolButton::clicked, this, handler);
@@ -115,7 +131,13 @@ QWidget *FrmTit::buildListBlock()
     for (QRadioButton *option : {OptAll, OptIn, OptOut})
         connect(option, &QRadioButton::clicked, this, &FrmTit::onOptStatusClicked);
 
-    dbgTit = new BoundGrid(QStringLiteral("dbgTit"), *DatTit, {{tr("Status"), QStringLiteral("Status")},
+    // A title out past its due date keeps its "Out" and shows it in red.
+    const auto overdueInRed = [this](int row) -> QVariant {
+        const bool overdue = loans::isOverdue(DatTit->valueAt(row, QStringLiteral("Status")).toString(),
+                                              DatTit->valueAt(row, QStringLiteral("DateDue")).toString(), clock().today());
+        return overdue ? QVariant(OverdueColour) : QVariant();
+    };
+    dbgTit = new BoundGrid(QStringLiteral("dbgTit"), *DatTit, {{tr("Status"), QStringLiteral("Status"), overdueInRed},
                                                                 {tr("Title"), QStringLiteral("TitleName")}},
                            Panel3D1);
     dbgTit->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
@@ -178,7 +200,7 @@ QLineEdit *FrmTit::makeField(int index, QWidget *parent)
     box->setFocusPolicy(description.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
     if (!description.shown)
         box->hide();
-    fields_->bind(box, QLatin1String(description.column));
+    fields_->bind(box, QLatin1String(description.column), index == FieldDateOut || index == FieldDateDue ? dateConversion() : FieldConversion{});
     relayControlEvents(box,
                        {[this, index] { onTxtTitGotFocus(index); }, [this, index] { onTxtTitLostFocus(index); },
                         [this, index](QKeyEvent *event) { return onTxtTitKeyPress(index, event); }},
@@ -274,6 +296,9 @@ QWidget *FrmTit::buildButtonRows()
     CmdTitPreview = captioned("Preview", QT_TRANSLATE_NOOP("lw::FrmTit", "Preview"), "preview", rows);
     CmdTitCheckIn = captioned("CheckIn", QT_TRANSLATE_NOOP("lw::FrmTit", "Check-In"), "checkin", rows);
     CmdTitSearch = captioned("Search", QT_TRANSLATE_NOOP("lw::FrmTit", "Search"), "search", rows);
+    CmdTitRenew = captioned("Renew", QT_TRANSLATE_NOOP("lw::FrmTit", "Renew"), "renew", rows);
+    CmdTitHistory = captioned("History", QT_TRANSLATE_NOOP("lw::FrmTit", "History"), "history", rows);
+    CmdTitOverdue = captioned("Overdue", QT_TRANSLATE_NOOP("lw::FrmTit", "Overdue"), "overdue", rows);
     CmdTitAdd.button->setTabStop(true);
     CmdTitSave.button->setTabStop(true);
 
@@ -282,7 +307,8 @@ QWidget *FrmTit::buildButtonRows()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     const CaptionedButton *order[] = {&CmdTitAdd,    &CmdTitEdit,  &CmdTitSave,    &CmdTitDelete,
-                                      &CmdTitCancel, &CmdTitPrint, &CmdTitCheckIn, &CmdTitSearch};
+                                      &CmdTitCancel, &CmdTitPrint, &CmdTitCheckIn, &CmdTitSearch,
+                                      &CmdTitRenew,  &CmdTitHistory, &CmdTitOverdue};
     for (int i = 0; i < int(std::size(order)); ++i)
         layout->addWidget(order[i]->block, i / 4, i % 4);
     // Beneath Print, so that the rows above keep their places.

@@ -84,6 +84,29 @@ void FrmTit::onOptStatusClicked()
         trapErrors([&] { RefreshTitleList(); });
 }
 
+void FrmTit::showTitle(qint64 titId)
+{
+    if (listIsLocked())
+        return;
+    trapErrors([&] {
+        const QString criteria = queries::titleNumbered(titId);
+        if (DatTit->findFirst(criteria))
+            return;
+        // Not in the list as it is filtered: list every title of its category, or of all of them.
+        int entry = CmbCat->findText(titles::AllCategories);
+        if (entry < 0) {
+            const store::Snapshot &title = OpenSharedRecordset(queries::categoryOfTitle(titId));
+            entry = CmbCat->findData(title.field(QStringLiteral("CatNumb")));
+        }
+        if (entry < 0)
+            return;
+        CmbCat->setCurrentIndex(entry);
+        OptAll->setChecked(true);
+        RefreshTitleList();
+        DatTit->findFirst(criteria);
+    });
+}
+
 void FrmTit::onCmdLtrClicked(int index)
 {
     if (listIsLocked())

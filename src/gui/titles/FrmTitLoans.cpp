@@ -1,20 +1,41 @@
 #include "gui/titles/FrmTit.h"
 
 #include "gui/app/Globals.h"
+#include "gui/app/WindowLauncher.h"
 #include "gui/conventions/BoundList.h"
 #include "gui/conventions/BusyPointer.h"
-#include "library/Clock.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
 #include "gui/conventions/Panel3D.h"
-#include "store/Queries.h"
-#include "store/Snapshot.h"
-#include "library/LoanDates.h"
+#include "gui/loans/FrmHistory.h"
+#include "library/Clock.h"
+#include "library/LoanLists.h"
+#include "library/Loans.h"
 #include "library/TitleTexts.h"
+#include "store/DataControl.h"
 
 
 namespace lw {
+
+qint64 FrmTit::currentTitleId() const
+{
+    return DatTit->field(QStringLiteral("TitID")).toLongLong();
+}
+
+// The loan as the record set read it, which the boxes show while browsing.
+loans::ShownLoan FrmTit::shownLoan() const
+{
+    return {DatTit->field(QStringLiteral("Status")).toString(), DatTit->field(QStringLiteral("PeoID")).toLongLong()};
+}
+
+void FrmTit::tellRefusal(const loans::LoanResult &result)
+{
+    if (result.refusal == loans::LoanRefusal::PersonGone)
+        showStop(result.sentence());
+    else
+        showNotice(result.sentence());
+}
 
 void FrmTit::onCmdTitCheckOutClicked()
 {
@@ -34,25 +55,18 @@ void FrmTit::onCmdTitCheckOutClicked()
                                       "your changes, then you can check the title out."));
             return;
         }
-        const store::Snapshot found(g.AppDatabase, queries::personNumbered(*person));
-        if (found.recordCount() == 0) {
-            showStop(FrmTit::tr("Can't locate that person. They may have been deleted."));
-            return;
-        }
+        loans::LoanResult result;
         {
             BusyPointer busy;
             setBackColour(CmdTitCheckOut.caption, HighlightColour);
-            const QLocale locale;
-            const QDate today = clock().today();
-            setField(FieldBorrowerId, QString::number(found.field(QStringLiteral("PeoID")).toLongLong()));
-            setField(FieldBorrowerName, found.field(QStringLiteral("PeoFname")).toString().trimmed() + QLatin1Char(' ')
-                                            + found.field(QStringLiteral("PeoLname")).toString().trimmed());
-            setField(FieldDateOut, loans::shortDate(today, locale));
-            setField(FieldDateDue, loans::dueDate(field(FieldDateOut), g.DefaultDueDays, locale, today));
-            setField(FieldStatus, titles::StatusOut);
-            storeCurrentTitle();
+            result = loans::checkOut(g.AppDatabase, currentTitleId(), *person, shownLoan(),
+                                     g.DefaultDueDays, clock().today());
+            DatTit->rereadCurrent();
         }
-        showNotice(FrmTit::tr("Title is Now Checked Out"));
+        if (result.done())
+            showNotice(FrmTit::tr("Title is Now Checked Out"));
+        else
+            tellRefusal(result);
         setBackColour(CmdTitCheckOut.caption, NormalColour);
     });
 }
@@ -69,33 +83,72 @@ void FrmTit::onCmdTitCheckInClicked()
                                       "save or cancel your changes to the title, then you can perform this function."));
             return;
         }
-        const QString blank(QLatin1Char(' '));
-        if (field(FieldStatus).trimmed() == titles::StatusIn) {
-            // Already in: the loan fields are tidied without a question; the borrower's number stays.
-            BusyPointer busy;
-            setField(FieldStatus, titles::StatusIn);
-            setField(FieldBorrowerName, blank);
-            setField(FieldDateOut, QString());
-            setField(FieldDateDue, QString());
-            storeCurrentTitle();
-            return;
+        // A title that is in is only tidied, without a question.
+        const bool alreadyIn = field(FieldStatus).trimmed() == titles::StatusIn;
+        if (!alreadyIn) {
+            setBackColour(CmdTitCheckIn.caption, HighlightColour);
+            if (askOkCancel(FrmTit::tr("Check in Title: ") + field(FieldTitle).trimmed() + FrmTit::tr(" Are you sure ?"))
+                != AnswerOk) {
+                setBackColour(CmdTitCheckIn.caption, NormalColour);
+                return;
+            }
         }
-        setBackColour(CmdTitCheckIn.caption, HighlightColour);
-        if (askOkCancel(FrmTit::tr("Check in Title: ") + field(FieldTitle).trimmed() + FrmTit::tr(" Are you sure ?"))
-            != AnswerOk) {
-            setBackColour(CmdTitCheckIn.caption, NormalColour);
-            return;
-        }
+        loans::LoanResult result;
         {
             BusyPointer busy;
-            setField(FieldBorrowerId, QStringLiteral("0"));
-            setField(FieldStatus, titles::StatusIn);
-            setField(FieldBorrowerName, blank);
-            setField(FieldDateOut, blank);
-            setField(FieldDateDue, blank);
-            storeCurrentTitle();
+            result = loans::checkIn(globals().AppDatabase, currentTitleId(), shownLoan(), clock().today());
+            DatTit->rereadCurrent();
         }
+        if (!result.done())
+            tellRefusal(result);
         setBackColour(CmdTitCheckIn.caption, NormalColour);
+    });
+}
+
+void FrmTit::onCmdTitRenewClicked()
+{
+    trapErrors([&] {
+        ModuleGlobals &g = globals();
+        if (!titleIsSelected()) {
+            showNotice(FrmTit::tr("No Title Selected"));
+            return;
+        }
+        if (g.TitMode != EditModeBrowse) {
+            showNotice(FrmTit::tr("Can't renew a title while adding or editing one. First save or cancel your "
+                                  "changes, then you can renew the title."));
+            return;
+        }
+        loans::LoanResult result;
+        {
+            BusyPointer busy;
+            setBackColour(CmdTitRenew.caption, HighlightColour);
+            result = loans::renew(g.AppDatabase, currentTitleId(), shownLoan(), g.DefaultDueDays, clock().today());
+            DatTit->rereadCurrent();
+        }
+        if (result.done())
+            showNotice(FrmTit::tr("The title is now due back on ") + loans::listedDate(result.dateDue) + QLatin1Char('.'));
+        else
+            tellRefusal(result);
+        setBackColour(CmdTitRenew.caption, NormalColour);
+    });
+}
+
+void FrmTit::onCmdTitHistoryClicked()
+{
+    trapErrors([&] {
+        if (!titleIsSelected()) {
+            showNotice(FrmTit::tr("No Title Selected"));
+            return;
+        }
+        FrmHistory::showTitleHistory(currentTitleId(), field(FieldTitle).trimmed());
+    });
+}
+
+void FrmTit::onCmdTitOverdueClicked()
+{
+    trapErrors([&] {
+        if (WindowLauncher *launcher = programLauncher())
+            launcher->show(WorkingWindow::Overdue);
     });
 }
 

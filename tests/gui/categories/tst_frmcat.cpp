@@ -196,15 +196,15 @@ void TestFrmCat::controlsCarryTheirNamesCaptionsAndTabOrder()
                             "will automatically update the titles table. Warning. If you delete a category, all titles "
                             "under that catgegory will also be automatically deleted. "));
 
-    // Tab order while adding: Add, the description, Save; the other buttons are no tab stops.
+    // Tab order while adding: Add, the description, the loan days, Save; the other buttons are no tab stops.
     click(QStringLiteral("CmdCatAdd"));
     window_->findChild<QWidget *>(QStringLiteral("CmdCatAdd"))->setFocus();
     QStringList visited;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(visited, (QStringList{QStringLiteral("TxtCat"), QStringLiteral("CmdCatSave")}));
+    QCOMPARE(visited, (QStringList{QStringLiteral("TxtCat"), QStringLiteral("TxtCatDays"), QStringLiteral("CmdCatSave")}));
     type(QStringLiteral("Videos"));
     click(QStringLiteral("CmdCatSave"));
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdCatAdd"));
@@ -453,6 +453,8 @@ void TestFrmCat::enterWalksFromDescriptionToSaveAndLightsIt()
     QTRY_COMPARE(QApplication::focusWidget(), box);
     QTest::keyClicks(box, QStringLiteral("Videos"));
     QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TxtCatDays"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdCatSave"));
     QCOMPARE(panel(QStringLiteral("PnlCatSave")), lw::HighlightColour);

@@ -64,6 +64,9 @@ private slots:
     void deleteMakesTheFollowingTitleCurrent();
     void leavingADateBoxTestsTheDate_data();
     void leavingADateBoxTestsTheDate();
+    void aDateBoxLeftUnchangedIsNeitherTestedNorRewritten_data();
+    void aDateBoxLeftUnchangedIsNeitherTestedNorRewritten();
+    void aDateTypedUnderOneLocaleReadsTheSameUnderAnother();
     void leavingTheCategoryBoxLooksTheCategoryUp_data();
     void leavingTheCategoryBoxLooksTheCategoryUp();
     void typedCategoryChangesTheNameButNotTheNumber();
@@ -479,6 +482,64 @@ void TestTitleEditing::leavingADateBoxTestsTheDate()
         QCOMPARE(fx->focused(), fx->box(index));
     }
     QCOMPARE(globals().TitMode, qint16(EditModeEditing));
+}
+
+void TestTitleEditing::aDateBoxLeftUnchangedIsNeitherTestedNorRewritten_data()
+{
+    QTest::addColumn<QString>("storedOut");
+    QTest::addColumn<QString>("shownOut");
+    QTest::addColumn<QString>("storedDue");
+    QTest::addColumn<QString>("shownDue");
+    // Under de_DE: ISO dates show as German short dates; a date the upgrade could not read
+    // shows as it is, and would fail the box's test.
+    QTest::newRow("ISO dates") << "2026-12-01" << "01.12.2026" << "2026-12-15" << "15.12.2026";
+    QTest::newRow("dates left by the upgrade") << "10/11/2026" << "10/11/2026" << "3/24/2026" << "3/24/2026";
+}
+
+void TestTitleEditing::aDateBoxLeftUnchangedIsNeitherTestedNorRewritten()
+{
+    QFETCH(QString, storedOut);
+    QFETCH(QString, shownOut);
+    QFETCH(QString, storedDue);
+    QFETCH(QString, shownDue);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    fx->database.addCategory(QStringLiteral("Books"));
+    fx->database.addTitle(QStringLiteral("Atlas"), QStringLiteral("Books"),
+                          {{QStringLiteral("DateOut"), storedOut}, {QStringLiteral("DateDue"), storedDue}});
+    fx->open();
+    QCOMPARE(fx->box(Field::FieldDateOut)->text(), shownOut);
+    QCOMPARE(fx->box(Field::FieldDateDue)->text(), shownDue);
+    fx->click(QStringLiteral("CmdTitEdit"));
+    // Clicked into and out of again, and the title changed.
+    for (int index : {int(Field::FieldDateOut), int(Field::FieldDateDue), int(Field::FieldTitle)})
+        fx->box(index)->setFocus(Qt::MouseFocusReason);
+    type(Field::FieldTitle, QStringLiteral("Atlas, second edition"));
+    fx->click(QStringLiteral("CmdTitSave"));
+
+    QVERIFY(fx->messages.shown().isEmpty());
+    QCOMPARE(fx->stored(QStringLiteral("TitleName"), QStringLiteral("Atlas, second edition")).toString(), QStringLiteral("Atlas, second edition"));
+    QCOMPARE(fx->stored(QStringLiteral("DateOut"), QStringLiteral("Atlas, second edition")).toString(), storedOut);
+    QCOMPARE(fx->stored(QStringLiteral("DateDue"), QStringLiteral("Atlas, second edition")).toString(), storedDue);
+}
+
+void TestTitleEditing::aDateTypedUnderOneLocaleReadsTheSameUnderAnother()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    addBooks();
+    fx->open();
+    fx->click(QStringLiteral("CmdTitEdit"));
+    type(Field::FieldDateDue, QStringLiteral("3/4/2026"));
+    fx->click(QStringLiteral("CmdTitSave"));
+    const QString title = fx->currentTitle();
+    QCOMPARE(fx->stored(QStringLiteral("DateDue"), title).toString(), QStringLiteral("2026-03-04"));
+
+    for (const auto &[locale, shown] : {std::pair{QLocale(QLocale::German, QLocale::Germany), "04.03.2026"},
+                                        std::pair{QLocale(QLocale::English, QLocale::UnitedKingdom), "04/03/2026"}}) {
+        QLocale::setDefault(locale);
+        fx->open();
+        fx->clickTitleRow(title);
+        QCOMPARE(fx->box(Field::FieldDateDue)->text(), QString::fromLatin1(shown));
+    }
 }
 
 void TestTitleEditing::leavingTheCategoryBoxLooksTheCategoryUp_data()

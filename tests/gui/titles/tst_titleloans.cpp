@@ -46,6 +46,12 @@ private slots:
     void checkInOfATitleThatIsNotInAsksFirst_data();
     void checkInOfATitleThatIsNotInAsksFirst();
     void failedCheckOutLeavesItsPanelLitAndStoresNothing();
+    void aTitleChangedAtAnotherDeskIsNotWrittenOver_data();
+    void aTitleChangedAtAnotherDeskIsNotWrittenOver();
+    void renewMakesTheTitleDueAgainFromToday();
+    void renewIsRefused_data();
+    void renewIsRefused();
+    void anOverdueTitleShowsItsStatusInRed();
 
 private:
     QVariant stored(const char *column, const char *title)
@@ -71,8 +77,8 @@ void TestTitleLoans::init()
     fx->database.addTitle(QStringLiteral("Moby Dick"), QStringLiteral("Books"), {{QStringLiteral("PeoID"), 0}});
     fx->database.addTitle(QStringLiteral("Atlas of Birds"), QStringLiteral("Books"),
                           {{QStringLiteral("Status"), QStringLiteral("Out")}, {QStringLiteral("PeoID"), bob},
-                           {QStringLiteral("PeoName"), QStringLiteral("Bob Jones")}, {QStringLiteral("DateOut"), QStringLiteral("12/1/2026")},
-                           {QStringLiteral("DateDue"), QStringLiteral("12/15/2026")}});
+                           {QStringLiteral("PeoName"), QStringLiteral("Bob Jones")}, {QStringLiteral("DateOut"), QStringLiteral("2026-12-01")},
+                           {QStringLiteral("DateDue"), QStringLiteral("2026-12-15")}});
 }
 
 void TestTitleLoans::cleanup()
@@ -118,13 +124,14 @@ void TestTitleLoans::checkOutLendsTheTitleUntilTheDueDate_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("dateOut");
     QTest::addColumn<QString>("dateDue");
+    QTest::addColumn<QString>("storedDue");
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     QTest::newRow("no loan period: due the day it goes out")
-        << us << "0" << "Ann Smith" << "Ann Smith" << "12/20/2026" << "12/20/2026";
+        << us << "0" << "Ann Smith" << "Ann Smith" << "12/20/2026" << "12/20/2026" << "2026-12-20";
     QTest::newRow("two weeks, over the year's end, the name stripped")
-        << us << "14" << "  Cy   Young  " << "Cy Young" << "12/20/2026" << "1/3/2027";
+        << us << "14" << "  Cy   Young  " << "Cy Young" << "12/20/2026" << "1/3/2027" << "2027-01-03";
     QTest::newRow("de_DE two weeks") << QLocale(QLocale::German, QLocale::Germany) << "14" << "Ann Smith" << "Ann Smith"
-                                     << "20.12.2026" << "03.01.2027";
+                                     << "20.12.2026" << "03.01.2027" << "2027-01-03";
 }
 
 void TestTitleLoans::checkOutLendsTheTitleUntilTheDueDate()
@@ -135,6 +142,7 @@ void TestTitleLoans::checkOutLendsTheTitleUntilTheDueDate()
     QFETCH(QString, name);
     QFETCH(QString, dateOut);
     QFETCH(QString, dateDue);
+    QFETCH(QString, storedDue);
     QLocale::setDefault(locale);
     fx->settings({{QStringLiteral("DefDaysNum"), loanPeriod}});
     fx->open();
@@ -149,10 +157,14 @@ void TestTitleLoans::checkOutLendsTheTitleUntilTheDueDate()
     const qint64 borrower = entry.contains(QLatin1String("Cy")) ? cy : ann;
     QCOMPARE(stored("PeoID", "Moby Dick").toLongLong(), borrower);
     QCOMPARE(stored("PeoName", "Moby Dick").toString(), name);
-    QCOMPARE(stored("DateOut", "Moby Dick").toString(), dateOut);
-    QCOMPARE(stored("DateDue", "Moby Dick").toString(), dateDue);
+    // Stored as ISO, shown in the locale's short date.
+    QCOMPARE(stored("DateOut", "Moby Dick").toString(), QStringLiteral("2026-12-20"));
+    QCOMPARE(stored("DateDue", "Moby Dick").toString(), storedDue);
     QCOMPARE(stored("Status", "Moby Dick").toString(), QStringLiteral("Out"));
+    QCOMPARE(fx->box(Field::FieldDateOut)->text(), dateOut);
     QCOMPARE(fx->box(Field::FieldDateDue)->text(), dateDue);
+    QCOMPARE(fx->database.rows(QStringLiteral("SELECT TitleName, PeoName, DateOut, DateDue, DateIn FROM Loan")),
+             QStringList{QStringLiteral("Moby Dick|%1|2026-12-20|%2|").arg(name, storedDue)});
     // The list is not queried again: the title stays in the In list, showing Out.
     QCOMPARE(fx->listedTitles(), QStringList{QStringLiteral("Moby Dick")});
     QCOMPARE(fx->grid()->model()->index(0, 0).data().toString(), QStringLiteral("Out"));
@@ -167,8 +179,8 @@ void TestTitleLoans::checkingOutATitleThatIsOutLendsItAgain()
     fx->click(QStringLiteral("CmdTitCheckOut"));
     QCOMPARE(stored("PeoID", "Atlas of Birds").toLongLong(), ann);
     QCOMPARE(stored("PeoName", "Atlas of Birds").toString(), QStringLiteral("Ann Smith"));
-    QCOMPARE(stored("DateOut", "Atlas of Birds").toString(), QStringLiteral("12/20/2026"));
-    QCOMPARE(stored("DateDue", "Atlas of Birds").toString(), QStringLiteral("1/3/2027"));
+    QCOMPARE(stored("DateOut", "Atlas of Birds").toString(), QStringLiteral("2026-12-20"));
+    QCOMPARE(stored("DateDue", "Atlas of Birds").toString(), QStringLiteral("2027-01-03"));
     QCOMPARE(stored("Status", "Atlas of Birds").toString(), QStringLiteral("Out"));
 }
 
@@ -254,8 +266,12 @@ void TestTitleLoans::checkInOfATitleThatIsNotInAsksFirst()
     QCOMPARE(stored("Status", "Atlas of Birds").toString(), checkedIn ? QStringLiteral("In") : status);
     QCOMPARE(stored("PeoID", "Atlas of Birds").toLongLong(), checkedIn ? 0 : bob);
     QCOMPARE(stored("PeoName", "Atlas of Birds").toString(), checkedIn ? QStringLiteral(" ") : QStringLiteral("Bob Jones"));
-    QCOMPARE(stored("DateOut", "Atlas of Birds").toString(), checkedIn ? QStringLiteral(" ") : QStringLiteral("12/1/2026"));
-    QCOMPARE(stored("DateDue", "Atlas of Birds").toString(), checkedIn ? QStringLiteral(" ") : QStringLiteral("12/15/2026"));
+    QCOMPARE(stored("DateOut", "Atlas of Birds").toString(), checkedIn ? QString() : QStringLiteral("2026-12-01"));
+    QCOMPARE(stored("DateDue", "Atlas of Birds").toString(), checkedIn ? QString() : QStringLiteral("2026-12-15"));
+    // Atlas went out before loans were kept: its loan is written as it comes back.
+    QCOMPARE(fx->database.rows(QStringLiteral("SELECT TitleName, PeoName, DateOut, DateDue, DateIn FROM Loan")),
+             checkedIn && status == QLatin1String("Out") ? QStringList{QStringLiteral("Atlas of Birds|Bob Jones|2026-12-01|2026-12-15|2026-12-20")}
+                                                         : QStringList());
 }
 
 void TestTitleLoans::failedCheckOutLeavesItsPanelLitAndStoresNothing()
@@ -264,14 +280,110 @@ void TestTitleLoans::failedCheckOutLeavesItsPanelLitAndStoresNothing()
     fx->chooseCategory(QStringLiteral("Books"));
     fx->clickTitleRow(QStringLiteral("Moby Dick"));
     fx->choosePerson(QStringLiteral("Ann Smith"));
-    // The categories window deletes the category, and its titles with it.
-    fx->database.execute(QStringLiteral("DELETE FROM Cat WHERE CatDesc = 'Books'"));
+    // The loan cannot be written: the title's change goes with it.
+    fx->database.execute(QStringLiteral("DROP TABLE Loan"));
     fx->click(QStringLiteral("CmdTitCheckOut"));
     QCOMPARE(fx->messages.shown().size(), 1);
     QCOMPARE(fx->messages.last().kind, MessageKind::Stop);
     QCOMPARE(panelColour(QStringLiteral("PnlTitCheckOut")), HighlightColour);
-    QCOMPARE(fx->box(Field::FieldStatus)->text(), QStringLiteral("Out"));
-    QCOMPARE(fx->titleCount(), 0);
+    QCOMPARE(stored("Status", "Moby Dick").toString(), QStringLiteral("In"));
+    QCOMPARE(stored("DateOut", "Moby Dick").toString(), QString());
+}
+
+void TestTitleLoans::aTitleChangedAtAnotherDeskIsNotWrittenOver_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("check-out") << "CmdTitCheckOut";
+    QTest::newRow("check-in") << "CmdTitCheckIn";
+    QTest::newRow("renew") << "CmdTitRenew";
+}
+
+void TestTitleLoans::aTitleChangedAtAnotherDeskIsNotWrittenOver()
+{
+    QFETCH(QString, operation);
+    fx->open();
+    fx->chooseCategory(QStringLiteral("Books"));
+    fx->clickTitleRow(QStringLiteral("Atlas of Birds"));
+    fx->choosePerson(QStringLiteral("Ann Smith"));
+    // Another desk takes Atlas back from Bob and lends it to Cy.
+    fx->database.execute(QStringLiteral("UPDATE Tit SET PeoID = %1, PeoName = 'Cy Young' WHERE TitleName = 'Atlas of Birds'").arg(cy));
+
+    fx->click(operation);
+
+    QCOMPARE(fx->messages.texts().last(),
+             QStringLiteral("This title was changed at another desk or in another window since it was shown, so nothing "
+                            "was written. It now shows as it is on file."));
+    QCOMPARE(fx->messages.last().kind, MessageKind::Notice);
+    QCOMPARE(stored("PeoID", "Atlas of Birds").toLongLong(), cy);
+    QCOMPARE(stored("DateDue", "Atlas of Birds").toString(), QStringLiteral("2026-12-15"));
+    QCOMPARE(fx->database.scalar(QStringLiteral("SELECT count(*) FROM Loan")).toInt(), 0);
+    QCOMPARE(fx->box(Field::FieldBorrowerName)->text(), QStringLiteral("Cy Young"));
+    QCOMPARE(panelColour(QStringLiteral("PnlTitCheckOut")), NormalColour);
+    QCOMPARE(panelColour(QStringLiteral("PnlTitRenew")), NormalColour);
+}
+
+void TestTitleLoans::renewMakesTheTitleDueAgainFromToday()
+{
+    fx->database.execute(QStringLiteral("UPDATE Cat SET CatDays = 7 WHERE CatDesc = 'Books'"));
+    fx->open();
+    fx->chooseCategory(QStringLiteral("Books"));
+    fx->clickTitleRow(QStringLiteral("Atlas of Birds"));
+    fx->click(QStringLiteral("CmdTitRenew"));
+
+    QCOMPARE(fx->messages.described(), QStringList{test::notice(QStringLiteral("The title is now due back on 12/27/2026."))});
+    QCOMPARE(stored("DateDue", "Atlas of Birds").toString(), QStringLiteral("2026-12-27"));
+    QCOMPARE(fx->box(Field::FieldDateDue)->text(), QStringLiteral("12/27/2026"));
+    QCOMPARE(fx->database.rows(QStringLiteral("SELECT DateOut, DateDue, DateIn, Renewals FROM Loan")),
+             QStringList{QStringLiteral("2026-12-01|2026-12-27||1")});
+}
+
+void TestTitleLoans::renewIsRefused_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("a title that is in") << "Moby Dick" << QString()
+                                        << "Only a title that is out can be renewed; this one is in.";
+    QTest::newRow("while editing") << "Atlas of Birds" << "CmdTitEdit"
+                                   << "Can't renew a title while adding or editing one. First save or cancel your changes, "
+                                      "then you can renew the title.";
+    QTest::newRow("while adding") << "Atlas of Birds" << "CmdTitAdd" << "No Title Selected";
+}
+
+void TestTitleLoans::renewIsRefused()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, operation);
+    QFETCH(QString, notice);
+    fx->open();
+    fx->chooseCategory(QStringLiteral("Books"));
+    fx->clickTitleRow(title);
+    if (!operation.isEmpty())
+        fx->click(operation);
+    fx->click(QStringLiteral("CmdTitRenew"));
+    QCOMPARE(fx->messages.texts(), QStringList{notice});
+    QCOMPARE(stored("DateDue", "Atlas of Birds").toString(), QStringLiteral("2026-12-15"));
+    QCOMPARE(fx->database.scalar(QStringLiteral("SELECT count(*) FROM Loan")).toInt(), 0);
+}
+
+void TestTitleLoans::anOverdueTitleShowsItsStatusInRed()
+{
+    fx->database.addTitle(QStringLiteral("Clocks"), QStringLiteral("Books"),
+                          {{QStringLiteral("Status"), QStringLiteral("Out")}, {QStringLiteral("PeoID"), ann},
+                           {QStringLiteral("DateOut"), QStringLiteral("2026-12-19")}, {QStringLiteral("DateDue"), QStringLiteral("2026-12-20")}});
+    fx->open();
+    fx->chooseCategory(QStringLiteral("Books"));
+    const QAbstractItemModel *model = fx->grid()->model();
+    QStringList shown;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex status = model->index(row, 0);
+        const QVariant colour = status.data(Qt::ForegroundRole);
+        shown.append(model->index(row, 1).data().toString() + QLatin1Char('|') + status.data().toString() + QLatin1Char('|')
+                     + (colour.isValid() ? colour.value<QColor>().name() : QStringLiteral("plain")));
+    }
+    // Atlas was due on 12/15; Clocks is due today, so not yet overdue.
+    QCOMPARE(shown, (QStringList{QStringLiteral("Atlas of Birds|Out|#c00000"), QStringLiteral("Clocks|Out|plain"),
+                                 QStringLiteral("Moby Dick|In|plain")}));
 }
 
 QTEST_MAIN(TestTitleLoans)

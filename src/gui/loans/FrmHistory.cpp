@@ -1,0 +1,91 @@
+#include "gui/loans/FrmHistory.h"
+
+#include "gui/app/Globals.h"
+#include "gui/conventions/EditMode.h"
+#include "gui/conventions/WindowPlacement.h"
+#include "gui/loans/LoanTable.h"
+#include "library/LoanLists.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace lw {
+
+namespace {
+
+QStringList datesOf(const loans::PastLoan &loan)
+{
+    return {loans::listedDate(loan.out), loans::listedDate(loan.due), loans::listedDate(loan.returned)};
+}
+
+} // namespace
+
+FrmHistory::FrmHistory()
+{
+    setUpWorkingWindow(this, QStringLiteral("FrmHistory"), QStringLiteral("  History "));
+    setAttribute(Qt::WA_DeleteOnClose);
+    LabHistory = new QLabel(this);
+    LabHistory->setObjectName(QStringLiteral("LabHistory"));
+    LabHistory->setTextFormat(Qt::PlainText);
+    dbgHistory = new LoanTable(QStringLiteral("dbgHistory"), {}, this);
+    dbgHistory->setMinimumSize(QSize(520, 260));
+    CmdHistoryClose = makeCaptionedButton(QStringLiteral("CmdHistoryClose"), QStringLiteral("PnlHistoryClose"), QStringLiteral("Close"),
+                                          QStringLiteral("close"), this);
+    connect(CmdHistoryClose.button, &QToolButton::clicked, this, &FrmHistory::onCmdHistoryCloseClicked);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(CmdHistoryClose.block);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(LabHistory);
+    layout->addWidget(dbgHistory, 1);
+    layout->addLayout(buttons);
+    centreOnScreen(this);
+}
+
+FrmHistory &FrmHistory::window()
+{
+    static QPointer<FrmHistory> open;
+    if (!open)
+        open = new FrmHistory;
+    return *open;
+}
+
+void FrmHistory::showCaption(const QString &subject)
+{
+    LabHistory->setText(subject);
+    show();
+    raise();
+    activateWindow();
+}
+
+FrmHistory *FrmHistory::showTitleHistory(qint64 titId, const QString &titleName)
+{
+    FrmHistory &shown = window();
+    shown.dbgHistory->clearRows();
+    shown.dbgHistory->setHeaders({QStringLiteral("Out"), QStringLiteral("Due"), QStringLiteral("Returned"), QStringLiteral("Person")});
+    for (const loans::PastLoan &loan : loans::titleHistory(globals().AppDatabase, titId))
+        shown.dbgHistory->addRow(datesOf(loan) << loan.person, loan.peoId);
+    shown.showCaption(QStringLiteral("Loans of the title: ") + titleName);
+    return &shown;
+}
+
+FrmHistory *FrmHistory::showPersonHistory(qint64 peoId, const QString &personName)
+{
+    FrmHistory &shown = window();
+    shown.dbgHistory->clearRows();
+    shown.dbgHistory->setHeaders({QStringLiteral("Out"), QStringLiteral("Due"), QStringLiteral("Returned"), QStringLiteral("Title")});
+    for (const loans::PastLoan &loan : loans::personHistory(globals().AppDatabase, peoId))
+        shown.dbgHistory->addRow(datesOf(loan) << loan.title, loan.titId);
+    shown.showCaption(QStringLiteral("Loans of ") + personName);
+    return &shown;
+}
+
+void FrmHistory::onCmdHistoryCloseClicked()
+{
+    close();
+}
+
+} // namespace lw

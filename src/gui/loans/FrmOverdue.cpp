@@ -1,0 +1,124 @@
+#include "gui/loans/FrmOverdue.h"
+
+#include "gui/app/Globals.h"
+#include "gui/app/WindowLauncher.h"
+#include "gui/conventions/BusyPointer.h"
+#include "gui/conventions/ErrorTrap.h"
+#include "gui/conventions/Messages.h"
+#include "gui/conventions/WindowPlacement.h"
+#include "gui/loans/LoanTable.h"
+#include "gui/reports/OverdueReport.h"
+#include "gui/reports/PrintJob.h"
+#include "gui/titles/FrmTit.h"
+#include "library/Clock.h"
+#include "store/Queries.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace lw {
+
+FrmOverdue::FrmOverdue(QWidget *parent) : QWidget(parent)
+{
+    setUpWorkingWindow(this, QStringLiteral("FrmOverdue"), QStringLiteral("  Overdue "));
+    dbgOverdue = new LoanTable(QStringLiteral("dbgOverdue"),
+                               {QStringLiteral("Person"), QStringLiteral("Title"), QStringLiteral("Due"), QStringLiteral("Days overdue")}, this);
+    dbgOverdue->setMinimumSize(QSize(560, 300));
+    connect(dbgOverdue, &LoanTable::rowDoubleClicked, this, &FrmOverdue::onDbgOverdueDoubleClicked);
+
+    const auto captioned = [this](const char *role, const char *caption, const char *pictureName) {
+        return makeCaptionedButton(QStringLiteral("CmdOverdue") + QLatin1String(role), QStringLiteral("PnlOverdue") + QLatin1String(role),
+                                   QLatin1String(caption), QLatin1String(pictureName), this);
+    };
+    CmdOverduePrint = captioned("Print", "Print", "print");
+    CmdOverdueReminders = captioned("Reminders", "Reminders", "overdue");
+    CmdOverdueClose = captioned("Close", "Close", "close");
+    connect(CmdOverduePrint.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverduePrintClicked);
+    connect(CmdOverdueReminders.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverdueRemindersClicked);
+    connect(CmdOverdueClose.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverdueCloseClicked);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(CmdOverduePrint.block);
+    buttons->addWidget(CmdOverdueReminders.block);
+    buttons->addStretch(1);
+    buttons->addWidget(CmdOverdueClose.block);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(dbgOverdue, 1);
+    layout->addLayout(buttons);
+    centreOnScreen(this);
+}
+
+void FrmOverdue::showEvent(QShowEvent *event)
+{
+    fillOverdueList();
+    QWidget::showEvent(event);
+}
+
+void FrmOverdue::fillOverdueList()
+{
+    trapErrors([&] {
+        BusyPointer busy;
+        listedOn_ = clock().today();
+        overdue_ = loans::overdueTitles(globals().AppDatabase, listedOn_);
+        dbgOverdue->clearRows();
+        for (const loans::OverdueTitle &title : overdue_)
+            dbgOverdue->addRow({title.person, title.title, loans::listedDate(title.due), QString::number(title.daysOverdue)},
+                               title.titId);
+    });
+}
+
+void FrmOverdue::onDbgOverdueDoubleClicked(int row)
+{
+    trapErrors([&] {
+        WindowLauncher *launcher = programLauncher();
+        if (!launcher)
+            return;
+        if (auto *titles = qobject_cast<FrmTit *>(launcher->show(WorkingWindow::Titles)))
+            titles->showTitle(dbgOverdue->keyAt(row));
+    });
+}
+
+bool FrmOverdue::refuseEmptyList()
+{
+    if (!overdue_.empty())
+        return false;
+    showNotice(QStringLiteral("No titles are overdue, so there is nothing to print."));
+    return true;
+}
+
+void FrmOverdue::onCmdOverduePrintClicked()
+{
+    trapErrors([&] {
+        if (refuseEmptyList())
+            return;
+        BusyPointer busy;
+        reports::printReport(QStringLiteral("Lendwise overdue.pdf"),
+                             [&](reports::ReportPrinter &printer) { reports::printOverdueList(printer, overdue_, listedOn_); });
+    });
+}
+
+void FrmOverdue::onCmdOverdueRemindersClicked()
+{
+    trapErrors([&] {
+        if (refuseEmptyList())
+            return;
+        BusyPointer busy;
+        const store::Snapshot &settings = OpenSharedRecordset(queries::titleSettings());
+        const reports::Sender sender{settings.field(QStringLiteral("CompanyName")).toString(),
+                                     {settings.field(QStringLiteral("Address-1")).toString(),
+                                      settings.field(QStringLiteral("Address-2")).toString(),
+                                      settings.field(QStringLiteral("Address-3")).toString()}};
+        const std::vector<loans::Reminder> reminders = loans::remindersOf(overdue_);
+        reports::printReport(QStringLiteral("Lendwise reminders.pdf"), [&](reports::ReportPrinter &printer) {
+            reports::printReminders(printer, sender, reminders, listedOn_);
+        });
+    });
+}
+
+void FrmOverdue::onCmdOverdueCloseClicked()
+{
+    close();
+}
+
+} // namespace lw

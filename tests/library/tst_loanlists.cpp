@@ -1,6 +1,7 @@
 #include "library/Clock.h"
 #include "library/LoanLists.h"
 #include "library/Loans.h"
+#include "library/UnreadDates.h"
 #include "support/FixedClock.h"
 #include "support/TestDatabase.h"
 
@@ -45,6 +46,7 @@ private slots:
     void isOverdueNeedsStatusOutAndAnIsoDateBeforeToday();
     void remindersGroupTheOverdueTitlesOfEachBorrower();
     void historyOfATitleIsNewestFirst();
+    void theDatesTheUpgradeLeftAreToldOnce();
     void historyOfAPersonHasTitlesOutOnTopAndOutlivesADeletedTitle();
 
 private:
@@ -158,6 +160,19 @@ void TestLoanLists::historyOfAPersonHasTitlesOutOnTopAndOutlivesADeletedTitle()
                           QStringLiteral("2026-10-01|2026-10-15|2026-10-10|Ann Lee|Atlas")}));
     // The deleted title's own history is still on file under its number.
     QCOMPARE(loans::titleHistory(db->connection(), atlas).size(), size_t(1));
+}
+
+void TestLoanLists::theDatesTheUpgradeLeftAreToldOnce()
+{
+    db->execute(QStringLiteral("INSERT INTO UnreadDate (TitID, TitleName, Field, Stored) VALUES "
+                               "(2, 'Birds', 'DateDue', '1.12.'), (1, 'Atlas', 'DateOut', '10/11/2026')"));
+
+    const QString notice = loans::unreadDatesNotice(loans::takeUnreadDates(db->connection()));
+
+    QVERIFY2(notice.endsWith(QStringLiteral("titles window:\n\nAtlas: date out \"10/11/2026\"\nBirds: date due \"1.12.\"")),
+             qPrintable(notice));
+    QVERIFY(loans::takeUnreadDates(db->connection()).empty());
+    QCOMPARE(loans::unreadDatesNotice({}), QString());
 }
 
 QTEST_GUILESS_MAIN(TestLoanLists)

@@ -49,6 +49,7 @@ private slots:
     void anInstalledProgramOffersAnEmptyLibrary_data();
     void anInstalledProgramOffersAnEmptyLibrary();
     void startupOpensTheLibraryNamedOnTheCommandLine();
+    void theFirstStartAfterTheUpgradeListsTheDatesItCouldNotRead();
 
 private:
     // Runs the start-up and tells the caption of the main window it showed, if any.
@@ -380,6 +381,39 @@ void TestFrmMain::startupOpensTheLibraryNamedOnTheCommandLine()
     QVERIFY2(messages->last().text.contains(missing), qPrintable(messages->last().text));
     QVERIFY(!QFile::exists(missing));
     QVERIFY(shownTitle.isEmpty());
+}
+
+void TestFrmMain::theFirstStartAfterTheUpgradeListsTheDatesItCouldNotRead()
+{
+    main.reset();
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lndw32.mdb"));
+    {
+        // A file of the first data version, one title out with a date no form reads for certain.
+        auto old = store::SqliteConnection::open(besideProgram, store::SqliteConnection::OpenMode::CreateNew);
+        old.execute(QStringLiteral("PRAGMA journal_mode = DELETE; BEGIN;") + store::schemaText() + store::firstStartText()
+                    + QStringLiteral("INSERT INTO Cat (CatDesc) VALUES ('Books');"
+                                     "INSERT INTO Tit (CatDesc, TitleName, Status, PeoID, DateOut, DateDue) "
+                                     "VALUES ('Books', 'Walden', 'Out', 1, '12/1/2026', 'soon'); COMMIT;"));
+    }
+    QStringList shownWith;
+    const auto startOnce = [&] {
+        QTimer::singleShot(0, this, [&] {
+            shownWith.append(QString::number(messages->shown().size()));
+            QCoreApplication::exit(0);
+        });
+        return runLendwise(*qApp);
+    };
+
+    QCOMPARE(startOnce(), 0);
+    QCOMPARE(startOnce(), 0);
+
+    QFile::remove(besideProgram);
+    for (const QString &copy : QDir(QCoreApplication::applicationDirPath()).entryList({QStringLiteral("lndw32.mdb.before-*")}))
+        QFile::remove(QDir(QCoreApplication::applicationDirPath()).filePath(copy));
+    QCOMPARE(messages->shown().size(), 1);
+    QCOMPARE(messages->last().kind, MessageKind::Notice);
+    QVERIFY2(messages->last().text.endsWith(QStringLiteral("Walden: date due \"soon\"")), qPrintable(messages->last().text));
+    QCOMPARE(shownWith, (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
 }
 
 QTEST_MAIN(TestFrmMain)

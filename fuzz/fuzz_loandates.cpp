@@ -2,6 +2,7 @@
 // date test passes exactly blanks and readable dates, a date read comes back the same from the
 // short format the window writes, and a due date is the date read plus the loan period.
 #include "library/LoanDates.h"
+#include "store/StoredDates.h"
 
 #include <array>
 #include <cstddef>
@@ -45,8 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (read && read->year() >= 1 && read->year() <= 9999) {
         const QString written = lw::loans::shortDate(*read, locale);
         require(lw::loans::readDate(written, locale, today) == read);
-        require(lw::loans::dueDate(text, loanDays, locale, today) == lw::loans::shortDate(read->addDays(loanDays), locale));
+        // What the box stores reads back as the same day, and so does a due date that far out.
+        require(lw::loans::storedDate(text, locale, today) == QVariant(lw::store::isoDate(*read)));
+        const QDate due = read->addDays(loanDays);
+        require(due.year() < 1 || due.year() > 9999 || lw::store::isoDateOf(lw::store::isoDate(due)) == due);
     }
+    const lw::store::StoredDateReading stored = lw::store::readStoredDate(text, locale, today);
+    require(stored.kind != lw::store::StoredDateReading::Kind::Read || stored.date.isValid());
     lw::loans::loanPeriodDays(text);
     return 0;
 }

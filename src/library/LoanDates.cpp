@@ -182,12 +182,6 @@ bool passesDateTest(const QString &text, const QLocale &locale, QDate today)
     return text.trimmed().isEmpty() || readDate(text, locale, today).has_value();
 }
 
-QString dueDate(const QString &dateOut, int loanDays, const QLocale &locale, QDate today)
-{
-    const auto out = readDate(dateOut, locale, today);
-    return out ? shortDate(out->addDays(loanDays), locale) : QString();
-}
-
 QString shownDate(const QString &stored, const QLocale &locale)
 {
     const auto date = store::isoDateOf(stored);

@@ -26,10 +26,6 @@ std::optional<QDate> readDate(const QString &text, const QLocale &locale, QDate 
 // The test of a date box as it is left: blanks only, or a readable date.
 bool passesDateTest(const QString &text, const QLocale &locale, QDate today);
 
-// The due date of a loan: the date out as written, read back, plus the loan period in calendar
-// days, in the short date format. Empty when the date out cannot be read.
-QString dueDate(const QString &dateOut, int loanDays, const QLocale &locale, QDate today);
-
 // A stored date as its box shows it: an ISO date in the short date format; any other text
 // (blanks, or a date the upgrade could not read for certain) as it is, for the user to correct.
 QString shownDate(const QString &stored, const QLocale &locale);

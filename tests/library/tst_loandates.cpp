@@ -28,8 +28,6 @@ private slots:
     void everyShortDateReadsBackAsTheSameDay_data();
     void everyShortDateReadsBackAsTheSameDay();
     void aBoxOfBlanksPassesTheDateTest();
-    void dueDateIsTheDateOutPlusTheLoanPeriod_data();
-    void dueDateIsTheDateOutPlusTheLoanPeriod();
     void aStoredDateShowsAsTheShortDateOfEveryLocale_data();
     void aStoredDateShowsAsTheShortDateOfEveryLocale();
     void aTypedDateIsStoredAsIso_data();
@@ -137,29 +135,6 @@ void TestLoanDates::aBoxOfBlanksPassesTheDateTest()
         QVERIFY(loans::passesDateTest(blanks, UnitedStates, Today));
         QCOMPARE(loans::readDate(blanks, UnitedStates, Today), std::nullopt);
     }
-}
-
-void TestLoanDates::dueDateIsTheDateOutPlusTheLoanPeriod_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("dateOut");
-    QTest::addColumn<int>("days");
-    QTest::addColumn<QString>("due");
-    QTest::newRow("no loan period: due the day it went out") << UnitedStates << QStringLiteral("12/20/2026") << 0 << QStringLiteral("12/20/2026");
-    QTest::newRow("two weeks, into the next year") << UnitedStates << QStringLiteral("12/20/2026") << 14 << QStringLiteral("1/3/2027");
-    QTest::newRow("over February of a leap year") << UnitedStates << QStringLiteral("2/20/2028") << 14 << QStringLiteral("3/5/2028");
-    QTest::newRow("the longest period") << UnitedStates << QStringLiteral("12/20/2026") << 32767 << QStringLiteral("9/6/2116");
-    QTest::newRow("de_DE two weeks") << Germany << QStringLiteral("20.12.2026") << 14 << QStringLiteral("03.01.2027");
-    QTest::newRow("a date out that is no date") << UnitedStates << QStringLiteral("soon") << 14 << QString();
-}
-
-void TestLoanDates::dueDateIsTheDateOutPlusTheLoanPeriod()
-{
-    QFETCH(QLocale, locale);
-    QFETCH(QString, dateOut);
-    QFETCH(int, days);
-    QFETCH(QString, due);
-    QCOMPARE(loans::dueDate(dateOut, days, locale, Today), due);
 }
 
 void TestLoanDates::aStoredDateShowsAsTheShortDateOfEveryLocale_data()

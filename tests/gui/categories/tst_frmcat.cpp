@@ -69,6 +69,8 @@ private slots:
 
     void controlsCarryTheirNamesCaptionsAndTabOrder();
     void listIsOrderedByDescriptionWithoutRegardToCase();
+    void aCategoryKeepsItsOwnLoanPeriodOrNone_data();
+    void aCategoryKeepsItsOwnLoanPeriodOrNone();
     void recordOperationsAndTheirRefusals_data();
     void recordOperationsAndTheirRefusals();
     void descriptionTakesAtMostTwentyFiveCharacters();
@@ -529,6 +531,32 @@ void TestFrmCat::closingByTheFrameDropsTheUnsavedRow()
     QCOMPARE(int(lw::globals().CatMode), int(lw::EditModeBrowse));
     QCOMPARE(stored(), Delivered);
     QVERIFY(messages_->shown().isEmpty());
+}
+
+void TestFrmCat::aCategoryKeepsItsOwnLoanPeriodOrNone_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("a week") << "7" << "7";
+    QTest::newRow("blank: the setup period") << "" << "";
+    QTest::newRow("only digits are taken") << "1x2" << "12";
+}
+
+void TestFrmCat::aCategoryKeepsItsOwnLoanPeriodOrNone()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    db_->execute(QStringLiteral("UPDATE Cat SET CatDays = 30 WHERE CatDesc = 'Books'"));
+    openWindow();
+    select(QStringLiteral("Books"));
+    QCOMPARE(window_->findChild<QLineEdit *>(QStringLiteral("TxtCatDays"))->text(), QStringLiteral("30"));
+    perform(QStringLiteral("Edit"));
+    lw::test::retype(window_->findChild<QLineEdit *>(QStringLiteral("TxtCatDays")), typed);
+    perform(QStringLiteral("Save"));
+
+    QVERIFY(messages_->shown().isEmpty());
+    QCOMPARE(db_->rows(QStringLiteral("SELECT CatDays FROM Cat WHERE CatDesc = 'Books'")), QStringList{stored});
+    QCOMPARE(db_->scalar(QStringLiteral("SELECT CatDays IS NULL FROM Cat WHERE CatDesc = 'Books'")).toBool(), stored.isEmpty());
 }
 
 QTEST_MAIN(TestFrmCat)

@@ -2,6 +2,7 @@
 
 #include "store/DatabaseFile.h"
 #include "store/Sqlite.h"
+#include "store/StoredDates.h"
 #include "store/StoreError.h"
 
 #include <QDate>
@@ -86,10 +87,9 @@ QString pick(Sequence &sequence, const std::array<const char *, Size> &words)
     return QString::fromUtf8(words[std::size_t(sequence.below(Size))]);
 }
 
-// Loan dates as the titles window writes them under an en_US locale.
 QString loanDate(QDate date)
 {
-    return date.toString(QStringLiteral("M/d/yyyy"));
+    return store::isoDate(date);
 }
 
 struct Person {
@@ -155,6 +155,9 @@ void addTitles(const store::SqliteConnection &connection, int count, const std::
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const std::size_t busiest = std::size_t(std::find(CategoryNames.begin(), CategoryNames.end(),
                                                       std::string_view(BusiestCategory)) - CategoryNames.begin());
+    // Every title out has its open loan, as check-out writes it.
+    store::SqliteStatement openLoan(connection, QStringLiteral(
+        "INSERT INTO Loan (TitID, PeoID, TitleName, PeoName, DateOut, DateDue) VALUES (?, ?, ?, ?, ?, ?)"));
     const QDate firstLoan(2026, 1, 5);
     for (int i = 0; i < count; ++i) {
         std::size_t category = busiest;
@@ -179,7 +182,7 @@ void addTitles(const store::SqliteConnection &connection, int count, const std::
             ++made.titlesOut;
         } else if (i % 3 == 1) {
             // Taken back after a loan.
-            values << QStringLiteral("In") << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral(" ") << qint64(0);
+            values << QStringLiteral("In") << QStringLiteral(" ") << QVariant() << QVariant() << qint64(0);
         } else {
             // Never lent.
             values << QStringLiteral("In") << QVariant() << QVariant() << QVariant() << QVariant();
@@ -187,6 +190,11 @@ void addTitles(const store::SqliteConnection &connection, int count, const std::
         insert.reset();
         insert.bindAll(values);
         insert.run();
+        if (values.at(7) == QStringLiteral("Out")) {
+            openLoan.reset();
+            openLoan.bindAll({connection.lastInsertRowId(), values.at(11), name, values.at(8), values.at(9), values.at(10)});
+            openLoan.run();
+        }
     }
     made.titles = count;
 }

@@ -50,7 +50,7 @@ void installDatabase(const QString &path)
     g.AppTitle = QString::fromLatin1(lw::AppTitleText);
 }
 
-// Loan dates in the generated files are written as under this locale.
+// The boxes show the generated dates as under this locale, whatever the machine's own.
 void useGeneratedLocale()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

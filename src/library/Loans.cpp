@@ -65,6 +65,12 @@ void openLoanFromTitle(const SqliteConnection &connection, qint64 titId, const S
          dateOut.isNull() ? store::isoDate(today) : dateOut, isoOrEmpty(title.dateDue)});
 }
 
+// As the lists take it: "Out" in any letter case.
+bool isOut(const StoredTitle &title)
+{
+    return title.status.compare(titles::StatusOut, Qt::CaseInsensitive) == 0;
+}
+
 bool hasOpenLoan(const SqliteConnection &connection, qint64 titId)
 {
     SqliteStatement statement(connection, QStringLiteral("SELECT 1 FROM Loan WHERE TitID = ? AND DateIn IS NULL"));
@@ -123,9 +129,11 @@ LoanResult checkOut(const SqliteConnection &connection, qint64 titId, qint64 peo
         return refused(LoanRefusal::ChangedElsewhere);
     const QDate due = today.addDays(loanPeriod(connection, titId, setupDays));
     const QString out = store::isoDate(today);
+    if (isOut(*title) && !hasOpenLoan(connection, titId))
+        openLoanFromTitle(connection, titId, *title, today);
+    closeOpenLoans(connection, titId, today);
     run(connection, QStringLiteral("UPDATE Tit SET PeoID = ?, PeoName = ?, DateOut = ?, DateDue = ?, Status = ? WHERE TitID = ?"),
         {peoId, peoName, out, store::isoDate(due), titles::StatusOut, titId});
-    closeOpenLoans(connection, titId, today);
     run(connection, QStringLiteral("INSERT INTO Loan (TitID, PeoID, TitleName, PeoName, DateOut, DateDue) VALUES (?, ?, ?, ?, ?, ?)"),
         {titId, peoId, title->titleName, peoName, out, store::isoDate(due)});
     transaction.commit();
@@ -145,8 +153,7 @@ LoanResult checkIn(const SqliteConnection &connection, qint64 titId, const Shown
         transaction.commit();
         return {};
     }
-    const bool wasOut = title->status.compare(titles::StatusOut, Qt::CaseInsensitive) == 0;
-    if (wasOut && !hasOpenLoan(connection, titId))
+    if (isOut(*title) && !hasOpenLoan(connection, titId))
         openLoanFromTitle(connection, titId, *title, today);
     closeOpenLoans(connection, titId, today);
     run(connection, QStringLiteral("UPDATE Tit SET PeoID = 0, Status = ?, PeoName = ?, DateOut = NULL, DateDue = NULL WHERE TitID = ?"),

@@ -205,30 +205,35 @@ void TestLoans::lendingATitleThatIsOutAgainClosesTheFormerLoan()
 
 void TestLoans::aTitleOutWithoutALoanRowGetsOneAtCheckInAndRenewal_data()
 {
-    QTest::addColumn<bool>("renewing");
+    QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("dateOut");
-    QTest::addColumn<QString>("loan");
-    QTest::newRow("check-in") << false << "2026-12-01" << "Atlas|Bob Ray|2026-12-01|2026-12-15|2026-12-20|0";
-    QTest::newRow("renewal") << true << "2026-12-01" << "Atlas|Bob Ray|2026-12-01|2027-01-03||1";
+    QTest::addColumn<QStringList>("loans");
+    const QString taken = QStringLiteral("Atlas|Bob Ray|2026-12-01|2026-12-15|2026-12-20|0");
+    QTest::newRow("check-in") << "in" << "2026-12-01" << QStringList{taken};
+    QTest::newRow("renewal") << "renew" << "2026-12-01" << QStringList{QStringLiteral("Atlas|Bob Ray|2026-12-01|2027-01-03||1")};
+    QTest::newRow("lent anew") << "out" << "2026-12-01"
+                               << QStringList{taken, QStringLiteral("Atlas|Ann Lee|2026-12-20|2027-01-03||0")};
     QTest::newRow("check-in, date out left unread by the upgrade")
-        << false << "10/11/2026" << "Atlas|Bob Ray|2026-12-20|2026-12-15|2026-12-20|0";
+        << "in" << "10/11/2026" << QStringList{QStringLiteral("Atlas|Bob Ray|2026-12-20|2026-12-15|2026-12-20|0")};
 }
 
 void TestLoans::aTitleOutWithoutALoanRowGetsOneAtCheckInAndRenewal()
 {
-    QFETCH(bool, renewing);
+    QFETCH(QString, operation);
     QFETCH(QString, dateOut);
-    QFETCH(QString, loan);
+    QFETCH(QStringList, loans);
     const qint64 atlas = db->addTitle(QStringLiteral("Atlas"), QStringLiteral("Books"),
                                       {{QStringLiteral("Status"), QStringLiteral("Out")}, {QStringLiteral("PeoID"), bob},
                                        {QStringLiteral("PeoName"), QStringLiteral("Bob Ray")}, {QStringLiteral("DateOut"), dateOut},
                                        {QStringLiteral("DateDue"), QStringLiteral("2026-12-15")}});
     const ShownLoan shown{QStringLiteral("Out"), bob};
 
-    QVERIFY(renewing ? loans::renew(db->connection(), atlas, shown, 14, Today).done()
-                     : loans::checkIn(db->connection(), atlas, shown, Today).done());
+    const loans::LoanResult result = operation == QLatin1String("in")      ? loans::checkIn(db->connection(), atlas, shown, Today)
+                                     : operation == QLatin1String("renew") ? loans::renew(db->connection(), atlas, shown, 14, Today)
+                                                                           : loans::checkOut(db->connection(), atlas, ann, shown, 14, Today);
 
-    QCOMPARE(db->rows(QStringLiteral("SELECT TitleName, PeoName, DateOut, DateDue, DateIn, Renewals FROM Loan")), QStringList{loan});
+    QVERIFY(result.done());
+    QCOMPARE(db->rows(QStringLiteral("SELECT TitleName, PeoName, DateOut, DateDue, DateIn, Renewals FROM Loan ORDER BY LoanID")), loans);
 }
 
 void TestLoans::renewingATitleThatIsInIsRefused()

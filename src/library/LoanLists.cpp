@@ -34,7 +34,8 @@ const QString LoanColumns = QStringLiteral("SELECT TitID, PeoID, TitleName, PeoN
 
 bool isOverdue(const QString &status, const QString &storedDateDue, QDate today)
 {
-    if (status.trimmed() != titles::StatusOut)
+    // "Out" as the lists and the overdue window select it: in any letter case.
+    if (status.compare(titles::StatusOut, Qt::CaseInsensitive) != 0)
         return false;
     const auto due = store::isoDateOf(storedDateDue);
     return due && *due < today;

@@ -10,7 +10,8 @@
 // What the loans tell: which titles are overdue, and the history of a title or a person.
 namespace lw::loans {
 
-// A title out past its due date: status "Out" and a due date before today.
+// A title out past its due date: status "Out" (in any letter case, as the lists take it) and an
+// ISO due date before today.
 bool isOverdue(const QString &status, const QString &storedDateDue, QDate today);
 
 struct OverdueTitle {

@@ -11,10 +11,19 @@ namespace {
 // A message box holds only so many lines; the rest are counted.
 constexpr size_t ListedAtMost = 20;
 
+bool hasUnreadDateTable(const store::SqliteConnection &connection)
+{
+    store::SqliteStatement statement(connection, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'UnreadDate'"));
+    return statement.step();
+}
+
 } // namespace
 
 std::vector<UnreadDate> takeUnreadDates(const store::SqliteConnection &connection)
 {
+    // A file upgraded by a build that noted nothing has nothing to tell.
+    if (!hasUnreadDateTable(connection))
+        return {};
     store::Transaction transaction(connection);
     std::vector<UnreadDate> dates;
     {

@@ -104,6 +104,7 @@ void TestLoanLists::isOverdueNeedsStatusOutAndAnIsoDateBeforeToday_data()
     QTest::addColumn<bool>("overdue");
     QTest::newRow("out, due yesterday") << "Out" << "2026-12-19" << true;
     QTest::newRow("out, due today") << "Out" << "2026-12-20" << false;
+    QTest::newRow("out in other letter case, as the lists take it") << "OUT" << "2026-12-19" << true;
     QTest::newRow("in, date left behind") << "In" << "2026-12-01" << false;
     QTest::newRow("out, a date the upgrade left unread") << "Out" << "10/11/2026" << false;
     QTest::newRow("out, no due date") << "Out" << "" << false;
@@ -173,6 +174,9 @@ void TestLoanLists::theDatesTheUpgradeLeftAreToldOnce()
              qPrintable(notice));
     QVERIFY(loans::takeUnreadDates(db->connection()).empty());
     QCOMPARE(loans::unreadDatesNotice({}), QString());
+    // A file whose upgrade noted nothing.
+    db->execute(QStringLiteral("DROP TABLE UnreadDate"));
+    QVERIFY(loans::takeUnreadDates(db->connection()).empty());
 }
 
 QTEST_GUILESS_MAIN(TestLoanLists)

@@ -119,7 +119,7 @@ QWidget *FrmCat::buildListPanel()
     TxtCatDays = new QLineEdit(panel);
     TxtCatDays->setObjectName(QStringLiteral("TxtCatDays"));
     TxtCatDays->setValidator(new QIntValidator(0, MaxLoanDays, TxtCatDays));
-    TxtCatDays->setMaxLength(5);
+    limitCharacters(TxtCatDays, 5);
     TxtCatDays->setMaximumWidth(64);
     fields_->bind(TxtCatDays, QStringLiteral("CatDays"));
 

@@ -142,15 +142,6 @@ void DataControl::setPosition(int position)
     emit currentChanged();
 }
 
-void DataControl::rereadCurrent()
-{
-    if (!hasCurrent())
-        return;
-    cache_.remove(keys_[size_t(position_)]);
-    emit rowChanged(position_);
-    emit currentChanged();
-}
-
 void DataControl::moveFirst() { setPosition(0); }
 void DataControl::moveLast() { setPosition(int(keys_.size()) - 1); }
 void DataControl::moveNext() { setPosition(standsOnGap_ ? position_ : position_ + 1); }

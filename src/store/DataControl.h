@@ -45,9 +45,6 @@ public:
     int recordCount() const override { return int(keys_.size()); }
     int position() const { return hasCurrent() ? position_ : -1; }
 
-    // Reads the current row again from the file, as another desk or a library operation left it.
-    void rereadCurrent();
-
     void moveFirst();
     void moveLast();
     void moveNext();

@@ -89,8 +89,7 @@ void FrmTit::showTitle(qint64 titId)
     if (listIsLocked())
         return;
     trapErrors([&] {
-        const QString criteria = queries::titleNumbered(titId);
-        if (DatTit->findFirst(criteria))
+        if (DatTit->findFirst(queries::titleNumbered(), {titId}))
             return;
         // Not in the list as it is filtered: list every title of its category, or of all of them.
         int entry = CmbCat->findText(titles::AllCategories);
@@ -103,7 +102,7 @@ void FrmTit::showTitle(qint64 titId)
         CmbCat->setCurrentIndex(entry);
         OptAll->setChecked(true);
         RefreshTitleList();
-        DatTit->findFirst(criteria);
+        DatTit->findFirst(queries::titleNumbered(), {titId});
     });
 }
 

@@ -61,7 +61,7 @@ void FrmTit::onCmdTitCheckOutClicked()
             setBackColour(CmdTitCheckOut.caption, HighlightColour);
             result = loans::checkOut(g.AppDatabase, currentTitleId(), *person, shownLoan(),
                                      g.DefaultDueDays, clock().today());
-            DatTit->rereadCurrent();
+            DatTit->reloadCurrent();
         }
         if (result.done())
             showNotice(FrmTit::tr("Title is Now Checked Out"));
@@ -97,7 +97,7 @@ void FrmTit::onCmdTitCheckInClicked()
         {
             BusyPointer busy;
             result = loans::checkIn(globals().AppDatabase, currentTitleId(), shownLoan(), clock().today());
-            DatTit->rereadCurrent();
+            DatTit->reloadCurrent();
         }
         if (!result.done())
             tellRefusal(result);
@@ -123,7 +123,7 @@ void FrmTit::onCmdTitRenewClicked()
             BusyPointer busy;
             setBackColour(CmdTitRenew.caption, HighlightColour);
             result = loans::renew(g.AppDatabase, currentTitleId(), shownLoan(), g.DefaultDueDays, clock().today());
-            DatTit->rereadCurrent();
+            DatTit->reloadCurrent();
         }
         if (result.done())
             showNotice(FrmTit::tr("The title is now due back on ") + loans::listedDate(result.dateDue) + QLatin1Char('.'));

@@ -12,6 +12,7 @@
 #include "gui/titles/FrmTit.h"
 #include "library/Clock.h"
 #include "store/Queries.h"
+#include "store/Snapshot.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -104,7 +105,7 @@ void FrmOverdue::onCmdOverdueRemindersClicked()
         if (refuseEmptyList())
             return;
         BusyPointer busy;
-        const store::Snapshot &settings = OpenSharedRecordset(queries::titleSettings());
+        const store::Snapshot settings(globals().AppDatabase, queries::titleSettings());
         const reports::Sender sender{settings.field(QStringLiteral("CompanyName")).toString(),
                                      {settings.field(QStringLiteral("Address-1")).toString(),
                                       settings.field(QStringLiteral("Address-2")).toString(),

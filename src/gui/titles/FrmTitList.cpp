@@ -94,7 +94,7 @@ void FrmTit::showTitle(qint64 titId)
         // Not in the list as it is filtered: list every title of its category, or of all of them.
         int entry = CmbCat->findText(titles::AllCategories);
         if (entry < 0) {
-            const store::Snapshot &title = OpenSharedRecordset(queries::categoryOfTitle(titId));
+            const store::Snapshot title(globals().AppDatabase, queries::categoryOfTitle(titId));
             entry = CmbCat->findData(title.field(QStringLiteral("CatNumb")));
         }
         if (entry < 0)

@@ -15,7 +15,6 @@
 #include "library/TitleTexts.h"
 #include "store/DataControl.h"
 
-
 namespace lw {
 
 qint64 FrmTit::currentTitleId() const

@@ -6,7 +6,7 @@
 #include "support/FixedClock.h"
 #include "support/RecordingPrinterSource.h"
 #include "support/ScriptedMessages.h"
-#include "support/WindowActions.h"
+#include "support/WindowDriver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,15 +44,6 @@ QStringList tableRows(const QTableView *grid)
 QString fieldLine(const QString &indent, const QString &label, const QString &value)
 {
     return QStringLiteral("     ") + indent + label.leftJustified(12) + QStringLiteral("     ") + value.leftJustified(40);
-}
-
-QWidget *topLevelNamed(const QString &name)
-{
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name && window->isVisible())
-            return window;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -216,7 +207,7 @@ void TestLoanWindows::theTitlesWindowOpensTheOverdueWindowAndAHistory()
     QVERIFY(test::clickGridRow(titles, QStringLiteral("dbgTit"), QStringLiteral("Atlas")));
 
     QVERIFY(test::clickButton(titles, QStringLiteral("CmdTitHistory")));
-    QWidget *history = topLevelNamed(QStringLiteral("FrmHistory"));
+    QWidget *history = test::topLevel(QStringLiteral("FrmHistory"));
     QVERIFY(history);
     QCOMPARE(tableRows(history->findChild<QTableView *>(QStringLiteral("dbgHistory"))),
              (QStringList{QStringLiteral("Out|Due|Returned|Person"), QStringLiteral("12/2/2026|12/16/2026||Bob Ray"),
@@ -235,7 +226,7 @@ void TestLoanWindows::thePeopleWindowOpensAPersonsHistoryWithTitlesOutOnTop()
     QVERIFY(test::clickGridRow(people, QStringLiteral("dbgPeo"), QStringLiteral("Lee")));
 
     QVERIFY(test::clickButton(people, QStringLiteral("CmdPeoHistory")));
-    QWidget *history = topLevelNamed(QStringLiteral("FrmHistory"));
+    QWidget *history = test::topLevel(QStringLiteral("FrmHistory"));
     QVERIFY(history);
     QCOMPARE(tableRows(history->findChild<QTableView *>(QStringLiteral("dbgHistory"))),
              (QStringList{QStringLiteral("Out|Due|Returned|Title"), QStringLiteral("12/1/2026|12/15/2026||Birds"),

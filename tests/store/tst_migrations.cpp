@@ -214,7 +214,8 @@ void TestMigrations::theUpgradeStoresDatesAsIsoAndOpensALoanForEveryTitleOut()
     QCOMPARE(rows(QStringLiteral("SELECT TitleName, Field, Stored FROM UnreadDate ORDER BY TitID")),
              (QStringList{QStringLiteral("Birds|DateOut|%1").arg(uncertain), QStringLiteral("Dunes|DateDue|%1").arg(uncertain)}));
     // The copy kept beside the file still holds the dates as they were written.
-    QCOMPARE(scalar(path_ + QStringLiteral(".before-v2"), QStringLiteral("SELECT count(*) FROM Tit WHERE DateOut = '%1'").arg(certainOut)), 1);
+    QCOMPARE(scalar(path_ + QStringLiteral(".before-v%1").arg(store::currentSchemaVersion()),
+                    QStringLiteral("SELECT count(*) FROM Tit WHERE DateOut = '%1'").arg(certainOut)), 1);
 }
 
 QTEST_GUILESS_MAIN(TestMigrations)

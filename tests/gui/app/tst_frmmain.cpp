@@ -5,6 +5,7 @@
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "store/DatabaseFile.h"
+#include "store/WriteGate.h"
 #include "support/ScriptedMessages.h"
 #include "support/WindowDriver.h"
 #include "support/AppTestDatabase.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -404,12 +406,18 @@ void TestFrmMain::theFirstStartAfterTheUpgradeListsTheDatesItCouldNotRead()
         return runLendwise(*qApp);
     };
 
+    const auto removeFiles = qScopeGuard([&] {
+        QFile::remove(besideProgram);
+        const QDir folder(QCoreApplication::applicationDirPath());
+        for (const QString &copy : folder.entryList({QStringLiteral("lndw32.mdb.before-*")}))
+            QFile::remove(folder.filePath(copy));
+    });
+    // A damaged file an earlier start in this process found at the same path is not this one.
+    store::releaseWrites(besideProgram);
+
     QCOMPARE(startOnce(), 0);
     QCOMPARE(startOnce(), 0);
 
-    QFile::remove(besideProgram);
-    for (const QString &copy : QDir(QCoreApplication::applicationDirPath()).entryList({QStringLiteral("lndw32.mdb.before-*")}))
-        QFile::remove(QDir(QCoreApplication::applicationDirPath()).filePath(copy));
     QCOMPARE(messages->shown().size(), 1);
     QCOMPARE(messages->last().kind, MessageKind::Notice);
     QVERIFY2(messages->last().text.endsWith(QStringLiteral("Walden: date due \"soon\"")), qPrintable(messages->last().text));

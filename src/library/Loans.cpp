@@ -4,6 +4,7 @@
 #include "store/StoredDates.h"
 #include "store/Transaction.h"
 
+#include <QCoreApplication>
 #include <QVariant>
 
 #include <optional>
@@ -96,12 +97,12 @@ QString LoanResult::sentence() const
     case LoanRefusal::None:
         return {};
     case LoanRefusal::PersonGone:
-        return QStringLiteral("Can't locate that person. They may have been deleted.");
+        return QCoreApplication::translate("lw::loans", "Can't locate that person. They may have been deleted.");
     case LoanRefusal::ChangedElsewhere:
-        return QStringLiteral("This title was changed at another desk or in another window since it was shown, so "
-                              "nothing was written. It now shows as it is on file.");
+        return QCoreApplication::translate("lw::loans", "This title was changed at another desk or in another window since it "
+                                                        "was shown, so nothing was written. It now shows as it is on file.");
     case LoanRefusal::NotOut:
-        return QStringLiteral("Only a title that is out can be renewed; this one is in.");
+        return QCoreApplication::translate("lw::loans", "Only a title that is out can be renewed; this one is in.");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "store/Transaction.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace lw::loans {
@@ -44,15 +45,16 @@ QString unreadDatesNotice(const std::vector<UnreadDate> &dates)
     QStringList lines;
     for (size_t i = 0; i < dates.size() && i < ListedAtMost; ++i) {
         const UnreadDate &date = dates[i];
-        lines.append(QStringLiteral("%1: %2 \"%3\"")
-                         .arg(date.titleName, date.field == QLatin1String("DateOut") ? QStringLiteral("date out")
-                                                                                      : QStringLiteral("date due"),
+        lines.append(QCoreApplication::translate("lw::loans", "%1: %2 \"%3\"")
+                         .arg(date.titleName, date.field == QLatin1String("DateOut") ? QCoreApplication::translate("lw::loans", "date out")
+                                                                                      : QCoreApplication::translate("lw::loans", "date due"),
                               date.stored));
     }
     if (dates.size() > ListedAtMost)
-        lines.append(QStringLiteral("and %1 more.").arg(dates.size() - ListedAtMost));
-    return QStringLiteral("These dates could not be read for certain when the database was brought up to date, so "
-                          "they were left as they were. Please correct them in the titles window:\n\n")
+        lines.append(QCoreApplication::translate("lw::loans", "and %1 more.").arg(dates.size() - ListedAtMost));
+    return QCoreApplication::translate("lw::loans", "These dates could not be read for certain when the database was brought "
+                                                    "up to date, so they were left as they were. Please correct them in the "
+                                                    "titles window:\n\n")
         + lines.join(QLatin1Char('\n'));
 }
 

@@ -45,6 +45,7 @@ void addWindowRows()
     QTest::newRow("FrmDef") << int(WorkingWindow::Setup);
     QTest::newRow("FrmHelp") << int(WorkingWindow::Help);
     QTest::newRow("Statistics") << int(WorkingWindow::Statistics);
+    QTest::newRow("FrmOverdue") << int(WorkingWindow::Overdue);
 }
 
 // The controls a screen reader lands on, that carry no name it could read.

@@ -115,7 +115,7 @@ QWidget *FrmCat::buildListPanel()
     describeControl(TxtCat, FrmCat::tr("Category description"), FrmCat::tr(HelpText));
 
     // The loan period of the category's titles; blank leaves them the setup window's.
-    LabCatDays = makeFieldLabel(QStringLiteral("LabCatDays"), QStringLiteral(" Loan days (blank: setup period)"), panel);
+    LabCatDays = makeFieldLabel(QStringLiteral("LabCatDays"), tr(" Loan days (blank: setup period)"), panel);
     TxtCatDays = new QLineEdit(panel);
     TxtCatDays->setObjectName(QStringLiteral("TxtCatDays"));
     TxtCatDays->setValidator(new QIntValidator(0, MaxLoanDays, TxtCatDays));

@@ -2,6 +2,7 @@
 
 #include "gui/app/Globals.h"
 #include "gui/conventions/EditMode.h"
+#include "gui/conventions/WindowAccess.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/loans/LoanTable.h"
 #include "library/LoanLists.h"
@@ -24,14 +25,15 @@ QStringList datesOf(const loans::PastLoan &loan)
 
 FrmHistory::FrmHistory()
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmHistory"), QStringLiteral("  History "));
+    setUpWorkingWindow(this, QStringLiteral("FrmHistory"), tr("  History "));
     setAttribute(Qt::WA_DeleteOnClose);
     LabHistory = new QLabel(this);
     LabHistory->setObjectName(QStringLiteral("LabHistory"));
     LabHistory->setTextFormat(Qt::PlainText);
     dbgHistory = new LoanTable(QStringLiteral("dbgHistory"), {}, this);
     dbgHistory->setMinimumSize(QSize(520, 260));
-    CmdHistoryClose = makeCaptionedButton(QStringLiteral("CmdHistoryClose"), QStringLiteral("PnlHistoryClose"), QStringLiteral("Close"),
+    describeControl(dbgHistory, tr("Loans"));
+    CmdHistoryClose = makeCaptionedButton(QStringLiteral("CmdHistoryClose"), QStringLiteral("PnlHistoryClose"), tr("Close"),
                                           QStringLiteral("close"), this);
     connect(CmdHistoryClose.button, &QToolButton::clicked, this, &FrmHistory::onCmdHistoryCloseClicked);
 
@@ -65,10 +67,10 @@ FrmHistory *FrmHistory::showTitleHistory(qint64 titId, const QString &titleName)
 {
     FrmHistory &shown = window();
     shown.dbgHistory->clearRows();
-    shown.dbgHistory->setHeaders({QStringLiteral("Out"), QStringLiteral("Due"), QStringLiteral("Returned"), QStringLiteral("Person")});
+    shown.dbgHistory->setHeaders({tr("Out"), tr("Due"), tr("Returned"), tr("Person")});
     for (const loans::PastLoan &loan : loans::titleHistory(globals().AppDatabase, titId))
         shown.dbgHistory->addRow(datesOf(loan) << loan.person, loan.peoId);
-    shown.showCaption(QStringLiteral("Loans of the title: ") + titleName);
+    shown.showCaption(tr("Loans of the title: %1").arg(titleName));
     return &shown;
 }
 
@@ -76,10 +78,10 @@ FrmHistory *FrmHistory::showPersonHistory(qint64 peoId, const QString &personNam
 {
     FrmHistory &shown = window();
     shown.dbgHistory->clearRows();
-    shown.dbgHistory->setHeaders({QStringLiteral("Out"), QStringLiteral("Due"), QStringLiteral("Returned"), QStringLiteral("Title")});
+    shown.dbgHistory->setHeaders({tr("Out"), tr("Due"), tr("Returned"), tr("Title")});
     for (const loans::PastLoan &loan : loans::personHistory(globals().AppDatabase, peoId))
         shown.dbgHistory->addRow(datesOf(loan) << loan.title, loan.titId);
-    shown.showCaption(QStringLiteral("Loans of ") + personName);
+    shown.showCaption(tr("Loans of %1").arg(personName));
     return &shown;
 }
 

@@ -5,6 +5,7 @@
 #include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
+#include "gui/conventions/WindowAccess.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/loans/LoanTable.h"
 #include "gui/reports/OverdueReport.h"
@@ -22,19 +23,20 @@ namespace lw {
 
 FrmOverdue::FrmOverdue(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmOverdue"), QStringLiteral("  Overdue "));
+    setUpWorkingWindow(this, QStringLiteral("FrmOverdue"), tr("  Overdue "));
     dbgOverdue = new LoanTable(QStringLiteral("dbgOverdue"),
-                               {QStringLiteral("Person"), QStringLiteral("Title"), QStringLiteral("Due"), QStringLiteral("Days overdue")}, this);
+                               {tr("Person"), tr("Title"), tr("Due"), tr("Days overdue")}, this);
     dbgOverdue->setMinimumSize(QSize(560, 300));
+    describeControl(dbgOverdue, tr("Overdue titles"), tr("A double click opens the title in the titles window."));
     connect(dbgOverdue, &LoanTable::rowDoubleClicked, this, &FrmOverdue::onDbgOverdueDoubleClicked);
 
     const auto captioned = [this](const char *role, const char *caption, const char *pictureName) {
         return makeCaptionedButton(QStringLiteral("CmdOverdue") + QLatin1String(role), QStringLiteral("PnlOverdue") + QLatin1String(role),
-                                   QLatin1String(caption), QLatin1String(pictureName), this);
+                                   tr(caption), QLatin1String(pictureName), this);
     };
-    CmdOverduePrint = captioned("Print", "Print", "print");
-    CmdOverdueReminders = captioned("Reminders", "Reminders", "overdue");
-    CmdOverdueClose = captioned("Close", "Close", "close");
+    CmdOverduePrint = captioned("Print", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Print"), "print");
+    CmdOverdueReminders = captioned("Reminders", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Reminders"), "overdue");
+    CmdOverdueClose = captioned("Close", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Close"), "close");
     connect(CmdOverduePrint.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverduePrintClicked);
     connect(CmdOverdueReminders.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverdueRemindersClicked);
     connect(CmdOverdueClose.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverdueCloseClicked);
@@ -84,7 +86,7 @@ bool FrmOverdue::refuseEmptyList()
 {
     if (!overdue_.empty())
         return false;
-    showNotice(QStringLiteral("No titles are overdue, so there is nothing to print."));
+    showNotice(tr("No titles are overdue, so there is nothing to print."));
     return true;
 }
 

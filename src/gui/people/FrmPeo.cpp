@@ -207,7 +207,7 @@ void FrmPeo::onCmdPeoHistoryClicked()
     trapErrors([&] {
         // A person being added has no loans yet.
         if (!DatPeo->hasCurrent() || DatPeo->editState() == store::DataControl::EditState::Adding) {
-            showNotice(QStringLiteral("No Person Selected"));
+            showNotice(tr("No Person Selected"));
             return;
         }
         const QString name = DatPeo->field(QStringLiteral("PeoFname")).toString().trimmed() + QLatin1Char(' ')

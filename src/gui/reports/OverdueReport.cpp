@@ -4,6 +4,8 @@
 #include "gui/reports/ListReportJob.h"
 #include "gui/reports/ReportLayout.h"
 
+#include <QCoreApplication>
+
 namespace lw::reports {
 
 namespace {
@@ -18,10 +20,10 @@ void printOverdueList(ReportPrinter &printer, const std::vector<loans::OverdueTi
     ListReportJob job(printer);
     job.begin(overdueHeading(loans::listedDate(today)));
     for (const loans::OverdueTitle &title : overdue) {
-        job.printEntryLine(Indent::FirstLine, QStringLiteral("Person"), stripBlanks(title.person));
-        job.printEntryLine(Indent::FurtherLine, QStringLiteral("Title"), stripBlanks(title.title));
-        job.printEntryLine(Indent::FurtherLine, QStringLiteral("Due"), loans::listedDate(title.due));
-        job.printEntryLine(Indent::FurtherLine, QStringLiteral("Days overdue"), QString::number(title.daysOverdue));
+        job.printEntryLine(Indent::FirstLine, QCoreApplication::translate("lw::Reports", "Person"), stripBlanks(title.person));
+        job.printEntryLine(Indent::FurtherLine, QCoreApplication::translate("lw::Reports", "Title"), stripBlanks(title.title));
+        job.printEntryLine(Indent::FurtherLine, QCoreApplication::translate("lw::Reports", "Due"), loans::listedDate(title.due));
+        job.printEntryLine(Indent::FurtherLine, QCoreApplication::translate("lw::Reports", "Days overdue"), QString::number(title.daysOverdue));
         job.closeEntry();
     }
     job.finish();
@@ -44,13 +46,13 @@ void printReminders(ReportPrinter &printer, const Sender &sender, const std::vec
         PrintBlankLine(printer);
         line(stripBlanks(reminder.person));
         PrintBlankLine(printer);
-        line(reminder.titles.size() == 1 ? QStringLiteral("The following title is overdue. Please bring it back:")
-                                         : QStringLiteral("The following titles are overdue. Please bring them back:"));
+        line(reminder.titles.size() == 1 ? QCoreApplication::translate("lw::Reports", "The following title is overdue. Please bring it back:")
+                                         : QCoreApplication::translate("lw::Reports", "The following titles are overdue. Please bring them back:"));
         PrintBlankLine(printer);
         for (const loans::OverdueTitle &title : reminder.titles)
-            line(placeInField(stripBlanks(title.title), TitleWidth) + QStringLiteral("  due back ") + loans::listedDate(title.due));
+            line(placeInField(stripBlanks(title.title), TitleWidth) + QCoreApplication::translate("lw::Reports", "  due back ") + loans::listedDate(title.due));
         PrintBlankLine(printer);
-        line(QStringLiteral("Thank you."));
+        line(QCoreApplication::translate("lw::Reports", "Thank you."));
     }
     FinishReport(printer);
 }

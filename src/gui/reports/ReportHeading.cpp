@@ -32,10 +32,10 @@ ReportHeading peopleHeading()
 ReportHeading overdueHeading(const QString &asOf)
 {
     return {.companyLine = std::nullopt,
-            .headingText = QStringLiteral("List of Overdue Titles for Lendwise"),
+            .headingText = QCoreApplication::translate("lw::Reports", "List of Overdue Titles for Lendwise"),
             .gap = QStringLiteral("  "),
-            .pageLabel = QStringLiteral("Page #: "),
-            .secondLine = QStringLiteral("Overdue as of : ") + asOf,
+            .pageLabel = QCoreApplication::translate("lw::Reports", "Page #: "),
+            .secondLine = QCoreApplication::translate("lw::Reports", "Overdue as of : ") + asOf,
             .dashes = 50,
             .blankLinesAfterRule = 1};
 }

@@ -117,6 +117,10 @@
         <source>Preview</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source> Loan days (blank: setup period)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmDef</name>
@@ -269,6 +273,49 @@
     </message>
     <message>
         <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lw::FrmHistory</name>
+    <message>
+        <source>  History </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loans of the title: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loans of %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -482,6 +529,57 @@ Version 2.00</source>
         <source>The library was restored from %1. The library as it was is kept as %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Overdue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lw::FrmOverdue</name>
+    <message>
+        <source>  Overdue </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days overdue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overdue titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A double click opens the title in the titles window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No titles are overdue, so there is nothing to print.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmPeo</name>
@@ -567,6 +665,14 @@ Version 2.00</source>
     </message>
     <message>
         <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Person Selected</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -820,10 +926,6 @@ Version 2.00</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Can&apos;t locate that person. They may have been deleted.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Title is Now Checked Out</source>
         <translation type="unfinished"></translation>
     </message>
@@ -845,6 +947,26 @@ Version 2.00</source>
     </message>
     <message>
         <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renew</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t renew a title while adding or editing one. First save or cancel your changes, then you can renew the title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The title is now due back on </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -956,6 +1078,42 @@ Version 2.00</source>
     </message>
     <message>
         <source> Do you want to save the report as a PDF file instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List of Overdue Titles for Lendwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overdue as of : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days overdue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following title is overdue. Please bring it back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following titles are overdue. Please bring them back:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  due back </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,6 +7,7 @@
 #include "library/Titles.h"
 #include "store/StoreError.h"
 #include "store/TextKeys.h"
+#include "store/StoredDates.h"
 #include "store/Transaction.h"
 
 #include <QFile>
@@ -333,9 +334,10 @@ private:
         return date;
     }
 
-    static QString shownDate(QDate date)
+    // Titles keep their dates as ISO text, as the windows write them.
+    static QString storedDate(QDate date)
     {
-        return date.isNull() ? QString() : loans::shortDate(date, QLocale());
+        return date.isNull() ? QString() : store::isoDate(date);
     }
 
     static QVariant isoDate(QDate date)
@@ -424,8 +426,8 @@ private:
         if (!dateOut || !dateDue)
             return;
 
-        const QString shownOut = shownDate(*dateOut);
-        const QString shownDue = shownDate(*dateDue);
+        const QString shownOut = storedDate(*dateOut);
+        const QString shownDue = storedDate(*dateDue);
         const QStringList values{onFile->second, title, field(record, TCost), field(record, TField1),
                                  field(record, TField2), field(record, TField3), status, borrower, shownOut, shownDue};
         if (isDuplicate(line, values, QStringLiteral("title")))

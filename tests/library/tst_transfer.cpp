@@ -103,9 +103,9 @@ void TestTransfer::exportThenImportIntoAnEmptyLibraryGivesTheSameLibrary()
     transfer::exportFile(empty.connection(), Kind::People, file(QStringLiteral("people2.csv")));
     QCOMPARE(contentsOf(file(QStringLiteral("titles2.csv"))), titles);
     QCOMPARE(contentsOf(file(QStringLiteral("people2.csv"))), contentsOf(file(QStringLiteral("people.csv"))));
-    // The title that is out still counts against its borrower, and its dates read as the window writes them.
+    // The title that is out still counts against its borrower, and its dates are stored as the window stores them.
     QCOMPARE(empty.rows(QStringLiteral("SELECT t.DateOut, t.DateDue, p.PeoLname FROM Tit t JOIN Peo p ON p.PeoID = t.PeoID")),
-             QStringList{QStringLiteral("12/1/2026|12/15/2026|Lee")});
+             QStringList{QStringLiteral("2026-12-01|2026-12-15|Lee")});
     // It is on loan as if it had been checked out here.
     QCOMPARE(empty.rows(QStringLiteral("SELECT l.DateOut, l.DateDue, l.DateIn IS NULL, l.TitleName, l.PeoName FROM Loan l "
                                        "JOIN Tit t ON t.TitID = l.TitID AND t.PeoID = l.PeoID")),

@@ -198,6 +198,49 @@
     </message>
 </context>
 <context>
+    <name>lw::FrmFind</name>
+    <message>
+        <source>  Find Titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Find People</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find titles whose title, category, cost, user fields or borrower contain:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find people whose names or user fields contain:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first %1 found are shown; type more to narrow the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find by any part of the texts (Ctrl+F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lw::FrmHelp</name>
     <message>
         <source>Categories are the major subdivisions of your titles: kinds of media, such as books, tapes and videos, or subject areas, such as finance, marketing and computers. Every title belongs to exactly one category. A category is named by a description of up to 25 characters, and no description may be given twice. To add a category, click Add, type the description and click Save. To correct a description, click the category in the list, click Edit, make the change and click Save; every title of that category then carries the new description. To delete a category, click it in the list and click Delete. Deleting a category also deletes every title filed under it, so the program warns you first and deletes nothing unless you confirm. While you are adding or editing, Cancel/Exit drops the change you have not saved; otherwise it closes the window. Print prints the list of categories. The special category &quot;All Categories&quot; lets you browse the titles in the Titles window without regard to their category. It cannot be edited. You may delete it after a second question, but you then lose that way of browsing until you add the category again with exactly that description.</source>
@@ -675,6 +718,14 @@ Version 2.00</source>
         <source>No Person Selected</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>You are adding or editing a person. Save or cancel it before you go to another person.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This person is no longer on file; they may have been deleted in the meantime.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmStats</name>
@@ -967,6 +1018,22 @@ Version 2.00</source>
     </message>
     <message>
         <source>The title is now due back on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borrower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are adding or editing a title. Save or cancel it before you go to another title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This title is no longer on file; it may have been deleted in the meantime.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -39,7 +39,7 @@ const FrmMain::LaunchEntry FrmMain::Entries[6] = {
 
 FrmMain::FrmMain(QWidget *parent) : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("FrmMain"));
+    setObjectName(FrmMainNames::Window);
     setWindowTitle(tr("  Lendwise Database - 32 Bit Version"));
     setWindowIcon(picture(QStringLiteral("lendwise")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -69,7 +69,7 @@ FrmMain::~FrmMain()
 void FrmMain::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("MnuFile"));
+    file->setObjectName(FrmMainNames::MnuFile);
     for (const LaunchEntry &entry : Entries) {
         if (entry.exits) {
             file->addSeparator();
@@ -88,7 +88,7 @@ void FrmMain::buildMenus()
     }
     // A menu title of its own that acts at once when clicked.
     QAction *about = menuBar()->addAction(tr("&About"));
-    about->setObjectName(QStringLiteral("MnuAbout"));
+    about->setObjectName(FrmMainNames::MnuAbout);
     connect(about, &QAction::triggered, this, &FrmMain::onMnuAboutClicked);
 }
 
@@ -116,7 +116,7 @@ void FrmMain::addMenuOnlyWindows(QMenu *file)
 void FrmMain::buildLaunchGrid()
 {
     auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setObjectName(FrmMainNames::ClientArea);
     auto *grid = new QGridLayout(client);
     grid->setContentsMargins(12, 12, 12, 12);
     grid->setHorizontalSpacing(16);
@@ -162,12 +162,12 @@ void FrmMain::buildLaunchGrid()
 void FrmMain::buildAboutPanel()
 {
     PnlAbout = new QFrame(centralWidget());
-    PnlAbout->setObjectName(QStringLiteral("PnlAbout"));
+    PnlAbout->setObjectName(FrmMainNames::PnlAbout);
     PnlAbout->setFrameStyle(QFrame::Panel | QFrame::Raised);
     setBackColour(PnlAbout, NormalColour);
 
     auto *icon = new QLabel(PnlAbout);
-    icon->setObjectName(QStringLiteral("ImgAbout"));
+    icon->setObjectName(FrmMainNames::ImgAbout);
     icon->setPixmap(picture(QStringLiteral("lendwise")).pixmap(QSize(32, 32), devicePixelRatioF()));
     auto *heading = new QLabel(tr("About Lendwise"), PnlAbout);
     QFont headingFont = heading->font();
@@ -175,21 +175,21 @@ void FrmMain::buildAboutPanel()
     headingFont.setPointSizeF(9.75);
     heading->setFont(headingFont);
     auto *rule = new QFrame(PnlAbout);
-    rule->setObjectName(QStringLiteral("Line1"));
+    rule->setObjectName(FrmMainNames::Line1);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
     auto *text = new QLabel(tr("Lendwise keeps the catalogue of an office lending library: the titles, "
                                            "their categories and the people who borrow them, who has what and "
                                            "when it is due back.\n\nVersion 2.00"),
                             PnlAbout);
-    text->setObjectName(QStringLiteral("Label2"));
+    text->setObjectName(FrmMainNames::Label2);
     text->setWordWrap(true);
     text->setStyleSheet(QStringLiteral("color: #000080;"));
     QFont plain = text->font();
     plain.setBold(false);
     text->setFont(plain);
     auto *close = new QPushButton(tr("Close"), PnlAbout);
-    close->setObjectName(QStringLiteral("CmdAboutClose"));
+    close->setObjectName(FrmMainNames::CmdAboutClose);
     connect(close, &QPushButton::clicked, this, &FrmMain::onCmdAboutCloseClicked);
 
     auto *top = new QHBoxLayout;

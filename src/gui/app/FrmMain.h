@@ -4,11 +4,60 @@
 #include "library/Transfer.h"
 
 #include <QMainWindow>
+#include <QString>
 
 class QFrame;
 class QMenu;
 
 namespace lw {
+
+// The objectNames of the window and its controls: the window names them by these, and its
+// tests and the accessibility checks find them by them.
+namespace FrmMainNames {
+inline const QString Window = QStringLiteral("FrmMain");
+inline const QString MnuFile = QStringLiteral("MnuFile");
+inline const QString MnuFileTitles = QStringLiteral("MnuFileTitles");
+inline const QString MnuFileCategories = QStringLiteral("MnuFileCategories");
+inline const QString MnuFilePeople = QStringLiteral("MnuFilePeople");
+inline const QString MnuFileSetup = QStringLiteral("MnuFileSetup");
+inline const QString MnuFileHelp = QStringLiteral("MnuFileHelp");
+inline const QString MnuFileStatistics = QStringLiteral("MnuFileStatistics");
+inline const QString MnuFileOverdue = QStringLiteral("MnuFileOverdue");
+inline const QString MnuFileExport = QStringLiteral("MnuFileExport");
+inline const QString MnuFileExportTitles = QStringLiteral("MnuFileExportTitles");
+inline const QString MnuFileExportPeople = QStringLiteral("MnuFileExportPeople");
+inline const QString MnuFileImport = QStringLiteral("MnuFileImport");
+inline const QString MnuFileImportTitles = QStringLiteral("MnuFileImportTitles");
+inline const QString MnuFileImportPeople = QStringLiteral("MnuFileImportPeople");
+inline const QString MnuFileBackup = QStringLiteral("MnuFileBackup");
+inline const QString MnuFileRestore = QStringLiteral("MnuFileRestore");
+inline const QString MnuFileExit = QStringLiteral("MnuFileExit");
+inline const QString MnuAbout = QStringLiteral("MnuAbout");
+inline const QString ClientArea = QStringLiteral("ClientArea");
+inline const QString CScmdTit = QStringLiteral("CScmdTit");
+inline const QString PnlCatAdd = QStringLiteral("PnlCatAdd");
+inline const QString Panel3D1 = QStringLiteral("Panel3D1");
+inline const QString CSCmd1 = QStringLiteral("CSCmd1");
+inline const QString Panel3D2 = QStringLiteral("Panel3D2");
+inline const QString Panel3D3 = QStringLiteral("Panel3D3");
+inline const QString CSCmd2 = QStringLiteral("CSCmd2");
+inline const QString Panel3D4 = QStringLiteral("Panel3D4");
+inline const QString Panel3D5 = QStringLiteral("Panel3D5");
+inline const QString CSCmd3 = QStringLiteral("CSCmd3");
+inline const QString Panel3D6 = QStringLiteral("Panel3D6");
+inline const QString Panel3D7 = QStringLiteral("Panel3D7");
+inline const QString CSCmd4 = QStringLiteral("CSCmd4");
+inline const QString Panel3D8 = QStringLiteral("Panel3D8");
+inline const QString Panel3D9 = QStringLiteral("Panel3D9");
+inline const QString CSCmd5 = QStringLiteral("CSCmd5");
+inline const QString Panel3D11 = QStringLiteral("Panel3D11");
+inline const QString Panel3D10 = QStringLiteral("Panel3D10");
+inline const QString PnlAbout = QStringLiteral("PnlAbout");
+inline const QString ImgAbout = QStringLiteral("ImgAbout");
+inline const QString Line1 = QStringLiteral("Line1");
+inline const QString Label2 = QStringLiteral("Label2");
+inline const QString CmdAboutClose = QStringLiteral("CmdAboutClose");
+} // namespace FrmMainNames
 
 class Panel3D;
 class PictureButton;

@@ -50,25 +50,25 @@ bool anyWindowUpdating()
 void FrmMain::buildDataMenus(QMenu *file)
 {
     QMenu *exports = file->addMenu(tr("E&xport"));
-    exports->setObjectName(QStringLiteral("MnuFileExport"));
+    exports->setObjectName(FrmMainNames::MnuFileExport);
     QMenu *imports = file->addMenu(tr("&Import"));
-    imports->setObjectName(QStringLiteral("MnuFileImport"));
+    imports->setObjectName(FrmMainNames::MnuFileImport);
     for (const auto kind : {transfer::Kind::Titles, transfer::Kind::People}) {
         const QString subject = kind == transfer::Kind::Titles ? QStringLiteral("Titles") : QStringLiteral("People");
         const QString caption = kind == transfer::Kind::Titles ? tr("Titles...") : tr("People...");
         QAction *exportItem = exports->addAction(caption);
-        exportItem->setObjectName(QStringLiteral("MnuFileExport") + subject);
+        exportItem->setObjectName(FrmMainNames::MnuFileExport + subject);
         connect(exportItem, &QAction::triggered, this, [this, kind] { onMnuFileExportClicked(kind); });
         QAction *importItem = imports->addAction(caption);
-        importItem->setObjectName(QStringLiteral("MnuFileImport") + subject);
+        importItem->setObjectName(FrmMainNames::MnuFileImport + subject);
         connect(importItem, &QAction::triggered, this, [this, kind] { onMnuFileImportClicked(kind); });
     }
     file->addSeparator();
     QAction *backup = file->addAction(tr("&Backup..."));
-    backup->setObjectName(QStringLiteral("MnuFileBackup"));
+    backup->setObjectName(FrmMainNames::MnuFileBackup);
     connect(backup, &QAction::triggered, this, &FrmMain::onMnuFileBackupClicked);
     QAction *restore = file->addAction(tr("&Restore..."));
-    restore->setObjectName(QStringLiteral("MnuFileRestore"));
+    restore->setObjectName(FrmMainNames::MnuFileRestore);
     connect(restore, &QAction::triggered, this, &FrmMain::onMnuFileRestoreClicked);
 }
 

@@ -53,10 +53,10 @@ qint16 &mode()
 
 FrmCat::FrmCat(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmCat"), FrmCat::tr("  Categories "), &globals().CatMode);
+    setUpWorkingWindow(this, FrmCatNames::Window, FrmCat::tr("  Categories "), &globals().CatMode);
 
     DatCat = new store::DataControl(globals().AppDatabase, this);
-    DatCat->setObjectName(QStringLiteral("DatCat"));
+    DatCat->setObjectName(FrmCatNames::DatCat);
     DatCat->setRecordSource(queries::categoriesByDescription());
     fields_ = new BoundFields(*DatCat, this);
     buildControls();
@@ -79,7 +79,7 @@ void FrmCat::buildControls()
     outerLayout->addWidget(buildButtonPanel(), 0, Qt::AlignTop);
 
     Label1 = new QLabel(FrmCat::tr(HelpText), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setObjectName(FrmCatNames::Label1);
     Label1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label1->setWordWrap(true);
     Label1->setMargin(4);
@@ -104,20 +104,20 @@ void FrmCat::buildControls()
 QWidget *FrmCat::buildListPanel()
 {
     auto *panel = makeGroupingPanel(this);
-    dbgCat = new BoundGrid(QStringLiteral("dbgCat"), *DatCat, {{QStringLiteral("CatDesc"), QStringLiteral("CatDesc")}}, panel);
+    dbgCat = new BoundGrid(FrmCatNames::dbgCat, *DatCat, {{QStringLiteral("CatDesc"), QStringLiteral("CatDesc")}}, panel);
     dbgCat->setMinimumSize(QSize(230, 220));
     describeControl(dbgCat, tr("Categories"));
 
     TxtCat = new QLineEdit(panel);
-    TxtCat->setObjectName(QStringLiteral("TxtCat"));
+    TxtCat->setObjectName(FrmCatNames::TxtCat);
     limitCharacters(TxtCat, DescriptionWidth);
     fields_->bind(TxtCat, QStringLiteral("CatDesc"));
     describeControl(TxtCat, FrmCat::tr("Category description"), FrmCat::tr(HelpText));
 
     // The loan period of the category's titles; blank leaves them the setup window's.
-    LabCatDays = makeFieldLabel(QStringLiteral("LabCatDays"), tr(" Loan days (blank: setup period)"), panel);
+    LabCatDays = makeFieldLabel(FrmCatNames::LabCatDays, tr(" Loan days (blank: setup period)"), panel);
     TxtCatDays = new QLineEdit(panel);
-    TxtCatDays->setObjectName(QStringLiteral("TxtCatDays"));
+    TxtCatDays->setObjectName(FrmCatNames::TxtCatDays);
     TxtCatDays->setValidator(new QIntValidator(0, MaxLoanDays, TxtCatDays));
     limitCharacters(TxtCatDays, 5);
     TxtCatDays->setMaximumWidth(64);

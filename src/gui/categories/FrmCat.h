@@ -2,12 +2,39 @@
 
 #include "gui/conventions/PictureButton.h"
 
+#include <QString>
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
 
 namespace lw {
+
+// The objectNames of the window and its controls: the window names them by these, and its
+// tests and the accessibility checks find them by them.
+namespace FrmCatNames {
+inline const QString Window = QStringLiteral("FrmCat");
+inline const QString DatCat = QStringLiteral("DatCat");
+inline const QString dbgCat = QStringLiteral("dbgCat");
+inline const QString TxtCat = QStringLiteral("TxtCat");
+inline const QString LabCatDays = QStringLiteral("LabCatDays");
+inline const QString TxtCatDays = QStringLiteral("TxtCatDays");
+inline const QString CmdCatAdd = QStringLiteral("CmdCatAdd");
+inline const QString PnlCatAdd = QStringLiteral("PnlCatAdd");
+inline const QString CmdCatEdit = QStringLiteral("CmdCatEdit");
+inline const QString PnlCatEdit = QStringLiteral("PnlCatEdit");
+inline const QString CmdCatSave = QStringLiteral("CmdCatSave");
+inline const QString PnlCatSave = QStringLiteral("PnlCatSave");
+inline const QString CmdCatDelete = QStringLiteral("CmdCatDelete");
+inline const QString PnlCatDelete = QStringLiteral("PnlCatDelete");
+inline const QString CmdCatCancel = QStringLiteral("CmdCatCancel");
+inline const QString PnlCatCancel = QStringLiteral("PnlCatCancel");
+inline const QString CmdCatPrint = QStringLiteral("CmdCatPrint");
+inline const QString PnlCatPrint = QStringLiteral("PnlCatPrint");
+inline const QString CmdCatPreview = QStringLiteral("CmdCatPreview");
+inline const QString PnlCatPreview = QStringLiteral("PnlCatPreview");
+inline const QString Label1 = QStringLiteral("Label1");
+} // namespace FrmCatNames
 
 namespace store {
 class DataControl;

@@ -44,7 +44,7 @@ QFont withoutBold(QFont font)
 
 FrmHelp::FrmHelp(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmHelp"), FrmHelp::tr("  Help"));
+    setUpWorkingWindow(this, FrmHelpNames::Window, FrmHelp::tr("  Help"));
     buildControls();
     connectHandlers();
     onFrmHelpLoad();
@@ -70,7 +70,7 @@ void FrmHelp::buildControls()
     layout->addWidget(buildButtons(), 1, 0, Qt::AlignTop);
 
     Label1 = new QLabel(FrmHelp::tr(Instructions), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setObjectName(FrmHelpNames::Label1);
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->setWordWrap(true);
     Label1->setMargin(4);
@@ -85,14 +85,14 @@ void FrmHelp::buildControls()
 QWidget *FrmHelp::buildTopicsPanel()
 {
     // The panel's own caption heads the list, so the list sits below the caption's line.
-    Panel3D1 = new Panel3D(QStringLiteral("Panel3D1"), FrmHelp::tr("  Topics"), this);
+    Panel3D1 = new Panel3D(FrmHelpNames::Panel3D1, FrmHelp::tr("  Topics"), this);
     Panel3D1->setWordWrap(false);
     Panel3D1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Panel3D1->setMargin(3);
     Panel3D1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     LstHelp = new QListWidget(Panel3D1);
-    LstHelp->setObjectName(QStringLiteral("LstHelp"));
+    LstHelp->setObjectName(FrmHelpNames::LstHelp);
     LstHelp->setSortingEnabled(false);
     LstHelp->setSelectionMode(QAbstractItemView::SingleSelection);
     LstHelp->setFixedWidth(150);
@@ -109,14 +109,14 @@ QWidget *FrmHelp::buildTopicsPanel()
 QWidget *FrmHelp::buildTopicPanel()
 {
     QFrame *panel = makeGroupingPanel(this);
-    panel->setObjectName(QStringLiteral("Panel3D2"));
+    panel->setObjectName(FrmHelpNames::Panel3D2);
 
     ImgHelp = new QLabel(panel);
-    ImgHelp->setObjectName(QStringLiteral("ImgHelp"));
+    ImgHelp->setObjectName(FrmHelpNames::ImgHelp);
     ImgHelp->setFixedSize(TopicPictureSize);
 
     LabTopic = new QLabel(panel);
-    LabTopic->setObjectName(QStringLiteral("LabTopic"));
+    LabTopic->setObjectName(FrmHelpNames::LabTopic);
     QFont topicFont = LabTopic->font();
     topicFont.setPointSize(12);
     topicFont.setBold(true);
@@ -124,7 +124,7 @@ QWidget *FrmHelp::buildTopicPanel()
     LabTopic->setFont(topicFont);
 
     TxtDiscuss = new QPlainTextEdit(panel);
-    TxtDiscuss->setObjectName(QStringLiteral("TxtDiscuss"));
+    TxtDiscuss->setObjectName(FrmHelpNames::TxtDiscuss);
     TxtDiscuss->setReadOnly(true);
     describeControl(TxtDiscuss, FrmHelp::tr("Help text"));
     TxtDiscuss->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -153,11 +153,11 @@ QWidget *FrmHelp::buildTopicPanel()
 QWidget *FrmHelp::buildButtons()
 {
     auto *row = new QWidget(this);
-    const CaptionedButton exit = makeCaptionedButton(QStringLiteral("CmdHelpExit"), QStringLiteral("PnlCatCancel"),
+    const CaptionedButton exit = makeCaptionedButton(FrmHelpNames::CmdHelpExit, FrmHelpNames::PnlCatCancel,
                                                      FrmHelp::tr("Exit"), QStringLiteral("cancel"), row);
-    const CaptionedButton print = makeCaptionedButton(QStringLiteral("CmdHelpPrint"), QStringLiteral("PnlHelpPrint"),
+    const CaptionedButton print = makeCaptionedButton(FrmHelpNames::CmdHelpPrint, FrmHelpNames::PnlHelpPrint,
                                                       FrmHelp::tr("Print"), QStringLiteral("print"), row);
-    const CaptionedButton preview = makeCaptionedButton(QStringLiteral("CmdHelpPreview"), QStringLiteral("PnlHelpPreview"),
+    const CaptionedButton preview = makeCaptionedButton(FrmHelpNames::CmdHelpPreview, FrmHelpNames::PnlHelpPreview,
                                                         FrmHelp::tr("Preview"), QStringLiteral("preview"), row);
     CmdHelpExit = exit.button;
     CmdHelpPrint = print.button;
@@ -178,7 +178,7 @@ void FrmHelp::buildPictureHolders()
     const qreal density = devicePixelRatioF();
     for (std::size_t i = 0; i < HelpTopicCount; ++i) {
         ImgHold[i] = new QLabel(this);
-        ImgHold[i]->setObjectName(QStringLiteral("ImgHold(%1)").arg(i));
+        ImgHold[i]->setObjectName(FrmHelpNames::ImgHold(int(i)));
         ImgHold[i]->setPixmap(picture(helpTopics()[i].picture).pixmap(TopicPictureSize, density));
         ImgHold[i]->hide();
     }

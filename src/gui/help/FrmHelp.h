@@ -2,6 +2,7 @@
 
 #include "gui/help/HelpTexts.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -11,6 +12,26 @@ class QListWidget;
 class QPlainTextEdit;
 
 namespace lw {
+
+// The objectNames of the window and its controls: the window names them by these, and its
+// tests and the accessibility checks find them by them.
+namespace FrmHelpNames {
+inline const QString Window = QStringLiteral("FrmHelp");
+inline const QString Panel3D1 = QStringLiteral("Panel3D1");
+inline const QString LstHelp = QStringLiteral("LstHelp");
+inline const QString Panel3D2 = QStringLiteral("Panel3D2");
+inline const QString ImgHelp = QStringLiteral("ImgHelp");
+inline const QString LabTopic = QStringLiteral("LabTopic");
+inline const QString TxtDiscuss = QStringLiteral("TxtDiscuss");
+inline const QString CmdHelpExit = QStringLiteral("CmdHelpExit");
+inline const QString PnlCatCancel = QStringLiteral("PnlCatCancel");
+inline const QString CmdHelpPrint = QStringLiteral("CmdHelpPrint");
+inline const QString PnlHelpPrint = QStringLiteral("PnlHelpPrint");
+inline const QString CmdHelpPreview = QStringLiteral("CmdHelpPreview");
+inline const QString PnlHelpPreview = QStringLiteral("PnlHelpPreview");
+inline const QString Label1 = QStringLiteral("Label1");
+inline QString ImgHold(int index) { return QStringLiteral("ImgHold(%1)").arg(index); }
+} // namespace FrmHelpNames
 
 class Panel3D;
 class PictureButton;

@@ -23,8 +23,8 @@ namespace lw {
 
 FrmOverdue::FrmOverdue(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmOverdue"), tr("  Overdue "));
-    dbgOverdue = new LoanTable(QStringLiteral("dbgOverdue"),
+    setUpWorkingWindow(this, FrmOverdueNames::Window, tr("  Overdue "));
+    dbgOverdue = new LoanTable(FrmOverdueNames::dbgOverdue,
                                {tr("Person"), tr("Title"), tr("Due"), tr("Days overdue")}, this);
     dbgOverdue->setMinimumSize(QSize(560, 300));
     describeControl(dbgOverdue, tr("Overdue titles"), tr("A double click opens the title in the titles window."));

@@ -3,6 +3,7 @@
 #include "gui/conventions/PictureButton.h"
 #include "library/LoanLists.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <vector>
@@ -10,6 +11,19 @@
 class QLabel;
 
 namespace lw {
+
+// The objectNames of the window and its controls: the window names them by these, and its
+// tests and the accessibility checks find them by them.
+namespace FrmOverdueNames {
+inline const QString Window = QStringLiteral("FrmOverdue");
+inline const QString dbgOverdue = QStringLiteral("dbgOverdue");
+inline const QString CmdOverduePrint = QStringLiteral("CmdOverduePrint");
+inline const QString PnlOverduePrint = QStringLiteral("PnlOverduePrint");
+inline const QString CmdOverdueReminders = QStringLiteral("CmdOverdueReminders");
+inline const QString PnlOverdueReminders = QStringLiteral("PnlOverdueReminders");
+inline const QString CmdOverdueClose = QStringLiteral("CmdOverdueClose");
+inline const QString PnlOverdueClose = QStringLiteral("PnlOverdueClose");
+} // namespace FrmOverdueNames
 
 class LoanTable;
 

@@ -59,10 +59,10 @@ qint16 &mode()
 
 FrmPeo::FrmPeo(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmPeo"), FrmPeo::tr("  People "), &globals().PeoMode);
+    setUpWorkingWindow(this, FrmPeoNames::Window, FrmPeo::tr("  People "), &globals().PeoMode);
 
     DatPeo = new store::DataControl(globals().AppDatabase, this);
-    DatPeo->setObjectName(QStringLiteral("DatPeo"));
+    DatPeo->setObjectName(FrmPeoNames::DatPeo);
     DatPeo->setRecordSource(queries::peopleAsStored());
     fields_ = new BoundFields(*DatPeo, this);
     buildControls();
@@ -111,7 +111,7 @@ void FrmPeo::buildControls()
 QWidget *FrmPeo::buildListPanel()
 {
     auto *panel = makeGroupingPanel(this);
-    dbgPeo = new BoundGrid(QStringLiteral("dbgPeo"), *DatPeo,
+    dbgPeo = new BoundGrid(FrmPeoNames::dbgPeo, *DatPeo,
                            {{FrmPeo::tr("First Name"), QStringLiteral("PeoFname")},
                             {FrmPeo::tr("Last Name"), QStringLiteral("PeoLname")}},
                            panel);
@@ -121,7 +121,7 @@ QWidget *FrmPeo::buildListPanel()
 
     // The person's number: never typed, shown nowhere, but what Save checks and the guard counts by.
     TxtPeoID = new QLineEdit(panel);
-    TxtPeoID->setObjectName(QStringLiteral("TxtPeoID"));
+    TxtPeoID->setObjectName(FrmPeoNames::TxtPeoID);
     TxtPeoID->hide();
     fields_->bind(TxtPeoID, QStringLiteral("PeoID"));
 
@@ -157,7 +157,7 @@ QWidget *FrmPeo::buildFieldPanel()
     }
     grid->setRowStretch(FieldCount, 1);
     // In the room the panel has below its fields, so nothing else moves.
-    CmdPeoFind = makeFindButton(QStringLiteral("CmdPeoFind"), this, panel, [this] { onCmdPeoFindClicked(); });
+    CmdPeoFind = makeFindButton(FrmPeoNames::CmdPeoFind, this, panel, [this] { onCmdPeoFindClicked(); });
     grid->addWidget(CmdPeoFind, FieldCount + 1, 1, Qt::AlignRight | Qt::AlignBottom);
     return panel;
 }

@@ -2,6 +2,7 @@
 
 #include "gui/conventions/PictureButton.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -11,6 +12,34 @@ class QLineEdit;
 class QToolButton;
 
 namespace lw {
+
+// The objectNames of the window and its controls: the window names them by these, and its
+// tests and the accessibility checks find them by them.
+namespace FrmPeoNames {
+inline const QString Window = QStringLiteral("FrmPeo");
+inline const QString DatPeo = QStringLiteral("DatPeo");
+inline const QString dbgPeo = QStringLiteral("dbgPeo");
+inline const QString TxtPeoID = QStringLiteral("TxtPeoID");
+inline const QString CmdPeoFind = QStringLiteral("CmdPeoFind");
+inline const QString CmdPeoAdd = QStringLiteral("CmdPeoAdd");
+inline const QString PnlPeoAdd = QStringLiteral("PnlPeoAdd");
+inline const QString CmdPeoEdit = QStringLiteral("CmdPeoEdit");
+inline const QString PnlPeoEdit = QStringLiteral("PnlPeoEdit");
+inline const QString CmdPeoSave = QStringLiteral("CmdPeoSave");
+inline const QString PnlPeoSave = QStringLiteral("PnlPeoSave");
+inline const QString CmdPeoDelete = QStringLiteral("CmdPeoDelete");
+inline const QString PnlPeoDelete = QStringLiteral("PnlPeoDelete");
+inline const QString CmdPeoCancel = QStringLiteral("CmdPeoCancel");
+inline const QString PnlPeoCancel = QStringLiteral("PnlPeoCancel");
+inline const QString CmdPeoPrint = QStringLiteral("CmdPeoPrint");
+inline const QString PnlPeoPrint = QStringLiteral("PnlPeoPrint");
+inline const QString CmdPeoPreview = QStringLiteral("CmdPeoPreview");
+inline const QString PnlPeoPreview = QStringLiteral("PnlPeoPreview");
+inline const QString CmdPeoHistory = QStringLiteral("CmdPeoHistory");
+inline const QString PnlPeoHistory = QStringLiteral("PnlPeoHistory");
+inline QString LabPeo(int index) { return QStringLiteral("LabPeo(%1)").arg(index); }
+inline QString TxtPeo(int index) { return QStringLiteral("TxtPeo(%1)").arg(index); }
+} // namespace FrmPeoNames
 
 namespace store {
 class DataControl;

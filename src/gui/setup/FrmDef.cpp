@@ -65,10 +65,10 @@ QFrame *line(const QString &name, QFrame::Shape shape, QWidget *parent)
 
 FrmDef::FrmDef(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmDef"), FrmDef::tr("  Setup"), &globals().DefMode);
+    setUpWorkingWindow(this, FrmDefNames::Window, FrmDef::tr("  Setup"), &globals().DefMode);
 
     DatLab = new store::DataControl(globals().AppDatabase, this);
-    DatLab->setObjectName(QStringLiteral("DatLab"));
+    DatLab->setObjectName(FrmDefNames::DatLab);
     DatLab->setRecordSource(queries::settingsAsStored());
     bound_ = new BoundFields(*DatLab, this);
     buildControls();
@@ -111,54 +111,54 @@ void FrmDef::buildControls()
         grid->setRowStretch(int(boxes.size()) + 1, 1);
         return grid;
     };
-    auto *people = labelColumn(QStringLiteral("Label1"), FrmDef::tr("People (User-Defined Fields)"),
+    auto *people = labelColumn(FrmDefNames::Label1, FrmDef::tr("People (User-Defined Fields)"),
                                QStringLiteral("Peo"), TxtDefPeoLab, 1);
-    auto *titles = labelColumn(QStringLiteral("Label2"), FrmDef::tr("Titles (User-Defined Fields)"),
+    auto *titles = labelColumn(FrmDefNames::Label2, FrmDef::tr("Titles (User-Defined Fields)"),
                                QStringLiteral("Tit"), TxtDefTitLab, 5);
 
     auto *days = new QGridLayout;
-    days->addWidget(heading(QStringLiteral("Label3"), FrmDef::tr("# Days Till Due"), panel), 0, 0, 1, 2, Qt::AlignHCenter);
-    TxtDefNumDays = field(QStringLiteral("TxtDefNumDays"), 5, panel);
+    days->addWidget(heading(FrmDefNames::Label3, FrmDef::tr("# Days Till Due"), panel), 0, 0, 1, 2, Qt::AlignHCenter);
+    TxtDefNumDays = field(FrmDefNames::TxtDefNumDays, 5, panel);
     // Typing is filtered key by key; the validator also keeps pasted text to digits.
     TxtDefNumDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), TxtDefNumDays));
     limitCharacters(TxtDefNumDays, 5);
     TxtDefNumDays->setMaximumWidth(64);
-    QLabel *daysLabel = fieldLabel(QStringLiteral("LabDefNumDays"), FrmDef::tr(" # Days"), panel);
+    QLabel *daysLabel = fieldLabel(FrmDefNames::LabDefNumDays, FrmDef::tr(" # Days"), panel);
     daysLabel->setAlignment(Qt::AlignCenter);
     addRow(days, 1, 0, daysLabel, TxtDefNumDays, QStringLiteral("DefDaysNum"));
     auto *explanation = new QLabel(FrmDef::tr("The default due date on titles will  be set for the date checked out + the above number of days. "), panel);
-    explanation->setObjectName(QStringLiteral("Label5"));
+    explanation->setObjectName(FrmDefNames::Label5);
     explanation->setWordWrap(true);
     explanation->setMaximumWidth(190);
     days->addWidget(explanation, 2, 0, 1, 2);
     days->setRowStretch(3, 1);
 
     columns->addLayout(people, 0, 0);
-    columns->addWidget(line(QStringLiteral("Line1"), QFrame::VLine, panel), 0, 1);
+    columns->addWidget(line(FrmDefNames::Line1, QFrame::VLine, panel), 0, 1);
     columns->addLayout(titles, 0, 2);
-    columns->addWidget(line(QStringLiteral("Line2"), QFrame::VLine, panel), 0, 3);
+    columns->addWidget(line(FrmDefNames::Line2, QFrame::VLine, panel), 0, 3);
     columns->addLayout(days, 0, 4);
 
     auto *company = new QGridLayout;
-    company->addWidget(heading(QStringLiteral("Label4"), FrmDef::tr("Company Information"), panel), 0, 0, 1, 2);
+    company->addWidget(heading(FrmDefNames::Label4, FrmDef::tr("Company Information"), panel), 0, 0, 1, 2);
     const QString companyLabels[4] = {FrmDef::tr(" Company Name"), FrmDef::tr(" Address-1"),
                                       FrmDef::tr(" Address-2"), FrmDef::tr(" Address-3")};
     const QString companyColumns[4] = {QStringLiteral("CompanyName"), QStringLiteral("Address-1"),
                                        QStringLiteral("Address-2"), QStringLiteral("Address-3")};
     for (int i = 0; i < 4; ++i) {
-        TxtCo[i] = field(QStringLiteral("TxtCo(%1)").arg(i + 1), 40, panel);
-        addRow(company, i + 1, 0, fieldLabel(QStringLiteral("LabCo(%1)").arg(i + 1), companyLabels[i], panel), TxtCo[i], companyColumns[i]);
+        TxtCo[i] = field(FrmDefNames::TxtCo(i + 1), 40, panel);
+        addRow(company, i + 1, 0, fieldLabel(FrmDefNames::LabCo(i + 1), companyLabels[i], panel), TxtCo[i], companyColumns[i]);
     }
     company->setColumnStretch(1, 1);
 
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->addLayout(columns);
-    panelLayout->addWidget(line(QStringLiteral("Line3"), QFrame::HLine, panel));
+    panelLayout->addWidget(line(FrmDefNames::Line3, QFrame::HLine, panel));
     panelLayout->addLayout(company);
 
-    const CaptionedButton edit = makeCaptionedButton(QStringLiteral("CmdLabEdit"), QStringLiteral("PnlLabEdit"), FrmDef::tr("Edit"), QStringLiteral("edit"), this);
-    const CaptionedButton save = makeCaptionedButton(QStringLiteral("CmdLabSave"), QStringLiteral("PnlLabSave"), FrmDef::tr("Save"), QStringLiteral("save"), this);
-    const CaptionedButton cancel = makeCaptionedButton(QStringLiteral("CmdLabCancel"), QStringLiteral("PnlLabCancel"), FrmDef::tr("Cancel/Exit"), QStringLiteral("cancel"), this);
+    const CaptionedButton edit = makeCaptionedButton(FrmDefNames::CmdLabEdit, FrmDefNames::PnlLabEdit, FrmDef::tr("Edit"), QStringLiteral("edit"), this);
+    const CaptionedButton save = makeCaptionedButton(FrmDefNames::CmdLabSave, FrmDefNames::PnlLabSave, FrmDef::tr("Save"), QStringLiteral("save"), this);
+    const CaptionedButton cancel = makeCaptionedButton(FrmDefNames::CmdLabCancel, FrmDefNames::PnlLabCancel, FrmDef::tr("Cancel/Exit"), QStringLiteral("cancel"), this);
     CmdLabEdit = edit.button;
     CmdLabSave = save.button;
     CmdLabCancel = cancel.button;
@@ -172,7 +172,7 @@ void FrmDef::buildControls()
                                            "information is saved in the database. Click on CANCEL/EXIT to drop what you typed, "
                                            "or, when you are not editing, to leave this screen."),
                             this);
-    help->setObjectName(QStringLiteral("Label6"));
+    help->setObjectName(FrmDefNames::Label6);
     help->setFrameStyle(QFrame::Box | QFrame::Plain);
     help->setWordWrap(true);
     help->setMargin(4);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -9,6 +10,36 @@ class QLabel;
 class QLineEdit;
 
 namespace lw {
+
+// The objectNames of the window and its controls: the window names them by these, and its
+// tests and the accessibility checks find them by them.
+namespace FrmDefNames {
+inline const QString Window = QStringLiteral("FrmDef");
+inline const QString DatLab = QStringLiteral("DatLab");
+inline const QString Label1 = QStringLiteral("Label1");
+inline const QString Label2 = QStringLiteral("Label2");
+inline const QString Label3 = QStringLiteral("Label3");
+inline const QString TxtDefNumDays = QStringLiteral("TxtDefNumDays");
+inline const QString LabDefNumDays = QStringLiteral("LabDefNumDays");
+inline const QString Label5 = QStringLiteral("Label5");
+inline const QString Line1 = QStringLiteral("Line1");
+inline const QString Line2 = QStringLiteral("Line2");
+inline const QString Label4 = QStringLiteral("Label4");
+inline const QString Line3 = QStringLiteral("Line3");
+inline const QString CmdLabEdit = QStringLiteral("CmdLabEdit");
+inline const QString PnlLabEdit = QStringLiteral("PnlLabEdit");
+inline const QString CmdLabSave = QStringLiteral("CmdLabSave");
+inline const QString PnlLabSave = QStringLiteral("PnlLabSave");
+inline const QString CmdLabCancel = QStringLiteral("CmdLabCancel");
+inline const QString PnlLabCancel = QStringLiteral("PnlLabCancel");
+inline const QString Label6 = QStringLiteral("Label6");
+inline QString TxtDefPeoLab(int index) { return QStringLiteral("TxtDefPeoLab(%1)").arg(index); }
+inline QString LabDefPeoLab(int index) { return QStringLiteral("LabDefPeoLab(%1)").arg(index); }
+inline QString TxtDefTitLab(int index) { return QStringLiteral("TxtDefTitLab(%1)").arg(index); }
+inline QString LabDefTitLab(int index) { return QStringLiteral("LabDefTitLab(%1)").arg(index); }
+inline QString TxtCo(int index) { return QStringLiteral("TxtCo(%1)").arg(index); }
+inline QString LabCo(int index) { return QStringLiteral("LabCo(%1)").arg(index); }
+} // namespace FrmDefNames
 
 class BoundFields;
 class PictureButton;

@@ -70,7 +70,7 @@ void replaceChart(QChartView *view, QChart *chart, const QStringList &numbers)
 
 FrmStats::FrmStats(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmStats"), FrmStats::tr(Caption));
+    setUpWorkingWindow(this, FrmStatsNames::Window, FrmStats::tr(Caption));
     buildControls();
     connect(CmdStatsRefresh.button, &QToolButton::clicked, this, &FrmStats::onCmdStatsRefreshClicked);
     connect(CmdStatsPrint.button, &QToolButton::clicked, this, &FrmStats::onCmdStatsPrintClicked);
@@ -94,19 +94,19 @@ QTableView *FrmStats::makeGrid(const QString &name, const QStringList &headings,
 
 void FrmStats::buildControls()
 {
-    chtLoansByMonth = makeChartView(QStringLiteral("chtLoansByMonth"), FrmStats::tr("Loans per month"), this);
-    chtByCategory = makeChartView(QStringLiteral("chtByCategory"), FrmStats::tr("Titles per category"), this);
-    dbgTopTitles = makeGrid(QStringLiteral("dbgTopTitles"), {FrmStats::tr("Title"), FrmStats::tr("Loans")}, topTitles_);
+    chtLoansByMonth = makeChartView(FrmStatsNames::chtLoansByMonth, FrmStats::tr("Loans per month"), this);
+    chtByCategory = makeChartView(FrmStatsNames::chtByCategory, FrmStats::tr("Titles per category"), this);
+    dbgTopTitles = makeGrid(FrmStatsNames::dbgTopTitles, {FrmStats::tr("Title"), FrmStats::tr("Loans")}, topTitles_);
     dbgTopTitles->setAccessibleName(FrmStats::tr("The most lent titles"));
-    dbgTopPeople = makeGrid(QStringLiteral("dbgTopPeople"),
+    dbgTopPeople = makeGrid(FrmStatsNames::dbgTopPeople,
                             {FrmStats::tr("Person"), FrmStats::tr("Loans"), FrmStats::tr("Out now")}, topPeople_);
     dbgTopPeople->setAccessibleName(FrmStats::tr("The most active borrowers"));
 
-    CmdStatsRefresh = makeCaptionedButton(QStringLiteral("CmdStatsRefresh"), QStringLiteral("PnlStatsRefresh"),
+    CmdStatsRefresh = makeCaptionedButton(FrmStatsNames::CmdStatsRefresh, FrmStatsNames::PnlStatsRefresh,
                                           FrmStats::tr("Refresh"), QStringLiteral("search"), this);
-    CmdStatsPrint = makeCaptionedButton(QStringLiteral("CmdStatsPrint"), QStringLiteral("PnlStatsPrint"),
+    CmdStatsPrint = makeCaptionedButton(FrmStatsNames::CmdStatsPrint, FrmStatsNames::PnlStatsPrint,
                                         FrmStats::tr("Print"), QStringLiteral("print"), this);
-    CmdStatsSave = makeCaptionedButton(QStringLiteral("CmdStatsSave"), QStringLiteral("PnlStatsSave"),
+    CmdStatsSave = makeCaptionedButton(FrmStatsNames::CmdStatsSave, FrmStatsNames::PnlStatsSave,
                                        FrmStats::tr("Save"), QStringLiteral("save"), this);
 
     auto *grid = new QGridLayout;

@@ -3,6 +3,7 @@
 #include "gui/conventions/PictureButton.h"
 #include "library/Statistics.h"
 
+#include <QString>
 #include <QWidget>
 
 class QChartView;
@@ -10,6 +11,22 @@ class QStandardItemModel;
 class QTableView;
 
 namespace lw {
+
+// The objectNames of the window and its controls: the window names them by these, and its
+// tests and the accessibility checks find them by them.
+namespace FrmStatsNames {
+inline const QString Window = QStringLiteral("FrmStats");
+inline const QString chtLoansByMonth = QStringLiteral("chtLoansByMonth");
+inline const QString chtByCategory = QStringLiteral("chtByCategory");
+inline const QString dbgTopTitles = QStringLiteral("dbgTopTitles");
+inline const QString dbgTopPeople = QStringLiteral("dbgTopPeople");
+inline const QString CmdStatsRefresh = QStringLiteral("CmdStatsRefresh");
+inline const QString PnlStatsRefresh = QStringLiteral("PnlStatsRefresh");
+inline const QString CmdStatsPrint = QStringLiteral("CmdStatsPrint");
+inline const QString PnlStatsPrint = QStringLiteral("PnlStatsPrint");
+inline const QString CmdStatsSave = QStringLiteral("CmdStatsSave");
+inline const QString PnlStatsSave = QStringLiteral("PnlStatsSave");
+} // namespace FrmStatsNames
 
 // The library at a glance: loans per month, titles per category, the most lent titles and the
 // most active borrowers. It reads the store when it opens and when asked to refresh.

@@ -37,10 +37,10 @@ void addSorted(QComboBox *list, const QString &text, const QVariant &data)
 
 FrmTit::FrmTit(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, QStringLiteral("FrmTit"), FrmTit::tr("  Lendwise :  32 Bit Version"), &globals().TitMode);
+    setUpWorkingWindow(this, FrmTitNames::Window, FrmTit::tr("  Lendwise :  32 Bit Version"), &globals().TitMode);
 
     DatTit = new store::DataControl(globals().AppDatabase, this);
-    DatTit->setObjectName(QStringLiteral("DatTit"));
+    DatTit->setObjectName(FrmTitNames::DatTit);
     people_ = new store::ReadOnlyList(globals().AppDatabase, this);
     fields_ = new BoundFields(*DatTit, this);
     buildControls();

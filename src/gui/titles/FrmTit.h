@@ -2,6 +2,7 @@
 
 #include "gui/conventions/PictureButton.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -17,6 +18,55 @@ class QRadioButton;
 class QToolButton;
 
 namespace lw {
+
+// The objectNames of the window and its controls: the window names them by these, and its
+// tests and the accessibility checks find them by them.
+namespace FrmTitNames {
+inline const QString Window = QStringLiteral("FrmTit");
+inline const QString DatTit = QStringLiteral("DatTit");
+inline const QString Panel3D1 = QStringLiteral("Panel3D1");
+inline const QString CmbCat = QStringLiteral("CmbCat");
+inline const QString OptAll = QStringLiteral("OptAll");
+inline const QString OptIn = QStringLiteral("OptIn");
+inline const QString OptOut = QStringLiteral("OptOut");
+inline const QString dbgTit = QStringLiteral("dbgTit");
+inline const QString CmdTitFind = QStringLiteral("CmdTitFind");
+inline const QString PnlLetters = QStringLiteral("PnlLetters");
+inline const QString CmdTitAdd = QStringLiteral("CmdTitAdd");
+inline const QString PnlTitAdd = QStringLiteral("PnlTitAdd");
+inline const QString CmdTitEdit = QStringLiteral("CmdTitEdit");
+inline const QString PnlTitEdit = QStringLiteral("PnlTitEdit");
+inline const QString CmdTitSave = QStringLiteral("CmdTitSave");
+inline const QString PnlTitSave = QStringLiteral("PnlTitSave");
+inline const QString CmdTitDelete = QStringLiteral("CmdTitDelete");
+inline const QString PnlTitDelete = QStringLiteral("PnlTitDelete");
+inline const QString CmdTitCancel = QStringLiteral("CmdTitCancel");
+inline const QString PnlTitCancel = QStringLiteral("PnlTitCancel");
+inline const QString CmdTitPrint = QStringLiteral("CmdTitPrint");
+inline const QString PnlTitPrint = QStringLiteral("PnlTitPrint");
+inline const QString CmdTitPreview = QStringLiteral("CmdTitPreview");
+inline const QString PnlTitPreview = QStringLiteral("PnlTitPreview");
+inline const QString CmdTitCheckIn = QStringLiteral("CmdTitCheckIn");
+inline const QString PnlTitCheckIn = QStringLiteral("PnlTitCheckIn");
+inline const QString CmdTitSearch = QStringLiteral("CmdTitSearch");
+inline const QString PnlTitSearch = QStringLiteral("PnlTitSearch");
+inline const QString CmdTitRenew = QStringLiteral("CmdTitRenew");
+inline const QString PnlTitRenew = QStringLiteral("PnlTitRenew");
+inline const QString CmdTitHistory = QStringLiteral("CmdTitHistory");
+inline const QString PnlTitHistory = QStringLiteral("PnlTitHistory");
+inline const QString CmdTitOverdue = QStringLiteral("CmdTitOverdue");
+inline const QString PnlTitOverdue = QStringLiteral("PnlTitOverdue");
+inline const QString PnlTit1 = QStringLiteral("PnlTit1");
+inline const QString PnlTit2 = QStringLiteral("PnlTit2");
+inline const QString CmdTitCheckOut = QStringLiteral("CmdTitCheckOut");
+inline const QString PnlTitCheckOut = QStringLiteral("PnlTitCheckOut");
+inline const QString Label1 = QStringLiteral("Label1");
+inline const QString LstPeo = QStringLiteral("LstPeo");
+inline const QString Check6 = QStringLiteral("Check6");
+inline QString CmdLtr(int index) { return QStringLiteral("CmdLtr(%1)").arg(index); }
+inline QString LabTit(int index) { return QStringLiteral("LabTit(%1)").arg(index); }
+inline QString TxtTit(int index) { return QStringLiteral("TxtTit(%1)").arg(index); }
+} // namespace FrmTitNames
 
 namespace store {
 class DataControl;

@@ -112,21 +112,21 @@ void FrmTit::connectOperations()
 
 QWidget *FrmTit::buildListBlock()
 {
-    Panel3D1 = makeGroupingPanel(this, QStringLiteral("Panel3D1"));
+    Panel3D1 = makeGroupingPanel(this, FrmTitNames::Panel3D1);
 
     CmbCat = new QComboBox(Panel3D1);
-    CmbCat->setObjectName(QStringLiteral("CmbCat"));
+    CmbCat->setObjectName(FrmTitNames::CmbCat);
     CmbCat->setEditable(false);
     CmbCat->setMinimumContentsLength(16);
     describeControl(CmbCat, tr("Category"));
     connect(CmbCat, &QComboBox::activated, this, &FrmTit::onCmbCatClicked);
 
     OptAll = new QRadioButton(tr("All"), Panel3D1);
-    OptAll->setObjectName(QStringLiteral("OptAll"));
+    OptAll->setObjectName(FrmTitNames::OptAll);
     OptIn = new QRadioButton(tr("In"), Panel3D1);
-    OptIn->setObjectName(QStringLiteral("OptIn"));
+    OptIn->setObjectName(FrmTitNames::OptIn);
     OptOut = new QRadioButton(tr("Out"), Panel3D1);
-    OptOut->setObjectName(QStringLiteral("OptOut"));
+    OptOut->setObjectName(FrmTitNames::OptOut);
     OptAll->setChecked(true);
     for (QRadioButton *option : {OptAll, OptIn, OptOut})
         connect(option, &QRadioButton::clicked, this, &FrmTit::onOptStatusClicked);
@@ -137,7 +137,7 @@ QWidget *FrmTit::buildListBlock()
                                               DatTit->valueAt(row, QStringLiteral("DateDue")).toString(), clock().today());
         return overdue ? QVariant(OverdueColour) : QVariant();
     };
-    dbgTit = new BoundGrid(QStringLiteral("dbgTit"), *DatTit, {{tr("Status"), QStringLiteral("Status"), overdueInRed},
+    dbgTit = new BoundGrid(FrmTitNames::dbgTit, *DatTit, {{tr("Status"), QStringLiteral("Status"), overdueInRed},
                                                                 {tr("Title"), QStringLiteral("TitleName")}},
                            Panel3D1);
     dbgTit->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
@@ -147,7 +147,7 @@ QWidget *FrmTit::buildListBlock()
 
     // The find button takes its room from the category list, so nothing else moves: the list
     // no longer asks for a width of its own, and the button shows its picture only.
-    CmdTitFind = makeFindButton(QStringLiteral("CmdTitFind"), this, Panel3D1, [this] { onCmdTitFindClicked(); });
+    CmdTitFind = makeFindButton(FrmTitNames::CmdTitFind, this, Panel3D1, [this] { onCmdTitFindClicked(); });
     CmdTitFind->setToolButtonStyle(Qt::ToolButtonIconOnly);
     CmbCat->setSizePolicy(QSizePolicy::Ignored, CmbCat->sizePolicy().verticalPolicy());
 
@@ -169,14 +169,14 @@ QWidget *FrmTit::buildListBlock()
 
 QWidget *FrmTit::buildLetterPanel()
 {
-    PnlLetters = makeGroupingPanel(Panel3D1, QStringLiteral("PnlLetters"));
+    PnlLetters = makeGroupingPanel(Panel3D1, FrmTitNames::PnlLetters);
     auto *layout = new QGridLayout(PnlLetters);
     layout->setContentsMargins(3, 3, 3, 3);
     layout->setSpacing(2);
     for (int index = 0; index < int(CmdLtr.size()); ++index) {
         const QChar letter = QLatin1Char(LetterOfButton[index]);
         auto *button = new QPushButton(letter, PnlLetters);
-        button->setObjectName(QStringLiteral("CmdLtr(%1)").arg(index));
+        button->setObjectName(FrmTitNames::CmdLtr(index));
         button->setFixedSize(24, 22);
         button->setFocusPolicy(Qt::ClickFocus);
         setBackColour(button, NormalColour);
@@ -192,7 +192,7 @@ QLineEdit *FrmTit::makeField(int index, QWidget *parent)
 {
     const TitleFieldDescription &description = TitleFields[index];
     auto *box = new QLineEdit(parent);
-    box->setObjectName(QStringLiteral("TxtTit(%1)").arg(index));
+    box->setObjectName(FrmTitNames::TxtTit(index));
     if (description.maxLength > 0)
         limitCharacters(box, description.maxLength);
     else
@@ -212,7 +212,7 @@ QLineEdit *FrmTit::makeField(int index, QWidget *parent)
 QLabel *FrmTit::makeFieldLabel(int index, QWidget *parent)
 {
     const char *caption = TitleFields[index].caption;
-    QLabel *label = lw::makeFieldLabel(QStringLiteral("LabTit(%1)").arg(index), caption ? tr(caption) : QString(), parent);
+    QLabel *label = lw::makeFieldLabel(FrmTitNames::LabTit(index), caption ? tr(caption) : QString(), parent);
     label->setMinimumWidth(78);
     LabTit[index] = label;
     return label;
@@ -220,7 +220,7 @@ QLabel *FrmTit::makeFieldLabel(int index, QWidget *parent)
 
 QWidget *FrmTit::buildTitlePanel()
 {
-    PnlTit1 = makeGroupingPanel(this, QStringLiteral("PnlTit1"));
+    PnlTit1 = makeGroupingPanel(this, FrmTitNames::PnlTit1);
     auto *layout = new QGridLayout(PnlTit1);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setHorizontalSpacing(4);
@@ -240,7 +240,7 @@ QWidget *FrmTit::buildTitlePanel()
 
 QWidget *FrmTit::buildLoanPanel()
 {
-    PnlTit2 = makeGroupingPanel(this, QStringLiteral("PnlTit2"));
+    PnlTit2 = makeGroupingPanel(this, FrmTitNames::PnlTit2);
     auto *layout = new QGridLayout(PnlTit2);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setHorizontalSpacing(4);
@@ -269,13 +269,13 @@ QWidget *FrmTit::buildLoanPanel()
     layout->addWidget(CmdTitCheckOut.block, 0, 3, 3, 1, Qt::AlignTop);
 
     Label1 = new QLabel(FrmTit::tr("To Check Out:  Select Person, Then Click Check-Out Button"), PnlTit2);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setObjectName(FrmTitNames::Label1);
     QPalette hint = Label1->palette();
     hint.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
     Label1->setPalette(hint);
     layout->addWidget(Label1, 3, 0, 1, 4);
 
-    LstPeo = new BoundList(QStringLiteral("LstPeo"), *people_, QStringLiteral("PeoName"), PnlTit2);
+    LstPeo = new BoundList(FrmTitNames::LstPeo, *people_, QStringLiteral("PeoName"), PnlTit2);
     describeControl(LstPeo, tr("People"), Label1->text());
     layout->addWidget(LstPeo, 4, 0, 1, 4);
     layout->setRowStretch(4, 1);

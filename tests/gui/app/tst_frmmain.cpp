@@ -130,7 +130,7 @@ void TestFrmMain::showingAnOpenWindowAgainBringsTheSameOneForward()
     QWidget *first = main->launcher().show(WorkingWindow::Setup);
     auto *company = first->findChild<QWidget *>(QStringLiteral("TxtCo(1)"));
     QVERIFY(company);
-    QTest::mouseClick(main->findChild<QToolButton *>(QStringLiteral("CSCmd3")), Qt::LeftButton);
+    QTest::mouseClick(main->findChild<QToolButton *>(lw::FrmMainNames::CSCmd3), Qt::LeftButton);
     QCOMPARE(main->launcher().openWindow(WorkingWindow::Setup), first);
     QCOMPARE(first->findChild<QWidget *>(QStringLiteral("TxtCo(1)")), company);
 }
@@ -147,14 +147,14 @@ void TestFrmMain::aWindowClosedByTheUserIsLoadedAfresh()
 
 void TestFrmMain::aboutPanelShowsAtItsPlaceAndCloses()
 {
-    auto *about = main->findChild<QFrame *>(QStringLiteral("PnlAbout"));
+    auto *about = main->findChild<QFrame *>(lw::FrmMainNames::PnlAbout);
     QVERIFY(about);
     QVERIFY(!about->isVisible());
     for (int time = 0; time < 2; ++time) {
-        main->findChild<QAction *>(QStringLiteral("MnuAbout"))->trigger();
+        main->findChild<QAction *>(lw::FrmMainNames::MnuAbout)->trigger();
         QVERIFY(about->isVisible());
         QCOMPARE(about->pos(), QPoint(twipsToPixels(1440, main.get()), twipsToPixels(60, main.get())));
-        QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("CmdAboutClose")), Qt::LeftButton);
+        QTest::mouseClick(about->findChild<QPushButton *>(lw::FrmMainNames::CmdAboutClose), Qt::LeftButton);
         QVERIFY(!about->isVisible());
     }
     QVERIFY(messages->shown().isEmpty());
@@ -188,7 +188,7 @@ void TestFrmMain::everyCaptionHasRoomInItsPanel()
 
 void TestFrmMain::exitEndsTheProgramAtOnce()
 {
-    QTimer::singleShot(0, this, [this] { QTest::mouseClick(main->findChild<QToolButton *>(QStringLiteral("CSCmd5")), Qt::LeftButton); });
+    QTimer::singleShot(0, this, [this] { QTest::mouseClick(main->findChild<QToolButton *>(lw::FrmMainNames::CSCmd5), Qt::LeftButton); });
     QCOMPARE(QCoreApplication::exec(), 0);
 }
 
@@ -215,7 +215,7 @@ void TestFrmMain::startupWithTheDatabaseShowsTheMainWindowCentred()
     QVERIFY(QFile::copy(database->path(), besideProgram));
     QString shownTitle;
     QTimer::singleShot(0, this, [&] {
-        if (const QWidget *shown = lw::test::topLevel(QStringLiteral("FrmMain")))
+        if (const QWidget *shown = lw::test::topLevel(lw::FrmMainNames::Window))
             shownTitle = shown->windowTitle();
         QCoreApplication::exit(0);
     });
@@ -244,7 +244,7 @@ void TestFrmMain::startupWithADamagedFileShowsTheWindowThenSaysSoAndEnds()
     }
     bool mainWindowShown = false;
     QTimer::singleShot(0, this, [&] {
-        mainWindowShown = lw::test::topLevel(QStringLiteral("FrmMain")) != nullptr;
+        mainWindowShown = lw::test::topLevel(lw::FrmMainNames::Window) != nullptr;
     });
     const int status = runLendwise(*qApp);
     QFile::remove(besideProgram);

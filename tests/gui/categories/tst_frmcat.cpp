@@ -137,13 +137,13 @@ void TestFrmCat::click(const QString &button)
 
 void TestFrmCat::select(const QString &description)
 {
-    QVERIFY2(lw::test::clickGridRow(window_.get(), QStringLiteral("dbgCat"), description),
+    QVERIFY2(lw::test::clickGridRow(window_.get(), lw::FrmCatNames::dbgCat, description),
              qPrintable(QStringLiteral("no row ") + description));
 }
 
 void TestFrmCat::type(const QString &text)
 {
-    lw::test::retype(window_->findChild<QLineEdit *>(QStringLiteral("TxtCat")), text);
+    lw::test::retype(window_->findChild<QLineEdit *>(lw::FrmCatNames::TxtCat), text);
 }
 
 // Steps of a scenario: a button's role ("Add"), "Select:<row>", "Type:<text>", "Answer:No".
@@ -162,7 +162,7 @@ QStringList TestFrmCat::stored()
 
 QStringList TestFrmCat::listed()
 {
-    return lw::test::gridRows(window_.get(), QStringLiteral("dbgCat"));
+    return lw::test::gridRows(window_.get(), lw::FrmCatNames::dbgCat);
 }
 
 QColor TestFrmCat::panel(const QString &name) const
@@ -173,9 +173,9 @@ QColor TestFrmCat::panel(const QString &name) const
 void TestFrmCat::controlsCarryTheirNamesCaptionsAndTabOrder()
 {
     openWindow();
-    QCOMPARE(window_->objectName(), QStringLiteral("FrmCat"));
+    QCOMPARE(window_->objectName(), lw::FrmCatNames::Window);
     QCOMPARE(window_->windowTitle(), QStringLiteral("  Categories "));
-    auto *grid = window_->findChild<QTableView *>(QStringLiteral("dbgCat"));
+    auto *grid = window_->findChild<QTableView *>(lw::FrmCatNames::dbgCat);
     QVERIFY(grid);
     QCOMPARE(grid->model()->columnCount(), 1);
     QCOMPARE(grid->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("CatDesc"));
@@ -192,27 +192,27 @@ void TestFrmCat::controlsCarryTheirNamesCaptionsAndTabOrder()
         QCOMPARE(captionPanel->text(), caption);
         QCOMPARE(lw::backColour(captionPanel), lw::NormalColour);
     }
-    QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+    QCOMPARE(window_->findChild<QLabel *>(lw::FrmCatNames::Label1)->text(),
              QStringLiteral("To add a category, click ADD, type the description and click SAVE. To edit, click on the "
                             "category in the list, click EDIT, make the change and click SAVE. Changes in spelling, etc "
                             "will automatically update the titles table. Warning. If you delete a category, all titles "
                             "under that catgegory will also be automatically deleted. "));
 
     // Tab order while adding: Add, the description, the loan days, Save; the other buttons are no tab stops.
-    click(QStringLiteral("CmdCatAdd"));
-    window_->findChild<QWidget *>(QStringLiteral("CmdCatAdd"))->setFocus();
+    click(lw::FrmCatNames::CmdCatAdd);
+    window_->findChild<QWidget *>(lw::FrmCatNames::CmdCatAdd)->setFocus();
     QStringList visited;
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(visited, (QStringList{QStringLiteral("TxtCat"), QStringLiteral("TxtCatDays"), QStringLiteral("CmdCatSave")}));
+    QCOMPARE(visited, (QStringList{lw::FrmCatNames::TxtCat, lw::FrmCatNames::TxtCatDays, lw::FrmCatNames::CmdCatSave}));
     type(QStringLiteral("Videos"));
-    click(QStringLiteral("CmdCatSave"));
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdCatAdd"));
-    window_->findChild<QWidget *>(QStringLiteral("CmdCatSave"))->setFocus();
+    click(lw::FrmCatNames::CmdCatSave);
+    QCOMPARE(QApplication::focusWidget()->objectName(), lw::FrmCatNames::CmdCatAdd);
+    window_->findChild<QWidget *>(lw::FrmCatNames::CmdCatSave)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("dbgCat"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), lw::FrmCatNames::dbgCat);
 }
 
 void TestFrmCat::listIsOrderedByDescriptionWithoutRegardToCase()
@@ -220,7 +220,7 @@ void TestFrmCat::listIsOrderedByDescriptionWithoutRegardToCase()
     setCategories({QStringLiteral("cherry"), QStringLiteral("Apple"), QStringLiteral("banana")});
     openWindow();
     QCOMPARE(listed(), (QStringList{QStringLiteral("Apple"), QStringLiteral("banana"), QStringLiteral("cherry")}));
-    QCOMPARE(window_->findChild<QLineEdit *>(QStringLiteral("TxtCat"))->text(), QStringLiteral("Apple"));
+    QCOMPARE(window_->findChild<QLineEdit *>(lw::FrmCatNames::TxtCat)->text(), QStringLiteral("Apple"));
 
     // A saved row joins the end of the list; the list is read again, in order, after a Cancel.
     for (const QString &step : {QStringLiteral("Add"), QStringLiteral("Type:Aardvark"), QStringLiteral("Save")})
@@ -324,7 +324,7 @@ void TestFrmCat::recordOperationsAndTheirRefusals()
         QCOMPARE(shown.caption, QStringLiteral("ABC Company"));
     QCOMPARE(int(lw::globals().CatMode), mode);
     QCOMPARE(stored(), storedAfter);
-    QCOMPARE(window_->findChild<QTableView *>(QStringLiteral("dbgCat"))->isEnabled(), mode == lw::EditModeBrowse);
+    QCOMPARE(window_->findChild<QTableView *>(lw::FrmCatNames::dbgCat)->isEnabled(), mode == lw::EditModeBrowse);
     QVERIFY(window_->isVisible());
 }
 
@@ -333,15 +333,15 @@ void TestFrmCat::descriptionTakesAtMostTwentyFiveCharacters()
     openWindow();
     perform(QStringLiteral("Add"));
     type(QString(30, QLatin1Char('x')));
-    QCOMPARE(window_->findChild<QLineEdit *>(QStringLiteral("TxtCat"))->text(), QString(25, QLatin1Char('x')));
+    QCOMPARE(window_->findChild<QLineEdit *>(lw::FrmCatNames::TxtCat)->text(), QString(25, QLatin1Char('x')));
 }
 
 void TestFrmCat::descriptionRefusesTypingWhileBrowsing()
 {
     openWindow();
-    auto *box = window_->findChild<QLineEdit *>(QStringLiteral("TxtCat"));
+    auto *box = window_->findChild<QLineEdit *>(lw::FrmCatNames::TxtCat);
     QTest::mouseClick(box, Qt::LeftButton);
-    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdCatEdit"));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), lw::FrmCatNames::CmdCatEdit);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zz"));
     QCOMPARE(box->text(), QStringLiteral("All Categories"));
     QVERIFY(messages_->shown().isEmpty());
@@ -361,7 +361,7 @@ void TestFrmCat::renameReachesEveryTitleOfTheOldDescription()
     QCOMPARE(db_->scalar(titlesOf, {QStringLiteral("Novels")}).toInt(), 2);
     QCOMPARE(db_->scalar(titlesOf, {QStringLiteral("Books")}).toInt(), 0);
     QCOMPARE(db_->scalar(titlesOf, {QStringLiteral("Music")}).toInt(), 1);
-    QCOMPARE(window_->findChild<QLineEdit *>(QStringLiteral("TxtCat"))->text(), QStringLiteral("Novels"));
+    QCOMPARE(window_->findChild<QLineEdit *>(lw::FrmCatNames::TxtCat)->text(), QStringLiteral("Novels"));
     QVERIFY(listed().contains(QStringLiteral("Novels")));
 }
 
@@ -377,7 +377,7 @@ void TestFrmCat::deleteTakesTheCategoryTitlesWithIt()
     QCOMPARE(db_->scalar(QStringLiteral("SELECT group_concat(TitleName) FROM Tit")).toString(), QStringLiteral("Kind of Blue"));
     // The list is read again and stands on its first row.
     QCOMPARE(listed(), (QStringList{QStringLiteral("All Categories"), QStringLiteral("Music")}));
-    QCOMPARE(window_->findChild<QLineEdit *>(QStringLiteral("TxtCat"))->text(), QStringLiteral("All Categories"));
+    QCOMPARE(window_->findChild<QLineEdit *>(lw::FrmCatNames::TxtCat)->text(), QStringLiteral("All Categories"));
 }
 
 void TestFrmCat::descriptionAlreadyOnFileInOtherCaseIsRefused_data()
@@ -395,7 +395,7 @@ void TestFrmCat::descriptionAlreadyOnFileInOtherCaseIsRefused()
     openWindow();
     for (const QString &step : steps)
         perform(step);
-    auto *box = window_->findChild<QLineEdit *>(QStringLiteral("TxtCat"));
+    auto *box = window_->findChild<QLineEdit *>(lw::FrmCatNames::TxtCat);
     const QString typed = box->text();
     perform(QStringLiteral("Save"));
 
@@ -409,7 +409,7 @@ void TestFrmCat::descriptionAlreadyOnFileInOtherCaseIsRefused()
     QCOMPARE(stored(), Delivered);
 
     // The list stays locked: a click in it cannot drop what was typed.
-    auto *list = window_->findChild<QTableView *>(QStringLiteral("dbgCat"));
+    auto *list = window_->findChild<QTableView *>(lw::FrmCatNames::dbgCat);
     QVERIFY(!list->isEnabled());
     select(QStringLiteral("Books"));
     QCOMPARE(box->text(), typed);
@@ -441,7 +441,7 @@ void TestFrmCat::deletingTheLastRowEmptiesListAndBox()
     QCOMPARE(messages_->shown().size(), 1);
     QVERIFY(stored().isEmpty());
     QVERIFY(listed().isEmpty());
-    QCOMPARE(window_->findChild<QLineEdit *>(QStringLiteral("TxtCat"))->text(), QString());
+    QCOMPARE(window_->findChild<QLineEdit *>(lw::FrmCatNames::TxtCat)->text(), QString());
     messages_->clear();
     perform(QStringLiteral("Delete"));
     QCOMPARE(messages_->described(), QStringList{notice(NoCurrentRecord)});
@@ -451,23 +451,23 @@ void TestFrmCat::enterWalksFromDescriptionToSaveAndLightsIt()
 {
     openWindow();
     perform(QStringLiteral("Add"));
-    auto *box = window_->findChild<QLineEdit *>(QStringLiteral("TxtCat"));
+    auto *box = window_->findChild<QLineEdit *>(lw::FrmCatNames::TxtCat);
     QTRY_COMPARE(QApplication::focusWidget(), box);
     QTest::keyClicks(box, QStringLiteral("Videos"));
     QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("TxtCatDays"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), lw::FrmCatNames::TxtCatDays);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdCatSave"));
-    QCOMPARE(panel(QStringLiteral("PnlCatSave")), lw::HighlightColour);
-    QCOMPARE(panel(QStringLiteral("PnlCatAdd")), lw::NormalColour);
+    QCOMPARE(QApplication::focusWidget()->objectName(), lw::FrmCatNames::CmdCatSave);
+    QCOMPARE(panel(lw::FrmCatNames::PnlCatSave), lw::HighlightColour);
+    QCOMPARE(panel(lw::FrmCatNames::PnlCatAdd), lw::NormalColour);
     QCOMPARE(box->text(), QStringLiteral("Videos"));
     QVERIFY(!stored().contains(QStringLiteral("Videos")));
 
     // Enter on Save presses it.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(stored().contains(QStringLiteral("Videos")));
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdCatAdd"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), lw::FrmCatNames::CmdCatAdd);
     QVERIFY(messages_->shown().isEmpty());
 }
 
@@ -475,7 +475,7 @@ void TestFrmCat::captionPanelsMarkTheOperationUnderWay()
 {
     openWindow();
     perform(QStringLiteral("Add"));
-    QCOMPARE(panel(QStringLiteral("PnlCatAdd")), lw::HighlightColour);
+    QCOMPARE(panel(lw::FrmCatNames::PnlCatAdd), lw::HighlightColour);
     perform(QStringLiteral("Type:Videos"));
     perform(QStringLiteral("Save"));
     for (const char *name : {"PnlCatAdd", "PnlCatEdit", "PnlCatSave"})
@@ -483,7 +483,7 @@ void TestFrmCat::captionPanelsMarkTheOperationUnderWay()
 
     perform(QStringLiteral("Select:Books"));
     perform(QStringLiteral("Edit"));
-    QCOMPARE(panel(QStringLiteral("PnlCatEdit")), lw::HighlightColour);
+    QCOMPARE(panel(lw::FrmCatNames::PnlCatEdit), lw::HighlightColour);
     perform(QStringLiteral("Cancel"));
     for (const char *name : {"PnlCatAdd", "PnlCatEdit", "PnlCatSave"})
         QCOMPARE(panel(QString::fromLatin1(name)), lw::NormalColour);
@@ -494,7 +494,7 @@ void TestFrmCat::peopleWindowLoadPutsAddingBackToBrowsing()
     openWindow();
     perform(QStringLiteral("Add"));
     perform(QStringLiteral("Type:Videos"));
-    QCOMPARE(panel(QStringLiteral("PnlCatAdd")), lw::HighlightColour);
+    QCOMPARE(panel(lw::FrmCatNames::PnlCatAdd), lw::HighlightColour);
     {
         lw::FrmPeo people;
         QCOMPARE(int(lw::globals().CatMode), int(lw::EditModeBrowse));
@@ -503,9 +503,9 @@ void TestFrmCat::peopleWindowLoadPutsAddingBackToBrowsing()
     QApplication::setActiveWindow(window_.get());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     // Add, back at browse, loses the focus: its panel goes back to rest.
-    window_->findChild<QWidget *>(QStringLiteral("CmdCatAdd"))->setFocus();
+    window_->findChild<QWidget *>(lw::FrmCatNames::CmdCatAdd)->setFocus();
     perform(QStringLiteral("Save"));
-    QCOMPARE(panel(QStringLiteral("PnlCatAdd")), lw::NormalColour);
+    QCOMPARE(panel(lw::FrmCatNames::PnlCatAdd), lw::NormalColour);
     QCOMPARE(messages_->described(), QStringList{notice(NothingToSave)});
     QCOMPARE(stored(), Delivered);
     perform(QStringLiteral("Cancel"));
@@ -549,9 +549,9 @@ void TestFrmCat::aCategoryKeepsItsOwnLoanPeriodOrNone()
     db_->execute(QStringLiteral("UPDATE Cat SET CatDays = 30 WHERE CatDesc = 'Books'"));
     openWindow();
     select(QStringLiteral("Books"));
-    QCOMPARE(window_->findChild<QLineEdit *>(QStringLiteral("TxtCatDays"))->text(), QStringLiteral("30"));
+    QCOMPARE(window_->findChild<QLineEdit *>(lw::FrmCatNames::TxtCatDays)->text(), QStringLiteral("30"));
     perform(QStringLiteral("Edit"));
-    lw::test::retype(window_->findChild<QLineEdit *>(QStringLiteral("TxtCatDays")), typed);
+    lw::test::retype(window_->findChild<QLineEdit *>(lw::FrmCatNames::TxtCatDays), typed);
     perform(QStringLiteral("Save"));
 
     QVERIFY(messages_->shown().isEmpty());

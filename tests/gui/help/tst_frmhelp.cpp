@@ -124,7 +124,7 @@ private:
     QImage shownPicture() const { return control<QLabel>("ImgHelp")->pixmap().toImage(); }
     QImage heldPicture(int index) const
     {
-        return window->findChild<QLabel *>(QStringLiteral("ImgHold(%1)").arg(index))->pixmap().toImage();
+        return window->findChild<QLabel *>(lw::FrmHelpNames::ImgHold(index))->pixmap().toImage();
     }
     void showAndActivate()
     {
@@ -186,7 +186,7 @@ void TestFrmHelp::openingShowsCategoriesWithItsPictureNameAndText()
         QCOMPARE(list()->item(i)->data(Qt::UserRole).toInt(), i);
         QCOMPARE(globals().HelpTopics[static_cast<std::size_t>(i)], names[i]);
         QVERIFY(!globals().HelpTexts[static_cast<std::size_t>(i)].isEmpty());
-        QVERIFY(window->findChild<QLabel *>(QStringLiteral("ImgHold(%1)").arg(i))->isHidden());
+        QVERIFY(window->findChild<QLabel *>(lw::FrmHelpNames::ImgHold(i))->isHidden());
     }
 
     QCOMPARE(list()->selectedItems().size(), 1);
@@ -320,20 +320,20 @@ void TestFrmHelp::closingAndOpeningAgainSelectsCategoriesAgain()
 
     QPointer<QWidget> first = launcher.show(WorkingWindow::Help);
     QVERIFY(first);
-    auto *firstList = first->findChild<QListWidget *>(QStringLiteral("LstHelp"));
+    auto *firstList = first->findChild<QListWidget *>(lw::FrmHelpNames::LstHelp);
     firstList->setCurrentRow(3);
-    QCOMPARE(first->findChild<QLabel *>(QStringLiteral("LabTopic"))->text(), QStringLiteral("Setup"));
+    QCOMPARE(first->findChild<QLabel *>(lw::FrmHelpNames::LabTopic)->text(), QStringLiteral("Setup"));
 
-    QTest::mouseClick(first->findChild<QToolButton *>(QStringLiteral("CmdHelpExit")), Qt::LeftButton);
+    QTest::mouseClick(first->findChild<QToolButton *>(lw::FrmHelpNames::CmdHelpExit), Qt::LeftButton);
     QTRY_VERIFY(first.isNull());
 
     QWidget *second = launcher.show(WorkingWindow::Help);
     QVERIFY(second);
-    auto *secondList = second->findChild<QListWidget *>(QStringLiteral("LstHelp"));
+    auto *secondList = second->findChild<QListWidget *>(lw::FrmHelpNames::LstHelp);
     QCOMPARE(secondList->count(), 6);
     QCOMPARE(secondList->currentRow(), 0);
-    QCOMPARE(second->findChild<QLabel *>(QStringLiteral("LabTopic"))->text(), QStringLiteral("Categories"));
-    QCOMPARE(second->findChild<QPlainTextEdit *>(QStringLiteral("TxtDiscuss"))->toPlainText(), globals().HelpTexts[0]);
+    QCOMPARE(second->findChild<QLabel *>(lw::FrmHelpNames::LabTopic)->text(), QStringLiteral("Categories"));
+    QCOMPARE(second->findChild<QPlainTextEdit *>(lw::FrmHelpNames::TxtDiscuss)->toPlainText(), globals().HelpTexts[0]);
 }
 
 void TestFrmHelp::everyTextIsOneParagraphThatBreaksAtBlanks_data()

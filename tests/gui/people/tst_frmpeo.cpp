@@ -155,13 +155,13 @@ void TestFrmPeo::click(const QString &button)
 void TestFrmPeo::select(const QString &person)
 {
     const int row = int(listed().indexOf(person));
-    QVERIFY2(row >= 0 && lw::test::clickGridCell(window_.get(), QStringLiteral("dbgPeo"), row),
+    QVERIFY2(row >= 0 && lw::test::clickGridCell(window_.get(), lw::FrmPeoNames::dbgPeo, row),
              qPrintable(QStringLiteral("no row ") + person));
 }
 
 void TestFrmPeo::type(int field, const QString &text)
 {
-    lw::test::retype(box(QStringLiteral("TxtPeo(%1)").arg(field)), text);
+    lw::test::retype(box(lw::FrmPeoNames::TxtPeo(field)), text);
 }
 
 // Steps of a scenario: a button's role ("Add"), "Select:<first|last>", "Type<field>:<text>", "Answer:No".
@@ -185,28 +185,28 @@ QStringList TestFrmPeo::stored()
 
 QStringList TestFrmPeo::listed()
 {
-    return lw::test::gridRows(window_.get(), QStringLiteral("dbgPeo"), {0, 1});
+    return lw::test::gridRows(window_.get(), lw::FrmPeoNames::dbgPeo, {0, 1});
 }
 
 void TestFrmPeo::controlsCarryTheirNamesCaptionsAndTabOrder()
 {
     addPeople();
     openWindow();
-    QCOMPARE(window_->objectName(), QStringLiteral("FrmPeo"));
+    QCOMPARE(window_->objectName(), lw::FrmPeoNames::Window);
     QCOMPARE(window_->windowTitle(), QStringLiteral("  People "));
-    const QAbstractItemModel *grid = window_->findChild<QTableView *>(QStringLiteral("dbgPeo"))->model();
+    const QAbstractItemModel *grid = window_->findChild<QTableView *>(lw::FrmPeoNames::dbgPeo)->model();
     QCOMPARE(grid->columnCount(), 2);
     QCOMPARE(grid->headerData(0, Qt::Horizontal).toString(), QStringLiteral("First Name"));
     QCOMPARE(grid->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Last Name"));
-    QVERIFY(box(QStringLiteral("TxtPeoID"))->isHidden());
-    QCOMPARE(box(QStringLiteral("TxtPeoID"))->text(), QString::number(idOf(QStringLiteral("Zoe|Adams"))));
+    QVERIFY(box(lw::FrmPeoNames::TxtPeoID)->isHidden());
+    QCOMPARE(box(lw::FrmPeoNames::TxtPeoID)->text(), QString::number(idOf(QStringLiteral("Zoe|Adams"))));
     const QStringList captions{QStringLiteral(" First name"), QStringLiteral(" Lst Name"), QStringLiteral("Phone"),
                                QStringLiteral("Room"), QString(), QStringLiteral("Badge")};
     for (int i = 0; i < 6; ++i) {
-        QLineEdit *field = box(QStringLiteral("TxtPeo(%1)").arg(i));
+        QLineEdit *field = box(lw::FrmPeoNames::TxtPeo(i));
         QVERIFY2(field, qPrintable(QString::number(i)));
         QCOMPARE(field->maxLength(), QLineEdit().maxLength());
-        QCOMPARE(window_->findChild<QLabel *>(QStringLiteral("LabPeo(%1)").arg(i))->text(), captions.at(i));
+        QCOMPARE(window_->findChild<QLabel *>(lw::FrmPeoNames::LabPeo(i))->text(), captions.at(i));
     }
     const QList<QPair<QString, QString>> buttons{{QStringLiteral("Add"), QStringLiteral("Add")},
                                                  {QStringLiteral("Edit"), QStringLiteral("Edit")},
@@ -223,7 +223,7 @@ void TestFrmPeo::controlsCarryTheirNamesCaptionsAndTabOrder()
 
     // While adding: Add, the six fields in order, Save.
     perform(QStringLiteral("Add"));
-    window_->findChild<QWidget *>(QStringLiteral("CmdPeoAdd"))->setFocus();
+    window_->findChild<QWidget *>(lw::FrmPeoNames::CmdPeoAdd)->setFocus();
     QStringList visited;
     for (int i = 0; i < 7; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -249,7 +249,7 @@ void TestFrmPeo::labelsOfTheUserFieldsComeFromTheSettingsRow()
     openWindow();
     QStringList shown;
     for (int i = 2; i < 6; ++i)
-        shown.append(window_->findChild<QLabel *>(QStringLiteral("LabPeo(%1)").arg(i))->text());
+        shown.append(window_->findChild<QLabel *>(lw::FrmPeoNames::LabPeo(i))->text());
     QCOMPARE(shown, labels);
     QVERIFY(messages_->shown().isEmpty());
 }
@@ -267,7 +267,7 @@ void TestFrmPeo::listIsInStoreOrderUntilTheFirstCancel()
     perform(QStringLiteral("Cancel"));
     QCOMPARE(listed(), nameOrder);
     QCOMPARE(box(QStringLiteral("TxtPeo(0)"))->text(), QStringLiteral("anna"));
-    QCOMPARE(window_->findChild<lw::store::DataControl *>(QStringLiteral("DatPeo"))->recordSource().wording,
+    QCOMPARE(window_->findChild<lw::store::DataControl *>(lw::FrmPeoNames::DatPeo)->recordSource().wording,
              QStringLiteral("Select * From Peo Order by PeoLname, PeoFname"));
     perform(QStringLiteral("Select:Amy|Zimmer"));
     perform(QStringLiteral("Edit"));
@@ -344,7 +344,7 @@ void TestFrmPeo::recordOperationsAndTheirRefusals()
         QCOMPARE(shown.caption, QStringLiteral("ABC Company"));
     QCOMPARE(int(lw::globals().PeoMode), mode);
     QCOMPARE(stored(), storedAfter);
-    QCOMPARE(window_->findChild<QTableView *>(QStringLiteral("dbgPeo"))->isEnabled(), mode == lw::EditModeBrowse);
+    QCOMPARE(window_->findChild<QTableView *>(lw::FrmPeoNames::dbgPeo)->isEnabled(), mode == lw::EditModeBrowse);
     QVERIFY(window_->isVisible());
 }
 
@@ -369,13 +369,13 @@ void TestFrmPeo::numberShownAtAddIsTheOneStored()
         db_->execute(QStringLiteral("DELETE FROM Peo WHERE PeoID = 3"));
     openWindow();
     perform(QStringLiteral("Add"));
-    QCOMPARE(box(QStringLiteral("TxtPeoID"))->text(), QString::number(expected));
+    QCOMPARE(box(lw::FrmPeoNames::TxtPeoID)->text(), QString::number(expected));
     type(0, QStringLiteral("Ann"));
     type(1, QStringLiteral("Lee"));
     perform(QStringLiteral("Save"));
 
     QCOMPARE(idOf(QStringLiteral("Ann|Lee")), expected);
-    QCOMPARE(box(QStringLiteral("TxtPeoID"))->text(), QString::number(expected));
+    QCOMPARE(box(lw::FrmPeoNames::TxtPeoID)->text(), QString::number(expected));
 }
 
 void TestFrmPeo::saveLeavesTheListUnreadAndLightsAdd()
@@ -385,24 +385,24 @@ void TestFrmPeo::saveLeavesTheListUnreadAndLightsAdd()
     perform(QStringLiteral("Add"));
     perform(QStringLiteral("Cancel")); // the list is now in name order
     perform(QStringLiteral("Add"));
-    QCOMPARE(colour(QStringLiteral("PnlPeoAdd")), lw::HighlightColour);
+    QCOMPARE(colour(lw::FrmPeoNames::PnlPeoAdd), lw::HighlightColour);
     type(0, QStringLiteral("Aaron"));
     type(1, QStringLiteral("Aardvark"));
     perform(QStringLiteral("Save"));
 
     QCOMPARE(listed().last(), QStringLiteral("Aaron|Aardvark"));
     QCOMPARE(box(QStringLiteral("TxtPeo(1)"))->text(), QStringLiteral("Aardvark"));
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdPeoAdd"));
-    QCOMPARE(colour(QStringLiteral("PnlPeoAdd")), lw::HighlightColour);
-    QCOMPARE(colour(QStringLiteral("PnlPeoSave")), lw::NormalColour);
-    QCOMPARE(colour(QStringLiteral("PnlPeoEdit")), lw::NormalColour);
-    QVERIFY(window_->findChild<QTableView *>(QStringLiteral("dbgPeo"))->isEnabled());
+    QCOMPARE(QApplication::focusWidget()->objectName(), lw::FrmPeoNames::CmdPeoAdd);
+    QCOMPARE(colour(lw::FrmPeoNames::PnlPeoAdd), lw::HighlightColour);
+    QCOMPARE(colour(lw::FrmPeoNames::PnlPeoSave), lw::NormalColour);
+    QCOMPARE(colour(lw::FrmPeoNames::PnlPeoEdit), lw::NormalColour);
+    QVERIFY(window_->findChild<QTableView *>(lw::FrmPeoNames::dbgPeo)->isEnabled());
 
     // Add, at rest, is lit only while it holds the focus.
-    window_->findChild<QWidget *>(QStringLiteral("dbgPeo"))->setFocus();
-    QCOMPARE(colour(QStringLiteral("PnlPeoAdd")), lw::NormalColour);
+    window_->findChild<QWidget *>(lw::FrmPeoNames::dbgPeo)->setFocus();
+    QCOMPARE(colour(lw::FrmPeoNames::PnlPeoAdd), lw::NormalColour);
     perform(QStringLiteral("Edit"));
-    QCOMPARE(colour(QStringLiteral("PnlPeoEdit")), lw::HighlightColour);
+    QCOMPARE(colour(lw::FrmPeoNames::PnlPeoEdit), lw::HighlightColour);
     perform(QStringLiteral("Cancel"));
     for (const char *name : {"PnlPeoAdd", "PnlPeoEdit", "PnlPeoSave", "PnlPeoCancel"})
         QCOMPARE(colour(QString::fromLatin1(name)), lw::NormalColour);
@@ -454,7 +454,7 @@ void TestFrmPeo::deletingTheLastPersonEmptiesListAndNumber()
 
     QVERIFY(stored().isEmpty());
     QVERIFY(listed().isEmpty());
-    QCOMPARE(box(QStringLiteral("TxtPeoID"))->text(), QString());
+    QCOMPARE(box(lw::FrmPeoNames::TxtPeoID)->text(), QString());
     QCOMPARE(box(QStringLiteral("TxtPeo(1)"))->text(), QString());
     messages_->clear();
     perform(QStringLiteral("Delete"));
@@ -495,14 +495,14 @@ void TestFrmPeo::tooLongValueIsRefusedWithTheStoreSentence()
     QVERIFY2(messages_->last().text.contains(QStringLiteral("at most %1 characters").arg(width)),
              qPrintable(messages_->last().text));
     QCOMPARE(int(lw::globals().PeoMode), mode);
-    QCOMPARE(box(QStringLiteral("TxtPeo(%1)").arg(field))->text(), tooLong);
+    QCOMPARE(box(lw::FrmPeoNames::TxtPeo(field))->text(), tooLong);
     QCOMPARE(stored(), Stored);
 
     // The list stays locked: a click in it cannot drop what was typed.
-    auto *list = window_->findChild<QTableView *>(QStringLiteral("dbgPeo"));
+    auto *list = window_->findChild<QTableView *>(lw::FrmPeoNames::dbgPeo);
     QVERIFY(!list->isEnabled());
     select(listed().constLast());
-    QCOMPARE(box(QStringLiteral("TxtPeo(%1)").arg(field))->text(), tooLong);
+    QCOMPARE(box(lw::FrmPeoNames::TxtPeo(field))->text(), tooLong);
     QCOMPARE(int(lw::globals().PeoMode), mode);
 
     // Shortened, it saves, and the list is free again.
@@ -519,18 +519,18 @@ void TestFrmPeo::enterWalksTheSixFieldsToSaveAndLightsIt()
     openWindow();
     perform(QStringLiteral("Add"));
     for (int i = 0; i < 6; ++i) {
-        QLineEdit *field = box(QStringLiteral("TxtPeo(%1)").arg(i));
+        QLineEdit *field = box(lw::FrmPeoNames::TxtPeo(i));
         QTRY_COMPARE(QApplication::focusWidget(), field);
-        QCOMPARE(colour(QStringLiteral("LabPeo(%1)").arg(i)), lw::HighlightColour);
+        QCOMPARE(colour(lw::FrmPeoNames::LabPeo(i)), lw::HighlightColour);
         if (i > 0)
-            QCOMPARE(colour(QStringLiteral("LabPeo(%1)").arg(i - 1)), lw::NormalColour);
+            QCOMPARE(colour(lw::FrmPeoNames::LabPeo(i - 1)), lw::NormalColour);
         QTest::keyClicks(field, QStringLiteral("v%1").arg(i));
         QTest::keyClick(field, Qt::Key_Return);
     }
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdPeoSave"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), lw::FrmPeoNames::CmdPeoSave);
     QCOMPARE(colour(QStringLiteral("LabPeo(5)")), lw::NormalColour);
-    QCOMPARE(colour(QStringLiteral("PnlPeoSave")), lw::HighlightColour);
-    QCOMPARE(colour(QStringLiteral("PnlPeoAdd")), lw::NormalColour);
+    QCOMPARE(colour(lw::FrmPeoNames::PnlPeoSave), lw::HighlightColour);
+    QCOMPARE(colour(lw::FrmPeoNames::PnlPeoAdd), lw::NormalColour);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(db_->scalar(QStringLiteral("SELECT PeoFname || PeoLname || PeoT1 || PeoT2 || PeoT3 || PeoT4 FROM Peo")).toString(),
@@ -544,7 +544,7 @@ void TestFrmPeo::fieldsRefuseTypingWhileBrowsing()
     openWindow();
     QLineEdit *field = box(QStringLiteral("TxtPeo(3)"));
     QTest::mouseClick(field, Qt::LeftButton);
-    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdPeoEdit"));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), lw::FrmPeoNames::CmdPeoEdit);
     QCOMPARE(colour(QStringLiteral("LabPeo(3)")), lw::NormalColour);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("zz"));
     QCOMPARE(field->text(), QString());
@@ -564,7 +564,7 @@ void TestFrmPeo::deleteAfterAnotherLoadGuardsThePersonOnFile()
     perform(QStringLiteral("Delete"));
     QCOMPARE(messages_->described(), QStringList{stop(OneTitleOut)});
     QCOMPARE(stored(), Stored);
-    QCOMPARE(box(QStringLiteral("TxtPeoID"))->text(), QString::number(zoe));
+    QCOMPARE(box(lw::FrmPeoNames::TxtPeoID)->text(), QString::number(zoe));
 }
 
 void TestFrmPeo::editAfterAnotherLoadStartsFromThePersonOnFile()
@@ -656,7 +656,7 @@ void TestFrmPeo::foundPersonBecomesCurrent()
     db_->addPerson(QStringLiteral("Zoë"), QStringLiteral("Ängström"), {{QStringLiteral("PeoT3"), QStringLiteral("Desk 2")}});
     openWindow();
     db_->addPerson(QStringLiteral("Kim"), QStringLiteral("Late"));
-    click(QStringLiteral("CmdPeoFind"));
+    click(lw::FrmPeoNames::CmdPeoFind);
     auto *find = window_->findChild<QWidget *>(QStringLiteral("FrmFind"));
     QVERIFY(find && find->isVisible());
     auto *text = find->findChild<QLineEdit *>(QStringLiteral("TxtFind"));
@@ -674,7 +674,7 @@ void TestFrmPeo::foundPersonBecomesCurrent()
     QTest::keyClick(text, Qt::Key_Return);
 
     QCOMPARE(box(QStringLiteral("TxtPeo(0)"))->text(), current);
-    QCOMPARE(box(QStringLiteral("TxtPeoID"))->text().toLongLong(),
+    QCOMPARE(box(lw::FrmPeoNames::TxtPeoID)->text().toLongLong(),
              db_->scalar(QStringLiteral("SELECT PeoID FROM Peo WHERE PeoFname = ?"), {current}).toLongLong());
     QVERIFY(messages_->shown().isEmpty());
 }

@@ -195,7 +195,7 @@ void TestFrmDef::dayCountKeepsTheEditingKeysOfEveryBox_data()
     QTest::addColumn<QList<Qt::Key>>("keys");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("focus");
-    const QString days = QStringLiteral("TxtDefNumDays");
+    const QString days = lw::FrmDefNames::TxtDefNumDays;
     QTest::newRow("Home, then Delete") << QList<Qt::Key>{Qt::Key_Home, Qt::Key_Delete} << QStringLiteral("23") << days;
     QTest::newRow("Delete empties the box")
         << QList<Qt::Key>{Qt::Key_Home, Qt::Key_Delete, Qt::Key_Delete, Qt::Key_Delete} << QString() << days;

@@ -91,7 +91,7 @@ void TestFrmStats::opensOnAnEmptyLibraryWithoutAMessage()
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QCOMPARE(window_->windowTitle(), QStringLiteral("Statistics"));
     QVERIFY(messages_->shown().isEmpty());
-    QVERIFY(rows(QStringLiteral("dbgTopTitles")).isEmpty());
+    QVERIFY(rows(lw::FrmStatsNames::dbgTopTitles).isEmpty());
     for (const char *chart : {"chtLoansByMonth", "chtByCategory"})
         QVERIFY(!window_->findChild<QChartView *>(QLatin1String(chart))->accessibleName().isEmpty());
 }
@@ -104,11 +104,11 @@ void TestFrmStats::showsTheRankingsAndTellsTheNumbersBehindEachChart()
 
     window_ = std::make_unique<FrmStats>();
 
-    QCOMPARE(window_->findChild<QTableView *>(QStringLiteral("dbgTopTitles"))->model()->headerData(0, Qt::Horizontal).toString(),
+    QCOMPARE(window_->findChild<QTableView *>(lw::FrmStatsNames::dbgTopTitles)->model()->headerData(0, Qt::Horizontal).toString(),
              QStringLiteral("Title"));
-    QCOMPARE(rows(QStringLiteral("dbgTopTitles")), (QStringList{"Walden|2", "Atlas|1"}));
-    QCOMPARE(rows(QStringLiteral("dbgTopPeople")), QStringList{"Ann Lee|3|1"});
-    const QString months = window_->findChild<QChartView *>(QStringLiteral("chtLoansByMonth"))->accessibleDescription();
+    QCOMPARE(rows(lw::FrmStatsNames::dbgTopTitles), (QStringList{"Walden|2", "Atlas|1"}));
+    QCOMPARE(rows(lw::FrmStatsNames::dbgTopPeople), QStringList{"Ann Lee|3|1"});
+    const QString months = window_->findChild<QChartView *>(lw::FrmStatsNames::chtLoansByMonth)->accessibleDescription();
     QVERIFY2(months.contains(QStringLiteral("Nov 2026: 1 loans, 1 returned late")), qPrintable(months));
     QVERIFY2(months.contains(QStringLiteral("Dec 2026: 2 loans, 1 returned late")), qPrintable(months));
     QVERIFY(months.contains(QStringLiteral("Jan 2026: 0 loans, 0 returned late")));
@@ -123,7 +123,7 @@ void TestFrmStats::categoryNamesShowAsWrittenNotAsMarkup()
 
     window_ = std::make_unique<FrmStats>();
 
-    const QChartView *view = window_->findChild<QChartView *>(QStringLiteral("chtByCategory"));
+    const QChartView *view = window_->findChild<QChartView *>(lw::FrmStatsNames::chtByCategory);
     auto *axis = qobject_cast<QBarCategoryAxis *>(view->chart()->axes(Qt::Horizontal).value(0));
     QVERIFY(axis);
     QVERIFY2(axis->categories().contains(name.toHtmlEscaped()), qPrintable(axis->categories().join(QLatin1Char(','))));
@@ -134,11 +134,11 @@ void TestFrmStats::refreshReadsWhatWasLentSinceItOpened()
 {
     window_ = std::make_unique<FrmStats>();
     lend(QStringLiteral("Walden"), ann_, QStringLiteral("2026-12-01"));
-    QVERIFY(rows(QStringLiteral("dbgTopTitles")).isEmpty());
+    QVERIFY(rows(lw::FrmStatsNames::dbgTopTitles).isEmpty());
 
-    click(QStringLiteral("CmdStatsRefresh"));
+    click(lw::FrmStatsNames::CmdStatsRefresh);
 
-    QCOMPARE(rows(QStringLiteral("dbgTopTitles")), QStringList{"Walden|1"});
+    QCOMPARE(rows(lw::FrmStatsNames::dbgTopTitles), QStringList{"Walden|1"});
 }
 
 void TestFrmStats::printsTheChartsNumbersAndTablesOnOnePage()
@@ -147,7 +147,7 @@ void TestFrmStats::printsTheChartsNumbersAndTablesOnOnePage()
     test::RecordingPrinterSource printers;
     window_ = std::make_unique<FrmStats>();
 
-    click(QStringLiteral("CmdStatsPrint"));
+    click(lw::FrmStatsNames::CmdStatsPrint);
 
     QCOMPARE(int(printers.jobs().size()), 1);
     const QList<QStringList> &pages = printers.jobs().front()->pages();
@@ -178,7 +178,7 @@ void TestFrmStats::savesTheChartsAsAPictureOrAPdf()
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     messages_->chooseFileNext(path);
 
-    click(QStringLiteral("CmdStatsSave"));
+    click(lw::FrmStatsNames::CmdStatsSave);
 
     QVERIFY(messages_->shown().isEmpty());
     QFile saved(path);

@@ -1,3 +1,4 @@
+#include "gui/titles/FrmTit.h"
 #include "TitlesFixture.h"
 
 #include "support/WindowDriver.h"
@@ -33,12 +34,12 @@ FrmTit &TitlesFixture::open()
 
 QLineEdit *TitlesFixture::box(int index) const
 {
-    return window_->findChild<QLineEdit *>(QStringLiteral("TxtTit(%1)").arg(index));
+    return window_->findChild<QLineEdit *>(lw::FrmTitNames::TxtTit(index));
 }
 
 QLabel *TitlesFixture::label(int index) const
 {
-    return window_->findChild<QLabel *>(QStringLiteral("LabTit(%1)").arg(index));
+    return window_->findChild<QLabel *>(lw::FrmTitNames::LabTit(index));
 }
 
 QAbstractButton *TitlesFixture::button(const QString &name) const
@@ -48,17 +49,17 @@ QAbstractButton *TitlesFixture::button(const QString &name) const
 
 QComboBox *TitlesFixture::categoryList() const
 {
-    return window_->findChild<QComboBox *>(QStringLiteral("CmbCat"));
+    return window_->findChild<QComboBox *>(lw::FrmTitNames::CmbCat);
 }
 
 QTableView *TitlesFixture::grid() const
 {
-    return window_->findChild<QTableView *>(QStringLiteral("dbgTit"));
+    return window_->findChild<QTableView *>(lw::FrmTitNames::dbgTit);
 }
 
 QListView *TitlesFixture::people() const
 {
-    return window_->findChild<QListView *>(QStringLiteral("LstPeo"));
+    return window_->findChild<QListView *>(lw::FrmTitNames::LstPeo);
 }
 
 QWidget *TitlesFixture::focused() const
@@ -90,7 +91,7 @@ void TitlesFixture::chooseStatus(const QString &optionName)
 
 void TitlesFixture::clickTitleRow(const QString &titleName)
 {
-    if (!clickGridRow(window_.get(), QStringLiteral("dbgTit"), titleName, 1))
+    if (!clickGridRow(window_.get(), lw::FrmTitNames::dbgTit, titleName, 1))
         qFatal("No title %s in the list", qPrintable(titleName));
 }
 
@@ -115,7 +116,7 @@ void TitlesFixture::settings(const QVariantMap &values)
 
 QStringList TitlesFixture::listedTitles() const
 {
-    return gridRows(window_.get(), QStringLiteral("dbgTit"), {1});
+    return gridRows(window_.get(), lw::FrmTitNames::dbgTit, {1});
 }
 
 QString TitlesFixture::currentTitle() const

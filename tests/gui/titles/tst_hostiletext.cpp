@@ -1,3 +1,4 @@
+#include "gui/titles/FrmTit.h"
 #include "TitlesFixture.h"
 
 #include "gui/conventions/Messages.h"
@@ -66,7 +67,7 @@ void TestHostileText::checkInQuestionQuotesTheTitleAsPlainText()
     fx->chooseCategory(QStringLiteral("Books"));
     fx->clickTitleRow(text);
     fx->messages.answerNext(AnswerCancel);
-    fx->click(QStringLiteral("CmdTitCheckIn"));
+    fx->click(lw::FrmTitNames::CmdTitCheckIn);
 
     QCOMPARE(fx->messages.texts(), QStringList{QStringLiteral("Check in Title: ") + text + QStringLiteral(" Are you sure ?")});
     QCOMPARE(fx->messages.last().format, Qt::PlainText);
@@ -80,7 +81,7 @@ void TestHostileText::categoryQuestionQuotesTheCategoryAsPlainText()
     fx->open();
     fx->chooseCategory(QStringLiteral("Books"));
     fx->clickTitleRow(QStringLiteral("Moby Dick"));
-    fx->click(QStringLiteral("CmdTitEdit"));
+    fx->click(lw::FrmTitNames::CmdTitEdit);
     fx->messages.answerNext(AnswerCancel);
     fx->chooseCategory(text);
 

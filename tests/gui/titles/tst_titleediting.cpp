@@ -1,3 +1,4 @@
+#include "gui/titles/FrmTit.h"
 #include "TitlesFixture.h"
 
 #include "gui/app/Globals.h"
@@ -162,7 +163,7 @@ void TestTitleEditing::addIsRefusedInThisOrder()
     }
     const qint16 mode = globals().TitMode;
     fx->messages.clear();
-    fx->click(QStringLiteral("CmdTitAdd"));
+    fx->click(lw::FrmTitNames::CmdTitAdd);
     QCOMPARE(fx->messages.texts(), QStringList{notice});
     QCOMPARE(fx->messages.last().kind, MessageKind::Notice);
     QCOMPARE(fx->messages.last().caption, QStringLiteral("ABC Company"));
@@ -174,7 +175,7 @@ void TestTitleEditing::addBeginsANewTitleInTheChosenCategory()
     addBooks();
     fx->open();
     fx->chooseCategory(QStringLiteral("Books"));
-    fx->click(QStringLiteral("CmdTitAdd"));
+    fx->click(lw::FrmTitNames::CmdTitAdd);
     QCOMPARE(globals().TitMode, qint16(EditModeAdding));
     QCOMPARE(fx->box(Field::FieldCategory)->text(), QStringLiteral("Books"));
     QCOMPARE(fx->box(Field::FieldCategoryNumber)->text(), QString::number(books));
@@ -182,7 +183,7 @@ void TestTitleEditing::addBeginsANewTitleInTheChosenCategory()
     for (const int empty : {1, 2, 3, 4, 5, 7, 8, 9, 10})
         QVERIFY2(fx->box(empty)->text().isEmpty(), qPrintable(QString::number(empty)));
     QVERIFY(!fx->grid()->isEnabled());
-    QCOMPARE(panelColour(QStringLiteral("PnlTitAdd")), HighlightColour);
+    QCOMPARE(panelColour(lw::FrmTitNames::PnlTitAdd), HighlightColour);
     QCOMPARE(fx->focused(), fx->box(Field::FieldTitle));
     QCOMPARE(backColour(fx->label(Field::FieldTitle)), HighlightColour);
     QVERIFY(fx->messages.shown().isEmpty());
@@ -193,11 +194,11 @@ void TestTitleEditing::savedNewTitleStaysInViewAndCurrent()
     addBooks();
     fx->open();
     fx->chooseCategory(QStringLiteral("Books"));
-    fx->click(QStringLiteral("CmdTitAdd"));
+    fx->click(lw::FrmTitNames::CmdTitAdd);
     type(Field::FieldTitle, QStringLiteral("Aardvarks"));
     type(Field::FieldCost, QStringLiteral("12.50"));
     type(Field::FieldUser3, QStringLiteral("third field"));
-    fx->click(QStringLiteral("CmdTitSave"));
+    fx->click(lw::FrmTitNames::CmdTitSave);
 
     QVERIFY(fx->messages.shown().isEmpty());
     QCOMPARE(globals().TitMode, qint16(EditModeBrowse));
@@ -213,7 +214,7 @@ void TestTitleEditing::savedNewTitleStaysInViewAndCurrent()
     QVERIFY(fx->grid()->isEnabled());
     for (const char *panel : {"PnlTitAdd", "PnlTitEdit", "PnlTitSave"})
         QCOMPARE(panelColour(QString::fromLatin1(panel)), NormalColour);
-    QCOMPARE(fx->focused(), fx->button(QStringLiteral("CmdTitAdd")));
+    QCOMPARE(fx->focused(), fx->button(lw::FrmTitNames::CmdTitAdd));
 }
 
 void TestTitleEditing::editIsRefusedWhileUpdatingOrWithoutATitle()
@@ -221,17 +222,17 @@ void TestTitleEditing::editIsRefusedWhileUpdatingOrWithoutATitle()
     addBooks();
     fx->open();
     fx->chooseCategory(QStringLiteral("Books"));
-    fx->click(QStringLiteral("CmdTitAdd"));
-    fx->click(QStringLiteral("CmdTitEdit"));
+    fx->click(lw::FrmTitNames::CmdTitAdd);
+    fx->click(lw::FrmTitNames::CmdTitEdit);
     QCOMPARE(fx->messages.texts(), QStringList{QStringLiteral("You are already adding or editing a title. You must save or "
                                                               "cancel the current before you can use this command.")});
     QCOMPARE(globals().TitMode, qint16(EditModeAdding));
 
-    fx->click(QStringLiteral("CmdTitCancel"));
+    fx->click(lw::FrmTitNames::CmdTitCancel);
     fx->database.execute(QStringLiteral("DELETE FROM Tit"));
     fx->chooseCategory(QStringLiteral("Tapes"));
     fx->messages.clear();
-    fx->click(QStringLiteral("CmdTitEdit"));
+    fx->click(lw::FrmTitNames::CmdTitEdit);
     QCOMPARE(fx->messages.texts(),
              QStringList{QStringLiteral("No record selected. To edit a pre-existing record, you must first click on it in "
                                         "the list to select it. Then you may edit it. If there are no titles records, you "
@@ -245,21 +246,21 @@ void TestTitleEditing::editedTitleIsStoredInPlace()
     fx->open();
     fx->chooseCategory(QStringLiteral("Books"));
     fx->clickTitleRow(QStringLiteral("Zen Garden"));
-    fx->click(QStringLiteral("CmdTitEdit"));
+    fx->click(lw::FrmTitNames::CmdTitEdit);
     QCOMPARE(globals().TitMode, qint16(EditModeEditing));
-    QCOMPARE(panelColour(QStringLiteral("PnlTitEdit")), HighlightColour);
+    QCOMPARE(panelColour(lw::FrmTitNames::PnlTitEdit), HighlightColour);
     QVERIFY(!fx->grid()->isEnabled());
     QCOMPARE(fx->focused(), fx->box(Field::FieldTitle));
     type(Field::FieldTitle, QStringLiteral("Zen Gardens"));
     type(Field::FieldUser1, QStringLiteral("Kyoto"));
-    fx->click(QStringLiteral("CmdTitSave"));
+    fx->click(lw::FrmTitNames::CmdTitSave);
 
     QCOMPARE(globals().TitMode, qint16(EditModeBrowse));
     QCOMPARE(fx->stored(QStringLiteral("T1"), QStringLiteral("Zen Gardens")).toString(), QStringLiteral("Kyoto"));
     QCOMPARE(fx->titleCount(), 5);
     QCOMPARE(fx->currentTitle(), QStringLiteral("Zen Gardens"));
     QCOMPARE(fx->listedTitles().at(fx->currentRow()), QStringLiteral("Zen Gardens"));
-    QCOMPARE(panelColour(QStringLiteral("PnlTitEdit")), NormalColour);
+    QCOMPARE(panelColour(lw::FrmTitNames::PnlTitEdit), NormalColour);
 }
 
 void TestTitleEditing::saveChecksInThisOrderAndKeepsTheMode_data()
@@ -288,7 +289,7 @@ void TestTitleEditing::saveChecksInThisOrderAndKeepsTheMode()
     const qint16 mode = globals().TitMode;
     fx->box(Field::FieldCategory)->setText(category);
     fx->box(Field::FieldTitle)->setText(title);
-    fx->click(QStringLiteral("CmdTitSave"));
+    fx->click(lw::FrmTitNames::CmdTitSave);
 
     QCOMPARE(fx->messages.texts(), QStringList{notice});
     QCOMPARE(fx->messages.last().kind, MessageKind::Notice);
@@ -305,15 +306,15 @@ void TestTitleEditing::saveWhileBrowsingStoresWhatTheBoxesShow()
     fx->chooseCategory(QStringLiteral("Books"));
     fx->clickTitleRow(QStringLiteral("Zen Garden"));
     fx->box(Field::FieldCost)->setText(QStringLiteral("9.99"));
-    fx->click(QStringLiteral("CmdTitSave"));
+    fx->click(lw::FrmTitNames::CmdTitSave);
     QCOMPARE(fx->stored(QStringLiteral("TitleCost"), QStringLiteral("Zen Garden")).toString(), QStringLiteral("9.99"));
     QVERIFY(fx->messages.shown().isEmpty());
     QCOMPARE(globals().TitMode, qint16(EditModeBrowse));
 
     fx->chooseCategory(QStringLiteral("Tapes"));
-    fx->chooseStatus(QStringLiteral("OptOut"));
+    fx->chooseStatus(lw::FrmTitNames::OptOut);
     QVERIFY(fx->listedTitles().isEmpty());
-    fx->click(QStringLiteral("CmdTitSave"));
+    fx->click(lw::FrmTitNames::CmdTitSave);
     QVERIFY(fx->messages.shown().isEmpty());
     QCOMPARE(fx->titleCount(), 5);
 }
@@ -323,28 +324,28 @@ void TestTitleEditing::cancelDropsTheChangeAndListsTheCategoryByName()
     addBooks();
     fx->open();
     fx->chooseCategory(QStringLiteral("Books"));
-    fx->chooseStatus(QStringLiteral("OptIn"));
+    fx->chooseStatus(lw::FrmTitNames::OptIn);
     QCOMPARE(fx->listedTitles(), (QStringList{"Quiet Mind", "Zen Garden"}));
 
-    fx->click(QStringLiteral("CmdTitAdd"));
+    fx->click(lw::FrmTitNames::CmdTitAdd);
     type(Field::FieldTitle, QStringLiteral("Aardvarks"));
-    fx->click(QStringLiteral("CmdTitCancel"));
+    fx->click(lw::FrmTitNames::CmdTitCancel);
     QCOMPARE(fx->titleCount(), 5);
     QCOMPARE(globals().TitMode, qint16(EditModeBrowse));
     QVERIFY(fx->grid()->isEnabled());
-    QCOMPARE(panelColour(QStringLiteral("PnlTitAdd")), NormalColour);
+    QCOMPARE(panelColour(lw::FrmTitNames::PnlTitAdd), NormalColour);
     // Every title that names the category, whatever its number and status, in the store's order.
     QCOMPARE(fx->listedTitles(), (QStringList{"Zen Garden", "Atlas of Birds", "Moby Dick"}));
     QCOMPARE(fx->currentTitle(), QStringLiteral("Zen Garden"));
-    QCOMPARE(fx->window().findChild<store::DataControl *>(QStringLiteral("DatTit"))->recordSource().wording,
+    QCOMPARE(fx->window().findChild<store::DataControl *>(lw::FrmTitNames::DatTit)->recordSource().wording,
              QStringLiteral("Select * From Tit Where CatDesc = ?"));
 
     fx->clickTitleRow(QStringLiteral("Moby Dick"));
-    fx->click(QStringLiteral("CmdTitEdit"));
+    fx->click(lw::FrmTitNames::CmdTitEdit);
     type(Field::FieldTitle, QStringLiteral("Moby"));
-    fx->click(QStringLiteral("CmdTitCancel"));
+    fx->click(lw::FrmTitNames::CmdTitCancel);
     QCOMPARE(fx->stored(QStringLiteral("CatDesc"), QStringLiteral("Moby Dick")).toString(), QStringLiteral("Books"));
-    QCOMPARE(panelColour(QStringLiteral("PnlTitEdit")), NormalColour);
+    QCOMPARE(panelColour(lw::FrmTitNames::PnlTitEdit), NormalColour);
     QVERIFY(fx->window().isVisible());
     QVERIFY(fx->messages.shown().isEmpty());
 }
@@ -354,19 +355,19 @@ void TestTitleEditing::cancelWithAllCategoriesListsNoTitle()
     addBooks();
     fx->open();
     fx->chooseCategory(QStringLiteral("Books"));
-    fx->click(QStringLiteral("CmdTitEdit"));
+    fx->click(lw::FrmTitNames::CmdTitEdit);
     fx->chooseCategory(QStringLiteral("All Categories"));
-    fx->click(QStringLiteral("CmdTitCancel"));
+    fx->click(lw::FrmTitNames::CmdTitCancel);
     QVERIFY(fx->listedTitles().isEmpty());
     QCOMPARE(fx->currentTitle(), QString());
-    fx->chooseStatus(QStringLiteral("OptAll"));
+    fx->chooseStatus(lw::FrmTitNames::OptAll);
     QCOMPARE(fx->listedTitles().size(), 5);
 }
 
 void TestTitleEditing::cancelWhileBrowsingClosesTheWindow()
 {
     fx->open();
-    fx->click(QStringLiteral("CmdTitCancel"));
+    fx->click(lw::FrmTitNames::CmdTitCancel);
     QVERIFY(!fx->window().isVisible());
     QVERIFY(fx->messages.shown().isEmpty());
 }
@@ -392,13 +393,13 @@ void TestTitleEditing::deleteIsRefused()
     fx->open();
     if (situation == QLatin1String("adding")) {
         fx->chooseCategory(QStringLiteral("Books"));
-        fx->click(QStringLiteral("CmdTitAdd"));
+        fx->click(lw::FrmTitNames::CmdTitAdd);
     } else if (situation == QLatin1String("empty list")) {
         fx->chooseCategory(QStringLiteral("Tapes"));
-        fx->chooseStatus(QStringLiteral("OptOut"));
+        fx->chooseStatus(lw::FrmTitNames::OptOut);
     }
     const qint64 before = fx->titleCount();
-    fx->click(QStringLiteral("CmdTitDelete"));
+    fx->click(lw::FrmTitNames::CmdTitDelete);
     QCOMPARE(fx->messages.texts(), QStringList{notice});
     QCOMPARE(fx->titleCount(), before);
 }
@@ -424,14 +425,14 @@ void TestTitleEditing::deleteMakesTheFollowingTitleCurrent()
     fx->clickTitleRow(deleted);
 
     fx->messages.answerNext(AnswerNo);
-    fx->click(QStringLiteral("CmdTitDelete"));
+    fx->click(lw::FrmTitNames::CmdTitDelete);
     QCOMPARE(fx->messages.texts(), QStringList{QStringLiteral("Are you sure you want to delete this title?")});
     QCOMPARE(fx->messages.last().kind, MessageKind::YesNo);
     QCOMPARE(fx->titleCount(), 5);
     QCOMPARE(fx->currentTitle(), deleted);
 
     fx->messages.answerNext(AnswerYes);
-    fx->click(QStringLiteral("CmdTitDelete"));
+    fx->click(lw::FrmTitNames::CmdTitDelete);
     QCOMPARE(fx->titleCount(), 4);
     QCOMPARE(fx->listedTitles(), listed);
     QCOMPARE(fx->currentTitle(), current);
@@ -465,7 +466,7 @@ void TestTitleEditing::leavingADateBoxTestsTheDate()
     QLocale::setDefault(locale);
     addBooks();
     fx->open();
-    fx->click(QStringLiteral("CmdTitEdit"));
+    fx->click(lw::FrmTitNames::CmdTitEdit);
     type(index, typed);
     QCOMPARE(backColour(fx->label(index)), HighlightColour);
     fx->box(Field::FieldTitle)->setFocus(Qt::MouseFocusReason);
@@ -509,12 +510,12 @@ void TestTitleEditing::aDateBoxLeftUnchangedIsNeitherTestedNorRewritten()
     fx->open();
     QCOMPARE(fx->box(Field::FieldDateOut)->text(), shownOut);
     QCOMPARE(fx->box(Field::FieldDateDue)->text(), shownDue);
-    fx->click(QStringLiteral("CmdTitEdit"));
+    fx->click(lw::FrmTitNames::CmdTitEdit);
     // Clicked into and out of again, and the title changed.
     for (int index : {int(Field::FieldDateOut), int(Field::FieldDateDue), int(Field::FieldTitle)})
         fx->box(index)->setFocus(Qt::MouseFocusReason);
     type(Field::FieldTitle, QStringLiteral("Atlas, second edition"));
-    fx->click(QStringLiteral("CmdTitSave"));
+    fx->click(lw::FrmTitNames::CmdTitSave);
 
     QVERIFY(fx->messages.shown().isEmpty());
     QCOMPARE(fx->stored(QStringLiteral("TitleName"), QStringLiteral("Atlas, second edition")).toString(), QStringLiteral("Atlas, second edition"));
@@ -527,9 +528,9 @@ void TestTitleEditing::aDateTypedUnderOneLocaleReadsTheSameUnderAnother()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     addBooks();
     fx->open();
-    fx->click(QStringLiteral("CmdTitEdit"));
+    fx->click(lw::FrmTitNames::CmdTitEdit);
     type(Field::FieldDateDue, QStringLiteral("3/4/2026"));
-    fx->click(QStringLiteral("CmdTitSave"));
+    fx->click(lw::FrmTitNames::CmdTitSave);
     const QString title = fx->currentTitle();
     QCOMPARE(fx->stored(QStringLiteral("DateDue"), title).toString(), QStringLiteral("2026-03-04"));
 
@@ -570,7 +571,7 @@ void TestTitleEditing::leavingTheCategoryBoxLooksTheCategoryUp()
     fx->database.addCategory(QStringLiteral("Écoles"));
     fx->database.addCategory(QStringLiteral("ωmega"));
     fx->chooseCategory(QStringLiteral("Books"));
-    fx->click(QStringLiteral("CmdTitEdit"));
+    fx->click(lw::FrmTitNames::CmdTitEdit);
     const QString number = fx->box(Field::FieldCategoryNumber)->text();
     type(Field::FieldCategory, typed);
     fx->box(Field::FieldTitle)->setFocus(Qt::MouseFocusReason);
@@ -595,9 +596,9 @@ void TestTitleEditing::typedCategoryChangesTheNameButNotTheNumber()
     fx->open();
     fx->chooseCategory(QStringLiteral("Books"));
     fx->clickTitleRow(QStringLiteral("Zen Garden"));
-    fx->click(QStringLiteral("CmdTitEdit"));
+    fx->click(lw::FrmTitNames::CmdTitEdit);
     type(Field::FieldCategory, QStringLiteral("tAPES"));
-    fx->click(QStringLiteral("CmdTitSave"));
+    fx->click(lw::FrmTitNames::CmdTitSave);
     QVERIFY(fx->messages.shown().isEmpty());
     QCOMPARE(fx->stored(QStringLiteral("CatDesc"), QStringLiteral("Zen Garden")).toString(), QStringLiteral("tAPES"));
     QCOMPARE(fx->stored(QStringLiteral("CatNumb"), QStringLiteral("Zen Garden")).toLongLong(), books);
@@ -614,10 +615,10 @@ void TestTitleEditing::typedCategoryInAnyScriptIsSavedUnderItsCategory()
     fx->open();
     fx->chooseCategory(QStringLiteral("Books"));
     fx->clickTitleRow(QStringLiteral("Zen Garden"));
-    fx->click(QStringLiteral("CmdTitEdit"));
+    fx->click(lw::FrmTitNames::CmdTitEdit);
     type(Field::FieldCategory, QStringLiteral("écoles"));
     fx->box(Field::FieldTitle)->setFocus(Qt::MouseFocusReason);
-    fx->click(QStringLiteral("CmdTitSave"));
+    fx->click(lw::FrmTitNames::CmdTitSave);
 
     QVERIFY(fx->messages.shown().isEmpty());
     QCOMPARE(globals().TitMode, qint16(EditModeBrowse));
@@ -633,7 +634,7 @@ void TestTitleEditing::fieldsRefuseTheFocusWhileBrowsing()
     const QString stored = fx->currentTitle();
     for (const int index : {0, 1, 2, 5, 8, 9, 10, 11}) {
         QTest::mouseClick(fx->box(index), Qt::LeftButton);
-        QCOMPARE(fx->focused(), fx->button(QStringLiteral("CmdTitEdit")));
+        QCOMPARE(fx->focused(), fx->button(lw::FrmTitNames::CmdTitEdit));
         QTest::keyClicks(fx->focused(), QStringLiteral("x"));
     }
     QCOMPARE(fx->currentTitle(), stored);
@@ -645,13 +646,13 @@ void TestTitleEditing::enterWalksTheFieldsToSave()
     addBooks();
     fx->open();
     fx->chooseCategory(QStringLiteral("Books"));
-    fx->click(QStringLiteral("CmdTitAdd"));
+    fx->click(lw::FrmTitNames::CmdTitAdd);
     for (const int index : {1, 2, 3, 4, 5}) {
         QCOMPARE(fx->focused(), fx->box(index));
         QTest::keyClick(fx->focused(), Qt::Key_Return);
         QCOMPARE(backColour(fx->label(index)), NormalColour);
     }
-    QCOMPARE(fx->focused(), fx->button(QStringLiteral("CmdTitSave")));
+    QCOMPARE(fx->focused(), fx->button(lw::FrmTitNames::CmdTitSave));
     QCOMPARE(fx->box(Field::FieldTitle)->text(), QString());
 }
 
@@ -659,11 +660,11 @@ void TestTitleEditing::loanBoxesPassTheFocusOn()
 {
     addBooks();
     fx->open();
-    fx->click(QStringLiteral("CmdTitEdit"));
+    fx->click(lw::FrmTitNames::CmdTitEdit);
     QTest::mouseClick(fx->box(Field::FieldBorrowerName), Qt::LeftButton);
     QCOMPARE(fx->focused(), fx->people());
     QTest::mouseClick(fx->box(Field::FieldStatus), Qt::LeftButton);
-    QCOMPARE(fx->focused(), fx->button(QStringLiteral("CmdTitSave")));
+    QCOMPARE(fx->focused(), fx->button(lw::FrmTitNames::CmdTitSave));
     QCOMPARE(backColour(fx->label(Field::FieldBorrowerName)), NormalColour);
     QCOMPARE(backColour(fx->label(Field::FieldStatus)), NormalColour);
 }
@@ -689,7 +690,7 @@ void TestTitleEditing::storeRefusalKeepsTheModeAndTheTypedValues()
     type(Field::FieldCategory, QStringLiteral("Maps"));
     type(Field::FieldTitle, QStringLiteral("Sea Charts"));
     fx->database.execute(QStringLiteral("DELETE FROM Cat WHERE CatDesc = 'Maps'"));
-    fx->click(QStringLiteral("CmdTitSave"));
+    fx->click(lw::FrmTitNames::CmdTitSave);
 
     QCOMPARE(fx->messages.shown().size(), 1);
     QCOMPARE(fx->messages.last().kind, MessageKind::Stop);
@@ -704,7 +705,7 @@ void TestTitleEditing::storeRefusalKeepsTheModeAndTheTypedValues()
     // Correcting the category lets the same save go through.
     fx->messages.answerNext(AnswerOk);
     fx->chooseCategory(QStringLiteral("Books"));
-    fx->click(QStringLiteral("CmdTitSave"));
+    fx->click(lw::FrmTitNames::CmdTitSave);
     QCOMPARE(globals().TitMode, qint16(EditModeBrowse));
     QCOMPARE(fx->stored(QStringLiteral("CatNumb"), QStringLiteral("Sea Charts")).toLongLong(), books);
     QCOMPARE(fx->titleCount(), operation == QLatin1String("CmdTitAdd") ? 6 : 5);
@@ -716,11 +717,11 @@ void TestTitleEditing::titleDeletedMeanwhileIsNotReportedAsSaved()
     addBooks();
     fx->open();
     fx->chooseCategory(QStringLiteral("Tapes"));
-    fx->click(QStringLiteral("CmdTitEdit"));
+    fx->click(lw::FrmTitNames::CmdTitEdit);
     type(Field::FieldTitle, QStringLiteral("Harvest Moon"));
     // Deleting the category in the categories window takes its titles along.
     fx->database.execute(QStringLiteral("DELETE FROM Cat WHERE CatDesc = 'Tapes'"));
-    fx->click(QStringLiteral("CmdTitSave"));
+    fx->click(lw::FrmTitNames::CmdTitSave);
     QCOMPARE(fx->messages.last().kind, MessageKind::Stop);
     QVERIFY2(fx->messages.last().text.contains(QStringLiteral("no longer on file")), qPrintable(fx->messages.last().text));
     QCOMPARE(globals().TitMode, qint16(EditModeEditing));
@@ -733,10 +734,10 @@ void TestTitleEditing::additionLeftByAnotherWindowsLoadIsNeverWrittenOverAnother
     fx->open();
     fx->chooseCategory(QStringLiteral("Books"));
     const QString current = fx->listedTitles().first();
-    fx->click(QStringLiteral("CmdTitAdd"));
+    fx->click(lw::FrmTitNames::CmdTitAdd);
     type(Field::FieldTitle, QStringLiteral("Aardvarks"));
     resetAllEditModes(); // as the people or setup window does when it loads
-    fx->click(QStringLiteral("CmdTitSave"));
+    fx->click(lw::FrmTitNames::CmdTitSave);
     QCOMPARE(fx->titleCount(), 6);
     QCOMPARE(fx->stored(QStringLiteral("CatDesc"), current).toString(), QStringLiteral("Books"));
     QCOMPARE(fx->stored(QStringLiteral("Status"), QStringLiteral("Aardvarks")).toString(), QStringLiteral("In"));
@@ -747,7 +748,7 @@ void TestTitleEditing::closingWhileAddingStoresNothingAndTestsNothing()
     addBooks();
     fx->open();
     fx->chooseCategory(QStringLiteral("Books"));
-    fx->click(QStringLiteral("CmdTitAdd"));
+    fx->click(lw::FrmTitNames::CmdTitAdd);
     type(Field::FieldTitle, QStringLiteral("Aardvarks"));
     type(Field::FieldCategory, QStringLiteral("Nonsense"));
     fx->window().close();

@@ -1,3 +1,4 @@
+#include "gui/titles/FrmTit.h"
 #include "TitlesFixture.h"
 
 #include "gui/app/Globals.h"
@@ -81,7 +82,7 @@ void TestTitleFind::typeToFind(const QString &text)
 void TestTitleFind::typingListsEveryTitleThatContainsTheText()
 {
     fx->open();
-    fx->click(QStringLiteral("CmdTitFind"));
+    fx->click(lw::FrmTitNames::CmdTitFind);
     QVERIFY(findWindow()->isVisible());
 
     typeToFind(QStringLiteral("LAND"));
@@ -119,8 +120,8 @@ void TestTitleFind::chosenTitleBecomesCurrentInTheTitlesWindow()
     QFETCH(bool, allOption);
     fx->open();
     fx->chooseCategory(QStringLiteral("Tapes"));
-    fx->chooseStatus(QStringLiteral("OptIn"));
-    fx->click(QStringLiteral("CmdTitFind"));
+    fx->chooseStatus(lw::FrmTitNames::OptIn);
+    fx->click(lw::FrmTitNames::CmdTitFind);
     typeToFind(typed);
 
     if (how == QLatin1String("double click")) {
@@ -137,7 +138,7 @@ void TestTitleFind::chosenTitleBecomesCurrentInTheTitlesWindow()
     QCOMPARE(fx->currentTitle(), current);
     QCOMPARE(fx->listedTitles().at(fx->currentRow()), current);
     QCOMPARE(fx->categoryList()->currentText(), category);
-    QCOMPARE(fx->window().findChild<QRadioButton *>(QStringLiteral("OptAll"))->isChecked(), allOption);
+    QCOMPARE(fx->window().findChild<QRadioButton *>(lw::FrmTitNames::OptAll)->isChecked(), allOption);
     QVERIFY(fx->messages.shown().isEmpty());
 }
 
@@ -155,8 +156,8 @@ void TestTitleFind::choosingWhileATitleIsEditedIsRefused()
     fx->open();
     fx->chooseCategory(QStringLiteral("Tapes"));
     fx->clickTitleRow(QStringLiteral("Harbour Guide"));
-    fx->click(QStringLiteral("CmdTitEdit"));
-    fx->click(QStringLiteral("CmdTitFind"));
+    fx->click(lw::FrmTitNames::CmdTitEdit);
+    fx->click(lw::FrmTitNames::CmdTitFind);
     typeToFind(QStringLiteral("uber"));
     QTest::keyClick(findBox(), Qt::Key_Return);
 
@@ -173,7 +174,7 @@ void TestTitleFind::aTextThatMatchesTooManySaysSo()
         fx->database.addTitle(QStringLiteral("Volume %1").arg(n), QStringLiteral("Books"));
     fx->database.execute(QStringLiteral("COMMIT"));
     fx->open();
-    fx->click(QStringLiteral("CmdTitFind"));
+    fx->click(lw::FrmTitNames::CmdTitFind);
     typeToFind(QStringLiteral("volume"));
     QCOMPARE(foundGrid()->model()->rowCount(), 500);
     QCOMPARE(findWindow()->findChild<QLabel *>(QStringLiteral("LabFind"))->text(),

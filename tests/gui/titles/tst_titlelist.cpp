@@ -1,3 +1,4 @@
+#include "gui/titles/FrmTit.h"
 #include "TitlesFixture.h"
 
 #include "gui/app/Globals.h"
@@ -121,7 +122,7 @@ void TestTitleList::filtersListTheChosenCategoryAndStatusByTitle()
     fx->chooseCategory(category);
     QCOMPARE(fx->listedTitles(), listed);
     fx->chooseCategory(QStringLiteral("All Categories"));
-    fx->chooseStatus(QStringLiteral("OptAll"));
+    fx->chooseStatus(lw::FrmTitNames::OptAll);
     fx->chooseCategory(category);
     fx->chooseStatus(option);
     QCOMPARE(fx->listedTitles(), listed);
@@ -142,7 +143,7 @@ void TestTitleList::opensOnTheAlphabeticallyFirstCategoryWithStatusAll()
     QCOMPARE(entries, (QStringList{"All Categories", "apples", "Books", "Tapes"}));
     QCOMPARE(list->itemData(list->findText(QStringLiteral("Tapes"))).toLongLong(), tapes);
     QCOMPARE(list->currentText(), QStringLiteral("All Categories"));
-    QVERIFY(fx->window().findChild<QRadioButton *>(QStringLiteral("OptAll"))->isChecked());
+    QVERIFY(fx->window().findChild<QRadioButton *>(lw::FrmTitNames::OptAll)->isChecked());
     QCOMPARE(fx->listedTitles().size(), 6);
     QCOMPARE(fx->currentTitle(), QStringLiteral("Atlas of Birds"));
     QCOMPARE(fx->window().windowTitle(), QStringLiteral("  Lendwise :  32 Bit Version"));
@@ -158,7 +159,7 @@ void TestTitleList::withoutCategoriesEveryTitleShowsInStoreOrderAndOptionsChange
     fx->open();
     QCOMPARE(fx->categoryList()->count(), 0);
     QCOMPARE(fx->listedTitles(), (QStringList{"Zen Garden", "Atlas of Birds"}));
-    fx->chooseStatus(QStringLiteral("OptOut"));
+    fx->chooseStatus(lw::FrmTitNames::OptOut);
     QCOMPARE(fx->listedTitles(), (QStringList{"Zen Garden", "Atlas of Birds"}));
     QVERIFY(fx->messages.shown().isEmpty());
 }
@@ -198,7 +199,7 @@ void TestTitleList::letterButtonsStandInAlphabeticalOrderWhateverTheirIndex()
     fx->open();
     QString captions;
     for (int index = 0; index < 26; ++index)
-        captions.append(fx->button(QStringLiteral("CmdLtr(%1)").arg(index))->text());
+        captions.append(fx->button(lw::FrmTitNames::CmdLtr(index))->text());
     QCOMPARE(captions.at(2), QLatin1Char('P'));
     QCOMPARE(captions.at(15), QLatin1Char('C'));
     QString sorted = captions;
@@ -206,7 +207,7 @@ void TestTitleList::letterButtonsStandInAlphabeticalOrderWhateverTheirIndex()
     QCOMPARE(sorted, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
 
     const auto place = [&](QChar letter) {
-        return fx->button(QStringLiteral("CmdLtr(%1)").arg(captions.indexOf(letter)))->geometry();
+        return fx->button(lw::FrmTitNames::CmdLtr(int(captions.indexOf(letter))))->geometry();
     };
     for (char letter = 'B'; letter <= 'Z'; ++letter) {
         if (letter == 'N')
@@ -268,7 +269,7 @@ void TestTitleList::searchLandsOnTheFirstTitleAtOrAfterTheTypedText()
     fx->open();
     fx->clickTitleRow(QStringLiteral("Banana Split"));
     fx->messages.typeNext(typed);
-    fx->click(QStringLiteral("CmdTitSearch"));
+    fx->click(lw::FrmTitNames::CmdTitSearch);
 
     QCOMPARE(fx->messages.prompts, (QStringList{"Lendwise|Enter title <or portion> to search for in current category :"}));
     QCOMPARE(fx->currentTitle(), current);
@@ -307,7 +308,7 @@ void TestTitleList::foundTitleHeadsTheGrid()
 
     if (typed) {
         fx->messages.typeNext(typed);
-        fx->click(QStringLiteral("CmdTitSearch"));
+        fx->click(lw::FrmTitNames::CmdTitSearch);
     } else {
         clickLetter(letter);
     }
@@ -343,7 +344,7 @@ void TestTitleList::lettersAndSearchCompareAsTheListSortsInAnyScript()
         clickLetter(letter);
     } else {
         fx->messages.typeNext(searched);
-        fx->click(QStringLiteral("CmdTitSearch"));
+        fx->click(lw::FrmTitNames::CmdTitSearch);
     }
 
     QCOMPARE(fx->currentTitle(), current);
@@ -357,7 +358,7 @@ void TestTitleList::failingSearchIsReportedAsAStop()
     // The search compares the names' sort keys.
     fx->database.execute(QStringLiteral("ALTER TABLE Tit RENAME COLUMN TitSort TO Sorted"));
     fx->messages.typeNext(QStringLiteral("har"));
-    fx->click(QStringLiteral("CmdTitSearch"));
+    fx->click(lw::FrmTitNames::CmdTitSearch);
     QCOMPARE(fx->messages.shown().size(), 1);
     QCOMPARE(fx->messages.last().kind, MessageKind::Stop);
     QVERIFY2(fx->messages.last().text.contains(QStringLiteral("TitSort"), Qt::CaseInsensitive), qPrintable(fx->messages.last().text));
@@ -368,11 +369,11 @@ void TestTitleList::lettersAndSearchDoNothingWhileATitleIsEdited()
     addAlphabet();
     fx->open();
     fx->clickTitleRow(QStringLiteral("Banana Split"));
-    fx->click(QStringLiteral("CmdTitEdit"));
+    fx->click(lw::FrmTitNames::CmdTitEdit);
     QVERIFY(!fx->grid()->isEnabled());
     fx->click(QStringLiteral("CmdLtr(15)"));
     fx->messages.typeNext(QStringLiteral("har"));
-    fx->click(QStringLiteral("CmdTitSearch"));
+    fx->click(lw::FrmTitNames::CmdTitSearch);
     QCOMPARE(fx->currentTitle(), QStringLiteral("Banana Split"));
     QVERIFY(fx->messages.prompts.isEmpty());
     QCOMPARE(globals().TitMode, qint16(EditModeEditing));
@@ -406,7 +407,7 @@ void TestTitleList::categoryChosenWhileEditingIsAssignedToTheTitle()
     fx->open();
     fx->chooseCategory(QStringLiteral("Books"));
     const QStringList listed = fx->listedTitles();
-    fx->click(QStringLiteral("CmdTitEdit"));
+    fx->click(lw::FrmTitNames::CmdTitEdit);
     fx->box(0)->setText(typed);
     fx->messages.answerNext(answer);
     fx->chooseCategory(chosen);
@@ -426,12 +427,12 @@ void TestTitleList::statusOptionWhileEditingChangesOnlyWhatIsShown()
     addLibrary();
     fx->open();
     const QStringList listed = fx->listedTitles();
-    fx->click(QStringLiteral("CmdTitEdit"));
-    fx->chooseStatus(QStringLiteral("OptOut"));
+    fx->click(lw::FrmTitNames::CmdTitEdit);
+    fx->chooseStatus(lw::FrmTitNames::OptOut);
     QCOMPARE(fx->listedTitles(), listed);
-    fx->click(QStringLiteral("CmdTitSave"));
+    fx->click(lw::FrmTitNames::CmdTitSave);
     QCOMPARE(globals().TitMode, qint16(EditModeBrowse));
-    QVERIFY(fx->window().findChild<QRadioButton *>(QStringLiteral("OptOut"))->isChecked());
+    QVERIFY(fx->window().findChild<QRadioButton *>(lw::FrmTitNames::OptOut)->isChecked());
     QCOMPARE(fx->listedTitles(), listed);
 }
 

@@ -1,3 +1,4 @@
+#include "gui/titles/FrmTit.h"
 #include "TitlesFixture.h"
 
 #include "gui/app/Globals.h"
@@ -109,11 +110,11 @@ void TestTitleLoans::checkOutIsRefusedInThisOrder()
         fx->choosePerson(QStringLiteral("Ann Smith"));
     if (!operation.isEmpty())
         fx->click(operation);
-    fx->click(QStringLiteral("CmdTitCheckOut"));
+    fx->click(lw::FrmTitNames::CmdTitCheckOut);
     QCOMPARE(fx->messages.texts(), QStringList{notice});
     QCOMPARE(fx->messages.last().kind, MessageKind::Notice);
     QCOMPARE(stored("Status", "Moby Dick").toString(), QStringLiteral("In"));
-    QCOMPARE(panelColour(QStringLiteral("PnlTitCheckOut")), NormalColour);
+    QCOMPARE(panelColour(lw::FrmTitNames::PnlTitCheckOut), NormalColour);
 }
 
 void TestTitleLoans::checkOutLendsTheTitleUntilTheDueDate_data()
@@ -147,13 +148,13 @@ void TestTitleLoans::checkOutLendsTheTitleUntilTheDueDate()
     fx->settings({{QStringLiteral("DefDaysNum"), loanPeriod}});
     fx->open();
     fx->chooseCategory(QStringLiteral("Books"));
-    fx->chooseStatus(QStringLiteral("OptIn"));
+    fx->chooseStatus(lw::FrmTitNames::OptIn);
     fx->choosePerson(entry);
-    fx->click(QStringLiteral("CmdTitCheckOut"));
+    fx->click(lw::FrmTitNames::CmdTitCheckOut);
 
     QCOMPARE(fx->messages.texts(), QStringList{QStringLiteral("Title is Now Checked Out")});
     QCOMPARE(fx->messages.last().kind, MessageKind::Notice);
-    QCOMPARE(panelColour(QStringLiteral("PnlTitCheckOut")), NormalColour);
+    QCOMPARE(panelColour(lw::FrmTitNames::PnlTitCheckOut), NormalColour);
     const qint64 borrower = entry.contains(QLatin1String("Cy")) ? cy : ann;
     QCOMPARE(stored("PeoID", "Moby Dick").toLongLong(), borrower);
     QCOMPARE(stored("PeoName", "Moby Dick").toString(), name);
@@ -176,7 +177,7 @@ void TestTitleLoans::checkingOutATitleThatIsOutLendsItAgain()
     fx->chooseCategory(QStringLiteral("Books"));
     fx->clickTitleRow(QStringLiteral("Atlas of Birds"));
     fx->choosePerson(QStringLiteral("Ann Smith"));
-    fx->click(QStringLiteral("CmdTitCheckOut"));
+    fx->click(lw::FrmTitNames::CmdTitCheckOut);
     QCOMPARE(stored("PeoID", "Atlas of Birds").toLongLong(), ann);
     QCOMPARE(stored("PeoName", "Atlas of Birds").toString(), QStringLiteral("Ann Smith"));
     QCOMPARE(stored("DateOut", "Atlas of Birds").toString(), QStringLiteral("2026-12-20"));
@@ -191,13 +192,13 @@ void TestTitleLoans::personDeletedAfterTheLoadCannotBorrow()
     fx->chooseCategory(QStringLiteral("Books"));
     fx->clickTitleRow(QStringLiteral("Moby Dick"));
     fx->choosePerson(QStringLiteral("Ann Smith"));
-    fx->click(QStringLiteral("CmdTitCheckOut"));
+    fx->click(lw::FrmTitNames::CmdTitCheckOut);
     QCOMPARE(fx->messages.texts(), QStringList{QStringLiteral("Can't locate that person. They may have been deleted.")});
     QCOMPARE(fx->messages.last().kind, MessageKind::Stop);
     QCOMPARE(fx->box(Field::FieldStatus)->text(), QStringLiteral("In"));
     QCOMPARE(fx->box(Field::FieldBorrowerName)->text(), QString());
     QCOMPARE(stored("Status", "Moby Dick").toString(), QStringLiteral("In"));
-    QCOMPARE(panelColour(QStringLiteral("PnlTitCheckOut")), NormalColour);
+    QCOMPARE(panelColour(lw::FrmTitNames::PnlTitCheckOut), NormalColour);
 }
 
 void TestTitleLoans::checkInIsRefusedInThisOrder_data()
@@ -216,7 +217,7 @@ void TestTitleLoans::checkInIsRefusedInThisOrder()
     fx->chooseCategory(QStringLiteral("Books"));
     fx->clickTitleRow(QStringLiteral("Atlas of Birds"));
     fx->click(operation);
-    fx->click(QStringLiteral("CmdTitCheckIn"));
+    fx->click(lw::FrmTitNames::CmdTitCheckIn);
     QCOMPARE(fx->messages.texts(), QStringList{notice});
     QCOMPARE(stored("Status", "Atlas of Birds").toString(), QStringLiteral("Out"));
 }
@@ -228,7 +229,7 @@ void TestTitleLoans::checkInOfATitleThatIsInAsksNothingAndKeepsTheBorrower()
     fx->open();
     fx->chooseCategory(QStringLiteral("Books"));
     fx->clickTitleRow(QStringLiteral("Moby Dick"));
-    fx->click(QStringLiteral("CmdTitCheckIn"));
+    fx->click(lw::FrmTitNames::CmdTitCheckIn);
     QVERIFY(fx->messages.shown().isEmpty());
     QCOMPARE(stored("Status", "Moby Dick").toString(), QStringLiteral("In"));
     QCOMPARE(stored("PeoName", "Moby Dick").toString(), QStringLiteral(" "));
@@ -257,12 +258,12 @@ void TestTitleLoans::checkInOfATitleThatIsNotInAsksFirst()
     fx->chooseCategory(QStringLiteral("Books"));
     fx->clickTitleRow(QStringLiteral("Atlas of Birds"));
     fx->messages.answerNext(answer);
-    fx->click(QStringLiteral("CmdTitCheckIn"));
+    fx->click(lw::FrmTitNames::CmdTitCheckIn);
 
     QCOMPARE(fx->messages.texts(), QStringList{QStringLiteral("Check in Title: Atlas of Birds Are you sure ?")});
     QCOMPARE(fx->messages.last().kind, MessageKind::OkCancel);
     QCOMPARE(fx->messages.last().caption, QStringLiteral("ABC Company"));
-    QCOMPARE(panelColour(QStringLiteral("PnlTitCheckIn")), NormalColour);
+    QCOMPARE(panelColour(lw::FrmTitNames::PnlTitCheckIn), NormalColour);
     QCOMPARE(stored("Status", "Atlas of Birds").toString(), checkedIn ? QStringLiteral("In") : status);
     QCOMPARE(stored("PeoID", "Atlas of Birds").toLongLong(), checkedIn ? 0 : bob);
     QCOMPARE(stored("PeoName", "Atlas of Birds").toString(), checkedIn ? QStringLiteral(" ") : QStringLiteral("Bob Jones"));
@@ -282,10 +283,10 @@ void TestTitleLoans::failedCheckOutLeavesItsPanelLitAndStoresNothing()
     fx->choosePerson(QStringLiteral("Ann Smith"));
     // The loan cannot be written: the title's change goes with it.
     fx->database.execute(QStringLiteral("DROP TABLE Loan"));
-    fx->click(QStringLiteral("CmdTitCheckOut"));
+    fx->click(lw::FrmTitNames::CmdTitCheckOut);
     QCOMPARE(fx->messages.shown().size(), 1);
     QCOMPARE(fx->messages.last().kind, MessageKind::Stop);
-    QCOMPARE(panelColour(QStringLiteral("PnlTitCheckOut")), HighlightColour);
+    QCOMPARE(panelColour(lw::FrmTitNames::PnlTitCheckOut), HighlightColour);
     QCOMPARE(stored("Status", "Moby Dick").toString(), QStringLiteral("In"));
     QCOMPARE(stored("DateOut", "Moby Dick").toString(), QString());
 }
@@ -318,8 +319,8 @@ void TestTitleLoans::aTitleChangedAtAnotherDeskIsNotWrittenOver()
     QCOMPARE(stored("DateDue", "Atlas of Birds").toString(), QStringLiteral("2026-12-15"));
     QCOMPARE(fx->database.scalar(QStringLiteral("SELECT count(*) FROM Loan")).toInt(), 0);
     QCOMPARE(fx->box(Field::FieldBorrowerName)->text(), QStringLiteral("Cy Young"));
-    QCOMPARE(panelColour(QStringLiteral("PnlTitCheckOut")), NormalColour);
-    QCOMPARE(panelColour(QStringLiteral("PnlTitRenew")), NormalColour);
+    QCOMPARE(panelColour(lw::FrmTitNames::PnlTitCheckOut), NormalColour);
+    QCOMPARE(panelColour(lw::FrmTitNames::PnlTitRenew), NormalColour);
 }
 
 void TestTitleLoans::renewMakesTheTitleDueAgainFromToday()
@@ -328,7 +329,7 @@ void TestTitleLoans::renewMakesTheTitleDueAgainFromToday()
     fx->open();
     fx->chooseCategory(QStringLiteral("Books"));
     fx->clickTitleRow(QStringLiteral("Atlas of Birds"));
-    fx->click(QStringLiteral("CmdTitRenew"));
+    fx->click(lw::FrmTitNames::CmdTitRenew);
 
     QCOMPARE(fx->messages.described(), QStringList{test::notice(QStringLiteral("The title is now due back on 12/27/2026."))});
     QCOMPARE(stored("DateDue", "Atlas of Birds").toString(), QStringLiteral("2026-12-27"));
@@ -360,7 +361,7 @@ void TestTitleLoans::renewIsRefused()
     fx->clickTitleRow(title);
     if (!operation.isEmpty())
         fx->click(operation);
-    fx->click(QStringLiteral("CmdTitRenew"));
+    fx->click(lw::FrmTitNames::CmdTitRenew);
     QCOMPARE(fx->messages.texts(), QStringList{notice});
     QCOMPARE(stored("DateDue", "Atlas of Birds").toString(), QStringLiteral("2026-12-15"));
     QCOMPARE(fx->database.scalar(QStringLiteral("SELECT count(*) FROM Loan")).toInt(), 0);

@@ -52,6 +52,7 @@ void measureTitlesWindow(BenchContext &context);
 void measurePeopleWindow(BenchContext &context);
 void measureCategoriesWindow(BenchContext &context);
 void measureFindWindow(BenchContext &context);
+void measureStatisticsWindow(BenchContext &context);
 
 // The printouts come last: the recording printer holds every line of a report, which would
 // stand in the peak memory of every operation measured after it. Each window's printout through

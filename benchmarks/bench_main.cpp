@@ -68,6 +68,7 @@ int runSuite(const QString &path, int titles, const QString &only)
     measurePeopleWindow(context);
     measureCategoriesWindow(context);
     measureFindWindow(context);
+    measureStatisticsWindow(context);
     measureTitlesReport(context);
     measurePeopleReport(context);
     measureCategoryReport(context);

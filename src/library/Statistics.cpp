@@ -56,28 +56,19 @@ QVector<Category> categories(const store::SqliteConnection &connection, QDate to
         at.insert(name.toLower(), int(shown.size()));
         shown.append({name, 0, 0, 0});
     }
-    auto place = [&at](const QVariant &name) { return at.value(name.toString().toLower(), -1); };
-
-    store::SqliteStatement byStatus(connection, QStringLiteral("SELECT CatDesc, Status = ?, count(*) FROM Tit "
-                                                               "WHERE Status IN (?, ?) GROUP BY CatDesc, Status = ?"));
-    byStatus.bindAll({titles::StatusOut, titles::StatusIn, titles::StatusOut, titles::StatusOut});
-    while (byStatus.step()) {
-        const int p = place(byStatus.value(0));
+    // One pass over an index that holds the three columns, in category order: the due date of a
+    // title that is out is its current loan's.
+    store::SqliteStatement counts(connection, QStringLiteral(
+        "SELECT CatDesc, sum(Status = ?1), sum(Status = ?2 AND (DateDue <> '' AND DateDue < ?3) IS NOT 1), "
+        "sum(Status = ?2 AND (DateDue <> '' AND DateDue < ?3) IS 1) FROM Tit GROUP BY CatDesc"));
+    counts.bindAll({titles::StatusIn, titles::StatusOut, iso(today)});
+    while (counts.step()) {
+        const int p = at.value(counts.value(0).toString().toLower(), -1);
         if (p < 0)
             continue;
-        (byStatus.int64(1) ? shown[p].out : shown[p].in) += int(byStatus.int64(2));
-    }
-    store::SqliteStatement overdue(connection, QStringLiteral("SELECT t.CatDesc, count(*) FROM Loan l JOIN Tit t ON t.TitID = l.TitID "
-                                                              "WHERE l.DateIn IS NULL AND l.DateDue < ? AND t.Status = ? "
-                                                              "GROUP BY t.CatDesc"));
-    overdue.bindAll({iso(today), titles::StatusOut});
-    while (overdue.step()) {
-        const int p = place(overdue.value(0));
-        if (p < 0)
-            continue;
-        const int count = std::min(int(overdue.int64(1)), shown[p].out);
-        shown[p].overdue = count;
-        shown[p].out -= count;
+        shown[p].in += int(counts.int64(1));
+        shown[p].out += int(counts.int64(2));
+        shown[p].overdue += int(counts.int64(3));
     }
     return shown;
 }
@@ -86,8 +77,8 @@ QVector<LentTitle> topTitles(const store::SqliteConnection &connection, QDate to
 {
     QVector<LentTitle> shown;
     store::SqliteStatement statement(connection, QStringLiteral(
-        "SELECT coalesce((SELECT TitleName FROM Tit WHERE TitID = l.TitID), max(l.TitleName)) AS Name, count(*) AS Loans "
-        "FROM Loan l WHERE l.DateOut >= ? GROUP BY l.TitID ORDER BY Loans DESC, Name LIMIT ?"));
+        "SELECT coalesce(t.TitleName, max(l.TitleName)) AS Name, count(*) AS Loans FROM Loan l "
+        "LEFT JOIN Tit t ON t.TitID = l.TitID WHERE l.DateOut >= ? GROUP BY l.TitID ORDER BY Loans DESC, Name LIMIT ?"));
     statement.bindAll({iso(firstShownMonth(today)), TopCount});
     while (statement.step())
         shown.append({statement.value(0).toString(), int(statement.int64(1))});
@@ -97,10 +88,15 @@ QVector<LentTitle> topTitles(const store::SqliteConnection &connection, QDate to
 QVector<Borrower> topBorrowers(const store::SqliteConnection &connection, QDate today)
 {
     QVector<Borrower> shown;
+    // Names and what is out now are looked up only for the borrowers who can still be among the
+    // first ten: those with at least as many loans as the tenth most active.
     store::SqliteStatement statement(connection, QStringLiteral(
-        "SELECT coalesce((SELECT trim(PeoFname) || ' ' || trim(PeoLname) FROM Peo WHERE PeoID = l.PeoID), max(l.PeoName)) AS Name, "
-        "count(*) AS Loans, (SELECT count(*) FROM Loan o WHERE o.PeoID = l.PeoID AND o.DateIn IS NULL) "
-        "FROM Loan l WHERE l.DateOut >= ? GROUP BY l.PeoID ORDER BY Loans DESC, Name LIMIT ?"));
+        "WITH lent AS (SELECT PeoID, count(*) AS Loans FROM Loan WHERE DateOut >= ?1 GROUP BY PeoID) "
+        "SELECT coalesce(trim(p.PeoFname) || ' ' || trim(p.PeoLname), (SELECT max(PeoName) FROM Loan WHERE PeoID = lent.PeoID)) AS Name, "
+        "lent.Loans, (SELECT count(*) FROM Loan o WHERE o.PeoID = lent.PeoID AND o.DateIn IS NULL) "
+        "FROM lent LEFT JOIN Peo p ON p.PeoID = lent.PeoID "
+        "WHERE lent.Loans >= coalesce((SELECT Loans FROM lent ORDER BY Loans DESC LIMIT 1 OFFSET ?2 - 1), 0) "
+        "ORDER BY lent.Loans DESC, Name LIMIT ?2"));
     statement.bindAll({iso(firstShownMonth(today)), TopCount});
     while (statement.step())
         shown.append({statement.value(0).toString().trimmed(), int(statement.int64(1)), int(statement.int64(2))});

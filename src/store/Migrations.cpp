@@ -83,6 +83,7 @@ const std::vector<Migration> &migrations()
          [](const SqliteConnection &connection) { convertDatesAndOpenLoans(connection, QLocale(), QDate::currentDate()); }},
         {3, migrationScript(3), {}},
         {4, migrationScript(4), textkeys::rebuildAll},
+        {5, migrationScript(5), {}},
     };
     return steps;
 }

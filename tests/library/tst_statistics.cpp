@@ -52,8 +52,11 @@ void TestStatistics::init()
     ann = db->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
     bob = db->addPerson(QStringLiteral("Bob"), QStringLiteral("Roe"));
     const QVariantMap outToAnn{{QStringLiteral("Status"), QStringLiteral("Out")}, {QStringLiteral("PeoID"), ann}};
-    walden = db->addTitle(QStringLiteral("Walden"), QStringLiteral("Books"), outToAnn);
-    atlas = db->addTitle(QStringLiteral("Atlas"), QStringLiteral("Books"), outToAnn);
+    QVariantMap dueBefore = outToAnn, dueAfter = outToAnn;
+    dueBefore.insert(QStringLiteral("DateDue"), QStringLiteral("2026-12-15"));
+    dueAfter.insert(QStringLiteral("DateDue"), QStringLiteral("2026-12-24"));
+    walden = db->addTitle(QStringLiteral("Walden"), QStringLiteral("Books"), dueBefore);
+    atlas = db->addTitle(QStringLiteral("Atlas"), QStringLiteral("Books"), dueAfter);
     tape = db->addTitle(QStringLiteral("Zither Tunes"), QStringLiteral("Tapes"));
     db->addTitle(QStringLiteral("Bird Songs"), QStringLiteral("Tapes"));
     gone = db->addTitle(QStringLiteral("Lost Atlas"), QStringLiteral("Books"));

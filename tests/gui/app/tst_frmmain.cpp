@@ -22,9 +22,25 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 using namespace lw;
+
+// A look at the program from inside its event loop. It goes with the scope when start-up ends
+// before the loop runs, so it never fires into a later test with what it looks at gone.
+class StartupProbe {
+public:
+    explicit StartupProbe(std::function<void()> look)
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, std::move(look));
+        timer_.start(0);
+    }
+
+private:
+    QTimer timer_;
+};
 
 class TestFrmMain : public QObject {
     Q_OBJECT
@@ -214,7 +230,7 @@ void TestFrmMain::startupWithTheDatabaseShowsTheMainWindowCentred()
     const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lndw32.mdb"));
     QVERIFY(QFile::copy(database->path(), besideProgram));
     QString shownTitle;
-    QTimer::singleShot(0, this, [&] {
+    const StartupProbe probe([&] {
         if (const QWidget *shown = lw::test::topLevel(lw::FrmMainNames::Window))
             shownTitle = shown->windowTitle();
         QCoreApplication::exit(0);
@@ -243,7 +259,7 @@ void TestFrmMain::startupWithADamagedFileShowsTheWindowThenSaysSoAndEnds()
         file.write(QByteArray(4096, '\xa5'));
     }
     bool mainWindowShown = false;
-    QTimer::singleShot(0, this, [&] {
+    const StartupProbe probe([&] {
         mainWindowShown = lw::test::topLevel(lw::FrmMainNames::Window) != nullptr;
     });
     const int status = runLendwise(*qApp);
@@ -259,7 +275,7 @@ void TestFrmMain::startupWithADamagedFileShowsTheWindowThenSaysSoAndEnds()
 
 int TestFrmMain::runStartup(const QString &databasePath, QString *shownTitle)
 {
-    QTimer::singleShot(0, this, [shownTitle] {
+    const StartupProbe probe([shownTitle] {
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (window->objectName() == QLatin1String("FrmMain") && window->isVisible())
                 *shownTitle = window->windowTitle();
@@ -399,7 +415,7 @@ void TestFrmMain::theFirstStartAfterTheUpgradeListsTheDatesItCouldNotRead()
     }
     QStringList shownWith;
     const auto startOnce = [&] {
-        QTimer::singleShot(0, this, [&] {
+        const StartupProbe probe([&] {
             shownWith.append(QString::number(messages->shown().size()));
             QCoreApplication::exit(0);
         });

@@ -1,5 +1,6 @@
 // The statistics window: from the menu item until both charts and both tables are painted,
 // beside the store's own reading of the same figures.
+#include "gui/app/Globals.h"
 #include "benchmarks/Measurements.h"
 #include "support/WindowDriver.h"
 
@@ -24,7 +25,7 @@ void measureStatisticsWindow(BenchContext &c)
                            {FrmStatsNames::chtLoansByMonth, FrmStatsNames::chtByCategory});
                    },
                    [&] { window.reset(); },
-                   [&] { statistics::gather(c.db, clock().today()); });
+                   [&] { statistics::gather(globals().AppDatabase, clock().today()); });
 }
 
 } // namespace lw::bench

@@ -62,7 +62,7 @@ int runSuite(const QString &path, int titles, const QString &only)
     AnsweringMessages messages;
     RecordingPrinters printers;
     FigureSink sink(titles, only);
-    const lw::store::SqliteConnection &db = lw::globals().AppDatabase;
+    const lw::store::SqliteConnection &db = lw::globals().AppDatabase.file();
     BenchContext context{sink, db, readLibraryFacts(db), messages, printers, makeBareCommit(db)};
     measureTitlesWindow(context);
     measurePeopleWindow(context);

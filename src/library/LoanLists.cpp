@@ -10,17 +10,17 @@ namespace lw::loans {
 
 namespace {
 
-using store::SqliteStatement;
+using store::Statement;
 
 QDate dateOf(const QVariant &stored)
 {
     return store::isoDateOf(stored.toString()).value_or(QDate());
 }
 
-std::vector<PastLoan> pastLoans(const store::SqliteConnection &connection, const QString &sql, qint64 key)
+std::vector<PastLoan> pastLoans(const store::Connection &connection, const QString &sql, qint64 key)
 {
     std::vector<PastLoan> loans;
-    SqliteStatement statement(connection, sql);
+    Statement statement(connection, sql);
     statement.bindAll({key});
     while (statement.step())
         loans.push_back({statement.int64(0), statement.int64(1), statement.value(2).toString(), statement.value(3).toString(),
@@ -41,13 +41,13 @@ bool isOverdue(const QString &status, const QString &storedDateDue, QDate today)
     return due && *due < today;
 }
 
-std::vector<OverdueTitle> overdueTitles(const store::SqliteConnection &connection, QDate today)
+std::vector<OverdueTitle> overdueTitles(const store::Connection &connection, QDate today)
 {
     // Only ISO due dates compare as days; a text the upgrade left to be corrected is not one.
-    SqliteStatement statement(connection, QStringLiteral(
-        "SELECT TitID, IFNULL(PeoID, 0), trim(IFNULL(PeoName, '')), IFNULL(TitleName, ''), DateDue FROM Tit "
+    Statement statement(connection, QStringLiteral(
+        "SELECT TitID, coalesce(PeoID, 0), trim(coalesce(PeoName, '')), coalesce(TitleName, ''), DateDue FROM Tit "
         "WHERE Status = 'Out' AND DateDue GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' AND DateDue < ? "
-        "ORDER BY trim(IFNULL(PeoName, '')), PeoID, DateDue, TitleName"));
+        "ORDER BY trim(coalesce(PeoName, '')), PeoID, DateDue, TitleName"));
     statement.bindAll({store::isoDate(today)});
     std::vector<OverdueTitle> overdue;
     while (statement.step()) {
@@ -71,12 +71,12 @@ std::vector<Reminder> remindersOf(const std::vector<OverdueTitle> &overdue)
     return reminders;
 }
 
-std::vector<PastLoan> titleHistory(const store::SqliteConnection &connection, qint64 titId)
+std::vector<PastLoan> titleHistory(const store::Connection &connection, qint64 titId)
 {
     return pastLoans(connection, LoanColumns + QStringLiteral("WHERE TitID = ? ORDER BY DateOut DESC, LoanID DESC"), titId);
 }
 
-std::vector<PastLoan> personHistory(const store::SqliteConnection &connection, qint64 peoId)
+std::vector<PastLoan> personHistory(const store::Connection &connection, qint64 peoId)
 {
     return pastLoans(connection,
                      LoanColumns + QStringLiteral("WHERE PeoID = ? ORDER BY DateIn IS NULL DESC, DateOut DESC, LoanID DESC"), peoId);

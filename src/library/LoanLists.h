@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <QDate>
 #include <QString>
@@ -23,7 +23,7 @@ struct OverdueTitle {
     qint64 daysOverdue = 0;
 };
 // Every title overdue today, by person and then by due date.
-std::vector<OverdueTitle> overdueTitles(const store::SqliteConnection &connection, QDate today);
+std::vector<OverdueTitle> overdueTitles(const store::Connection &connection, QDate today);
 
 // The overdue titles of one borrower, for one reminder.
 struct Reminder {
@@ -43,9 +43,9 @@ struct PastLoan {
     QDate returned; // null while out
 };
 // A title's loans, newest first.
-std::vector<PastLoan> titleHistory(const store::SqliteConnection &connection, qint64 titId);
+std::vector<PastLoan> titleHistory(const store::Connection &connection, qint64 titId);
 // A person's loans, those still out first, then newest first.
-std::vector<PastLoan> personHistory(const store::SqliteConnection &connection, qint64 peoId);
+std::vector<PastLoan> personHistory(const store::Connection &connection, qint64 peoId);
 
 // A date of a list as the user reads it: the locale's short date, or nothing.
 QString listedDate(QDate date);

@@ -13,8 +13,8 @@ namespace lw::loans {
 
 namespace {
 
-using store::SqliteConnection;
-using store::SqliteStatement;
+using store::Connection;
+using store::Statement;
 
 struct StoredTitle {
     QString titleName;
@@ -25,10 +25,10 @@ struct StoredTitle {
     QString dateDue;
 };
 
-std::optional<StoredTitle> readTitle(const SqliteConnection &connection, qint64 titId)
+std::optional<StoredTitle> readTitle(const Connection &connection, qint64 titId)
 {
-    SqliteStatement statement(connection, QStringLiteral("SELECT TitleName, PeoName, IFNULL(PeoID, 0), IFNULL(Status, ''), "
-                                                         "DateOut, DateDue FROM Tit WHERE TitID = ?"));
+    Statement statement(connection, QStringLiteral("SELECT TitleName, PeoName, coalesce(PeoID, 0), coalesce(Status, ''), "
+                                                         "DateOut, DateDue FROM Tit WHERE TitID = ?") + connection.lockingRead());
     statement.bindAll({titId});
     if (!statement.step())
         return std::nullopt;
@@ -48,9 +48,9 @@ QVariant isoOrEmpty(const QString &stored)
     return date ? QVariant(store::isoDate(*date)) : QVariant();
 }
 
-void run(const SqliteConnection &connection, const QString &sql, const QVariantList &values)
+void run(const Connection &connection, const QString &sql, const QVariantList &values)
 {
-    SqliteStatement statement(connection, sql);
+    Statement statement(connection, sql);
     statement.bindAll(values);
     statement.run();
 }
@@ -58,7 +58,7 @@ void run(const SqliteConnection &connection, const QString &sql, const QVariantL
 // A title out without an open loan (set out by hand, or by a copy of the program that kept no
 // loans) gets its loan now, from what the title holds; a date out that cannot be read is taken
 // as today's, the earliest day the loan is known to have run.
-void openLoanFromTitle(const SqliteConnection &connection, qint64 titId, const StoredTitle &title, QDate today)
+void openLoanFromTitle(const Connection &connection, qint64 titId, const StoredTitle &title, QDate today)
 {
     const QVariant dateOut = isoOrEmpty(title.dateOut);
     run(connection, QStringLiteral("INSERT INTO Loan (TitID, PeoID, TitleName, PeoName, DateOut, DateDue) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -72,14 +72,14 @@ bool isOut(const StoredTitle &title)
     return title.status.compare(titles::StatusOut, Qt::CaseInsensitive) == 0;
 }
 
-bool hasOpenLoan(const SqliteConnection &connection, qint64 titId)
+bool hasOpenLoan(const Connection &connection, qint64 titId)
 {
-    SqliteStatement statement(connection, QStringLiteral("SELECT 1 FROM Loan WHERE TitID = ? AND DateIn IS NULL"));
+    Statement statement(connection, QStringLiteral("SELECT 1 FROM Loan WHERE TitID = ? AND DateIn IS NULL"));
     statement.bindAll({titId});
     return statement.step();
 }
 
-void closeOpenLoans(const SqliteConnection &connection, qint64 titId, QDate today)
+void closeOpenLoans(const Connection &connection, qint64 titId, QDate today)
 {
     run(connection, QStringLiteral("UPDATE Loan SET DateIn = ? WHERE TitID = ? AND DateIn IS NULL"), {store::isoDate(today), titId});
 }
@@ -107,19 +107,19 @@ QString LoanResult::sentence() const
     return {};
 }
 
-int loanPeriod(const SqliteConnection &connection, qint64 titId, int setupDays)
+int loanPeriod(const Connection &connection, qint64 titId, int setupDays)
 {
-    SqliteStatement statement(connection, QStringLiteral("SELECT Cat.CatDays FROM Tit JOIN Cat ON Cat.CatDesc = Tit.CatDesc "
+    Statement statement(connection, QStringLiteral("SELECT Cat.CatDays FROM Tit JOIN Cat ON Cat.CatDesc = Tit.CatDesc "
                                                          "WHERE Tit.TitID = ? AND Cat.CatDays IS NOT NULL"));
     statement.bindAll({titId});
     return statement.step() ? int(statement.int64(0)) : setupDays;
 }
 
-LoanResult checkOut(const SqliteConnection &connection, qint64 titId, qint64 peoId, const ShownLoan &shown, int setupDays,
+LoanResult checkOut(const Connection &connection, qint64 titId, qint64 peoId, const ShownLoan &shown, int setupDays,
                     QDate today)
 {
     store::Transaction transaction(connection);
-    SqliteStatement person(connection, QStringLiteral("SELECT IFNULL(PeoFname, ''), IFNULL(PeoLname, '') FROM Peo WHERE PeoID = ?"));
+    Statement person(connection, QStringLiteral("SELECT coalesce(PeoFname, ''), coalesce(PeoLname, '') FROM Peo WHERE PeoID = ?"));
     person.bindAll({peoId});
     if (!person.step())
         return refused(LoanRefusal::PersonGone);
@@ -141,7 +141,7 @@ LoanResult checkOut(const SqliteConnection &connection, qint64 titId, qint64 peo
     return {LoanRefusal::None, due};
 }
 
-LoanResult checkIn(const SqliteConnection &connection, qint64 titId, const ShownLoan &shown, QDate today)
+LoanResult checkIn(const Connection &connection, qint64 titId, const ShownLoan &shown, QDate today)
 {
     store::Transaction transaction(connection);
     const std::optional<StoredTitle> title = readTitle(connection, titId);
@@ -163,7 +163,7 @@ LoanResult checkIn(const SqliteConnection &connection, qint64 titId, const Shown
     return {};
 }
 
-LoanResult renew(const SqliteConnection &connection, qint64 titId, const ShownLoan &shown, int setupDays, QDate today)
+LoanResult renew(const Connection &connection, qint64 titId, const ShownLoan &shown, int setupDays, QDate today)
 {
     if (shown.status.trimmed() != titles::StatusOut)
         return refused(LoanRefusal::NotOut);

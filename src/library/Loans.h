@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <QDate>
 #include <QString>
@@ -32,17 +32,17 @@ struct LoanResult {
 };
 
 // The title's category period when it has one, otherwise the setup window's.
-int loanPeriod(const store::SqliteConnection &connection, qint64 titId, int setupDays);
+int loanPeriod(const store::Connection &connection, qint64 titId, int setupDays);
 
 // Lends the title to the person from today to today plus the loan period. A title shown out is
 // lent anew: its open loan is closed today and a new one begins.
-LoanResult checkOut(const store::SqliteConnection &connection, qint64 titId, qint64 peoId, const ShownLoan &shown,
+LoanResult checkOut(const store::Connection &connection, qint64 titId, qint64 peoId, const ShownLoan &shown,
                     int setupDays, QDate today);
 // Takes the title back today. A title shown in is only tidied: its name and dates cleared, its
 // borrower's number and the loans left alone.
-LoanResult checkIn(const store::SqliteConnection &connection, qint64 titId, const ShownLoan &shown, QDate today);
+LoanResult checkIn(const store::Connection &connection, qint64 titId, const ShownLoan &shown, QDate today);
 // Makes a title that is out due today plus the loan period, and counts the renewal.
-LoanResult renew(const store::SqliteConnection &connection, qint64 titId, const ShownLoan &shown, int setupDays,
+LoanResult renew(const store::Connection &connection, qint64 titId, const ShownLoan &shown, int setupDays,
                  QDate today);
 
 } // namespace lw::loans

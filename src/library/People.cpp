@@ -26,12 +26,12 @@ QString refusalToSave(const QString &shownNumber, const QString &lastName)
     return {};
 }
 
-int titlesLentTo(const store::SqliteConnection &connection, qint64 peoId)
+int titlesLentTo(const store::Connection &connection, qint64 peoId)
 {
     return store::Snapshot(connection, queries::titlesLentTo(peoId)).recordCount();
 }
 
-QString refusalToDelete(const store::SqliteConnection &connection, qint64 peoId)
+QString refusalToDelete(const store::Connection &connection, qint64 peoId)
 {
     const int count = titlesLentTo(connection, peoId);
     if (count <= 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <QString>
 
@@ -12,8 +12,8 @@ namespace lw::people {
 QString refusalToSave(const QString &shownNumber, const QString &lastName);
 
 // The number of titles that carry the person's number: lent to them and not yet back.
-int titlesLentTo(const store::SqliteConnection &connection, qint64 peoId);
+int titlesLentTo(const store::Connection &connection, qint64 peoId);
 // The warning that stops the deletion of this person, or an empty text when nothing is lent to them.
-QString refusalToDelete(const store::SqliteConnection &connection, qint64 peoId);
+QString refusalToDelete(const store::Connection &connection, qint64 peoId);
 
 } // namespace lw::people

@@ -6,7 +6,7 @@
 
 namespace lw::settings {
 
-Settings read(const store::SqliteConnection &connection)
+Settings read(const store::Connection &connection)
 {
     const store::Snapshot row(connection, queries::titleSettings());
     auto text = [&row](const QString &column) { return row.field(column).toString(); };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <QString>
 
@@ -18,6 +18,6 @@ struct Settings {
     std::array<QString, 3> address;
 };
 
-Settings read(const store::SqliteConnection &connection);
+Settings read(const store::Connection &connection);
 
 } // namespace lw::settings

@@ -18,7 +18,7 @@ QDate firstShownMonth(QDate today)
     return QDate(today.year(), today.month(), 1).addMonths(-(MonthsShown - 1));
 }
 
-QVector<Month> months(const store::SqliteConnection &connection, QDate today)
+QVector<Month> months(const store::Connection &connection, QDate today)
 {
     QVector<Month> shown;
     QHash<QString, int> at; // "yyyy-MM" -> place in shown
@@ -27,14 +27,14 @@ QVector<Month> months(const store::SqliteConnection &connection, QDate today)
         shown.append({month, 0, 0});
     }
     const QString from = iso(firstShownMonth(today));
-    store::SqliteStatement started(connection, QStringLiteral("SELECT substr(DateOut, 1, 7), count(*) FROM Loan "
+    store::Statement started(connection, QStringLiteral("SELECT substr(DateOut, 1, 7), count(*) FROM Loan "
                                                               "WHERE DateOut >= ? GROUP BY 1"));
     started.bind(1, from);
     while (started.step()) {
         if (const auto place = at.constFind(started.value(0).toString()); place != at.constEnd())
             shown[*place].loansStarted = int(started.int64(1));
     }
-    store::SqliteStatement late(connection, QStringLiteral("SELECT substr(DateIn, 1, 7), count(*) FROM Loan "
+    store::Statement late(connection, QStringLiteral("SELECT substr(DateIn, 1, 7), count(*) FROM Loan "
                                                            "WHERE DateIn >= ? AND DateIn > DateDue GROUP BY 1"));
     late.bind(1, from);
     while (late.step()) {
@@ -44,12 +44,12 @@ QVector<Month> months(const store::SqliteConnection &connection, QDate today)
     return shown;
 }
 
-QVector<Category> categories(const store::SqliteConnection &connection, QDate today)
+QVector<Category> categories(const store::Connection &connection, QDate today)
 {
     QVector<Category> shown;
     QHash<QString, int> at; // by the name folded as the store compares it
-    store::SqliteStatement names(connection, QStringLiteral("SELECT CatDesc FROM Cat WHERE CatDesc <> ? COLLATE BINARY "
-                                                            "ORDER BY CatDesc"));
+    store::Statement names(connection, QStringLiteral("SELECT CatDesc FROM Cat WHERE CatDesc <> ? COLLATE %1 ORDER BY CatDesc")
+                                           .arg(connection.binaryCollation()));
     names.bind(1, titles::AllCategories);
     while (names.step()) {
         const QString name = names.value(0).toString();
@@ -58,25 +58,26 @@ QVector<Category> categories(const store::SqliteConnection &connection, QDate to
     }
     // One pass over an index that holds the three columns, in category order: the due date of a
     // title that is out is its current loan's.
-    store::SqliteStatement counts(connection, QStringLiteral(
-        "SELECT CatDesc, sum(Status = ?1), sum(Status = ?2 AND (DateDue <> '' AND DateDue < ?3) IS NOT 1), "
-        "sum(Status = ?2 AND (DateDue <> '' AND DateDue < ?3) IS 1) FROM Tit GROUP BY CatDesc"));
+    // Counted with CASE rather than by summing truth values, which only a file's engine adds up.
+    store::Statement counts(connection, QStringLiteral(
+        "SELECT CatDesc, sum(CASE WHEN Status = ?1 THEN 1 ELSE 0 END), sum(CASE WHEN Status = ?2 THEN 1 ELSE 0 END), "
+        "sum(CASE WHEN Status = ?2 AND DateDue <> '' AND DateDue < ?3 THEN 1 ELSE 0 END) FROM Tit GROUP BY CatDesc"));
     counts.bindAll({titles::StatusIn, titles::StatusOut, iso(today)});
     while (counts.step()) {
         const int p = at.value(counts.value(0).toString().toLower(), -1);
         if (p < 0)
             continue;
         shown[p].in += int(counts.int64(1));
-        shown[p].out += int(counts.int64(2));
+        shown[p].out += int(counts.int64(2) - counts.int64(3));
         shown[p].overdue += int(counts.int64(3));
     }
     return shown;
 }
 
-QVector<LentTitle> topTitles(const store::SqliteConnection &connection, QDate today)
+QVector<LentTitle> topTitles(const store::Connection &connection, QDate today)
 {
     QVector<LentTitle> shown;
-    store::SqliteStatement statement(connection, QStringLiteral(
+    store::Statement statement(connection, QStringLiteral(
         "SELECT coalesce(t.TitleName, max(l.TitleName)) AS Name, count(*) AS Loans FROM Loan l "
         "LEFT JOIN Tit t ON t.TitID = l.TitID WHERE l.DateOut >= ? GROUP BY l.TitID ORDER BY Loans DESC, Name LIMIT ?"));
     statement.bindAll({iso(firstShownMonth(today)), TopCount});
@@ -85,12 +86,12 @@ QVector<LentTitle> topTitles(const store::SqliteConnection &connection, QDate to
     return shown;
 }
 
-QVector<Borrower> topBorrowers(const store::SqliteConnection &connection, QDate today)
+QVector<Borrower> topBorrowers(const store::Connection &connection, QDate today)
 {
     QVector<Borrower> shown;
     // Names and what is out now are looked up only for the borrowers who can still be among the
     // first ten: those with at least as many loans as the tenth most active.
-    store::SqliteStatement statement(connection, QStringLiteral(
+    store::Statement statement(connection, QStringLiteral(
         "WITH lent AS (SELECT PeoID, count(*) AS Loans FROM Loan WHERE DateOut >= ?1 GROUP BY PeoID) "
         "SELECT coalesce(trim(p.PeoFname) || ' ' || trim(p.PeoLname), (SELECT max(PeoName) FROM Loan WHERE PeoID = lent.PeoID)) AS Name, "
         "lent.Loans, (SELECT count(*) FROM Loan o WHERE o.PeoID = lent.PeoID AND o.DateIn IS NULL) "
@@ -105,7 +106,7 @@ QVector<Borrower> topBorrowers(const store::SqliteConnection &connection, QDate 
 
 } // namespace
 
-Figures gather(const store::SqliteConnection &connection, QDate today)
+Figures gather(const store::Connection &connection, QDate today)
 {
     return {months(connection, today), categories(connection, today), topTitles(connection, today),
             topBorrowers(connection, today)};

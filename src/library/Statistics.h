@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <QDate>
 #include <QString>
@@ -46,6 +46,6 @@ inline constexpr int TopCount = 10;
 
 // Titles and people deleted since keep their loans in the counts, under the names the loans
 // were made with.
-Figures gather(const store::SqliteConnection &connection, QDate today);
+Figures gather(const store::Connection &connection, QDate today);
 
 } // namespace lw::statistics

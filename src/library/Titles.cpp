@@ -28,7 +28,7 @@ QString refusalToSave(const QString &category, const QString &titleName)
     return {};
 }
 
-bool categoryIsOnFile(const store::SqliteConnection &connection, const QString &typed)
+bool categoryIsOnFile(const store::Connection &connection, const QString &typed)
 {
     store::Snapshot categories(connection, queries::allCategories());
     return categories.findFirst(queries::categoryNamed(), {store::textkeys::folded(typed)});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <QString>
 
@@ -16,6 +16,6 @@ QString refusalToSave(const QString &category, const QString &titleName);
 
 // Whether a category of this description is on file now; looked up afresh each time, so one
 // added at another window or desk passes at once.
-bool categoryIsOnFile(const store::SqliteConnection &connection, const QString &typed);
+bool categoryIsOnFile(const store::Connection &connection, const QString &typed);
 
 } // namespace lw::titles

@@ -12,15 +12,14 @@ namespace {
 // A message box holds only so many lines; the rest are counted.
 constexpr size_t ListedAtMost = 20;
 
-bool hasUnreadDateTable(const store::SqliteConnection &connection)
+bool hasUnreadDateTable(const store::Connection &connection)
 {
-    store::SqliteStatement statement(connection, QStringLiteral("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'UnreadDate'"));
-    return statement.step();
+    return !connection.tableNamed(QStringLiteral("UnreadDate")).isEmpty();
 }
 
 } // namespace
 
-std::vector<UnreadDate> takeUnreadDates(const store::SqliteConnection &connection)
+std::vector<UnreadDate> takeUnreadDates(const store::Connection &connection)
 {
     // A file upgraded by a build that noted nothing has nothing to tell.
     if (!hasUnreadDateTable(connection))
@@ -28,7 +27,7 @@ std::vector<UnreadDate> takeUnreadDates(const store::SqliteConnection &connectio
     store::Transaction transaction(connection);
     std::vector<UnreadDate> dates;
     {
-        store::SqliteStatement statement(connection, QStringLiteral("SELECT IFNULL(TitleName, ''), Field, IFNULL(Stored, '') "
+        store::Statement statement(connection, QStringLiteral("SELECT coalesce(TitleName, ''), Field, coalesce(Stored, '') "
                                                                     "FROM UnreadDate ORDER BY TitleName, TitID, Field DESC"));
         while (statement.step())
             dates.push_back({statement.value(0).toString(), statement.value(1).toString(), statement.value(2).toString()});

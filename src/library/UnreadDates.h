@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <QString>
 
@@ -15,8 +15,9 @@ struct UnreadDate {
     QString stored;
 };
 
-// The dates the upgrade left, taken out of the file's list so that they are told once.
-std::vector<UnreadDate> takeUnreadDates(const store::SqliteConnection &connection);
+// The dates the upgrade left, taken out of the file's list so that they are told once; a server,
+// which no upgrade of a file's dates reaches, has none.
+std::vector<UnreadDate> takeUnreadDates(const store::Connection &connection);
 
 // The sentence that lists them; empty when there are none.
 QString unreadDatesNotice(const std::vector<UnreadDate> &dates);

@@ -30,7 +30,7 @@ QVariant storable(const QVariant &value, bool numberColumn)
 
 } // namespace
 
-DataControl::DataControl(const SqliteConnection &connection, QObject *parent)
+DataControl::DataControl(const Connection &connection, QObject *parent)
     : RowList(parent), connection_(connection)
 {
 }
@@ -44,7 +44,7 @@ void DataControl::setRecordSource(RecordSource source)
 
 QString DataControl::rowsText(const QString &columns, const QString &criteria) const
 {
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, quotedIdentifier(table_));
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, connection_.quoted(table_));
     QStringList conditions;
     if (!source_.condition.isEmpty())
         conditions.append(QLatin1Char('(') + source_.condition + QLatin1Char(')'));
@@ -57,7 +57,7 @@ QString DataControl::rowsText(const QString &columns, const QString &criteria) c
     sql += QStringLiteral(" ORDER BY ");
     if (!source_.order.isEmpty())
         sql += source_.order + QStringLiteral(", ");
-    return sql + quotedIdentifier(keyColumn_);
+    return sql + connection_.quoted(keyColumn_);
 }
 
 void DataControl::learnTable()
@@ -66,34 +66,29 @@ void DataControl::learnTable()
     if (table_.compare(named, Qt::CaseInsensitive) == 0 && !keyColumn_.isEmpty())
         return;
 
-    SqliteStatement tableName(connection_, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE"));
-    tableName.bind(1, named);
-    if (!tableName.step())
+    table_ = connection_.tableNamed(named);
+    if (table_.isEmpty())
         refuse(QStringLiteral("The database has no table named %1.").arg(named));
-    table_ = tableName.value(0).toString();
 
     keyColumn_.clear();
     columns_.clear();
     columnIndex_.clear();
     numberColumns_.clear();
-    SqliteStatement info(connection_, QStringLiteral("SELECT name, pk, type FROM pragma_table_info(?)"));
-    info.bind(1, table_);
-    while (info.step()) {
-        const QString column = info.value(0).toString();
-        if (info.value(2).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+    for (const Connection::Column &column : connection_.columnsOf(table_)) {
+        if (column.isNumber)
             numberColumns_.insert(int(columns_.size()));
-        columnIndex_.insert(column, int(columns_.size()));
-        columnIndex_.insert(column.toLower(), int(columns_.size()));
-        columns_.append(column);
-        if (info.int64(1) == 1)
-            keyColumn_ = column;
+        columnIndex_.insert(column.name, int(columns_.size()));
+        columnIndex_.insert(column.name.toLower(), int(columns_.size()));
+        columns_.append(column.name);
+        if (column.isKey)
+            keyColumn_ = column.name;
     }
     if (keyColumn_.isEmpty())
         refuse(QStringLiteral("The table %1 in the database has no key column, so its rows cannot be shown or changed "
                               "here; the file may have been changed by another program.").arg(table_));
-    cache_.setStatement(std::make_unique<SqliteStatement>(
+    cache_.setStatement(std::make_unique<Statement>(
                             connection_, QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)")
-                                             .arg(quotedIdentifier(table_), quotedIdentifier(keyColumn_), RowCache::keyPlaces())),
+                                             .arg(connection_.quoted(table_), connection_.quoted(keyColumn_), RowCache::keyPlaces())),
                         columnAt(keyColumn_));
 }
 
@@ -102,7 +97,7 @@ void DataControl::refresh()
     learnTable();
     textkeys::bringUpToDate(connection_);
     // Only the keys are read, which an index can give without touching the rows.
-    SqliteStatement statement(connection_, rowsText(quotedIdentifier(keyColumn_)));
+    Statement statement(connection_, rowsText(connection_.quoted(keyColumn_)));
     statement.bindAll(source_.values);
     std::vector<qint64> keys;
     keys.reserve(keys_.size());
@@ -178,7 +173,7 @@ void DataControl::walkToEnd(const std::function<void()> &visit)
     // For every row not added or edited since the refresh the query's order is the record set's,
     // so the query's rows are matched to the record set's in one pass; a row it gives that the
     // record set no longer holds is passed over, and a row it cannot give is read by its key.
-    SqliteStatement rows(connection_, rowsText(QStringLiteral("*")));
+    Statement rows(connection_, rowsText(QStringLiteral("*")));
     rows.bindAll(source_.values);
     const int keyAt = columnAt(keyColumn_);
     // Where a row the query gives stands in the record set; needed only when the two part ways,
@@ -222,7 +217,7 @@ bool DataControl::findFirst(const QString &criteria, const QVariantList &values)
     // For every row not added or edited since the refresh the query's order is the record set's,
     // so the first of those it gives is the first of them in the record set; rows it gives that
     // the record set does not hold (added elsewhere meanwhile) are passed over.
-    SqliteStatement statement(connection_, rowsText(quotedIdentifier(keyColumn_), criteria));
+    Statement statement(connection_, rowsText(connection_.quoted(keyColumn_), criteria));
     statement.bindAll(source_.values + values);
     while (statement.step()) {
         const qint64 key = statement.int64(0);
@@ -247,8 +242,8 @@ int DataControl::firstMovedMatch(const QString &criteria, const QVariantList &va
     int first = -1;
     if (movedKeys_.isEmpty())
         return first;
-    SqliteStatement statement(connection_, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND (%3)")
-                                               .arg(quotedIdentifier(table_), quotedIdentifier(keyColumn_), criteria));
+    Statement statement(connection_, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND (%3)")
+                                               .arg(connection_.quoted(table_), connection_.quoted(keyColumn_), criteria));
     for (const qint64 key : movedKeys_) {
         statement.reset();
         statement.bindAll(QVariantList{key} + values);
@@ -259,20 +254,10 @@ int DataControl::firstMovedMatch(const QString &criteria, const QVariantList &va
     return first;
 }
 
-qint64 DataControl::nextKey() const
-{
-    SqliteStatement statement(connection_, QStringLiteral("SELECT max(coalesce((SELECT seq FROM sqlite_sequence WHERE name = ?), 0), "
-                                                          "coalesce((SELECT max(%1) FROM %2), 0)) + 1")
-                                               .arg(quotedIdentifier(keyColumn_), quotedIdentifier(table_)));
-    statement.bind(1, table_);
-    statement.step();
-    return statement.int64(0);
-}
-
 void DataControl::addNew()
 {
     learnTable();
-    pendingKey_ = nextKey();
+    pendingKey_ = connection_.nextKey(table_, keyColumn_);
     editState_ = EditState::Adding;
     emit currentChanged();
 }
@@ -330,7 +315,7 @@ void DataControl::store(const QVariantMap &values, const QVariantMap &shown)
 
     linkTypedCategory(row);
     if (editState_ == EditState::Adding) {
-        pendingKey_ = insertRow(connection_, table_, withTextKeys(row));
+        pendingKey_ = insertRow(connection_, table_, keyColumn_, withTextKeys(row));
         return;
     }
     QVector<ColumnChange> changes;
@@ -407,7 +392,7 @@ void DataControl::deleteCurrent()
         refuse(QStringLiteral("There is no current record to delete."));
     const qint64 key = keys_[size_t(position_)];
     passWriteGate(connection_);
-    SqliteStatement statement(connection_, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(quotedIdentifier(table_), quotedIdentifier(keyColumn_)));
+    Statement statement(connection_, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(connection_.quoted(table_), connection_.quoted(keyColumn_)));
     statement.bind(1, key);
     statement.run();
 

@@ -4,7 +4,7 @@
 #include "store/RecordSource.h"
 #include "store/RowCache.h"
 #include "store/RowList.h"
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <QHash>
 #include <QSet>
@@ -30,7 +30,7 @@ class DataControl : public RowList {
 public:
     enum class EditState { None, Adding, Editing };
 
-    explicit DataControl(const SqliteConnection &connection, QObject *parent = nullptr);
+    explicit DataControl(const Connection &connection, QObject *parent = nullptr);
     ~DataControl() override;
 
     // Takes effect at refresh().
@@ -95,7 +95,6 @@ private:
     int firstMovedMatch(const QString &criteria, const QVariantList &values) const;
     void learnTable();
     int columnAt(const QString &column) const;
-    qint64 nextKey() const;
     const QVariantList &rowValues(int row) const;
     void setPosition(int position);
     void store(const QVariantMap &values, const QVariantMap &shown);
@@ -103,7 +102,7 @@ private:
     QVariantMap withTextKeys(QVariantMap row) const;
     QVector<ColumnChange> categoryKeyChanges(const QVariantMap &row) const;
 
-    const SqliteConnection &connection_;
+    const Connection &connection_;
     RecordSource source_;
     QString table_;
     QString keyColumn_;

@@ -35,7 +35,14 @@ QString fieldNameForUser(const QString &table, const QString &column)
         {QStringLiteral("Lab.Address-2"), QStringLiteral("Address line 2")},
         {QStringLiteral("Lab.Address-3"), QStringLiteral("Address line 3")},
     };
-    return names.value(table + QLatin1Char('.') + column, column);
+    // A server gives plain names in small letters; the names are looked up whatever their case.
+    static const QHash<QString, QString> byLowerName = [] {
+        QHash<QString, QString> lowered;
+        for (auto it = names.begin(); it != names.end(); ++it)
+            lowered.insert(it.key().toLower(), it.value());
+        return lowered;
+    }();
+    return byLowerName.value((table + QLatin1Char('.') + column).toLower(), column);
 }
 
 int storedLength(const QString &text)

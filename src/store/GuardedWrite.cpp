@@ -23,13 +23,17 @@ QString rowNoun(const QString &table)
 }
 
 // Runs a write, turning a refusal into the sentence for the values it tried to store.
-void runWrite(const SqliteConnection &connection, const QString &sql, const QVariantList &bound, const QVariantMap &written)
+qint64 runWrite(const Connection &connection, const QString &sql, const QVariantList &bound, const QVariantMap &written,
+                const QString &keyColumn = {})
 {
     passWriteGate(connection);
     try {
-        SqliteStatement statement(connection, sql);
+        if (!keyColumn.isEmpty())
+            return connection.insertReturningKey(sql, bound, keyColumn);
+        Statement statement(connection, sql);
         statement.bindAll(bound);
         statement.run();
+        return statement.changes();
     } catch (const StoreError &e) {
         // Only a refusal of the row's own values is told better with them.
         if ((e.extendedCode() & 0xff) != SQLITE_CONSTRAINT)
@@ -39,64 +43,67 @@ void runWrite(const SqliteConnection &connection, const QString &sql, const QVar
     }
 }
 
-bool rowExists(const SqliteConnection &connection, const QString &table, const QString &keyColumn, qint64 key)
+bool rowExists(const Connection &connection, const QString &table, const QString &keyColumn, qint64 key)
 {
-    SqliteStatement statement(connection, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
-                                              .arg(quotedIdentifier(table), quotedIdentifier(keyColumn)));
+    Statement statement(connection, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
+                                        .arg(connection.quoted(table), connection.quoted(keyColumn)));
     statement.bind(1, key);
     return statement.step();
 }
 
-} // namespace
-
-QString quotedIdentifier(const QString &identifier)
+// IS rather than =, so that a column shown empty (NULL) guards as well; and byte for byte, so
+// that a respelling in another letter case elsewhere counts as a change. The server has no
+// collation for numbers, so there both sides are compared as texts.
+QString unchangedGuard(const Connection &connection, const QString &column)
 {
-    return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    if (connection.isServer())
+        return QStringLiteral("CAST(%1 AS text) COLLATE \"C\" IS NOT DISTINCT FROM CAST(? AS text)").arg(connection.quoted(column));
+    return connection.quoted(column) + QStringLiteral(" IS ? COLLATE BINARY");
 }
 
-WriteOutcome updateIfUnchanged(const SqliteConnection &connection, const QString &table, const QString &keyColumn,
+} // namespace
+
+WriteOutcome updateIfUnchanged(const Connection &connection, const QString &table, const QString &keyColumn,
                                qint64 key, const QVector<ColumnChange> &changes)
 {
     if (changes.isEmpty())
         return rowExists(connection, table, keyColumn, key) ? WriteOutcome::Stored : WriteOutcome::Gone;
     QStringList assignments;
-    QStringList guards{quotedIdentifier(keyColumn) + QStringLiteral(" = ?")};
+    QStringList guards{connection.quoted(keyColumn) + QStringLiteral(" = ?")};
     QVariantList newValues;
     QVariantList guardValues{key};
     QVariantMap written;
     for (const ColumnChange &change : changes) {
-        assignments.append(quotedIdentifier(change.column) + QStringLiteral(" = ?"));
+        assignments.append(connection.quoted(change.column) + QStringLiteral(" = ?"));
         newValues.append(change.wanted);
-        // IS rather than =, so that a column shown empty (NULL) guards as well; and binary, so
-        // that a respelling in another letter case elsewhere counts as a change.
-        guards.append(quotedIdentifier(change.column) + QStringLiteral(" IS ? COLLATE BINARY"));
+        guards.append(unchangedGuard(connection, change.column));
         guardValues.append(change.shown);
         written.insert(change.column, change.wanted);
     }
-    runWrite(connection,
-             QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                 .arg(quotedIdentifier(table), assignments.join(QLatin1String(", ")), guards.join(QLatin1String(" AND "))),
-             newValues + guardValues, written);
-    if (sqlite3_changes(connection.handle()) > 0)
+    const qint64 changed = runWrite(connection,
+                                    QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                        .arg(connection.quoted(table), assignments.join(QLatin1String(", ")),
+                                             guards.join(QLatin1String(" AND "))),
+                                    newValues + guardValues, written);
+    if (changed > 0)
         return WriteOutcome::Stored;
     return rowExists(connection, table, keyColumn, key) ? WriteOutcome::ChangedElsewhere : WriteOutcome::Gone;
 }
 
-qint64 insertRow(const SqliteConnection &connection, const QString &table, const QVariantMap &values)
+qint64 insertRow(const Connection &connection, const QString &table, const QString &keyColumn, const QVariantMap &values)
 {
     QStringList names;
     QVariantList bound;
     for (auto it = values.begin(); it != values.end(); ++it) {
-        names.append(quotedIdentifier(it.key()));
+        names.append(connection.quoted(it.key()));
         bound.append(it.value());
     }
     const QString sql = names.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedIdentifier(table))
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(connection.quoted(table))
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-              .arg(quotedIdentifier(table), names.join(QLatin1String(", ")),
+              .arg(connection.quoted(table), names.join(QLatin1String(", ")),
                    QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", ")));
-    runWrite(connection, sql, bound, values);
-    return connection.lastInsertRowId();
+    return runWrite(connection, sql, bound, values, keyColumn);
 }
 
 QString changedElsewhereSentence(const QString &table, WriteOutcome outcome)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <QString>
 #include <QVariant>
@@ -29,16 +29,14 @@ enum class WriteOutcome {
 // touch, and never overwrites one it did touch without the user having seen it. Columns other
 // writers changed are left as they are and do not stop the write. A refusal of the store itself
 // throws StoreError with the sentence for the values tried.
-WriteOutcome updateIfUnchanged(const SqliteConnection &connection, const QString &table, const QString &keyColumn,
+WriteOutcome updateIfUnchanged(const Connection &connection, const QString &table, const QString &keyColumn,
                                qint64 key, const QVector<ColumnChange> &changes);
 
 // Adds a row and returns the key the store gave it. The key is never chosen by the program: two
 // desks adding at once each get a number of their own.
-qint64 insertRow(const SqliteConnection &connection, const QString &table, const QVariantMap &values);
+qint64 insertRow(const Connection &connection, const QString &table, const QString &keyColumn, const QVariantMap &values);
 
 // The sentence for a write refused because the row changed or went since it was shown.
 QString changedElsewhereSentence(const QString &table, WriteOutcome outcome);
-
-QString quotedIdentifier(const QString &identifier);
 
 } // namespace lw::store

@@ -1,13 +1,12 @@
 #include "store/ReadOnlyList.h"
 
-#include "store/GuardedWrite.h"
 #include "store/TextKeys.h"
 
 #include <QStringList>
 
 namespace lw::store {
 
-ReadOnlyList::ReadOnlyList(const SqliteConnection &connection, QObject *parent) : RowList(parent), connection_(connection)
+ReadOnlyList::ReadOnlyList(const Connection &connection, QObject *parent) : RowList(parent), connection_(connection)
 {
 }
 
@@ -18,8 +17,8 @@ void ReadOnlyList::setSource(ListSource source)
     source_ = std::move(source);
     QStringList shown{source_.key};
     for (const ListSource::Column &column : std::as_const(source_.columns))
-        shown.append(column.expression + QStringLiteral(" AS ") + quotedIdentifier(column.name));
-    cache_.setStatement(std::make_unique<SqliteStatement>(
+        shown.append(column.expression + QStringLiteral(" AS ") + connection_.quoted(column.name));
+    cache_.setStatement(std::make_unique<Statement>(
                             connection_, QStringLiteral("SELECT %1 FROM %2 WHERE %3 IN (%4)")
                                              .arg(shown.join(QLatin1String(", ")), source_.from, source_.key, RowCache::keyPlaces())),
                         0);
@@ -33,7 +32,7 @@ void ReadOnlyList::refresh()
         sql += QStringLiteral(" WHERE ") + source_.condition;
     if (!source_.order.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + source_.order;
-    SqliteStatement statement(connection_, sql);
+    Statement statement(connection_, sql);
     statement.bindAll(source_.values);
     std::vector<qint64> keys;
     while (statement.step())

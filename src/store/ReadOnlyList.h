@@ -3,7 +3,7 @@
 #include "store/RecordSource.h"
 #include "store/RowCache.h"
 #include "store/RowList.h"
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <vector>
 
@@ -14,7 +14,7 @@ namespace lw::store {
 class ReadOnlyList : public RowList {
     Q_OBJECT
 public:
-    explicit ReadOnlyList(const SqliteConnection &connection, QObject *parent = nullptr);
+    explicit ReadOnlyList(const Connection &connection, QObject *parent = nullptr);
     ~ReadOnlyList() override;
 
     void setSource(ListSource source);
@@ -26,7 +26,7 @@ public:
     qint64 keyAt(int row) const override;
 
 private:
-    const SqliteConnection &connection_;
+    const Connection &connection_;
     ListSource source_;
     std::vector<qint64> keys_;
     mutable RowCache cache_;

@@ -1,12 +1,22 @@
 #include "store/RecordSource.h"
 
-#include "store/GuardedWrite.h"
+#include "store/Connection.h"
 
 namespace lw::store {
 
+QString RecordSource::selectText(const Connection &connection) const
+{
+    return connection.isServer() ? selectText(connection.quoted(table)) : selectText();
+}
+
 QString RecordSource::selectText() const
 {
-    QString sql = QStringLiteral("SELECT * FROM ") + quotedIdentifier(table);
+    return selectText(Connection::fileQuoted(table));
+}
+
+QString RecordSource::selectText(const QString &quotedTable) const
+{
+    QString sql = QStringLiteral("SELECT * FROM ") + quotedTable;
     if (!condition.isEmpty())
         sql += QStringLiteral(" WHERE ") + condition;
     if (!order.isEmpty())

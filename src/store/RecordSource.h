@@ -6,6 +6,8 @@
 
 namespace lw::store {
 
+class Connection;
+
 // What a window's list or a snapshot shows: the rows of one table that meet a condition, in an
 // order. The condition and the order are the program's own texts; whatever a user typed reaches
 // the engine only as one of the values, bound to the condition's ? placeholders in turn.
@@ -17,8 +19,13 @@ struct RecordSource {
     // How the program has always named this source in words: the text of the query it stands for.
     QString wording{};
 
-    // The source's rows, every column, as one statement for the engine.
+    // The source's rows, every column, as one statement for the connection's engine.
+    QString selectText(const Connection &connection) const;
+    // As a file's engine takes it, for what reads a file without the store.
     QString selectText() const;
+
+private:
+    QString selectText(const QString &quotedTable) const;
 };
 
 // A list that is only shown, never changed through it: named columns drawn from one table or a

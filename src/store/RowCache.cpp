@@ -13,7 +13,7 @@ QString RowCache::keyPlaces()
     return QStringList(RowsPerFetch, QStringLiteral("?")).join(QLatin1String(", "));
 }
 
-void RowCache::setStatement(std::unique_ptr<SqliteStatement> rowsByKeys, int keyColumn)
+void RowCache::setStatement(std::unique_ptr<Statement> rowsByKeys, int keyColumn)
 {
     rowsByKeys_ = std::move(rowsByKeys);
     keyColumn_ = keyColumn;

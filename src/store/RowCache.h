@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <QHash>
 #include <QVariantList>
@@ -22,7 +22,7 @@ public:
 
     // The statement reads rows by the keys bound to its RowsPerFetch places; the key is the
     // column at keyColumn of each row it gives.
-    void setStatement(std::unique_ptr<SqliteStatement> rowsByKeys, int keyColumn);
+    void setStatement(std::unique_ptr<Statement> rowsByKeys, int keyColumn);
     bool isReady() const { return rowsByKeys_ != nullptr; }
 
     // The values of keys[row], read with the rows after it when not known; a row no longer on
@@ -34,7 +34,7 @@ public:
 private:
     void fetchFrom(const std::vector<qint64> &keys, int row);
 
-    std::unique_ptr<SqliteStatement> rowsByKeys_;
+    std::unique_ptr<Statement> rowsByKeys_;
     int keyColumn_ = 0;
     QHash<qint64, QVariantList> cache_;
 };

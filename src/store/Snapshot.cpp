@@ -4,11 +4,11 @@
 
 namespace lw::store {
 
-Snapshot::Snapshot(const SqliteConnection &connection, const RecordSource &source)
-    : connection_(&connection), sql_(source.selectText()), values_(source.values)
+Snapshot::Snapshot(const Connection &connection, const RecordSource &source)
+    : connection_(&connection), sql_(source.selectText(connection)), values_(source.values)
 {
     textkeys::bringUpToDate(connection);
-    SqliteStatement statement(connection, sql_);
+    Statement statement(connection, sql_);
     statement.bindAll(values_);
     for (int c = 0; c < statement.columnCount(); ++c)
         columns_.append(statement.columnName(c));
@@ -43,7 +43,7 @@ bool Snapshot::findFirst(const QString &criteria, const QVariantList &values)
     noMatch_ = true;
     if (!connection_)
         return false;
-    SqliteStatement statement(*connection_, QStringLiteral("SELECT * FROM (%1) WHERE %2").arg(sql_, criteria));
+    Statement statement(*connection_, QStringLiteral("SELECT * FROM (%1) AS source WHERE %2").arg(sql_, criteria));
     statement.bindAll(values_ + values);
     while (statement.step()) {
         QVariantList match;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/RecordSource.h"
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -13,7 +13,7 @@ namespace lw::store {
 class Snapshot {
 public:
     Snapshot() = default;
-    Snapshot(const SqliteConnection &connection, const RecordSource &source);
+    Snapshot(const Connection &connection, const RecordSource &source);
 
     // An empty snapshot stands at both ends, wherever it was moved.
     bool bof() const { return rows_.empty() || position_ < 0; }
@@ -33,7 +33,7 @@ public:
     bool noMatch() const { return noMatch_; }
 
 private:
-    const SqliteConnection *connection_ = nullptr;
+    const Connection *connection_ = nullptr;
     QString sql_;
     QVariantList values_;
     QStringList columns_;

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -26,6 +27,23 @@ StoreError::StoreError(int code, int extendedCode, QString sentence, QString eng
 
 namespace {
 
+// The value tried for a column, by the column's name in any letter case: a server gives its
+// plain names in small letters.
+QVariant writtenValue(const QVariantMap &written, const QString &column)
+{
+    for (auto it = written.begin(); it != written.end(); ++it) {
+        if (it.key().compare(column, Qt::CaseInsensitive) == 0)
+            return it.value();
+    }
+    return {};
+}
+
+bool wasWritten(const QVariantMap &written, const QString &column)
+{
+    return std::any_of(written.keyBegin(), written.keyEnd(),
+                       [&column](const QString &key) { return key.compare(column, Qt::CaseInsensitive) == 0; });
+}
+
 QString widthSentence(const QString &engineText, const QVariantMap &written)
 {
     static const QRegularExpression width(QStringLiteral("width (\\w+)\\.([\\w-]+) (\\d+)"));
@@ -39,8 +57,8 @@ QString widthSentence(const QString &engineText, const QVariantMap &written)
             .arg(fieldNameForUser(match.captured(1), column)).arg(controlCharacters(value));
     QString sentence = QStringLiteral("%1 can hold at most %2 characters")
                            .arg(fieldNameForUser(match.captured(1), column), match.captured(3));
-    if (written.contains(column))
-        sentence += QStringLiteral("; this one has %1").arg(storedLength(written.value(column).toString()));
+    if (wasWritten(written, column))
+        sentence += QStringLiteral("; this one has %1").arg(storedLength(writtenValue(written, column).toString()));
     return sentence + QStringLiteral(". Nothing was saved.");
 }
 
@@ -48,14 +66,14 @@ QString categoryClash(const QVariantMap &written)
 {
     return QStringLiteral("The category \"%1\" is already on file. Each category description can be "
                           "used only once, whatever its letter case. Nothing was saved.")
-        .arg(written.value(QStringLiteral("CatDesc")).toString());
+        .arg(writtenValue(written, QStringLiteral("CatDesc")).toString());
 }
 
 QString missingCategory(const QVariantMap &written)
 {
     return QStringLiteral("The category \"%1\" is not on file; it may have been deleted in the "
                           "Categories window. Choose a category from the list. Nothing was saved.")
-        .arg(written.value(QStringLiteral("CatDesc")).toString());
+        .arg(writtenValue(written, QStringLiteral("CatDesc")).toString());
 }
 
 // A column the window does not fill, made to need a value by a tool other than this program.
@@ -178,7 +196,7 @@ QString describeFailure(int extendedCode, const QString &engineText, const QVari
                                   "Nothing was saved.");
         break;
     case SQLITE_CONSTRAINT_FOREIGNKEY:
-        if (written.contains(QStringLiteral("CatDesc")))
+        if (wasWritten(written, QStringLiteral("CatDesc")))
             return missingCategory(written);
         break;
     case SQLITE_ERROR:

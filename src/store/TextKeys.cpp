@@ -495,4 +495,15 @@ void bringUpToDate(const SqliteConnection &connection)
     }
 }
 
+QString linkedCategoryDescription(const Connection &connection, const QString &typed)
+{
+    return connection.isServer() ? typed : linkedCategoryDescription(connection.file(), typed);
+}
+
+void bringUpToDate(const Connection &connection)
+{
+    if (!connection.isServer())
+        bringUpToDate(connection.file());
+}
+
 } // namespace lw::store::textkeys

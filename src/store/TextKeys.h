@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,12 +42,16 @@ bool isDerivedColumn(const QString &table, const QString &column);
 // to the category holds it, otherwise the category's own spelling when the two are the same
 // name in another letter case ("écoles" for "Écoles"); the typed text when no category matches.
 QString linkedCategoryDescription(const SqliteConnection &connection, const QString &typed);
+// On a server the link compares names in any letter case, so the typed text is kept there.
+QString linkedCategoryDescription(const Connection &connection, const QString &typed);
 
 // Refills the derived columns that are empty and, when the keys on file were made for another
 // locale (or another version of its collation), makes every sort key again. Returns at once
 // when there is nothing to do, so it runs before every list and search. A file that cannot be
 // written just now keeps its keys for the next time: reading must not fail over this.
 void bringUpToDate(const SqliteConnection &connection);
+// A server's tables keep no derived columns yet: it compares and sorts by its own collation.
+void bringUpToDate(const Connection &connection);
 // Makes every derived column and the search indexes from the texts on file, as the upgrade that
 // brings them in does; a failure is thrown, not passed over.
 void rebuildAll(const SqliteConnection &connection);

@@ -5,18 +5,30 @@
 
 namespace lw::store {
 
-Transaction::Transaction(const SqliteConnection &connection) : connection_(connection)
+Transaction::Transaction(const Connection &connection)
 {
-    passWriteGate(connection_);
-    connection_.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    passWriteGate(connection);
+    if (connection.isServer())
+        server_.emplace(connection.server());
+    else
+        file_ = &connection.file();
+    if (file_)
+        file_->execute(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+Transaction::Transaction(const SqliteConnection &file) : file_(&file)
+{
+    passWriteGate(file);
+    file_->execute(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 Transaction::~Transaction()
 {
-    if (!open_)
+    // The server's transaction rolls itself back when it ends uncommitted.
+    if (!open_ || !file_)
         return;
     try {
-        connection_.execute(QStringLiteral("ROLLBACK"));
+        file_->execute(QStringLiteral("ROLLBACK"));
     } catch (const StoreError &) {
         // The engine has already rolled back on its own (a full disk, an I/O error); there is
         // nothing left to undo, and a destructor must not throw.
@@ -25,7 +37,10 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    connection_.execute(QStringLiteral("COMMIT"));
+    if (server_)
+        server_->commit();
+    else
+        file_->execute(QStringLiteral("COMMIT"));
     open_ = false;
 }
 

@@ -1,18 +1,22 @@
 #pragma once
 
-#include "store/Sqlite.h"
+#include "store/Connection.h"
+
+#include <optional>
 
 namespace lw::store {
 
 // One unit of work on a connection: everything written between construction and commit() is
 // stored together or not at all. Leaving the scope without commit() rolls back, so a refusal
-// thrown halfway through an operation never leaves half of it in the file.
+// thrown halfway through an operation never leaves half of it in the store.
 //
-// The write lock is taken at the start, not at the first write: two desks that both read
-// before writing would otherwise deadlock, and one of them would be refused only at the end.
+// In a file the write lock is taken at the start, not at the first write: two desks that both
+// read before writing would otherwise deadlock, and one of them would be refused only at the
+// end. A server locks row by row, and the guarded writes see what other desks committed.
 class Transaction {
 public:
-    explicit Transaction(const SqliteConnection &connection);
+    explicit Transaction(const Connection &connection);
+    explicit Transaction(const SqliteConnection &file);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
@@ -20,7 +24,8 @@ public:
     void commit();
 
 private:
-    const SqliteConnection &connection_;
+    const SqliteConnection *file_ = nullptr;
+    std::optional<PgTransaction> server_;
     bool open_ = true;
 };
 

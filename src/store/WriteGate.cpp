@@ -75,4 +75,10 @@ void passWriteGate(const SqliteConnection &connection)
         throw StoreError(SQLITE_CORRUPT, SQLITE_CORRUPT, **gate, **gate);
 }
 
+void passWriteGate(const Connection &connection)
+{
+    if (!connection.isServer())
+        passWriteGate(connection.file());
+}
+
 } // namespace lw::store

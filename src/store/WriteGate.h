@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <QString>
 
@@ -22,5 +22,7 @@ void refuseWrites(const QString &path, const QString &sentence);
 
 // Waits while writes to the connection's file are held; throws StoreError when they are refused.
 void passWriteGate(const SqliteConnection &connection);
+// A server checks its own tables, so only a file's writes are held.
+void passWriteGate(const Connection &connection);
 
 } // namespace lw::store

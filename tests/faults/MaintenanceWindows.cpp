@@ -29,7 +29,7 @@ QList<BoundBox> indexedBoxes(const QString &prefix, int first, const QStringList
 
 void seedTitlesCategory()
 {
-    store::SqliteStatement add(globals().AppDatabase, QStringLiteral("INSERT OR IGNORE INTO Cat (CatDesc) VALUES (?)"));
+    store::SqliteStatement add(globals().AppDatabase.file(), QStringLiteral("INSERT OR IGNORE INTO Cat (CatDesc) VALUES (?)"));
     add.bind(1, TitlesCategory);
     add.run();
 }
@@ -113,7 +113,7 @@ qint16 modeOf(const WindowKind &kind)
 
 QVariant latestStored(const WindowKind &kind, const QString &column)
 {
-    store::SqliteStatement statement(globals().AppDatabase,
+    store::SqliteStatement statement(globals().AppDatabase.file(),
                                      QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY rowid DESC LIMIT 1").arg(column, kind.table));
     return statement.step() ? statement.value(0) : QVariant();
 }

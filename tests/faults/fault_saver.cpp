@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     try {
-        const store::SqliteConnection connection = store::openLendwiseDatabase(QString::fromLocal8Bit(argv[1]));
+        const store::Connection connection = store::openLendwiseDatabase(QString::fromLocal8Bit(argv[1]));
         store::DataControl titles(connection);
         titles.setRecordSource(queries::titlesAsStored());
         titles.refresh();

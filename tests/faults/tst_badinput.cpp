@@ -163,8 +163,8 @@ void TestBadInput::everyBoxStoresWhatFitsAndRefusesWhatDoesNotWithASentence()
     const int length = store::storedLength(text);
     const bool fits = length <= target.width;
     std::unique_ptr<QWidget> frm = openForChange(kind, box);
-    const QStringList schema = schemaOf(db_->connection());
-    const QMap<QString, qint64> counts = rowCounts(db_->connection());
+    const QStringList schema = schemaOf(db_->connection().file());
+    const QMap<QString, qint64> counts = rowCounts(db_->connection().file());
     QLineEdit *edit = control<QLineEdit>(*frm, box);
     const QString held = edit->text();
     if (Way(way) == Way::Typed)
@@ -207,11 +207,11 @@ void TestBadInput::everyBoxStoresWhatFitsAndRefusesWhatDoesNotWithASentence()
     }
 
     QCOMPARE(rawEngineMessages(*messages_), 0);
-    QCOMPARE(schemaOf(db_->connection()), schema);
+    QCOMPARE(schemaOf(db_->connection().file()), schema);
     QMap<QString, qint64> expected = counts;
     if (kind.changingMode == EditModeAdding && modeOf(kind) == EditModeBrowse)
         ++expected[kind.table];
-    QCOMPARE(rowCounts(db_->connection()), expected);
+    QCOMPARE(rowCounts(db_->connection().file()), expected);
 }
 
 void TestBadInput::controlCharactersAreRefusedByEveryBox_data()
@@ -247,7 +247,7 @@ void TestBadInput::controlCharactersAreRefusedByEveryBox()
     Figures::instance().badInputTried();
     const WindowKind &kind = windowKind(window);
     std::unique_ptr<QWidget> frm = openForChange(kind, box);
-    const QStringList schema = schemaOf(db_->connection());
+    const QStringList schema = schemaOf(db_->connection().file());
     QLineEdit *edit = control<QLineEdit>(*frm, box);
     const QString held = edit->text();
     pasteInto(edit, text);
@@ -259,7 +259,7 @@ void TestBadInput::controlCharactersAreRefusedByEveryBox()
     QVERIFY2(messages_->last().text.startsWith(QStringLiteral("This box does not take control characters")),
              qPrintable(messages_->last().text));
     QCOMPARE(rawEngineMessages(*messages_), 0);
-    QCOMPARE(schemaOf(db_->connection()), schema);
+    QCOMPARE(schemaOf(db_->connection().file()), schema);
 }
 
 std::unique_ptr<QWidget> TestBadInput::addTitleWith(int index, const QString &text, Way way)
@@ -280,8 +280,8 @@ std::unique_ptr<QWidget> TestBadInput::addTitleWith(int index, const QString &te
 void TestBadInput::verifyNoSqlTextChanged(const QStringList &schema)
 {
     QCOMPARE(rawEngineMessages(*messages_), 0);
-    QCOMPARE(schemaOf(db_->connection()), schema);
-    QCOMPARE(rowCounts(db_->connection()).keys(), (QList<QString>{"Cat", "KeyLocale", "Lab", "Loan", "Peo", "Tit", "UnreadDate"}));
+    QCOMPARE(schemaOf(db_->connection().file()), schema);
+    QCOMPARE(rowCounts(db_->connection().file()).keys(), (QList<QString>{"Cat", "KeyLocale", "Lab", "Loan", "Peo", "Tit", "UnreadDate"}));
 }
 
 void TestBadInput::typedCategoryIsStoredAsTypedOnlyWhenItIsOnFile_data()
@@ -306,7 +306,7 @@ void TestBadInput::typedCategoryIsStoredAsTypedOnlyWhenItIsOnFile()
     Figures::instance().badInputTried();
     if (onFile)
         db_->addCategory(typed);
-    const QStringList schema = schemaOf(db_->connection());
+    const QStringList schema = schemaOf(db_->connection().file());
 
     std::unique_ptr<QWidget> frm = addTitleWith(FrmTit::FieldCategory, typed, Way::Typed);
     click(*frm, QStringLiteral("CmdTitSave"));
@@ -350,7 +350,7 @@ void TestBadInput::dateBoxesTakeOnlyDates()
     QFETCH(int, way);
     QFETCH(bool, aDate);
     Figures::instance().badInputTried();
-    const QStringList schema = schemaOf(db_->connection());
+    const QStringList schema = schemaOf(db_->connection().file());
 
     std::unique_ptr<QWidget> frm = addTitleWith(index, text, Way(way));
     QCOMPARE(messages_->texts(), aDate ? QStringList() : QStringList{QStringLiteral("Invalid Date Format !")});
@@ -382,7 +382,7 @@ void TestBadInput::searchLooksForTheTextAsTyped()
     const QStringList names{"%", "_", "Atlas", "C:\\Temp", "e\u0301t\u00e9", "Lendwise", "O'Brien", "Zebra", "\U0001F600 smile"};
     for (const QString &name : names)
         db_->addTitle(name, TitlesCategory);
-    const QStringList schema = schemaOf(db_->connection());
+    const QStringList schema = schemaOf(db_->connection().file());
     std::unique_ptr<QWidget> frm = openWindow(titles);
     titles.prepare(frm.get());
     const QString before = control<QLineEdit>(*frm, QStringLiteral("TxtTit(1)"))->text();

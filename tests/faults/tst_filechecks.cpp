@@ -61,7 +61,7 @@ QString pragma(const SqliteConnection &connection, const QString &name)
 }
 
 // A category description changed through a record source, as the categories window saves it.
-void renameCategory(const SqliteConnection &connection, const QString &from, const QString &to)
+void renameCategory(const store::Connection &connection, const QString &from, const QString &to)
 {
     DataControl categories(connection);
     categories.setRecordSource({.table = QStringLiteral("Cat"), .condition = QStringLiteral("CatDesc = ?"), .values = {from}});
@@ -70,7 +70,7 @@ void renameCategory(const SqliteConnection &connection, const QString &from, con
     categories.update({{QStringLiteral("CatDesc"), to}});
 }
 
-void addCategory(const SqliteConnection &connection, const QString &description)
+void addCategory(const store::Connection &connection, const QString &description)
 {
     DataControl categories(connection);
     categories.setRecordSource({.table = QStringLiteral("Cat")});
@@ -180,7 +180,7 @@ void TestFileChecks::damagedIndexIsFoundBeforeAnythingIsWritten()
     }
     const std::optional<QByteArray> before = contentOf(path_);
 
-    const SqliteConnection connection = store::openLendwiseDatabase(path_);
+    const store::Connection connection = store::openLendwiseDatabase(path_);
     const store::FileCheckOutcome outcome = checkedInBackground();
     QVERIFY(!outcome.damage.isEmpty());
 
@@ -212,7 +212,7 @@ void TestFileChecks::writesWaitUntilTheCheckIsDone()
 {
     QFETCH(bool, throughRecordSource);
     QVERIFY(store::createEmptyDatabase(path_));
-    const SqliteConnection connection = SqliteConnection::open(path_);
+    const store::Connection connection = SqliteConnection::open(path_);
     store::holdWrites(path_);
     std::atomic<bool> checkDone = false;
     std::thread check([&] {
@@ -244,7 +244,7 @@ void TestFileChecks::checkStoppedAsTheProgramEndsHoldsNoWriteBack()
         const store::BackgroundIntegrityCheck check(path_, this, [](const store::FileCheckOutcome &) {});
     }
 
-    const SqliteConnection connection = SqliteConnection::open(path_);
+    const store::Connection connection = SqliteConnection::open(path_);
     QCOMPARE(refusalOf([&] { addCategory(connection, QStringLiteral("Films")); }), QString());
 }
 
@@ -274,11 +274,11 @@ void TestFileChecks::rowBreakingARuleIsNamedAndTheLibraryStaysUsable()
     makeLibrary();
     SqliteConnection::open(path_).execute(breach);
 
-    const SqliteConnection connection = store::openLendwiseDatabase(path_);
+    const store::Connection connection = store::openLendwiseDatabase(path_);
     const store::FileCheckOutcome outcome = checkedInBackground();
 
     QCOMPARE(outcome.damage, QString());
-    QCOMPARE(store::checkOpenedDatabase(connection, path_).ruleBreaks, QStringList{named});
+    QCOMPARE(store::checkOpenedDatabase(connection.file(), path_).ruleBreaks, QStringList{named});
     QCOMPARE(refusalOf([&] { addCategory(connection, QStringLiteral("Films")); }), QString());
     QCOMPARE(refusalOf([&] { renameCategory(connection, QStringLiteral("Tapes"), QStringLiteral("Videos")); }), QString());
     test::ScriptedMessages messages;
@@ -311,15 +311,15 @@ void TestFileChecks::missingTriggerOrIndexIsMadeAgainAtOpen()
     const QStringList delivered = schemaOf(SqliteConnection::open(path_));
     SqliteConnection::open(path_).execute(removal);
 
-    const SqliteConnection connection = store::openLendwiseDatabase(path_);
+    const store::Connection connection = store::openLendwiseDatabase(path_);
 
-    QCOMPARE(schemaOf(connection), delivered);
+    QCOMPARE(schemaOf(connection.file()), delivered);
     // A new spelling of a description, letter case only, reaches every title of it.
     QCOMPARE(refusalOf([&] { renameCategory(connection, QStringLiteral("Books"), QStringLiteral("BOOKS")); }), QString());
-    store::SqliteStatement spelled(connection, QStringLiteral("SELECT count(*) FROM Tit WHERE CatDesc = 'BOOKS' COLLATE BINARY"));
+    store::SqliteStatement spelled(connection.file(), QStringLiteral("SELECT count(*) FROM Tit WHERE CatDesc = 'BOOKS' COLLATE BINARY"));
     QVERIFY(spelled.step());
     QCOMPARE(spelled.int64(0), 667);
-    QCOMPARE(integrityOf(connection), QStringLiteral("ok"));
+    QCOMPARE(integrityOf(connection.file()), QStringLiteral("ok"));
     Figures::instance().survived(MissingPiece);
 }
 
@@ -369,7 +369,7 @@ void TestFileChecks::fileDeletedOrReplacedWhileOpenIsToldAtSave()
     QFETCH(QString, told);
     Figures::instance().injected(MovedFile);
     makeLibrary();
-    const SqliteConnection connection = store::openLendwiseDatabase(path_);
+    const store::Connection connection = store::openLendwiseDatabase(path_);
     QCOMPARE(refusalOf([&] { addCategory(connection, QStringLiteral("Films")); }), QString());
     const QString elsewhere = folder_->filePath(QStringLiteral("elsewhere.mdb"));
     if (fate == QLatin1String("deleted")) {

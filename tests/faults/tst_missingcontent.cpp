@@ -193,7 +193,7 @@ void TestMissingContent::windowThatNeedsTheMissingPartSaysSoAndTheOthersGoOn()
     click(*frm, next.save);
     QCOMPARE(described(*messages_), QString());
     QCOMPARE(int(modeOf(next)), int(EditModeBrowse));
-    QCOMPARE(integrityOf(db_->connection()), QStringLiteral("ok"));
+    QCOMPARE(integrityOf(db_->connection().file()), QStringLiteral("ok"));
     Figures::instance().survived(QStringLiteral("content missing from the database"));
 }
 

@@ -50,7 +50,7 @@ class PageLimit final : public Fault {
 public:
     void arm() override
     {
-        store::SqliteStatement pages(globals().AppDatabase, QStringLiteral("PRAGMA page_count"));
+        store::SqliteStatement pages(globals().AppDatabase.file(), QStringLiteral("PRAGMA page_count"));
         pages.step();
         globals().AppDatabase.execute(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.int64(0)));
     }
@@ -309,7 +309,7 @@ void TestWriteFaults::failedSaveKeepsTypingModeAndFileAndSavesOnceTheFaultIsGone
         typed = valuesFor(kind, attempt);
         for (auto it = typed.begin(); it != typed.end(); ++it)
             typeInto(control<QLineEdit>(*frm, it.key()), it.value());
-        before = storeContent(db_->connection());
+        before = storeContent(db_->connection().file());
         injected->arm();
         click(*frm, kind.save);
         if (injected->sentence().isEmpty())
@@ -326,8 +326,8 @@ void TestWriteFaults::failedSaveKeepsTypingModeAndFileAndSavesOnceTheFaultIsGone
         QCOMPARE(modeOf(kind), kind.changingMode);
         QCOMPARE(described(shownIn(frm.get(), typed)), described(typed));
         injected->release();
-        QCOMPARE(integrityOf(db_->connection()), QStringLiteral("ok"));
-        QCOMPARE(storeContent(db_->connection()), before);
+        QCOMPARE(integrityOf(db_->connection().file()), QStringLiteral("ok"));
+        QCOMPARE(storeContent(db_->connection().file()), before);
         messages_->clear();
         click(*frm, kind.save);
     }
@@ -344,7 +344,7 @@ void TestWriteFaults::failedSaveKeepsTypingModeAndFileAndSavesOnceTheFaultIsGone
     if (stored != typed)
         Figures::instance().saveLost();
     QCOMPARE(described(stored), described(typed));
-    QCOMPARE(integrityOf(db_->connection()), QStringLiteral("ok"));
+    QCOMPARE(integrityOf(db_->connection().file()), QStringLiteral("ok"));
     Figures::instance().survived(fault);
 }
 
@@ -396,7 +396,7 @@ void TestWriteFaults::failedDeleteOrLoanChangesNothingOnFileAndGoesThroughOnceTh
     if (auto *people = frm->findChild<QListView *>(QStringLiteral("LstPeo")))
         people->setCurrentIndex(people->model()->index(0, 0));
     const QStringList shown = everyBox(frm.get());
-    const QStringList before = storeContent(db_->connection());
+    const QStringList before = storeContent(db_->connection().file());
     Figures::instance().injected(fault);
 
     injected->arm();
@@ -412,8 +412,8 @@ void TestWriteFaults::failedDeleteOrLoanChangesNothingOnFileAndGoesThroughOnceTh
     if (button.endsWith(QLatin1String("Delete")))
         QCOMPARE(everyBox(frm.get()), shown);
     injected->release();
-    QCOMPARE(integrityOf(db_->connection()), QStringLiteral("ok"));
-    QCOMPARE(storeContent(db_->connection()), before);
+    QCOMPARE(integrityOf(db_->connection().file()), QStringLiteral("ok"));
+    QCOMPARE(storeContent(db_->connection().file()), before);
 
     messages_->clear();
     click(*frm, button);
@@ -421,7 +421,7 @@ void TestWriteFaults::failedDeleteOrLoanChangesNothingOnFileAndGoesThroughOnceTh
     for (const test::ScriptedMessages::Shown &shownMessage : messages_->shown())
         QVERIFY2(shownMessage.kind != MessageKind::Stop, qPrintable(shownMessage.text));
     QCOMPARE(db_->scalar(done).toInt(), 1);
-    QCOMPARE(integrityOf(db_->connection()), QStringLiteral("ok"));
+    QCOMPARE(integrityOf(db_->connection().file()), QStringLiteral("ok"));
     Figures::instance().survived(fault);
 }
 

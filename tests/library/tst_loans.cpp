@@ -1,6 +1,6 @@
 #include "library/LoanLists.h"
 #include "library/Loans.h"
-#include "store/Sqlite.h"
+#include "store/Library.h"
 #include "support/TestDatabase.h"
 
 #include <QTest>
@@ -8,7 +8,6 @@
 using namespace lw;
 using loans::LoanRefusal;
 using loans::ShownLoan;
-using store::SqliteConnection;
 
 namespace {
 
@@ -46,7 +45,7 @@ private:
     QStringList loanRows();
 
     std::unique_ptr<test::TestDatabase> db;
-    SqliteConnection otherDesk;
+    store::Connection otherDesk;
     qint64 walden = 0;
     qint64 ann = 0;
     qint64 bob = 0;
@@ -60,12 +59,12 @@ void TestLoans::init()
     ann = db->addPerson(QStringLiteral(" Ann "), QStringLiteral("Lee"));
     bob = db->addPerson(QStringLiteral("Bob"), QStringLiteral("Ray"));
     db->execute(QStringLiteral("UPDATE Lab SET DefDaysNum = '14'"));
-    otherDesk = SqliteConnection::open(db->path());
+    otherDesk = store::openLibrary(db->path());
 }
 
 void TestLoans::cleanup()
 {
-    otherDesk = SqliteConnection();
+    otherDesk = store::Connection();
     db.reset();
 }
 

@@ -54,7 +54,7 @@ void TestBackup::aBackupIsACheckedCopyOfTheOpenLibrary()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old");
     old.close();
-    store::backupDatabase(db.connection(), target);
+    store::backupDatabase(db.connection().file(), target);
     QCOMPARE(filesIn(folder.path()), QStringList{QStringLiteral("copy.lwb")});
     const store::SqliteConnection copy = store::openLendwiseDatabase(target);
     QVERIFY(store::problemsOf(copy).isEmpty());
@@ -67,10 +67,10 @@ void TestBackup::aBackupIsNotWrittenOverTheLibrary()
 {
     test::TestDatabase db;
     const QByteArray before = contentsOf(db.path());
-    QVERIFY_THROWS_EXCEPTION(store::StoreError, store::backupDatabase(db.connection(), db.path()));
+    QVERIFY_THROWS_EXCEPTION(store::StoreError, store::backupDatabase(db.connection().file(), db.path()));
     QCOMPARE(contentsOf(db.path()), before);
     QVERIFY_THROWS_EXCEPTION(store::StoreError,
-                             store::backupDatabase(db.connection(), QStringLiteral("/nonexistent-folder/x.lwb")));
+                             store::backupDatabase(db.connection().file(), QStringLiteral("/nonexistent-folder/x.lwb")));
 }
 
 void TestBackup::restoreSwapsTheOpenLibraryAndKeepsTheReplacedOne()
@@ -79,13 +79,13 @@ void TestBackup::restoreSwapsTheOpenLibraryAndKeepsTheReplacedOne()
     db.addCategory(QStringLiteral("Books"));
     QTemporaryDir folder;
     const QString backup = folder.filePath(QStringLiteral("monday.lwb"));
-    store::backupDatabase(db.connection(), backup);
+    store::backupDatabase(db.connection().file(), backup);
     const QByteArray backupBytes = contentsOf(backup);
     db.addCategory(QStringLiteral("Added after the backup"));
 
-    store::checkBackup(db.connection(), backup);
+    store::checkBackup(db.connection().file(), backup);
     QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Cat")).toInt(), 3);
-    const QString kept = store::restoreDatabase(db.connection(), backup);
+    const QString kept = store::restoreDatabase(db.connection().file(), backup);
     // The same connection sees the restored rows at once.
     QCOMPARE(db.rows(QStringLiteral("SELECT CatDesc FROM Cat ORDER BY CatDesc")),
              (QStringList{QStringLiteral("All Categories"), QStringLiteral("Books")}));
@@ -122,8 +122,8 @@ void TestBackup::aBackupThatFailsItsCheckChangesNothing()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    for (const auto &attempt : {std::function<void()>([&] { store::checkBackup(db.connection(), backup); }),
-                                std::function<void()>([&] { store::restoreDatabase(db.connection(), backup); })}) {
+    for (const auto &attempt : {std::function<void()>([&] { store::checkBackup(db.connection().file(), backup); }),
+                                std::function<void()>([&] { store::restoreDatabase(db.connection().file(), backup); })}) {
         try {
             attempt();
             QFAIL("the backup was taken");
@@ -138,9 +138,9 @@ void TestBackup::aBackupThatFailsItsCheckChangesNothing()
 void TestBackup::problemsNameBrokenLinks()
 {
     test::TestDatabase db;
-    QVERIFY(store::problemsOf(db.connection()).isEmpty());
+    QVERIFY(store::problemsOf(db.connection().file()).isEmpty());
     db.execute(QStringLiteral("PRAGMA foreign_keys = OFF; INSERT INTO Tit (CatDesc, TitleName) VALUES ('Gone', 'x'); PRAGMA foreign_keys = ON;"));
-    const QStringList problems = store::problemsOf(db.connection());
+    const QStringList problems = store::problemsOf(db.connection().file());
     QCOMPARE(problems.size(), 1);
     QVERIFY2(problems.first().contains(QStringLiteral("Tit")), qPrintable(problems.first()));
 }
@@ -150,12 +150,12 @@ void TestBackup::aLibraryThatFailsItsCheckCanBeRestoredOver()
     test::TestDatabase db;
     QTemporaryDir folder;
     const QString backup = folder.filePath(QStringLiteral("sound.lwb"));
-    store::backupDatabase(db.connection(), backup);
+    store::backupDatabase(db.connection().file(), backup);
     db.execute(QStringLiteral("PRAGMA foreign_keys = OFF; INSERT INTO Tit (CatDesc, TitleName) VALUES ('Gone', 'x'); PRAGMA foreign_keys = ON;"));
     // No sound backup can be made of it, but it is kept as it is when a backup replaces it.
-    QVERIFY_THROWS_EXCEPTION(store::StoreError, store::backupDatabase(db.connection(), folder.filePath(QStringLiteral("x.lwb"))));
-    const QString kept = store::restoreDatabase(db.connection(), backup);
-    QVERIFY(store::problemsOf(db.connection()).isEmpty());
+    QVERIFY_THROWS_EXCEPTION(store::StoreError, store::backupDatabase(db.connection().file(), folder.filePath(QStringLiteral("x.lwb"))));
+    const QString kept = store::restoreDatabase(db.connection().file(), backup);
+    QVERIFY(store::problemsOf(db.connection().file()).isEmpty());
     const store::SqliteConnection replaced = store::SqliteConnection::open(kept);
     QCOMPARE(store::problemsOf(replaced).size(), 1);
 }

@@ -1,7 +1,6 @@
 #include "store/DataControl.h"
-#include "store/DatabaseFile.h"
+#include "store/Library.h"
 #include "store/Queries.h"
-#include "store/Sqlite.h"
 #include "store/StoreError.h"
 #include "support/TestDatabase.h"
 
@@ -9,10 +8,9 @@
 
 using namespace lw;
 using store::DataControl;
-using store::SqliteConnection;
 using store::StoreError;
 
-// Two connections on one file: the second stands for another desk, another copy of the program
+// Two connections on one library: the second stands for another desk, another copy of the program
 // or the sqlite3 shell, writing between the moment this desk showed a row and the moment it saves.
 class TestGuardedWrites : public QObject {
     Q_OBJECT
@@ -31,11 +29,11 @@ private:
     std::unique_ptr<DataControl> titleOnShow(const QString &name);
     QString stored(const QString &column, qint64 key)
     {
-        return db->scalar(QStringLiteral("SELECT \"%1\" FROM Tit WHERE TitID = ?").arg(column), {key}).toString();
+        return db->scalar(QStringLiteral("SELECT %1 FROM Tit WHERE TitID = ?").arg(db->connection().quoted(column)), {key}).toString();
     }
 
     std::unique_ptr<test::TestDatabase> db;
-    SqliteConnection otherDesk;
+    store::Connection otherDesk;
     qint64 walden = 0;
 };
 
@@ -44,12 +42,12 @@ void TestGuardedWrites::init()
     db = std::make_unique<test::TestDatabase>();
     db->addCategory(QStringLiteral("Books"));
     walden = db->addTitle(QStringLiteral("Walden"), QStringLiteral("Books"), {{QStringLiteral("TitleCost"), QStringLiteral("12")}});
-    otherDesk = store::openLendwiseDatabase(db->path());
+    otherDesk = store::openLibrary(db->path());
 }
 
 void TestGuardedWrites::cleanup()
 {
-    otherDesk = SqliteConnection();
+    otherDesk = store::Connection();
     db.reset();
 }
 

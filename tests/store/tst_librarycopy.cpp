@@ -89,7 +89,7 @@ void TestLibraryCopy::everyRowArrivesWithItsKeysAndTheServerGoesOnFromThem()
                                  "VALUES (1, %1, 'Dune', 'Ann Lee', '2026-01-05', '2026-01-19', NULL, 1), "
                                  "(2, %1, 'Emma', 'Ann Lee', '2025-12-01', '2025-12-15', '2025-12-10', 0)").arg(ann));
 
-    const store::LibraryCopyReport report = store::copyLibrary(file->connection(), server->connection());
+    const store::LibraryCopyReport report = store::copyLibrary(file->connection().file(), server->connection());
 
     QCOMPARE(report.summary(), QStringLiteral("Copied 3 categories, 2 titles, 1 person, 1 settings row and 2 loans to %1; "
                                               "every table on the server has as many rows as in the file.")
@@ -112,7 +112,7 @@ void TestLibraryCopy::databaseThatIsNotEmptyIsRefusedAndLeftAlone()
 
     QString refusal;
     try {
-        store::copyLibrary(file->connection(), server->connection());
+        store::copyLibrary(file->connection().file(), server->connection());
     } catch (const StoreError &e) {
         refusal = e.sentence();
     }
@@ -152,7 +152,7 @@ void TestLibraryCopy::refusedRowLeavesTheServerDatabaseEmpty()
 
     QString refusal;
     try {
-        store::copyLibrary(file->connection(), server->connection());
+        store::copyLibrary(file->connection().file(), server->connection());
     } catch (const StoreError &e) {
         refusal = e.sentence();
     }

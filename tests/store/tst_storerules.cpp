@@ -113,7 +113,7 @@ void TestStoreRules::storeRow(const QString &table, const QVariantMap &values)
 QStringList TestStoreRules::column(const QString &sql)
 {
     QStringList values;
-    SqliteStatement statement(db->connection(), sql);
+    store::Statement statement(db->connection(), sql);
     while (statement.step())
         values.append(statement.value(0).toString());
     return values;
@@ -121,7 +121,7 @@ QStringList TestStoreRules::column(const QString &sql)
 
 void TestStoreRules::run(const QString &sql, const QVariantList &values)
 {
-    SqliteStatement statement(db->connection(), sql);
+    store::Statement statement(db->connection(), sql);
     statement.bindAll(values);
     statement.run();
 }
@@ -496,7 +496,7 @@ void TestStoreRules::foreignKeysAreOnForEveryConnection()
         other = store::openLendwiseDatabase(db->path());
     else if (opening == 2)
         other = SqliteConnection::open(db->path());
-    const SqliteConnection &connection = opening == 0 ? db->connection() : other;
+    const SqliteConnection &connection = opening == 0 ? db->connection().file() : other;
 
     SqliteStatement pragma(connection, QStringLiteral("PRAGMA foreign_keys"));
     QVERIFY(pragma.step());
@@ -513,7 +513,7 @@ void TestStoreRules::everyConnectionJournalsAndSyncsEachSaveAndWaitsForALock()
         other = store::openLendwiseDatabase(db->path());
     else if (opening == 2)
         other = SqliteConnection::open(db->path());
-    const SqliteConnection &connection = opening == 0 ? db->connection() : other;
+    const SqliteConnection &connection = opening == 0 ? db->connection().file() : other;
 
     const auto setting = [&](const char *pragma) {
         SqliteStatement statement(connection, QStringLiteral("PRAGMA %1").arg(QLatin1String(pragma)));

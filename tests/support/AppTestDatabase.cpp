@@ -1,7 +1,7 @@
 #include "support/AppTestDatabase.h"
 
 #include "gui/app/Globals.h"
-#include "store/DatabaseFile.h"
+#include "store/Library.h"
 
 namespace lw::test {
 
@@ -10,7 +10,7 @@ AppTestDatabase::AppTestDatabase()
     ModuleGlobals &g = globals();
     g = ModuleGlobals();
     g.DatabasePath = path();
-    g.AppDatabase = store::openLendwiseDatabase(path());
+    g.AppDatabase = store::openLibrary(path());
     g.CompanyTitle = QString::fromLatin1(CompanyTitleText);
     g.AppTitle = QString::fromLatin1(AppTitleText);
     useConnection(g.AppDatabase);

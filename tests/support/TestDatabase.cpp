@@ -1,16 +1,34 @@
 #include "support/TestDatabase.h"
 
 #include "store/DatabaseFile.h"
+#include "store/Library.h"
+#include "support/PgTestDatabase.h"
 
 #include <QStringList>
 
 namespace lw::test {
 
+bool TestDatabase::onServer()
+{
+    return qEnvironmentVariable("LENDWISE_TEST_ENGINE") == QLatin1String("postgres");
+}
+
 TestDatabase::TestDatabase()
 {
-    path_ = folder_.filePath(QString::fromLatin1(store::DatabaseFileName));
-    store::createEmptyDatabase(path_);
-    own_ = store::openLendwiseDatabase(path_);
+    if (onServer()) {
+        server_ = std::make_unique<PgTestDatabase>();
+        path_ = server_->uri();
+    } else {
+        path_ = folder_.filePath(QString::fromLatin1(store::DatabaseFileName));
+        store::createEmptyDatabase(path_);
+    }
+    own_ = store::openLibrary(path_);
+}
+
+TestDatabase::~TestDatabase()
+{
+    // The server's database can only be dropped once no connection uses it.
+    own_ = store::Connection();
 }
 
 qint64 TestDatabase::insert(const QString &table, const QVariantMap &values)
@@ -19,15 +37,18 @@ qint64 TestDatabase::insert(const QString &table, const QVariantMap &values)
     QStringList marks;
     QVariantList bound;
     for (auto it = values.begin(); it != values.end(); ++it) {
-        names.append(QLatin1Char('"') + it.key() + QLatin1Char('"'));
+        names.append(connection().quoted(it.key()));
         marks.append(QStringLiteral("?"));
         bound.append(it.value());
     }
-    store::SqliteStatement statement(connection(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                       .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-    statement.bindAll(bound);
-    statement.run();
-    return connection().lastInsertRowId();
+    QString key;
+    for (const store::Connection::Column &column : connection().columnsOf(table)) {
+        if (column.isKey)
+            key = column.name;
+    }
+    return connection().insertReturningKey(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                               .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                                           bound, key);
 }
 
 void TestDatabase::execute(const QString &sql)
@@ -37,7 +58,7 @@ void TestDatabase::execute(const QString &sql)
 
 QVariant TestDatabase::scalar(const QString &sql, const QVariantList &values)
 {
-    store::SqliteStatement statement(connection(), sql);
+    store::Statement statement(connection(), sql);
     statement.bindAll(values);
     return statement.step() ? statement.value(0) : QVariant();
 }
@@ -45,7 +66,7 @@ QVariant TestDatabase::scalar(const QString &sql, const QVariantList &values)
 QStringList TestDatabase::rows(const QString &sql)
 {
     QStringList rows;
-    store::SqliteStatement statement(connection(), sql);
+    store::Statement statement(connection(), sql);
     while (statement.step()) {
         QStringList columns;
         for (int column = 0; column < statement.columnCount(); ++column)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <QString>
 
@@ -12,7 +12,7 @@ namespace lw {
 // thread, so none of it is locked; each window reads and writes it within its own handlers.
 struct ModuleGlobals {
     QString DatabasePath;
-    store::SqliteConnection AppDatabase;
+    store::Connection AppDatabase;
     qint16 CatMode = 0;
     qint16 PeoMode = 0;
     qint16 TitMode = 0;
@@ -30,6 +30,11 @@ ModuleGlobals &globals();
 inline constexpr char CompanyTitleText[] = "ABC Company";
 inline constexpr char AppTitleText[] = "Lendwise - 32 Bit";
 inline constexpr char ProgramTitle[] = "Lendwise";
+
+// The program's library as a file, for what only a file can do (export, import, backup and
+// restore, the search by any part of a text); on a server it throws StoreError with a sentence
+// saying that `what` needs a library file.
+const store::SqliteConnection &appDatabaseFile(const QString &what);
 
 // Loading the titles, people or setup window puts every window back to browsing.
 void resetAllEditModes();

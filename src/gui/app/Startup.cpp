@@ -10,6 +10,7 @@
 #include "library/UnreadDates.h"
 #include "store/DatabaseFile.h"
 #include "store/IntegrityCheck.h"
+#include "store/Library.h"
 #include "store/StoreError.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -85,6 +87,17 @@ bool offerEmptyLibrary(const QString &path)
     return true;
 }
 
+// The library named on the command line is remembered, and a later start without one opens it
+// again: a desk is set to its server once.
+QString rememberedLibrary(const QString &named)
+{
+    const QString key = QStringLiteral("database");
+    QSettings settings;
+    if (!named.isEmpty())
+        settings.setValue(key, named);
+    return settings.value(key).toString();
+}
+
 } // namespace
 
 bool tellFileCheck(const store::FileCheckOutcome &outcome)
@@ -112,6 +125,8 @@ int runProgram(int argc, char *argv[])
         const CommandLine line(QCoreApplication::arguments());
         done = line.runWithoutWindow(out, err);
         databasePath = line.databasePath();
+        if (!done)
+            databasePath = rememberedLibrary(databasePath);
     }
     if (done)
         return *done;
@@ -128,14 +143,16 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     g.CompanyTitle = QString::fromLatin1(CompanyTitleText);
     g.AppTitle = QString::fromLatin1(AppTitleText);
     try {
-        g.AppDatabase = store::openLendwiseDatabase(g.DatabasePath);
+        g.AppDatabase = store::openLibrary(g.DatabasePath);
     } catch (const store::StoreError &failure) {
         showStop(failure.sentence());
         return nullptr;
     }
 
     auto main = std::make_unique<FrmMain>();
-    new CheckAfterFirstPaint(main.get());
+    // A server keeps its own tables whole; only a file is read through.
+    if (!g.AppDatabase.isServer())
+        new CheckAfterFirstPaint(main.get());
     main->show();
     tellUnreadDates();
     return main;
@@ -143,7 +160,7 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
 
 int runLendwise(QApplication &app, const QString &databasePath)
 {
-    QString path = QFileInfo(databasePath).absoluteFilePath();
+    QString path = store::isServerAddress(databasePath) ? databasePath : QFileInfo(databasePath).absoluteFilePath();
     if (databasePath.isEmpty()) {
         const QString programFolder = QCoreApplication::applicationDirPath();
         const LibraryLocation location =

@@ -23,13 +23,14 @@ struct FileCheckOutcome;
 // A sound file says nothing.
 bool tellFileCheck(const store::FileCheckOutcome &outcome);
 
-// Opens the database at the path, sets the fixed captions and shows the main window; the checks
+// Opens the library at the path or server URI, sets the fixed captions and shows the main window; the checks
 // that read the whole file follow once the window has been painted. Without a usable database
 // it says why and gives no window.
 std::unique_ptr<FrmMain> startLendwise(const QString &databasePath);
 
 // Starts with the library the program finds (beside it, else in the user's data folder, which
-// an installed program may fill with an empty one), or with the one at databasePath, and runs
+// an installed program may fill with an empty one), or with the one at databasePath (a file, or
+// a server's postgresql:// URI), and runs
 // until the main window closes; ends with a non-zero status when the library cannot be used.
 int runLendwise(QApplication &app, const QString &databasePath = {});
 

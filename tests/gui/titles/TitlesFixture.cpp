@@ -108,7 +108,7 @@ void TitlesFixture::choosePerson(const QString &entry)
 void TitlesFixture::settings(const QVariantMap &values)
 {
     for (auto it = values.begin(); it != values.end(); ++it) {
-        store::SqliteStatement update(database.connection(), QStringLiteral("UPDATE Lab SET \"%1\" = ?").arg(it.key()));
+        store::Statement update(database.connection(), QStringLiteral("UPDATE Lab SET %1 = ?").arg(database.connection().quoted(it.key())));
         update.bind(1, it.value());
         update.run();
     }

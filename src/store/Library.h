@@ -1,0 +1,23 @@
+#pragma once
+
+#include "store/Connection.h"
+
+#include <QString>
+
+namespace lw::store {
+
+// Whether the library is named by a server's connection URI (postgresql://... or postgres://...)
+// rather than by a file's path.
+bool isServerAddress(const QString &place);
+
+// Opens the library at the place: a file's path, or a server's connection URI whose password,
+// if any is needed, libpq finds in the user's ~/.pgpass or the environment. A server's tables
+// are brought to this program's version first. Throws StoreError with a sentence naming the
+// file or the server.
+Connection openLibrary(const QString &place);
+
+// The checks that read the whole library, made once the main window shows; a server keeps its
+// own tables whole, so only a file is read through.
+void checkOpenedLibrary(const Connection &connection, const QString &place);
+
+} // namespace lw::store

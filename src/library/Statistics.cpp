@@ -79,7 +79,7 @@ QVector<LentTitle> topTitles(const store::Connection &connection, QDate today)
     QVector<LentTitle> shown;
     store::Statement statement(connection, QStringLiteral(
         "SELECT coalesce(t.TitleName, max(l.TitleName)) AS Name, count(*) AS Loans FROM Loan l "
-        "LEFT JOIN Tit t ON t.TitID = l.TitID WHERE l.DateOut >= ? GROUP BY l.TitID ORDER BY Loans DESC, Name LIMIT ?"));
+        "LEFT JOIN Tit t ON t.TitID = l.TitID WHERE l.DateOut >= ? GROUP BY l.TitID, t.TitleName ORDER BY Loans DESC, Name LIMIT ?"));
     statement.bindAll({iso(firstShownMonth(today)), TopCount});
     while (statement.step())
         shown.append({statement.value(0).toString(), int(statement.int64(1))});

@@ -353,15 +353,21 @@ void DataControl::reloadCurrent()
 // is stored in the category's spelling, which the store's link to the category can hold.
 void DataControl::linkTypedCategory(QVariantMap &row) const
 {
-    if (table_ != QLatin1String("Tit") || !row.contains(QStringLiteral("CatDesc")))
+    // The row is keyed by the table's own spelling of its columns, which on a server is in small letters.
+    const int category = columnAt(QStringLiteral("CatDesc"));
+    if (table_.compare(QLatin1String("Tit"), Qt::CaseInsensitive) != 0 || category < 0 || !row.contains(columns_.at(category)))
         return;
+    const QString column = columns_.at(category);
     textkeys::bringUpToDate(connection_);
-    row.insert(QStringLiteral("CatDesc"), textkeys::linkedCategoryDescription(connection_, row.value(QStringLiteral("CatDesc")).toString()));
+    row.insert(column, textkeys::linkedCategoryDescription(connection_, row.value(column).toString()));
 }
 
 // A new row is stored with its derived texts in the same statement.
 QVariantMap DataControl::withTextKeys(QVariantMap row) const
 {
+    // A server makes them itself.
+    if (connection_.isServer())
+        return row;
     const QVariantMap derived = textkeys::derivedColumns(table_, row);
     for (auto it = derived.begin(); it != derived.end(); ++it) {
         if (columnAt(it.key()) >= 0)
@@ -375,7 +381,7 @@ QVariantMap DataControl::withTextKeys(QVariantMap row) const
 QVector<ColumnChange> DataControl::categoryKeyChanges(const QVariantMap &row) const
 {
     QVector<ColumnChange> changes;
-    if (table_ != QLatin1String("Cat") || !row.contains(QStringLiteral("CatDesc")))
+    if (connection_.isServer() || table_ != QLatin1String("Cat") || !row.contains(QStringLiteral("CatDesc")))
         return changes;
     const QVariantMap derived = textkeys::derivedColumns(table_, row);
     for (auto it = derived.begin(); it != derived.end(); ++it) {

@@ -23,10 +23,20 @@ QString rowNoun(const QString &table)
 }
 
 // Runs a write, turning a refusal into the sentence for the values it tried to store.
-qint64 runWrite(const Connection &connection, const QString &sql, const QVariantList &bound, const QVariantMap &written,
-                const QString &keyColumn = {})
+qint64 runWrite(const Connection &connection, const QString &table, const QString &sql, const QVariantList &bound,
+                const QVariantMap &written, const QString &keyColumn = {})
 {
     passWriteGate(connection);
+    // A server keeps no NUL in a text at all, so there it is refused before it is sent; the
+    // file's own rules refuse it with the other control characters.
+    if (connection.isServer()) {
+        for (auto it = written.begin(); it != written.end(); ++it) {
+            if (it.value().typeId() == QMetaType::QString && it.value().toString().contains(QChar(0))) {
+                const QString sentence = controlCharactersSentence(table, it.key(), it.value().toString());
+                throw StoreError(SQLITE_CONSTRAINT, SQLITE_CONSTRAINT_CHECK, sentence, sentence);
+            }
+        }
+    }
     try {
         if (!keyColumn.isEmpty())
             return connection.insertReturningKey(sql, bound, keyColumn);
@@ -80,7 +90,7 @@ WriteOutcome updateIfUnchanged(const Connection &connection, const QString &tabl
         guardValues.append(change.shown);
         written.insert(change.column, change.wanted);
     }
-    const qint64 changed = runWrite(connection,
+    const qint64 changed = runWrite(connection, table,
                                     QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                         .arg(connection.quoted(table), assignments.join(QLatin1String(", ")),
                                              guards.join(QLatin1String(" AND "))),
@@ -103,7 +113,7 @@ qint64 insertRow(const Connection &connection, const QString &table, const QStri
         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
               .arg(connection.quoted(table), names.join(QLatin1String(", ")),
                    QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", ")));
-    return runWrite(connection, sql, bound, values, keyColumn);
+    return runWrite(connection, table, sql, bound, values, keyColumn);
 }
 
 QString changedElsewhereSentence(const QString &table, WriteOutcome outcome)

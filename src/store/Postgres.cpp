@@ -242,6 +242,11 @@ PgResult PgConnection::query(const QString &sql, const QVariantList &values, con
     pointers.reserve(size_t(values.size()));
     for (const QVariant &value : values) {
         texts.append(value.isNull() ? QByteArray() : parameterText(value));
+        // The server takes a text only up to its first NUL; the rest would be lost unnoticed.
+        if (texts.last().contains('\0'))
+            refuse(SQLITE_CONSTRAINT_CHECK, QStringLiteral("A text holds a NUL character, which the database server (%1) cannot keep. "
+                                                           "Nothing was saved.").arg(serverName()),
+                   QStringLiteral("NUL in a text value"));
         pointers.push_back(value.isNull() ? nullptr : texts.last().constData());
     }
     return checked(PQexecParams(handle(), sql.toUtf8().constData(), int(pointers.size()), nullptr, pointers.data(),

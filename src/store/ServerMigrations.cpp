@@ -46,7 +46,7 @@ int currentServerVersion()
 void upgradeServerTables(PgConnection &connection)
 {
     const QString server = connection.serverName();
-    if (serverSchemaVersion(connection) == currentServerVersion())
+    if (serverSchemaVersion(connection) == currentServerVersion() && hasServerKeys(connection))
         return;
     PgTransaction transaction(connection);
     connection.query(QStringLiteral("SELECT pg_advisory_xact_lock($1)"), {MigrationLock});
@@ -67,6 +67,9 @@ void upgradeServerTables(PgConnection &connection)
         connection.execute(step.script);
         connection.run(QStringLiteral("UPDATE lendwise_schema SET version = $1"), {step.version});
     }
+    // Tables copied by an earlier program lack them.
+    if (!hasServerKeys(connection))
+        connection.execute(serverKeysText());
     transaction.commit();
 }
 

@@ -9,14 +9,36 @@
 
 namespace lw::store {
 
-QString serverSchemaText()
+namespace {
+
+QString resourceText(const QString &name)
 {
-    QFile file(QStringLiteral(":/postgres/schema.sql"));
+    QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
         const QString sentence = QStringLiteral("The program is missing its built-in server tables.");
         throw StoreError(SQLITE_INTERNAL, SQLITE_INTERNAL, sentence, sentence);
     }
     return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+QString serverSchemaText()
+{
+    return resourceText(QStringLiteral(":/postgres/schema.sql"));
+}
+
+QString serverKeysText()
+{
+    return resourceText(QStringLiteral(":/postgres/keys.sql"));
+}
+
+bool hasServerKeys(PgConnection &connection)
+{
+    const PgResult found = connection.query(QStringLiteral(
+        "SELECT count(*) FROM information_schema.columns WHERE table_schema = current_schema() "
+        "AND (table_name, column_name) IN (('tit', 'titsort'), ('cat', 'catsort'), ('cat', 'catfold'), ('peo', 'peosort'))"));
+    return found.value(0, 0).toLongLong() == 4;
 }
 
 bool isEmptyServerDatabase(PgConnection &connection)
@@ -39,6 +61,7 @@ int serverSchemaVersion(PgConnection &connection)
 void createServerTables(PgConnection &connection, bool withDeliveredRows)
 {
     connection.execute(serverSchemaText());
+    connection.execute(serverKeysText());
     if (withDeliveredRows)
         connection.execute(firstStartText());
 }

@@ -21,6 +21,11 @@ bool isEmptyServerDatabase(PgConnection &connection);
 // The version the server's tables were made at, 0 when they were never made.
 int serverSchemaVersion(PgConnection &connection);
 
+// The columns the lists sort and compare by (resources/postgres/keys.sql), which the server
+// makes from the names; made with the tables, and added to tables made without them.
+QString serverKeysText();
+bool hasServerKeys(PgConnection &connection);
+
 // Makes the tables in the connection's current transaction; with `withDeliveredRows` also the
 // settings row and the special category that a new library starts with.
 void createServerTables(PgConnection &connection, bool withDeliveredRows);

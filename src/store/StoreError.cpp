@@ -25,6 +25,13 @@ StoreError::StoreError(int code, int extendedCode, QString sentence, QString eng
 {
 }
 
+QString controlCharactersSentence(const QString &table, const QString &column, const QString &value)
+{
+    return QStringLiteral("%1 cannot hold control characters (invisible codes such as a NUL or a line break, which a "
+                          "paste from another program can carry); this one holds %2. Nothing was saved.")
+        .arg(fieldNameForUser(table, column)).arg(controlCharacters(value));
+}
+
 namespace {
 
 // The value tried for a column, by the column's name in any letter case: a server gives its
@@ -51,10 +58,8 @@ QString widthSentence(const QString &engineText, const QVariantMap &written)
     if (!match.hasMatch())
         return {};
     const QString column = match.captured(2);
-    if (const QString value = written.value(column).toString(); controlCharacters(value) > 0)
-        return QStringLiteral("%1 cannot hold control characters (invisible codes such as a NUL or a line break, which a "
-                              "paste from another program can carry); this one holds %2. Nothing was saved.")
-            .arg(fieldNameForUser(match.captured(1), column)).arg(controlCharacters(value));
+    if (const QString value = writtenValue(written, column).toString(); controlCharacters(value) > 0)
+        return controlCharactersSentence(match.captured(1), column, value);
     QString sentence = QStringLiteral("%1 can hold at most %2 characters")
                            .arg(fieldNameForUser(match.captured(1), column), match.captured(3));
     if (wasWritten(written, column))
@@ -80,11 +85,21 @@ QString missingCategory(const QVariantMap &written)
 QString requiredColumn(const QString &engineText)
 {
     static const QRegularExpression notNull(QStringLiteral("^NOT NULL constraint failed: (\\w+)\\.(\\S+)$"));
-    const auto match = notNull.match(engineText);
-    if (!match.hasMatch())
+    // The server's words, which name the column first; its plain names are in small letters.
+    static const QRegularExpression serverNotNull(QStringLiteral("^null value in column \"(\\S+)\" of relation \"(\\w+)\""));
+    QString table;
+    QString column;
+    if (const auto match = notNull.match(engineText); match.hasMatch()) {
+        table = match.captured(1);
+        column = match.captured(2);
+    } else if (const auto onServer = serverNotNull.match(engineText); onServer.hasMatch()) {
+        table = onServer.captured(2);
+        column = onServer.captured(1);
+    } else {
         return {};
+    }
     return QStringLiteral("%1 must be filled in: the table %2 in the database does not take a row without it, and this "
-                          "window does not fill it in. Nothing was saved.").arg(fieldNameForUser(match.captured(1), match.captured(2)), match.captured(1));
+                          "window does not fill it in. Nothing was saved.").arg(fieldNameForUser(table, column), table);
 }
 
 // A query naming what the file lacks: a table or column dropped or never made by whatever wrote it.

@@ -36,6 +36,9 @@ private:
 QString describeFailure(int extendedCode, const QString &engineText, const QVariantMap &written = {},
                         int systemError = 0);
 
+// The refusal of a text with control characters in the column.
+QString controlCharactersSentence(const QString &table, const QString &column, const QString &value);
+
 // Throws StoreError for the connection's latest failure.
 [[noreturn]] void throwFailure(sqlite3 *db, int code, const QVariantMap &written = {});
 

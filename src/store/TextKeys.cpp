@@ -495,8 +495,14 @@ void bringUpToDate(const SqliteConnection &connection)
     }
 }
 
+QVariant atOrAfter(const Connection &connection, const QString &text)
+{
+    return connection.isServer() ? QVariant(normalised(text)) : QVariant(sortKeyAtOrAfter(text));
+}
+
 QString linkedCategoryDescription(const Connection &connection, const QString &typed)
 {
+    // The server's link holds a name in any letter case of any script, so the typed text is kept.
     return connection.isServer() ? typed : linkedCategoryDescription(connection.file(), typed);
 }
 

@@ -27,6 +27,10 @@ QByteArray sortKey(const QString &text);
 // The smallest key of every text that sorts at or after this one when letter case and accents
 // are set aside: the bound of a letter jump or a search by the beginning of a name.
 QByteArray sortKeyAtOrAfter(const QString &text);
+// What a letter jump or a search by the beginning of a name binds to `*Sort >= ?` on this
+// connection's engine: the key above on a file; the text itself on a server, whose sort
+// columns hold the names under its own collation.
+QVariant atOrAfter(const Connection &connection, const QString &text);
 // The name of the locale whose order the keys follow.
 QString sortLocale();
 
@@ -42,7 +46,7 @@ bool isDerivedColumn(const QString &table, const QString &column);
 // to the category holds it, otherwise the category's own spelling when the two are the same
 // name in another letter case ("écoles" for "Écoles"); the typed text when no category matches.
 QString linkedCategoryDescription(const SqliteConnection &connection, const QString &typed);
-// On a server the link compares names in any letter case, so the typed text is kept there.
+// On a server the link compares names in any letter case of any script, so the typed text is kept there.
 QString linkedCategoryDescription(const Connection &connection, const QString &typed);
 
 // Refills the derived columns that are empty and, when the keys on file were made for another

@@ -18,10 +18,12 @@ using store::StoreError;
 
 namespace {
 
-// The bound value of a letter jump or a search for this text.
+// The bound value of a letter jump or a search for this text, on this run's engine.
 QVariantList atOrAfter(const char *text)
 {
-    return {lw::store::textkeys::sortKeyAtOrAfter(QString::fromUtf8(text))};
+    const QString typed = QString::fromUtf8(text);
+    return {lw::test::TestDatabase::onServer() ? QVariant(lw::store::textkeys::normalised(typed))
+                                               : QVariant(lw::store::textkeys::sortKeyAtOrAfter(typed))};
 }
 
 
@@ -419,7 +421,7 @@ void TestDataControl::userTextIsOnlyEverAValue()
 
     const auto all = control(queries::allTitles());
     all->moveLast();
-    QVERIFY(all->findFirst(queries::titlesAtOrAfter(), {store::textkeys::sortKeyAtOrAfter(text)}));
+    QVERIFY(all->findFirst(queries::titlesAtOrAfter(), {store::textkeys::atOrAfter(db->connection(), text)}));
     QCOMPARE(all->field(TitleName).toString(), text);
 
     const auto other = control(queries::allTitles());
@@ -532,15 +534,16 @@ void TestDataControl::refusedUpdateKeepsThePendingChangeForACorrectedUpdate()
     QCOMPARE(refusal, QStringLiteral("Last name can hold at most 15 characters; this one has 18. Nothing was saved."));
     QCOMPARE(data->editState(), state);
     QCOMPARE(data->field(QStringLiteral("PeoID")), key);
-    QCOMPARE(db->scalar(QStringLiteral("SELECT group_concat(PeoFname || ' ' || PeoLname) FROM Peo")).toString(),
-             QStringLiteral("Ann Lee"));
+    QCOMPARE(db->rows(QStringLiteral("SELECT PeoFname || ' ' || PeoLname FROM Peo")), QStringList{QStringLiteral("Ann Lee")});
 
     data->update({{columnAsWritten, QStringLiteral("Featherstone")}, {QStringLiteral("PeoFname"), QStringLiteral("Al")}});
 
     QCOMPARE(data->editState(), DataControl::EditState::None);
     QCOMPARE(data->recordCount(), adding ? 2 : 1);
     QCOMPARE(data->field(QStringLiteral("PeoLname")).toString(), QStringLiteral("Featherstone"));
-    QCOMPARE(db->scalar(QStringLiteral("SELECT PeoLname FROM Peo WHERE PeoID = ?"), {key}).toString(), QStringLiteral("Featherstone"));
+    // A server's sequence moves on at a refused addition, so the key shown now may follow the one offered.
+    QCOMPARE(db->scalar(QStringLiteral("SELECT PeoLname FROM Peo WHERE PeoID = ?"), {data->field(QStringLiteral("PeoID"))}).toString(),
+             QStringLiteral("Featherstone"));
 }
 
 void TestDataControl::deleteCurrentStandsBetweenRows_data()

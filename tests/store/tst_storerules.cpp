@@ -83,6 +83,8 @@ private:
     void storeRow(const QString &table, const QVariantMap &values);
     qint64 count(const QString &table) { return db->scalar(QStringLiteral("SELECT count(*) FROM ") + table).toLongLong(); }
     QStringList column(const QString &sql);
+    // The column's value in the table's newest row.
+    QVariant newest(const QString &table, const QString &column);
     void run(const QString &sql, const QVariantList &values);
 
     std::unique_ptr<test::TestDatabase> db;
@@ -117,6 +119,18 @@ QStringList TestStoreRules::column(const QString &sql)
     while (statement.step())
         values.append(statement.value(0).toString());
     return values;
+}
+
+QVariant TestStoreRules::newest(const QString &table, const QString &column)
+{
+    const store::Connection &connection = db->connection();
+    QString key;
+    for (const store::Connection::Column &c : connection.columnsOf(table)) {
+        if (c.isKey)
+            key = c.name;
+    }
+    return db->scalar(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 DESC")
+                          .arg(connection.quoted(column), connection.quoted(table), connection.quoted(key)));
 }
 
 void TestStoreRules::run(const QString &sql, const QVariantList &values)
@@ -260,10 +274,8 @@ void TestStoreRules::everyWidthTakesItsLimitAndRefusesOneMoreWithItsSentence()
     const QString atLimit = repeated(QStringLiteral("7"), limit);
     if (table == QLatin1String("Tit") && column == QLatin1String("CatDesc"))
         db->addCategory(atLimit);
-    const QString select = QStringLiteral("SELECT \"%1\" FROM %2 ORDER BY rowid DESC").arg(column, table);
-
     QCOMPARE(refusalOf([&] { storeRow(table, {{column, atLimit}}); }), QString());
-    QCOMPARE(db->scalar(select).toString(), atLimit);
+    QCOMPARE(newest(table, column).toString(), atLimit);
     const qint64 rows = count(table);
 
     const QString refusal = refusalOf([&] { storeRow(table, {{column, atLimit + QStringLiteral("7")}}); });
@@ -273,7 +285,7 @@ void TestStoreRules::everyWidthTakesItsLimitAndRefusesOneMoreWithItsSentence()
                           .arg(limit)
                           .arg(limit + 1));
     QCOMPARE(count(table), rows);
-    QCOMPARE(db->scalar(select).toString(), atLimit);
+    QCOMPARE(newest(table, column).toString(), atLimit);
 }
 
 void TestStoreRules::controlCharactersAreRefusedByEveryWidthRuleTabsKept()
@@ -295,13 +307,14 @@ void TestStoreRules::controlCharactersAreRefusedByEveryWidthRuleTabsKept()
                  QStringLiteral("%1 cannot hold control characters (invisible codes such as a NUL or a line break, which a "
                                 "paste from another program can carry); this one holds 1. Nothing was saved.").arg(fieldName));
         // Written straight through the engine, as the stock sqlite3 shell would, it is refused as well.
-        const QString sql = table == QLatin1String("Lab") ? QStringLiteral("UPDATE Lab SET \"%1\" = ?").arg(column)
-                                                          : QStringLiteral("INSERT INTO %1 (\"%2\") VALUES (?)").arg(table, column);
+        const QString named = db->connection().quoted(column);
+        const QString sql = table == QLatin1String("Lab") ? QStringLiteral("UPDATE Lab SET %1 = ?").arg(named)
+                                                          : QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, named);
         QVERIFY(!refusalOf([&] { run(sql, {text}); }).isEmpty());
     }
     QCOMPARE(count(table), rows);
     QCOMPARE(refusalOf([&] { storeRow(table, {{column, tab}}); }), QString());
-    QCOMPARE(db->scalar(QStringLiteral("SELECT \"%1\" FROM %2 ORDER BY rowid DESC").arg(column, table)).toString(), tab);
+    QCOMPARE(newest(table, column).toString(), tab);
 }
 
 void TestStoreRules::rowWithoutAValueItsTableRequiresIsRefusedWithASentence()
@@ -310,8 +323,10 @@ void TestStoreRules::rowWithoutAValueItsTableRequiresIsRefusedWithASentence()
 
     const QString refusal = refusalOf([&] { storeRow(QStringLiteral("Loan"), {{QStringLiteral("PeoID"), 3}}); });
 
-    QCOMPARE(refusal, QStringLiteral("TitID must be filled in: the table Loan in the database does not take a row without it, "
-                                     "and this window does not fill it in. Nothing was saved."));
+    const QString expected = QStringLiteral("TitID must be filled in: the table Loan in the database does not take a row without "
+                                            "it, and this window does not fill it in. Nothing was saved.");
+    // A server names its plain names in small letters.
+    QCOMPARE(db->isServer() ? refusal.toLower() : refusal, db->isServer() ? expected.toLower() : expected);
     QCOMPARE(count(QStringLiteral("Loan")), rows);
 }
 
@@ -345,7 +360,7 @@ void TestStoreRules::widthsCountCharactersNotEncodingUnits()
     const QString atLimit = repeated(character, limit);
 
     QCOMPARE(refusalOf([&] { storeRow(table, {{column, atLimit}}); }), QString());
-    QCOMPARE(db->scalar(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid DESC").arg(column, table)).toString(), atLimit);
+    QCOMPARE(newest(table, column).toString(), atLimit);
 
     QCOMPARE(refusalOf([&] { storeRow(table, {{column, atLimit + character}}); }),
              QStringLiteral("%1 can hold at most %2 characters; this one has %3. Nothing was saved.")
@@ -377,7 +392,11 @@ void TestStoreRules::tableAndColumnNamesIgnoreLetterCase()
     data.refresh();
 
     QCOMPARE(data.recordCount(), 1);
-    QCOMPARE(data.tableName(), QStringLiteral("Tit"));
+    // A server keeps plain names in small letters and finds them whatever their case.
+    if (db->isServer())
+        QCOMPARE(data.tableName().toLower(), QStringLiteral("tit"));
+    else
+        QCOMPARE(data.tableName(), QStringLiteral("Tit"));
     QCOMPARE(data.field(fieldName).toString(), QStringLiteral("Dune"));
     QCOMPARE(db->scalar(QStringLiteral("select TITLENAME from TIT where titid = ?"), {data.field(QStringLiteral("TITID"))})
                  .toString(),
@@ -489,6 +508,8 @@ void TestStoreRules::foreignKeysAreOnForEveryConnection_data()
 void TestStoreRules::foreignKeysAreOnForEveryConnection()
 {
     QFETCH(int, opening);
+    if (db->isServer())
+        QSKIP("A file's connection settings; the server keeps its own.");
     db->addCategory(QStringLiteral("Books"));
     db->addTitle(QStringLiteral("Dune"), QStringLiteral("Books"));
     SqliteConnection other;
@@ -508,6 +529,8 @@ void TestStoreRules::foreignKeysAreOnForEveryConnection()
 void TestStoreRules::everyConnectionJournalsAndSyncsEachSaveAndWaitsForALock()
 {
     QFETCH(int, opening);
+    if (db->isServer())
+        QSKIP("A file's connection settings; the server keeps its own.");
     SqliteConnection other;
     if (opening == 1)
         other = store::openLendwiseDatabase(db->path());

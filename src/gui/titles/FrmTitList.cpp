@@ -111,7 +111,7 @@ void FrmTit::onCmdLtrClicked(int index)
     if (listIsLocked())
         return;
     trapErrors([&] {
-        findTitle(queries::titlesAtOrAfter(), {store::textkeys::sortKeyAtOrAfter(CmdLtr[index]->text())});
+        findTitle(queries::titlesAtOrAfter(), {store::textkeys::atOrAfter(globals().AppDatabase, CmdLtr[index]->text())});
         dbgTit->setFocus();
     });
 }
@@ -129,7 +129,7 @@ void FrmTit::onCmdTitSearchClicked()
             showStop(FrmTit::tr("Please do not include the apostrophe or quote marks in your search string."));
             return;
         }
-        findTitle(queries::titlesAtOrAfter(), {store::textkeys::sortKeyAtOrAfter(answer)});
+        findTitle(queries::titlesAtOrAfter(), {store::textkeys::atOrAfter(globals().AppDatabase, answer)});
     });
 }
 

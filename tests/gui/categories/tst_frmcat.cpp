@@ -357,7 +357,7 @@ void TestFrmCat::renameReachesEveryTitleOfTheOldDescription()
                                 QStringLiteral("Save")})
         perform(step);
 
-    const QString titlesOf = QStringLiteral("SELECT count(*) FROM Tit WHERE CatDesc = ? COLLATE BINARY");
+    const QString titlesOf = QStringLiteral("SELECT count(*) FROM Tit WHERE CatDesc = ? COLLATE %1").arg(db_->connection().binaryCollation());
     QCOMPARE(db_->scalar(titlesOf, {QStringLiteral("Novels")}).toInt(), 2);
     QCOMPARE(db_->scalar(titlesOf, {QStringLiteral("Books")}).toInt(), 0);
     QCOMPARE(db_->scalar(titlesOf, {QStringLiteral("Music")}).toInt(), 1);
@@ -374,7 +374,7 @@ void TestFrmCat::deleteTakesTheCategoryTitlesWithIt()
     perform(QStringLiteral("Select:Books"));
     perform(QStringLiteral("Delete"));
 
-    QCOMPARE(db_->scalar(QStringLiteral("SELECT group_concat(TitleName) FROM Tit")).toString(), QStringLiteral("Kind of Blue"));
+    QCOMPARE(db_->rows(QStringLiteral("SELECT TitleName FROM Tit")), QStringList{QStringLiteral("Kind of Blue")});
     // The list is read again and stands on its first row.
     QCOMPARE(listed(), (QStringList{QStringLiteral("All Categories"), QStringLiteral("Music")}));
     QCOMPARE(window_->findChild<QLineEdit *>(lw::FrmCatNames::TxtCat)->text(), QStringLiteral("All Categories"));

@@ -648,6 +648,8 @@ void TestFrmPeo::foundPersonBecomesCurrent_data()
 // Found through the Find button (or Ctrl+F); Enter makes the first one found current.
 void TestFrmPeo::foundPersonBecomesCurrent()
 {
+    if (db_->isServer())
+        QSKIP("Finding by any part of a text is for a library file.");
     QFETCH(QString, typed);
     QFETCH(QStringList, found);
     QFETCH(QString, current);

@@ -39,7 +39,7 @@ private:
     QToolButton *button(const char *name) const { return window->findChild<QToolButton *>(QString::fromLatin1(name)); }
     QVariant stored(const char *column)
     {
-        return database->scalar(QStringLiteral("SELECT \"%1\" FROM Lab").arg(QString::fromLatin1(column)));
+        return database->scalar(QStringLiteral("SELECT %1 FROM Lab").arg(database->connection().quoted(QString::fromLatin1(column))));
     }
     void showAndEdit()
     {

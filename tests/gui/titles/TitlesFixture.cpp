@@ -131,7 +131,7 @@ int TitlesFixture::currentRow() const
 
 QVariant TitlesFixture::stored(const QString &column, const QString &titleName)
 {
-    return database.scalar(QStringLiteral("SELECT \"%1\" FROM Tit WHERE TitleName = ?").arg(column), {titleName});
+    return database.scalar(QStringLiteral("SELECT %1 FROM Tit WHERE TitleName = ?").arg(database.connection().quoted(column)), {titleName});
 }
 
 qint64 TitlesFixture::titleCount()

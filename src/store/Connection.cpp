@@ -158,6 +158,27 @@ qint64 Connection::insertReturningKey(const QString &insert, const QVariantList 
     return file_.lastInsertRowId();
 }
 
+namespace {
+// The channel the server's triggers (resources/postgres/changes.sql) tell changes on.
+const QString ChangesChannel = QStringLiteral("lendwise_changes");
+} // namespace
+
+void Connection::watchChanges() const
+{
+    if (server_)
+        server_->listen(ChangesChannel);
+}
+
+int Connection::changeSocket() const
+{
+    return server_ ? server_->socket() : -1;
+}
+
+QStringList Connection::takeChangedTables() const
+{
+    return server_ ? server_->takeNotifications() : QStringList();
+}
+
 Statement::Statement(const Connection &connection, const QString &sql) : connection_(connection), sql_(sql)
 {
     if (connection.isServer())

@@ -67,6 +67,13 @@ public:
     // Runs an INSERT with its values and gives the key the store gave the row.
     qint64 insertReturningKey(const QString &insert, const QVariantList &values, const QString &keyColumn) const;
 
+    // Other desks' changes: a server tells which of the titles, people and categories tables
+    // another connection changed, through the socket it gives; a file tells nothing (-1).
+    void watchChanges() const;
+    int changeSocket() const;
+    // The tables changed since last asked, in small letters ("tit"), read without waiting.
+    QStringList takeChangedTables() const;
+
 private:
     SqliteConnection file_;
     std::unique_ptr<PgConnection> server_;

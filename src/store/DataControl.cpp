@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <optional>
 
 namespace lw::store {
 
@@ -112,6 +113,16 @@ void DataControl::refresh()
     position_ = 0;
     emit rowsReset();
     emit currentChanged();
+}
+
+void DataControl::followChanges()
+{
+    if (editState_ != EditState::None)
+        return;
+    const std::optional<qint64> current = hasCurrent() ? std::optional(keys_[size_t(position_)]) : std::nullopt;
+    refresh();
+    if (const int at = current ? positionOf(*current) : -1; at > 0)
+        setPosition(at);
 }
 
 bool DataControl::bof() const

@@ -38,6 +38,9 @@ public:
     const RecordSource &recordSource() const { return source_; }
     // Runs the record source again; the first row becomes current. A pending addition or edit is dropped.
     void refresh();
+    // Runs the record source again after another desk changed its table, staying on the current
+    // row while it is still listed. A pending addition or edit is kept, and the rows with it.
+    void followChanges();
 
     bool bof() const;
     bool eof() const;

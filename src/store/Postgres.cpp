@@ -189,6 +189,37 @@ void PgConnection::ensureConnected()
         refuse(SQLITE_CANTOPEN, QStringLiteral("The database server (%1) cannot be reached; check that the server is running and that "
                                                "this desk may connect to it. Nothing was saved.").arg(serverName()),
                firstLine(PQerrorMessage(handle())));
+    // A new session listens to nothing; settings given in the connection string's options= it
+    // has again by itself.
+    for (const QString &channel : std::as_const(channels_))
+        checked(PQexec(handle(), QStringLiteral("LISTEN %1").arg(channel).toUtf8().constData()), {});
+}
+
+void PgConnection::listen(const QString &channel)
+{
+    execute(QStringLiteral("LISTEN %1").arg(channel));
+    if (!channels_.contains(channel))
+        channels_.append(channel);
+}
+
+QStringList PgConnection::takeNotifications()
+{
+    QStringList payloads;
+    if (!isOpen() || PQstatus(handle()) != CONNECTION_OK || !PQconsumeInput(handle()))
+        return payloads;
+    while (PGnotify *notification = PQnotifies(handle())) {
+        // The server tells a connection of its own changes too; those it already shows.
+        const QString payload = QString::fromUtf8(notification->extra);
+        if (notification->be_pid != PQbackendPID(handle()) && !payloads.contains(payload))
+            payloads.append(payload);
+        PQfreemem(notification);
+    }
+    return payloads;
+}
+
+int PgConnection::socket() const
+{
+    return isOpen() ? PQsocket(handle()) : -1;
 }
 
 PgResult PgConnection::checked(PGresult *raw, const QVariantMap &written)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
@@ -68,6 +69,15 @@ public:
     // The backend serving this connection, as pg_terminate_backend() knows it.
     int backendPid() const;
 
+    // Asks the server to tell this connection of notifications on the channel, now and after
+    // every reconnection.
+    void listen(const QString &channel);
+    // The payloads of the notifications other connections caused, each once; reads what the socket holds
+    // without waiting.
+    QStringList takeNotifications();
+    // The socket to watch for notifications; a reconnection gives a new one. -1 without a connection.
+    int socket() const;
+
 private:
     friend class PgTransaction;
     struct Finish {
@@ -81,6 +91,7 @@ private:
     std::unique_ptr<PGconn, Finish> conn_;
     bool inTransaction_ = false;
     bool transactionLost_ = false;
+    QStringList channels_;
 };
 
 // Holds a transaction open for its lifetime: commit() keeps the work, leaving the scope without

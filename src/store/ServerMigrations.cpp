@@ -46,7 +46,7 @@ int currentServerVersion()
 void upgradeServerTables(PgConnection &connection)
 {
     const QString server = connection.serverName();
-    if (serverSchemaVersion(connection) == currentServerVersion() && hasServerKeys(connection))
+    if (serverSchemaVersion(connection) == currentServerVersion() && hasServerKeys(connection) && hasChangeTriggers(connection))
         return;
     PgTransaction transaction(connection);
     connection.query(QStringLiteral("SELECT pg_advisory_xact_lock($1)"), {MigrationLock});
@@ -70,6 +70,8 @@ void upgradeServerTables(PgConnection &connection)
     // Tables copied by an earlier program lack them.
     if (!hasServerKeys(connection))
         connection.execute(serverKeysText());
+    if (!hasChangeTriggers(connection))
+        connection.execute(serverChangesText());
     transaction.commit();
 }
 

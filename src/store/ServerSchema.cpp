@@ -41,6 +41,19 @@ bool hasServerKeys(PgConnection &connection)
     return found.value(0, 0).toLongLong() == 4;
 }
 
+QString serverChangesText()
+{
+    return resourceText(QStringLiteral(":/postgres/changes.sql"));
+}
+
+bool hasChangeTriggers(PgConnection &connection)
+{
+    const PgResult found = connection.query(QStringLiteral(
+        "SELECT count(*) FROM pg_catalog.pg_trigger WHERE tgname = 'lendwise_changes' "
+        "AND tgrelid IN (to_regclass('tit'), to_regclass('peo'), to_regclass('cat'))"));
+    return found.value(0, 0).toLongLong() == 3;
+}
+
 bool isEmptyServerDatabase(PgConnection &connection)
 {
     const PgResult result = connection.query(QStringLiteral(
@@ -62,6 +75,7 @@ void createServerTables(PgConnection &connection, bool withDeliveredRows)
 {
     connection.execute(serverSchemaText());
     connection.execute(serverKeysText());
+    connection.execute(serverChangesText());
     if (withDeliveredRows)
         connection.execute(firstStartText());
 }

@@ -26,7 +26,12 @@ int serverSchemaVersion(PgConnection &connection);
 QString serverKeysText();
 bool hasServerKeys(PgConnection &connection);
 
-// Makes the tables in the connection's current transaction; with `withDeliveredRows` also the
+// The triggers that tell listening desks of changes to the titles, people and categories
+// (resources/postgres/changes.sql); made with the tables, and added to tables made without them.
+QString serverChangesText();
+bool hasChangeTriggers(PgConnection &connection);
+
+// Makes the tables and their triggers in the connection's current transaction; with `withDeliveredRows` also the
 // settings row and the special category that a new library starts with.
 void createServerTables(PgConnection &connection, bool withDeliveredRows);
 

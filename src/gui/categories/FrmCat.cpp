@@ -1,5 +1,6 @@
 #include "gui/categories/FrmCat.h"
 
+#include "gui/app/ChangeFeed.h"
 #include "gui/app/Globals.h"
 #include "library/Categories.h"
 #include "gui/conventions/BoundFields.h"
@@ -15,6 +16,7 @@
 #include "gui/conventions/WindowAccess.h"
 #include "store/DataControl.h"
 #include "store/Queries.h"
+#include "store/StoreError.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -62,6 +64,18 @@ FrmCat::FrmCat(QWidget *parent) : QWidget(parent)
     buildControls();
     connectHandlers();
     onFrmCatLoad();
+    connect(&changeFeed(), &ChangeFeed::tablesChanged, this, &FrmCat::onChangeFeedTablesChanged);
+}
+
+void FrmCat::onChangeFeedTablesChanged(const QStringList &tables)
+{
+    // A list that cannot be read now stays as it was; the user's next action meets the fault
+    // and is told of it, rather than a box appearing unasked.
+    try {
+        if (globals().CatMode == EditModeBrowse && tables.contains(QStringLiteral("cat")))
+            DatCat->followChanges();
+    } catch (const store::StoreError &) {
+    }
 }
 
 FrmCat::~FrmCat()

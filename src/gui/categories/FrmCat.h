@@ -65,6 +65,8 @@ private:
     void connectHandlers();
 
     void onFrmCatLoad();
+    // Another desk changed these tables: a browsing window shows them as they are now.
+    void onChangeFeedTablesChanged(const QStringList &tables);
     void onCmdCatAddClicked();
     void onCmdCatEditClicked();
     void onCmdCatSaveClicked();

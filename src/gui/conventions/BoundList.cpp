@@ -1,5 +1,7 @@
 #include "gui/conventions/BoundList.h"
 
+#include "store/RowList.h"
+
 namespace lw {
 
 BoundList::BoundList(const QString &objectName, store::RowList &rows, const QString &shownColumn, QWidget *parent)
@@ -10,6 +12,18 @@ BoundList::BoundList(const QString &objectName, store::RowList &rows, const QStr
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A list read again (another desk added someone) keeps the entry the user chose.
+    connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { chosenBeforeReset_ = selectedKey(); });
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this, &rows] {
+        if (!chosenBeforeReset_)
+            return;
+        for (int row = 0; row < rows.recordCount(); ++row) {
+            if (rows.keyAt(row) == *chosenBeforeReset_) {
+                setCurrentIndex(model_.index(row, 0));
+                break;
+            }
+        }
+    });
 }
 
 std::optional<qint64> BoundList::selectedKey() const

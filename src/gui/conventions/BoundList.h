@@ -21,6 +21,7 @@ public:
 
 private:
     RecordSetModel model_;
+    std::optional<qint64> chosenBeforeReset_;
 };
 
 } // namespace lw

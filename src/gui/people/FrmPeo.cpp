@@ -1,5 +1,6 @@
 #include "gui/people/FrmPeo.h"
 
+#include "gui/app/ChangeFeed.h"
 #include "gui/app/Globals.h"
 #include "library/People.h"
 #include "library/Settings.h"
@@ -18,6 +19,7 @@
 #include "gui/loans/FrmHistory.h"
 #include "store/DataControl.h"
 #include "store/Queries.h"
+#include "store/StoreError.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -69,6 +71,18 @@ FrmPeo::FrmPeo(QWidget *parent) : QWidget(parent)
     connectHandlers();
     buildPrintOptions();
     onFrmPeoLoad();
+    connect(&changeFeed(), &ChangeFeed::tablesChanged, this, &FrmPeo::onChangeFeedTablesChanged);
+}
+
+void FrmPeo::onChangeFeedTablesChanged(const QStringList &tables)
+{
+    // A list that cannot be read now stays as it was; the user's next action meets the fault
+    // and is told of it, rather than a box appearing unasked.
+    try {
+        if (globals().PeoMode == EditModeBrowse && tables.contains(QStringLiteral("peo")))
+            DatPeo->followChanges();
+    } catch (const store::StoreError &) {
+    }
 }
 
 FrmPeo::~FrmPeo()

@@ -73,6 +73,8 @@ private:
     void connectHandlers();
 
     void onFrmPeoLoad();
+    // Another desk changed these tables: a browsing window shows them as they are now.
+    void onChangeFeedTablesChanged(const QStringList &tables);
     void onCmdPeoAddClicked();
     void onCmdPeoEditClicked();
     void onCmdPeoSaveClicked();

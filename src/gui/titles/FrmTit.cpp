@@ -1,5 +1,6 @@
 #include "gui/titles/FrmTit.h"
 
+#include "gui/app/ChangeFeed.h"
 #include "gui/app/Globals.h"
 #include "library/Settings.h"
 #include "gui/conventions/BoundFields.h"
@@ -12,6 +13,7 @@
 #include "store/DataControl.h"
 #include "store/ReadOnlyList.h"
 #include "store/Queries.h"
+#include "store/StoreError.h"
 #include "store/Snapshot.h"
 #include "store/TextKeys.h"
 #include "library/LoanDates.h"
@@ -45,6 +47,23 @@ FrmTit::FrmTit(QWidget *parent) : QWidget(parent)
     fields_ = new BoundFields(*DatTit, this);
     buildControls();
     onFrmTitLoad();
+    connect(&changeFeed(), &ChangeFeed::tablesChanged, this, &FrmTit::onChangeFeedTablesChanged);
+}
+
+void FrmTit::onChangeFeedTablesChanged(const QStringList &tables)
+{
+    // A list that cannot be read now stays as it was; the user's next action meets the fault
+    // and is told of it, rather than a box appearing unasked.
+    try {
+        if (globals().TitMode != EditModeBrowse)
+            return;
+        // A renamed or deleted category reaches its titles too.
+        if (tables.contains(QStringLiteral("tit")) || tables.contains(QStringLiteral("cat")))
+            DatTit->followChanges();
+        if (tables.contains(QStringLiteral("peo")))
+            people_->refresh();
+    } catch (const store::StoreError &) {
+    }
 }
 
 FrmTit::~FrmTit()

@@ -132,6 +132,8 @@ private:
 
     // Load and the list (FrmTit.cpp, FrmTitList.cpp).
     void onFrmTitLoad();
+    // Another desk changed these tables: a browsing window shows them as they are now.
+    void onChangeFeedTablesChanged(const QStringList &tables);
     void fillCategoryList();
     void readTitleSettings();
     void fillPeopleList();

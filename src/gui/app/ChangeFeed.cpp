@@ -1,0 +1,72 @@
+#include "gui/app/ChangeFeed.h"
+
+#include "store/Connection.h"
+
+namespace lw {
+
+namespace {
+// How often the feed looks for a connection opened again since the last look.
+constexpr int PollMs = 1000;
+} // namespace
+
+void ChangeFeed::watch(const store::Connection &connection)
+{
+    stop();
+    if (!connection.isServer())
+        return;
+    connection.watchChanges();
+    connection_ = &connection;
+    watchSocket();
+    poll_.setInterval(PollMs);
+    connect(&poll_, &QTimer::timeout, this, &ChangeFeed::onPollTimeout, Qt::UniqueConnection);
+    poll_.start();
+}
+
+void ChangeFeed::stop()
+{
+    poll_.stop();
+    notifier_.reset();
+    connection_ = nullptr;
+    socket_ = -1;
+}
+
+void ChangeFeed::watchSocket()
+{
+    socket_ = connection_->changeSocket();
+    notifier_.reset();
+    if (socket_ < 0)
+        return;
+    notifier_ = std::make_unique<QSocketNotifier>(socket_, QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, &ChangeFeed::onSocketActivated);
+}
+
+void ChangeFeed::onSocketActivated()
+{
+    const QStringList tables = connection_->takeChangedTables();
+    // A socket that reads as closed belongs to a lost connection: it would wake the feed for
+    // ever, so it is left until the next operation connects again.
+    if (connection_->changeSocket() != socket_) {
+        notifier_.reset();
+        socket_ = -1;
+    }
+    if (!tables.isEmpty())
+        emit tablesChanged(tables);
+}
+
+void ChangeFeed::onPollTimeout()
+{
+    const int socket = connection_->changeSocket();
+    if (socket == socket_ || socket < 0)
+        return;
+    // Connected again: what other desks changed meanwhile was never told, so every list is read again.
+    watchSocket();
+    emit tablesChanged({QStringLiteral("tit"), QStringLiteral("peo"), QStringLiteral("cat")});
+}
+
+ChangeFeed &changeFeed()
+{
+    static ChangeFeed feed;
+    return feed;
+}
+
+} // namespace lw

@@ -4,7 +4,9 @@
 #include "gui/categories/FrmCat.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/Panel3D.h"
+#include "gui/app/ChangeFeed.h"
 #include "store/DataControl.h"
+#include "store/Library.h"
 #include "support/ScenarioSteps.h"
 #include "support/ScriptedMessages.h"
 #include "support/AppTestDatabase.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -78,6 +81,7 @@ private slots:
     void deleteGuardCountsTheTitlesStillOut_data();
     void deleteGuardCountsTheTitlesStillOut();
     void deletingTheLastPersonEmptiesListAndNumber();
+    void listFollowsAnotherDeskOnlyWhileBrowsing();
     void tooLongValueIsRefusedWithTheStoreSentence_data();
     void tooLongValueIsRefusedWithTheStoreSentence();
     void enterWalksTheSixFieldsToSaveAndLightsIt();
@@ -630,6 +634,31 @@ void TestFrmPeo::closingByTheFrameDropsTheUnsavedRow()
     QCOMPARE(int(lw::globals().PeoMode), int(lw::EditModeBrowse));
     QCOMPARE(stored(), Stored);
     QVERIFY(messages_->shown().isEmpty());
+}
+
+void TestFrmPeo::listFollowsAnotherDeskOnlyWhileBrowsing()
+{
+    if (!db_->isServer())
+        QSKIP("Only a server tells of other desks' changes.");
+    addPeople();
+    openWindow();
+    select(QStringLiteral("Amy|Zimmer"));
+    const lw::store::Connection otherDesk = lw::store::openLibrary(db_->path());
+
+    otherDesk.execute(QStringLiteral("INSERT INTO Peo (PeoFname, PeoLname) VALUES ('Cy', 'Young')"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(listed().contains(QStringLiteral("Cy|Young")), 10000);
+    QCOMPARE(box(QStringLiteral("TxtPeoID"))->text(), QString::number(idOf(QStringLiteral("Amy|Zimmer"))));
+
+    perform(QStringLiteral("Edit"));
+    type(1, QStringLiteral("Typed"));
+    QSignalSpy told(&lw::changeFeed(), &lw::ChangeFeed::tablesChanged);
+    otherDesk.execute(QStringLiteral("INSERT INTO Peo (PeoFname, PeoLname) VALUES ('Di', 'Evans')"));
+    QVERIFY(told.wait(10000));
+
+    QVERIFY(!listed().contains(QStringLiteral("Di|Evans")));
+    QCOMPARE(box(QStringLiteral("TxtPeo(1)"))->text(), QStringLiteral("Typed"));
+    QCOMPARE(int(lw::globals().PeoMode), int(lw::EditModeEditing));
 }
 
 QTEST_MAIN(TestFrmPeo)

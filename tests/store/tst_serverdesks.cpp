@@ -29,12 +29,17 @@ QString refusalOf(const std::function<void()> &work)
     return {};
 }
 
+// What a desk shows of the current title's loan.
+QVariantMap loanOnShow(const DataControl &titles)
+{
+    return {{QStringLiteral("Status"), titles.field(QStringLiteral("Status"))},
+            {QStringLiteral("PeoID"), titles.field(QStringLiteral("PeoID"))}};
+}
+
 // One desk's lending of the title on show: the window's check-out writes these columns, guarded
 // by what it showed.
-void lend(DataControl &titles, qint64 person)
+void lend(DataControl &titles, qint64 person, const QVariantMap &shown)
 {
-    const QVariantMap shown{{QStringLiteral("Status"), titles.field(QStringLiteral("Status"))},
-                            {QStringLiteral("PeoID"), titles.field(QStringLiteral("PeoID"))}};
     titles.edit();
     titles.update({{QStringLiteral("Status"), QStringLiteral("Out")}, {QStringLiteral("PeoID"), person}}, shown);
 }
@@ -110,9 +115,10 @@ void TestServerDesks::twoDesksLendingOneTitleAtOnceLendItOnce()
         for (int round = 0; round < Rounds; ++round) {
             titles.refresh();
             const bool showsIt = titles.recordCount() == 1;
+            const QVariantMap shown = showsIt ? loanOnShow(titles) : QVariantMap();
             bothShowIt.arrive_and_wait();
             if (showsIt) {
-                const QString refusal = refusalOf([&] { lend(titles, person); });
+                const QString refusal = refusalOf([&] { lend(titles, person, shown); });
                 if (refusal.isEmpty())
                     ++lent;
                 else if (refusal.startsWith(QLatin1String("This title was changed at another desk")))
@@ -140,10 +146,10 @@ void TestServerDesks::aSaveAfterTheServerDroppedTheDeskIsRefusedWholeAndTheNextC
     titles.setRecordSource(queries::allTitles());
     titles.refresh();
     // The title is on show, as at a desk, when the server drops the desk.
-    QCOMPARE(titles.field(QStringLiteral("Status")).toString(), QStringLiteral("In"));
+    const QVariantMap shown = loanOnShow(titles);
     killBackendOf(connection);
 
-    const QString refusal = refusalOf([&] { lend(titles, 7); });
+    const QString refusal = refusalOf([&] { lend(titles, 7, shown); });
 
     QVERIFY2(refusal.contains(connection.server().serverName()), qPrintable(refusal));
     QVERIFY2(refusal.contains(QLatin1String("nothing was saved")), qPrintable(refusal));
@@ -151,7 +157,7 @@ void TestServerDesks::aSaveAfterTheServerDroppedTheDeskIsRefusedWholeAndTheNextC
     QCOMPARE(titles.editState(), DataControl::EditState::Editing);
 
     titles.cancelUpdate();
-    lend(titles, 7);
+    lend(titles, 7, loanOnShow(titles));
     QCOMPARE(db->scalar(QStringLiteral("SELECT Status || '/' || PeoID FROM Tit")).toString(), QStringLiteral("Out/7"));
 }
 

@@ -8,11 +8,14 @@
 // --postgres makes a database of its own there (the role needs CREATEDB) and drops it after.
 // --unguarded drops the guards, to show that the counts do catch lost saves.
 
+#include "store/Connection.h"
 #include "store/DatabaseFile.h"
+#include "store/Library.h"
 #include "store/Postgres.h"
 #include "store/ServerSchema.h"
 #include "store/Sqlite.h"
 #include "store/StoreError.h"
+#include "store/Transaction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +26,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -60,66 +62,39 @@ public:
     virtual bool write(const QString &guarded, const QVariantList &values, const QString &then, const QVariantList &thenValues) = 0;
 };
 
-class ServerDesk : public Desk {
+// A desk opens the library as the program does, file or server alike, and writes through the
+// store's own transactions.
+class LibraryDesk : public Desk {
 public:
-    explicit ServerDesk(const QString &uri) : db_(lw::store::PgConnection::open(uri)) {}
+    explicit LibraryDesk(const QString &place) : db_(lw::store::openLibrary(place)) {}
     QStringList read(int title) override
     {
-        const auto row = db_.query(QStringLiteral("SELECT Status, TitleName, T1 FROM Tit WHERE TitID = $1"), {title});
-        return {row.value(0, 0).toString(), row.value(0, 1).toString(), row.value(0, 2).toString()};
-    }
-    bool write(const QString &guarded, const QVariantList &values, const QString &then, const QVariantList &thenValues) override
-    {
-        lw::store::PgTransaction transaction(db_);
-        if (db_.run(guarded, values) != 1)
-            return false;
-        if (!then.isEmpty())
-            db_.run(then, thenValues);
-        transaction.commit();
-        return true;
-    }
-
-private:
-    lw::store::PgConnection db_;
-};
-
-class FileDesk : public Desk {
-public:
-    explicit FileDesk(const QString &path) : db_(lw::store::SqliteConnection::open(path)) {}
-    QStringList read(int title) override
-    {
-        lw::store::SqliteStatement row(db_, QStringLiteral("SELECT Status, TitleName, T1 FROM Tit WHERE TitID = ?"));
+        lw::store::Statement row(db_, QStringLiteral("SELECT Status, TitleName, T1 FROM Tit WHERE TitID = ?"));
         row.bind(1, title);
         row.step();
         return {row.value(0).toString(), row.value(1).toString(), row.value(2).toString()};
     }
     bool write(const QString &guarded, const QVariantList &values, const QString &then, const QVariantList &thenValues) override
     {
-        // Taking the write lock first lets the engine wait for it instead of failing a read
-        // lock that cannot be raised.
-        db_.execute(QStringLiteral("BEGIN IMMEDIATE"));
-        try {
-            run(guarded, values);
-            const bool found = sqlite3_changes(db_.handle()) == 1;
-            if (found && !then.isEmpty())
-                run(then, thenValues);
-            db_.execute(QLatin1String(found ? "COMMIT" : "ROLLBACK"));
-            return found;
-        } catch (const StoreError &) {
-            db_.execute(QStringLiteral("ROLLBACK"));
-            throw;
-        }
+        lw::store::Transaction transaction(db_);
+        if (run(guarded, values) != 1)
+            return false;
+        if (!then.isEmpty())
+            run(then, thenValues);
+        transaction.commit();
+        return true;
     }
 
 private:
-    void run(QString sql, const QVariantList &values)
+    qint64 run(QString sql, const QVariantList &values)
     {
         // The statements are written for the server; ?NNN is the file engine's numbered place.
-        lw::store::SqliteStatement statement(db_, sql.replace(QLatin1Char('$'), QLatin1Char('?')));
+        lw::store::Statement statement(db_, db_.isServer() ? sql : sql.replace(QLatin1Char('$'), QLatin1Char('?')));
         statement.bindAll(values);
         statement.run();
+        return statement.changes();
     }
-    lw::store::SqliteConnection db_;
+    lw::store::Connection db_;
 };
 
 struct Outcome {
@@ -367,7 +342,7 @@ Figures onServer(const Settings &settings, const QString &folder)
         transaction.commit();
     }
     int unopened = 0;
-    outcomes = runDesks(settings, folder, [&] { return std::make_unique<ServerDesk>(uri); }, unopened);
+    outcomes = runDesks(settings, folder, [&] { return std::make_unique<LibraryDesk>(uri); }, unopened);
     {
         lw::store::PgConnection library = lw::store::PgConnection::open(uri);
         const auto rows = library.query(QStringLiteral("SELECT TitID, Status, TitleName, T1 FROM Tit"));
@@ -400,7 +375,7 @@ Figures onFile(const Settings &settings, const QString &folder)
         library.execute(QStringLiteral("COMMIT"));
     }
     int unopened = 0;
-    const QList<Outcome> outcomes = runDesks(settings, folder, [&] { return std::make_unique<FileDesk>(path); }, unopened);
+    const QList<Outcome> outcomes = runDesks(settings, folder, [&] { return std::make_unique<LibraryDesk>(path); }, unopened);
     QHash<int, QStringList> finalRows;
     QHash<int, int> openLoans;
     lw::store::SqliteConnection library = lw::store::SqliteConnection::open(path);

@@ -44,8 +44,11 @@ QString freeCopyName(const QString &path, int version)
 {
     const QString base = QStringLiteral("%1.before-v%2").arg(path).arg(version);
     QString name = base;
-    for (int n = 1; QFileInfo::exists(name) || QFileInfo::exists(name + QStringLiteral(".partial")); ++n)
+    for (int n = 1; QFileInfo::exists(name); ++n)
         name = QStringLiteral("%1.%2").arg(base).arg(n);
+    // An unfinished copy under that name is what an upgrade that was cut off left behind; it is
+    // written anew rather than kept beside the file for ever.
+    QFile::remove(name + QStringLiteral(".partial"));
     return name;
 }
 

@@ -70,6 +70,7 @@ private slots:
 
     void aVersionOneFileIsUpgradedAndItsCopyKept();
     void anExistingCopyIsNeverOverwritten();
+    void anUnfinishedCopyOfAnUpgradeCutOffIsWrittenAnew();
     void aNewDatabaseIsMadeAtTheCurrentVersionWithNoCopy();
     void aFileOfANewerVersionIsRefusedAndLeftByteIdentical();
     void aMigrationThatFailsMidwayLeavesTheFileAsItWasAndNoFinishedLookingCopy();
@@ -126,6 +127,22 @@ void TestMigrations::anExistingCopyIsNeverOverwritten()
 
     QCOMPARE(fingerprint(taken), QCryptographicHash::hash("the office's own file", QCryptographicHash::Sha256));
     QVERIFY(QFile::exists(taken + QStringLiteral(".1")));
+}
+
+void TestMigrations::anUnfinishedCopyOfAnUpgradeCutOffIsWrittenAnew()
+{
+    writeVersionOneFile(path_);
+    const QString copy = path_ + QStringLiteral(".before-v%1").arg(store::currentSchemaVersion());
+    {
+        QFile unfinished(copy + QStringLiteral(".partial"));
+        QVERIFY(unfinished.open(QIODevice::WriteOnly));
+        unfinished.write("cut off");
+    }
+
+    store::openLendwiseDatabase(path_);
+
+    QCOMPARE(filesBeside(path_), QStringList{QFileInfo(copy).fileName()});
+    QCOMPARE(scalar(copy, QStringLiteral("SELECT count(*) FROM Tit WHERE TitleName = 'Walden'")), 1);
 }
 
 void TestMigrations::aNewDatabaseIsMadeAtTheCurrentVersionWithNoCopy()

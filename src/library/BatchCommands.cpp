@@ -13,13 +13,13 @@ namespace lw::batch {
 
 namespace {
 
-struct Spec {
+struct Entry {
     Command::Action action;
     const char *name;
     const char *description;
 };
 
-constexpr std::array<Spec, 6> Specs{{
+constexpr std::array<Entry, 6> Entries{{
     {Command::Action::ExportTitles, "export-titles", "Write every title to FILE (comma-separated, UTF-8) and exit."},
     {Command::Action::ExportPeople, "export-people", "Write every person to FILE (comma-separated, UTF-8) and exit."},
     {Command::Action::ImportTitles, "import-titles", "Add the titles in FILE, all or none, and exit."},
@@ -104,11 +104,11 @@ int check(const store::SqliteConnection &connection, const QString &databasePath
 QList<QCommandLineOption> options()
 {
     QList<QCommandLineOption> list;
-    for (const Spec &spec : Specs) {
-        if (spec.action == Command::Action::Check)
-            list.append(QCommandLineOption(text(spec.name), text(spec.description)));
+    for (const Entry &entry : Entries) {
+        if (entry.action == Command::Action::Check)
+            list.append(QCommandLineOption(text(entry.name), text(entry.description)));
         else
-            list.append(QCommandLineOption(text(spec.name), text(spec.description), QStringLiteral("FILE")));
+            list.append(QCommandLineOption(text(entry.name), text(entry.description), QStringLiteral("FILE")));
     }
     list.append(QCommandLineOption(text(CreateCategories),
                                    QStringLiteral("With --import-titles: create the categories the file names that are not on file.")));
@@ -118,14 +118,14 @@ QList<QCommandLineOption> options()
 std::optional<Command> commandFrom(const QCommandLineParser &parser, QString &refusal)
 {
     std::optional<Command> command;
-    for (const Spec &spec : Specs) {
-        if (!parser.isSet(text(spec.name)))
+    for (const Entry &entry : Entries) {
+        if (!parser.isSet(text(entry.name)))
             continue;
         if (command) {
-            refusal = QStringLiteral("lendwise: give one of the commands at a time, not --%1 with another.").arg(text(spec.name));
+            refusal = QStringLiteral("lendwise: give one of the commands at a time, not --%1 with another.").arg(text(entry.name));
             return std::nullopt;
         }
-        command = Command{spec.action, spec.action == Command::Action::Check ? QString() : parser.value(text(spec.name)),
+        command = Command{entry.action, entry.action == Command::Action::Check ? QString() : parser.value(text(entry.name)),
                           parser.isSet(text(CreateCategories))};
     }
     if (command && command->action != Command::Action::Check && command->file.trimmed().isEmpty()) {

@@ -23,14 +23,14 @@ namespace lw::transfer {
 
 namespace {
 
-struct ColumnSpec {
+struct ColumnShape {
     const char *heading;
     const char *storeColumn;
     const char *meaning;
     const char *labelColumn; // the settings column holding the user's own name for it
 };
 
-constexpr std::array<ColumnSpec, 11> TitleColumns{{
+constexpr std::array<ColumnShape, 11> TitleColumns{{
     {"Category", "CatDesc", "the title's category", nullptr},
     {"Title", "TitleName", "the title", nullptr},
     {"Cost", "TitleCost", "the cost", nullptr},
@@ -44,7 +44,7 @@ constexpr std::array<ColumnSpec, 11> TitleColumns{{
     {"Date due", "DateDue", "the date due", nullptr},
 }};
 
-constexpr std::array<ColumnSpec, 7> PeopleColumns{{
+constexpr std::array<ColumnShape, 7> PeopleColumns{{
     {"Number", "PeoID", "the person's number, when it is free", nullptr},
     {"First name", "PeoFname", "the first name", nullptr},
     {"Last name", "PeoLname", "the last name", nullptr},
@@ -58,7 +58,7 @@ constexpr std::array<ColumnSpec, 7> PeopleColumns{{
 enum TitleColumn { TCategory, TTitle, TCost, TField1, TField2, TField3, TStatus, TBorrower, TBorrowerNumber, TDateOut, TDateDue };
 enum PersonColumn { PNumber, PFirst, PLast, PField1, PField2, PField3, PField4 };
 
-std::vector<ColumnSpec> specsOf(Kind kind)
+std::vector<ColumnShape> shapesOf(Kind kind)
 {
     if (kind == Kind::Titles)
         return {TitleColumns.begin(), TitleColumns.end()};
@@ -494,8 +494,8 @@ private:
 QStringList headings(Kind kind)
 {
     QStringList names;
-    for (const ColumnSpec &spec : specsOf(kind))
-        names.append(text(spec.heading));
+    for (const ColumnShape &shape : shapesOf(kind))
+        names.append(text(shape.heading));
     return names;
 }
 
@@ -538,19 +538,19 @@ ImportPlan planImport(const store::SqliteConnection &connection, Kind kind, cons
     ImportPlan plan;
     plan.kind = kind;
     plan.path = path;
-    const std::vector<ColumnSpec> specs = specsOf(kind);
-    plan.sourceColumn.assign(specs.size(), -1);
+    const std::vector<ColumnShape> shapes = shapesOf(kind);
+    plan.sourceColumn.assign(shapes.size(), -1);
     const QStringList &heading = table.records.front().fields;
     for (int column = 0; column < heading.size(); ++column) {
         const QString name = heading.at(column).trimmed();
         ColumnUse use{heading.at(column), {}};
-        for (size_t spec = 0; spec < specs.size(); ++spec) {
-            const QString label = specs[spec].labelColumn ? userLabel(connection, specs[spec].labelColumn) : QString();
-            const bool matches = name.compare(text(specs[spec].heading), Qt::CaseInsensitive) == 0
+        for (size_t shape = 0; shape < shapes.size(); ++shape) {
+            const QString label = shapes[shape].labelColumn ? userLabel(connection, shapes[shape].labelColumn) : QString();
+            const bool matches = name.compare(text(shapes[shape].heading), Qt::CaseInsensitive) == 0
                 || (!label.isEmpty() && name.compare(label, Qt::CaseInsensitive) == 0);
-            if (matches && plan.sourceColumn[spec] < 0) {
-                plan.sourceColumn[spec] = column;
-                use.becomes = text(specs[spec].meaning);
+            if (matches && plan.sourceColumn[shape] < 0) {
+                plan.sourceColumn[shape] = column;
+                use.becomes = text(shapes[shape].meaning);
                 if (!label.isEmpty())
                     use.becomes += QStringLiteral(" (%1)").arg(label);
                 break;
@@ -559,10 +559,10 @@ ImportPlan planImport(const store::SqliteConnection &connection, Kind kind, cons
         plan.columns.push_back(use);
     }
     const std::vector<int> required = kind == Kind::Titles ? std::vector<int>{TCategory, TTitle} : std::vector<int>{PLast};
-    for (int spec : required) {
-        if (plan.sourceColumn[size_t(spec)] < 0)
+    for (int shape : required) {
+        if (plan.sourceColumn[size_t(shape)] < 0)
             throw TransferError(QStringLiteral("The file %1 has no column \"%2\". Its first line must name the columns: %3.")
-                                    .arg(path, text(specs[size_t(spec)].heading), headings(kind).join(QStringLiteral(", "))));
+                                    .arg(path, text(shapes[size_t(shape)].heading), headings(kind).join(QStringLiteral(", "))));
     }
     plan.rows.assign(std::make_move_iterator(table.records.begin() + 1), std::make_move_iterator(table.records.end()));
 

@@ -12,6 +12,7 @@
 #include "gui/conventions/WindowAccess.h"
 #include "gui/find/FrmFind.h"
 #include "library/Clock.h"
+#include "library/Codes.h"
 #include "library/LoanDates.h"
 #include "library/LoanLists.h"
 #include "store/DataControl.h"
@@ -230,6 +231,7 @@ QWidget *FrmTit::buildTitlePanel()
         QLineEdit *box = makeField(index, PnlTit1);
         layout->addWidget(box, index, 1, index == FieldCost ? Qt::AlignLeft : Qt::Alignment());
     }
+    makeBarcodeField(layout, FieldUser3 + 1);
     TxtTit[FieldCost]->setFixedWidth(96);
     TxtTit[FieldCategory]->setMinimumWidth(300);
     // The hidden boxes still hold their columns for the bound record.
@@ -237,6 +239,23 @@ QWidget *FrmTit::buildTitlePanel()
     makeField(FieldBorrowerId, PnlTit1);
     layout->setColumnStretch(1, 1);
     return PnlTit1;
+}
+
+void FrmTit::makeBarcodeField(QGridLayout *layout, int row)
+{
+    LabTitBarcode = lw::makeFieldLabel(FrmTitNames::LabTitBarcode, tr(" Barcode"), PnlTit1);
+    LabTitBarcode->setMinimumWidth(78);
+    TxtTitBarcode = new QLineEdit(PnlTit1);
+    TxtTitBarcode->setObjectName(FrmTitNames::TxtTitBarcode);
+    limitCharacters(TxtTitBarcode, codes::CodeWidth);
+    fields_->bind(TxtTitBarcode, QStringLiteral("Barcode"), storedAs(codes::storedCode));
+    relayControlEvents(TxtTitBarcode,
+                       {[this] { onTxtTitBarcodeGotFocus(); }, [this] { onTxtTitBarcodeLostFocus(); },
+                        [this](QKeyEvent *event) { return onTxtTitBarcodeKeyPress(event); }},
+                       FocusMoves::WithinWindow);
+    layout->addWidget(LabTitBarcode, row, 0);
+    layout->addWidget(TxtTitBarcode, row, 1, Qt::AlignLeft);
+    TxtTitBarcode->setFixedWidth(240);
 }
 
 QWidget *FrmTit::buildLoanPanel()
@@ -318,7 +337,7 @@ QWidget *FrmTit::buildButtonRows()
 void FrmTit::setTabOrderOfFields()
 {
     QWidget *order[] = {CmdTitAdd.button,  TxtTit[FieldTitle], TxtTit[FieldCost], TxtTit[FieldUser1],
-                        TxtTit[FieldUser2], TxtTit[FieldUser3], CmdTitSave.button};
+                        TxtTit[FieldUser2], TxtTit[FieldUser3], TxtTitBarcode, CmdTitSave.button};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }

@@ -36,7 +36,7 @@ namespace {
 
 const QString DamagedIndex = QStringLiteral("index damaged where the quick check does not look");
 const QString BrokenRow = QStringLiteral("row breaking a width rule or its category link");
-const QString MissingPiece = QStringLiteral("trigger or index missing or changed");
+const QString MissingPiece = QStringLiteral("trigger or index missing");
 const QString UnusableSchema = QStringLiteral("cascade gone or an unknown column that must be filled");
 const QString ForeignPart = QStringLiteral("trigger, view or index of another program's, or one of ours changed");
 const QString MovedFile = QStringLiteral("file deleted, moved or replaced while the program runs");

@@ -104,6 +104,7 @@ void FrmMain::addMenuOnlyWindows(QMenu *file)
         {WorkingWindow::Statistics, QT_TRANSLATE_NOOP("lw::FrmMain", "&Statistics"), "MnuFileStatistics"},
         // The titles window opens it too.
         {WorkingWindow::Overdue, QT_TRANSLATE_NOOP("lw::FrmMain", "Overdue"), "MnuFileOverdue"},
+        {WorkingWindow::Labels, QT_TRANSLATE_NOOP("lw::FrmMain", "&Labels and Cards"), "MnuFileLabels"},
     };
     for (const MenuWindow &entry : windows) {
         QAction *item = file->addAction(tr(entry.caption));

@@ -16,12 +16,15 @@ QString translated(const char *text)
     return QCoreApplication::translate("lw::labels", text);
 }
 
-// A box of the range: a whole number from 1 up, or nothing.
+// The server keeps its numbers as 32-bit integers and refuses to compare them with a larger one.
+constexpr qint64 LargestNumber = std::numeric_limits<qint32>::max();
+
+// A box of the range: a whole number a row can have, or nothing.
 std::optional<qint64> numberIn(const QString &typed)
 {
     bool read = false;
     const qint64 number = typed.trimmed().toLongLong(&read);
-    if (!read || number < 1)
+    if (!read || number < 1 || number > LargestNumber)
         return std::nullopt;
     return number;
 }
@@ -38,6 +41,8 @@ Condition conditionOf(const Choice &choice, const QString &key)
     case Rows::OfCategory:
         return {QStringLiteral(" WHERE CatNumb = ?"), {choice.category}};
     case Rows::NumberRange:
+        if (choice.last == OpenEnd)
+            return {QStringLiteral(" WHERE ") + key + QStringLiteral(" >= ?"), {choice.first}};
         return {QStringLiteral(" WHERE ") + key + QStringLiteral(" BETWEEN ? AND ?"), {choice.first, choice.last}};
     case Rows::Every:
         break;
@@ -82,13 +87,16 @@ RangeReading readRange(const QString &first, const QString &last)
 {
     const std::optional<qint64> from = numberIn(first);
     if (!from)
-        return {0, 0, translated("The From box needs the first number of the range, a whole number from 1 up."), RangeReading::From};
+        return {0, 0, translated("The From box needs the first number of the range, a whole number from 1 to %1.").arg(LargestNumber),
+                RangeReading::From};
     // A blank To box runs to the newest row.
     if (last.trimmed().isEmpty())
-        return {*from, std::numeric_limits<qint64>::max(), {}, RangeReading::None};
+        return {*from, OpenEnd, {}, RangeReading::None};
     const std::optional<qint64> to = numberIn(last);
     if (!to)
-        return {0, 0, translated("The To box must hold a whole number from 1 up, or nothing for every number from the first."),
+        return {0, 0,
+                translated("The To box must hold a whole number from 1 to %1, or nothing for every number from the first.")
+                    .arg(LargestNumber),
                 RangeReading::To};
     if (*to < *from)
         return {0, 0, translated("The To number (%1) is below the From number (%2).").arg(*to).arg(*from), RangeReading::To};

@@ -18,12 +18,15 @@ enum class Rows {
     Every,
 };
 
+// The last number of a range that runs to the newest row.
+inline constexpr qint64 OpenEnd = 0;
+
 struct Choice {
     Subject subject = Subject::Titles;
     Rows rows = Rows::Every;
     qint64 category = 0; // CatNumb, for OfCategory
     qint64 first = 0;
-    qint64 last = 0;
+    qint64 last = OpenEnd;
 };
 
 // What one label or card shows besides the company: a title's name and category, or a person's
@@ -40,8 +43,8 @@ struct Labelled {
 QString titleCode(qint64 titId, const QString &barcode);
 QString personCode(qint64 peoId, const QString &cardCode);
 
-// The two boxes of a range of numbers as typed, From and To; a blank To runs to the newest
-// row. On a refusal (one sentence naming the box) the numbers are 0.
+// The two boxes of a range of numbers as typed, From and To; a blank To is OpenEnd. On a
+// refusal (one sentence naming the box and the limit) the numbers are 0.
 struct RangeReading {
     enum Box { None, From, To };
     qint64 first = 0;

@@ -328,10 +328,10 @@ void TestFrmLabels::aChoiceThatCannotBePrintedIsRefusedBeforeAnyJob_data()
     QTest::newRow("first free label not a number") << all << QString() << QString() << QStringLiteral("x") << outside;
     QTest::newRow("no first number")
         << range << QString() << QStringLiteral("5") << QStringLiteral("1")
-        << QStringLiteral("The From box needs the first number of the range, a whole number from 1 up.");
+        << QStringLiteral("The From box needs the first number of the range, a whole number from 1 to 2147483647.");
     QTest::newRow("a last number that is none")
         << range << QStringLiteral("1") << QStringLiteral("-4") << QStringLiteral("1")
-        << QStringLiteral("The To box must hold a whole number from 1 up, or nothing for every number from the first.");
+        << QStringLiteral("The To box must hold a whole number from 1 to 2147483647, or nothing for every number from the first.");
     QTest::newRow("the range backwards") << range << QStringLiteral("3") << QStringLiteral("2") << QStringLiteral("1")
                                          << QStringLiteral("The To number (2) is below the From number (3).");
     QTest::newRow("no title in the range") << range << QStringLiteral("90") << QStringLiteral("99") << QStringLiteral("1")

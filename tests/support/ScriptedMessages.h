@@ -41,6 +41,10 @@ public:
     std::optional<QString> askSaveFileName(const QString &caption, const QString &suggested, const QString &filter) override;
     // Takes the next chosen file as well.
     std::optional<QString> askOpenFileName(const QString &caption, const QString &filter) override;
+    // Counted in aboutQtShown.
+    void showAboutQt(const QString &caption) override;
+
+    int aboutQtShown = 0;
 
     QList<QString> prompts;
     // The format each input box's prompt was asked to be read in, in order.

@@ -58,6 +58,7 @@ inline const QString ImgAbout = QStringLiteral("ImgAbout");
 inline const QString Line1 = QStringLiteral("Line1");
 inline const QString Label2 = QStringLiteral("Label2");
 inline const QString CmdAboutClose = QStringLiteral("CmdAboutClose");
+inline const QString CmdAboutQt = QStringLiteral("CmdAboutQt");
 } // namespace FrmMainNames
 
 class Panel3D;
@@ -96,6 +97,7 @@ private:
     void onFrmMainLoad();
     void onMnuAboutClicked();
     void onCmdAboutCloseClicked();
+    void onCmdAboutQtClicked();
     void onExitClicked();
 
     // Moving data in and out (FrmMainData.cpp).

@@ -51,17 +51,18 @@ size_t readMessage(char *buffer, size_t size, size_t count, void *userData)
     const size_t length = std::min(room, left);
     std::memcpy(buffer, transfer->message.constData() + transfer->offset, length);
     transfer->offset += qsizetype(length);
-    if (length == 0)
+    // Knowing the size, curl may not ask again once it has every byte.
+    if (transfer->offset == transfer->message.size())
         transfer->handedOver = true;
     return length;
 }
 
 int watchReplies(CURL *, curl_infotype type, char *data, size_t size, void *userData)
 {
-    if (type == CURLINFO_HEADER_IN) {
-        auto *transfer = static_cast<Transfer *>(userData);
+    auto *transfer = static_cast<Transfer *>(userData);
+    // The first refusal is what the sentence tells, not the farewell to QUIT that follows it.
+    if (type == CURLINFO_HEADER_IN && (transfer->lastReply.isEmpty() || transfer->lastReply.at(0) < '4'))
         transfer->lastReply = QByteArray(data, qsizetype(size)).trimmed();
-    }
     return 0;
 }
 
@@ -174,6 +175,7 @@ SendOutcome CurlMailSender::send(const QString &fromAddress, const QString &toAd
     // A server that stops answering midway: nothing moves for the timeout.
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long(account_.timeoutSeconds));
+    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(account_.timeoutSeconds));
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, long(account_.timeoutSeconds) * 5);
 
     const CURLcode code = curl_easy_perform(handle);

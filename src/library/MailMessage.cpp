@@ -45,10 +45,11 @@ bool isMailAddress(const QString &address)
 
 QByteArray headerText(const QString &text)
 {
-    if (isPlainAscii(text) && text.size() <= 70)
+    // A plain text that holds "=?" would be read as an encoded-word, so it is encoded too.
+    if (isPlainAscii(text) && text.size() <= 60 && !text.contains(QLatin1String("=?")))
         return text.toLatin1();
-    // "=?UTF-8?B?" and "?=" take 12 of the 75 characters; 45 bytes make 60 of base64.
-    constexpr qsizetype MostBytes = 45;
+    // 39 bytes make 52 of base64; with "=?UTF-8?B?", "?=" and "Subject: " the line stays under 78.
+    constexpr qsizetype MostBytes = 39;
     QList<QByteArray> words;
     QByteArray chunk;
     for (qsizetype i = 0; i < text.size();) {

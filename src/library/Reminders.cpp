@@ -20,9 +20,9 @@ namespace {
 
 using store::Statement;
 
-QString tr(const char *text, int n = -1)
+QString tr(const char *text)
 {
-    return QCoreApplication::translate("lw::reminders", text, nullptr, n);
+    return QCoreApplication::translate("lw::reminders", text);
 }
 
 struct Candidate {
@@ -255,7 +255,9 @@ mail::Message messageOf(const store::Connection &connection, const Reminder &rem
         for (const Item &item : reminder.items)
             first = std::min(first, item.date);
         const qint64 days = today.daysTo(first);
-        subject = days == 0 ? tr("%1: due back today").arg(company) : tr("%1: due in %n day(s)", int(days)).arg(company);
+        subject = days == 0   ? tr("%1: due back today").arg(company)
+                  : days == 1 ? tr("%1: due back tomorrow").arg(company)
+                              : tr("%1: due in %2 days").arg(company).arg(days);
         opening = tr("This is a reminder that what you borrowed is due back soon:");
         break;
     }

@@ -49,10 +49,11 @@ Borrower borrowerOf(const store::Connection &connection, qint64 peoId, int addre
 
 std::vector<Candidate> dueSoon(const store::Connection &connection, QDate today, int daysBefore)
 {
-    // Only ISO due dates compare as days, as for the overdue list.
+    // Only ISO due dates compare as days; a text the upgrade left to be corrected is not one, and
+    // is passed over once read. The test is the length, which both engines take.
     Statement statement(connection, QStringLiteral(
         "SELECT TitID, coalesce(PeoID, 0), coalesce(TitleName, ''), DateDue, coalesce(DateOut, '') FROM Tit "
-        "WHERE Status = 'Out' AND DateDue GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' AND DateDue >= ? AND DateDue <= ? "
+        "WHERE Status = 'Out' AND length(DateDue) = 10 AND DateDue >= ? AND DateDue <= ? "
         "ORDER BY PeoID, DateDue, TitleName"));
     statement.bindAll({store::isoDate(today), store::isoDate(today.addDays(daysBefore))});
     std::vector<Candidate> found;

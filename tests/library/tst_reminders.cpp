@@ -95,7 +95,7 @@ reminders::Report TestReminders::runWith(const mail::SmtpAccount &account, const
 
 QStringList TestReminders::noticeRows()
 {
-    return db->rows(QStringLiteral("SELECT PeoID, TitID, Kind, Channel, Sent IS NOT NULL, coalesce(Result, '') FROM Notice ORDER BY NoticeID"));
+    return db->rows(QStringLiteral("SELECT PeoID, TitID, Kind, Channel, CASE WHEN Sent IS NULL THEN 'unsent' ELSE 'sent on' END, coalesce(Result, '') FROM Notice ORDER BY NoticeID"));
 }
 
 void TestReminders::eachBorrowerGetsOneMessagePerKindWithEveryTitleAndItsDate()
@@ -136,7 +136,7 @@ void TestReminders::eachBorrowerGetsOneMessagePerKindWithEveryTitleAndItsDate()
     QCOMPARE(toBob.size(), 1);
     QVERIFY(test::decodedBody(toBob[0]).contains(QStringLiteral("Walden, due 12/10/2026")));
     QVERIFY(!test::decodedBody(toBob[0]).contains(QStringLiteral("Not due yet")));
-    QCOMPARE(noticeRows().filter(QStringLiteral("|1|sent")).size(), 4);
+    QCOMPARE(noticeRows().filter(QStringLiteral("|sent on|sent")).size(), 4);
 }
 
 void TestReminders::noReminderGoesTwiceAndAFailedOneGoesAgain()
@@ -208,16 +208,16 @@ void TestReminders::eachFaultIsOneSentenceAndOnlyWhatHappenedIsRecorded_data()
     QTest::addColumn<QString>("tag");          // the local part steering the server
     QTest::addColumn<State>("state");
     QTest::addColumn<QString>("reason");
-    QTest::addColumn<QString>("recorded");     // the first borrower's Notice row: Sent|Result start; empty: none
+    QTest::addColumn<QString>("recorded");     // how the first borrower's Notice row begins; empty: none
     QTest::addColumn<bool>("secondGoes");      // a second borrower after the first
-    QTest::newRow("server unreachable") << "unreachable" << "reader" << State::Failed << "could not be reached" << "0|failed: " << false;
-    QTest::newRow("refused login") << "login" << "reader" << State::Failed << "refused the login of lendwise" << "0|failed: " << false;
-    QTest::newRow("certificate not for the name, STARTTLS") << "name STARTTLS" << "reader" << State::Failed << "certificate" << "0|failed: " << false;
-    QTest::newRow("certificate not for the name, TLS") << "name TLS" << "reader" << State::Failed << "certificate" << "0|failed: " << false;
-    QTest::newRow("certificate of an unknown authority") << "authority" << "reader" << State::Failed << "trusted authority" << "0|failed: " << false;
-    QTest::newRow("timeout midway") << "timeout" << "slow" << State::Unknown << "it may have arrived" << "0|unknown: " << false;
-    QTest::newRow("recipient refused for now (4xx)") << "" << "tempfail" << State::Failed << "refused it for now (451 4.2.0 Mailbox busy" << "0|failed: " << true;
-    QTest::newRow("recipient refused for good (5xx)") << "" << "permfail" << State::Failed << "refused it (550 5.1.1 No such mailbox here)" << "0|failed: " << true;
+    QTest::newRow("server unreachable") << "unreachable" << "reader" << State::Failed << "could not be reached" << "unsent|failed: " << false;
+    QTest::newRow("refused login") << "login" << "reader" << State::Failed << "refused the login of lendwise" << "unsent|failed: " << false;
+    QTest::newRow("certificate not for the name, STARTTLS") << "name STARTTLS" << "reader" << State::Failed << "certificate" << "unsent|failed: " << false;
+    QTest::newRow("certificate not for the name, TLS") << "name TLS" << "reader" << State::Failed << "certificate" << "unsent|failed: " << false;
+    QTest::newRow("certificate of an unknown authority") << "authority" << "reader" << State::Failed << "trusted authority" << "unsent|failed: " << false;
+    QTest::newRow("timeout midway") << "timeout" << "slow" << State::Unknown << "it may have arrived" << "unsent|unknown: " << false;
+    QTest::newRow("recipient refused for now (4xx)") << "" << "tempfail" << State::Failed << "refused it for now (451 4.2.0 Mailbox busy" << "unsent|failed: " << true;
+    QTest::newRow("recipient refused for good (5xx)") << "" << "permfail" << State::Failed << "refused it (550 5.1.1 No such mailbox here)" << "unsent|failed: " << true;
     QTest::newRow("not an address") << "" << "Room 4.12" << State::BadAddress << "\"Room 4.12\", is not an address" << "" << true;
     QTest::newRow("no address") << "" << "" << State::NoAddress << "Aaron Abel has no e-mail address on file." << "" << true;
 }
@@ -262,7 +262,7 @@ void TestReminders::eachFaultIsOneSentenceAndOnlyWhatHappenedIsRecorded()
     if (!first.isEmpty())
         QCOMPARE(server.messagesTo(first).size(), 0);
 
-    const QStringList rows = db->rows(QStringLiteral("SELECT n.Sent IS NOT NULL, coalesce(n.Result, '') FROM Notice n JOIN Peo p ON p.PeoID = n.PeoID "
+    const QStringList rows = db->rows(QStringLiteral("SELECT CASE WHEN n.Sent IS NULL THEN 'unsent' ELSE 'sent on' END, coalesce(n.Result, '') FROM Notice n JOIN Peo p ON p.PeoID = n.PeoID "
                                                      "WHERE p.PeoLname = 'Abel'"));
     if (recorded.isEmpty()) {
         QCOMPARE(rows, QStringList());

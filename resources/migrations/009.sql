@@ -8,7 +8,7 @@ ALTER TABLE Lab ADD COLUMN SmtpHost TEXT
 ALTER TABLE Lab ADD COLUMN SmtpPort TEXT
     CONSTRAINT "width Lab.SmtpPort 5" CHECK (length(SmtpPort) <= 5 AND NOT SmtpPort GLOB '*[^0-9]*');
 ALTER TABLE Lab ADD COLUMN SmtpSecurity TEXT
-    CONSTRAINT "choice Lab.SmtpSecurity" CHECK (SmtpSecurity IN ('STARTTLS', 'TLS', 'none'));
+    CONSTRAINT "choice Lab.SmtpSecurity" CHECK (SmtpSecurity IN ('', 'STARTTLS', 'TLS', 'none'));
 ALTER TABLE Lab ADD COLUMN SmtpUser TEXT
     CONSTRAINT "width Lab.SmtpUser 100" CHECK (length(SmtpUser) <= 100 AND instr(SmtpUser, char(0)) = 0
         AND NOT SmtpUser GLOB ('*[' || char(1) || '-' || char(31) || char(127) || '-' || char(159) || ']*'));

@@ -3,7 +3,7 @@
 ALTER TABLE Lab
     ADD COLUMN SmtpHost text CONSTRAINT "width Lab.SmtpHost 100" CHECK (length(SmtpHost) <= 100 AND (SmtpHost COLLATE "C") !~ '[\x01-\x1f\x7f-\x9f]'),
     ADD COLUMN SmtpPort text CONSTRAINT "width Lab.SmtpPort 5" CHECK (SmtpPort ~ '^[0-9]{0,5}$'),
-    ADD COLUMN SmtpSecurity text CONSTRAINT "choice Lab.SmtpSecurity" CHECK (SmtpSecurity IN ('STARTTLS', 'TLS', 'none')),
+    ADD COLUMN SmtpSecurity text CONSTRAINT "choice Lab.SmtpSecurity" CHECK (SmtpSecurity IN ('', 'STARTTLS', 'TLS', 'none')),
     ADD COLUMN SmtpUser text CONSTRAINT "width Lab.SmtpUser 100" CHECK (length(SmtpUser) <= 100 AND (SmtpUser COLLATE "C") !~ '[\x01-\x1f\x7f-\x9f]'),
     ADD COLUMN MailFrom text CONSTRAINT "width Lab.MailFrom 100" CHECK (length(MailFrom) <= 100 AND (MailFrom COLLATE "C") !~ '[\x01-\x1f\x7f-\x9f]'),
     ADD COLUMN MailField text CONSTRAINT "choice Lab.MailField" CHECK (MailField IN ('', '1', '2', '3', '4')),

@@ -2,9 +2,9 @@
 
 #include "store/StoredDates.h"
 
-namespace lw::holds {
+namespace lw::reminders {
 
-std::vector<ReadyHold> readyHolds(const store::Connection &connection)
+std::vector<ReadyHold> readyToCollect(const store::Connection &connection)
 {
     if (connection.tableNamed(QStringLiteral("Hold")).isEmpty())
         return {};
@@ -19,4 +19,4 @@ std::vector<ReadyHold> readyHolds(const store::Connection &connection)
     return ready;
 }
 
-} // namespace lw::holds
+} // namespace lw::reminders

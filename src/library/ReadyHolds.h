@@ -7,7 +7,8 @@
 
 #include <vector>
 
-namespace lw::holds {
+// What the reminders read of the reservations: the holds whose title waits for its holder.
+namespace lw::reminders {
 
 // A hold whose title is back and waits for its holder.
 struct ReadyHold {
@@ -18,6 +19,6 @@ struct ReadyHold {
     QDate readyUntil;
 };
 // Every open hold that is ready, by title. A library without holds has none.
-std::vector<ReadyHold> readyHolds(const store::Connection &connection);
+std::vector<ReadyHold> readyToCollect(const store::Connection &connection);
 
-} // namespace lw::holds
+} // namespace lw::reminders

@@ -78,7 +78,7 @@ std::vector<Candidate> candidates(const store::Connection &connection, Kind kind
             found.push_back({title.peoId, {title.titId, title.title, title.due}, store::isoDate(today)});
         break;
     case Kind::ReadyToCollect:
-        for (const holds::ReadyHold &hold : holds::readyHolds(connection))
+        for (const ReadyHold &hold : readyToCollect(connection))
             found.push_back({hold.peoId, {hold.titId, hold.title, hold.readyUntil}, store::isoDate(hold.readySince)});
         break;
     }

@@ -43,6 +43,17 @@ std::vector<Notice> ofPerson(const store::Connection &connection, qint64 peoId)
     return listed(connection, QStringLiteral("WHERE n.PeoID = ?"), peoId);
 }
 
+QString shownKind(const Notice &notice)
+{
+    if (notice.kind == QLatin1String("due soon"))
+        return QCoreApplication::translate("lw::notices", "due soon");
+    if (notice.kind == QLatin1String("overdue"))
+        return QCoreApplication::translate("lw::notices", "overdue");
+    if (notice.kind == QLatin1String("ready to collect"))
+        return QCoreApplication::translate("lw::notices", "ready to collect");
+    return notice.kind;
+}
+
 QString describedState(const Notice &notice)
 {
     switch (notice.state) {

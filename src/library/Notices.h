@@ -33,6 +33,8 @@ struct Notice {
 std::vector<Notice> ofTitle(const store::Connection &connection, qint64 titId);
 std::vector<Notice> ofPerson(const store::Connection &connection, qint64 peoId);
 
+// The kind as the history shows it, in the user's language.
+QString shownKind(const Notice &notice);
 // How the history writes a notice's state ("sent", "failed: ...", "not known whether it arrived: ...").
 QString describedState(const Notice &notice);
 

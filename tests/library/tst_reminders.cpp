@@ -1,6 +1,7 @@
 #include "library/CurlMailSender.h"
 #include "library/Notices.h"
 #include "library/Reminders.h"
+#include "store/Library.h"
 #include "store/StoredDates.h"
 #include "support/FixedClock.h"
 #include "support/SmtpTestServer.h"
@@ -35,6 +36,7 @@ private slots:
     void noReminderGoesTwiceAndAFailedOneGoesAgain();
     void aReminderWhoseFateIsUnknownIsShownAndNotSentAgain();
     void aDryRunSendsAndRecordsNothing();
+    void aReminderAnotherRunSentMeanwhileDoesNotGoAgain();
     void eachFaultIsOneSentenceAndOnlyWhatHappenedIsRecorded_data();
     void eachFaultIsOneSentenceAndOnlyWhatHappenedIsRecorded();
     void historyShowsTheNoticesOfATitleAndAPerson();
@@ -200,6 +202,35 @@ void TestReminders::aDryRunSendsAndRecordsNothing()
     QVERIFY(reminders::describe(report.results[0]).startsWith(QStringLiteral("Would send the overdue reminder to Ann Lee <")));
     QCOMPARE(noticeRows(), QStringList());
     QCOMPARE(server.messagesTo(address).size(), 0);
+}
+
+void TestReminders::aReminderAnotherRunSentMeanwhileDoesNotGoAgain()
+{
+    const QString annAddress = test::SmtpTestServer::freshAddress(QStringLiteral("ann"));
+    const QString bobAddress = test::SmtpTestServer::freshAddress(QStringLiteral("bob"));
+    lendTo(person(QStringLiteral("Ann"), QStringLiteral("Lee"), annAddress), QStringLiteral("Walden"), Today.addDays(-1));
+    const qint64 bob = person(QStringLiteral("Bob"), QStringLiteral("Ray"), bobAddress);
+    const qint64 tripod = lendTo(bob, QStringLiteral("Tripod"), Today.addDays(-1));
+
+    // The nightly job and a desk's E-mail at once: after this run planned, the other sent Bob's.
+    store::Connection otherDesk = store::openLibrary(db->path());
+    reminders::RunOptions options;
+    options.progress = [&](qsizetype done, qsizetype) {
+        if (done == 1) {
+            store::Statement sent(otherDesk, QStringLiteral("INSERT INTO Notice (PeoID, TitID, Kind, Channel, Queued, Sent, Result) "
+                                                            "VALUES (?, ?, 'overdue', 'e-mail', ?, ?, 'sent')"));
+            sent.bindAll({bob, tripod, store::isoDate(Today) + QStringLiteral("T02:00:00"), store::isoDate(Today) + QStringLiteral("T02:00:01")});
+            sent.run();
+        }
+        return true;
+    };
+    const reminders::Report report = runWith(server.account(), options);
+    QCOMPARE(report.count(State::Sent), 1);
+    QCOMPARE(report.count(State::TakenElsewhere), 1);
+    QVERIFY(report.allWent());
+    QCOMPARE(server.messagesTo(annAddress).size(), 1);
+    QCOMPARE(server.messagesTo(bobAddress).size(), 0);
+    QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Notice WHERE PeoID = ?"), {bob}).toInt(), 1);
 }
 
 void TestReminders::eachFaultIsOneSentenceAndOnlyWhatHappenedIsRecorded_data()

@@ -96,7 +96,7 @@ void FrmHistory::showNotices(const std::vector<notices::Notice> &notices, bool o
     dbgHistoryNotices->clearRows();
     dbgHistoryNotices->setHeaders({tr("Reminded"), tr("Reminder"), ofTitle ? tr("Person") : tr("Title"), tr("How it went")});
     for (const notices::Notice &notice : notices)
-        dbgHistoryNotices->addRow({loans::listedDate(notice.queued.date()), notice.kind, ofTitle ? notice.person : notice.title,
+        dbgHistoryNotices->addRow({loans::listedDate(notice.queued.date()), notices::shownKind(notice), ofTitle ? notice.person : notice.title,
                                    notices::describedState(notice)},
                                   ofTitle ? notice.peoId : notice.titId);
 }

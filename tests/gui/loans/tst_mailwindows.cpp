@@ -1,5 +1,6 @@
 #include "gui/app/Globals.h"
 #include "gui/conventions/EditMode.h"
+#include "gui/loans/BackgroundSender.h"
 #include "gui/loans/FrmHistory.h"
 #include "gui/loans/FrmOverdue.h"
 #include "gui/setup/FrmDef.h"
@@ -15,8 +16,11 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QToolButton>
 
+#include <atomic>
 #include <memory>
 
 using namespace lw;
@@ -52,6 +56,7 @@ private slots:
 
     void setupKeepsTheMailSettingsAndThePasswordOnlyInTheSecretStore();
     void eMailSendsToTheListedBorrowersAndSaysHowManyWentAndWhichFailed();
+    void theWindowKeepsRunningWhileAMessageIsUnderWay();
 
 private:
     qint64 lendTo(const QString &first, const QString &address, const QString &title);
@@ -175,6 +180,27 @@ void TestMailWindows::eMailSendsToTheListedBorrowersAndSaysHowManyWentAndWhichFa
              QStringList{QStringLiteral("12/20/2026|overdue|Ann Lee|sent")});
     history->close();
     qunsetenv("LENDWISE_SMTP_CA_FILE");
+}
+
+// A sender that answers only once the window's thread has run a timer meanwhile, or gives up.
+class WaitsForTheWindow final : public mail::MailSender {
+public:
+    std::atomic<bool> windowRan{false};
+    mail::SendOutcome send(const QString &, const QString &, const QByteArray &) override
+    {
+        for (int i = 0; i < 500 && !windowRan; ++i)
+            QThread::msleep(10);
+        return windowRan ? mail::SendOutcome::sent() : mail::SendOutcome{mail::SendOutcome::Status::NotSent, QStringLiteral("frozen"), true};
+    }
+};
+
+void TestMailWindows::theWindowKeepsRunningWhileAMessageIsUnderWay()
+{
+    WaitsForTheWindow network;
+    BackgroundSender sender(network);
+    QTimer::singleShot(50, [&network] { network.windowRan = true; });
+    QCOMPARE(sender.send(QStringLiteral("desk@example.org"), QStringLiteral("ann@example.org"), "message").status,
+             mail::SendOutcome::Status::Sent);
 }
 
 QTEST_MAIN(TestMailWindows)

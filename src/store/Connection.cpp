@@ -167,6 +167,8 @@ void Connection::watchChanges() const
 {
     if (server_)
         server_->listen(ChangesChannel);
+    else if (file_.isOpen() && !fileChanges_)
+        fileChanges_ = std::make_unique<FileChanges>(file_.handle());
 }
 
 int Connection::changeSocket() const
@@ -176,7 +178,9 @@ int Connection::changeSocket() const
 
 QStringList Connection::takeChangedTables() const
 {
-    return server_ ? server_->takeNotifications() : QStringList();
+    if (server_)
+        return server_->takeNotifications();
+    return fileChanges_ ? fileChanges_->take() : QStringList();
 }
 
 Statement::Statement(const Connection &connection, const QString &sql) : connection_(connection), sql_(sql)

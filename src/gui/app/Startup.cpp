@@ -1,6 +1,6 @@
 #include "gui/app/Startup.h"
 
-#include "gui/app/ChangeFeed.h"
+#include "store/ChangeFeed.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/FrmMain.h"
 #include "gui/app/Globals.h"
@@ -145,7 +145,7 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     g.AppTitle = QString::fromLatin1(AppTitleText);
     try {
         g.AppDatabase = store::openLibrary(g.DatabasePath);
-        changeFeed().watch(g.AppDatabase);
+        store::changeFeed().watch(g.AppDatabase);
     } catch (const store::StoreError &failure) {
         showStop(failure.sentence());
         return nullptr;

@@ -8,6 +8,7 @@
 #include "gui/app/Translations.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
+#include "library/RepairedLoans.h"
 #include "library/UnreadDates.h"
 #include "store/DatabaseFile.h"
 #include "store/IntegrityCheck.h"
@@ -29,11 +30,17 @@ namespace lw {
 
 namespace {
 
-// Once, in the first window after the upgrade: the dates it left for the user to correct.
-void tellUnreadDates()
+// Once, in the first window after the upgrade: the dates it left for the user to correct, and
+// the loans it gave their title's dates.
+void tellUpgradeFindings()
 {
     trapErrors([] {
         const QString notice = loans::unreadDatesNotice(loans::takeUnreadDates(globals().AppDatabase));
+        if (!notice.isEmpty())
+            showNotice(notice);
+    });
+    trapErrors([] {
+        const QString notice = loans::repairedLoansNotice(loans::takeRepairedLoans(globals().AppDatabase));
         if (!notice.isEmpty())
             showNotice(notice);
     });
@@ -156,7 +163,7 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     if (!g.AppDatabase.isServer())
         new CheckAfterFirstPaint(main.get());
     main->show();
-    tellUnreadDates();
+    tellUpgradeFindings();
     return main;
 }
 

@@ -5,13 +5,15 @@
 #include <QWidget>
 
 class QLabel;
+class QTableView;
 
 namespace lw {
 
-class LoanTable;
+class HistoryModel;
 
-// The loans of one title or of one person, newest first; opened from the titles window and the
-// people window. One window shows one history at a time.
+// What happened to the loans of one title or of one person, newest first: each lending, renewal
+// and return; opened from the titles window and the people window. One window shows one history
+// at a time, and reads it again when the loans change.
 class FrmHistory : public QWidget {
     Q_OBJECT
 public:
@@ -22,11 +24,15 @@ private:
     FrmHistory();
     static FrmHistory &window();
     void showCaption(const QString &subject);
+    void readEvents();
     void onCmdHistoryCloseClicked();
 
     QLabel *LabHistory = nullptr;
-    LoanTable *dbgHistory = nullptr;
+    QTableView *dbgHistory = nullptr;
     CaptionedButton CmdHistoryClose;
+    HistoryModel *events_ = nullptr;
+    bool ofTitle_ = true;
+    qint64 subject_ = 0;
 };
 
 } // namespace lw

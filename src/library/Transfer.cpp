@@ -183,7 +183,7 @@ void insertRow(const store::SqliteConnection &connection, const QString &table, 
     // Stored as the windows store a row: texts in their one form, with the keys derived from them.
     QVariantMap values;
     for (auto it = imported.begin(); it != imported.end(); ++it)
-        values.insert(it.key(), it.value().typeId() == QMetaType::QString ? QVariant(store::textkeys::normalised(it.value().toString()))
+        values.insert(it.key(), it.value().typeId() == QMetaType::QString ? QVariant(store::textkeys::storedForm(it.value().toString()))
                                                                           : it.value());
     values.insert(store::textkeys::derivedColumns(table, values));
     QStringList names;

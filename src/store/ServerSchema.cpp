@@ -1,6 +1,7 @@
 #include "store/ServerSchema.h"
 
 #include "store/DatabaseFile.h"
+#include "store/ServerMigrations.h"
 #include "store/StoreError.h"
 
 #include <QFile>
@@ -74,6 +75,7 @@ int serverSchemaVersion(PgConnection &connection)
 void createServerTables(PgConnection &connection, bool withDeliveredRows)
 {
     connection.execute(serverSchemaText());
+    runServerMigrations(connection, ServerSchemaVersion);
     connection.execute(serverKeysText());
     connection.execute(serverChangesText());
     if (withDeliveredRows)

@@ -1,4 +1,5 @@
 #include "store/LibraryCopy.h"
+#include "store/ServerMigrations.h"
 #include "store/ServerSchema.h"
 #include "store/StoreError.h"
 #include "support/PgTestDatabase.h"
@@ -98,7 +99,7 @@ void TestLibraryCopy::everyRowArrivesWithItsKeysAndTheServerGoesOnFromThem()
         const QString select = QStringLiteral("SELECT %1 FROM %2 ORDER BY 1").arg(columns, table);
         QCOMPARE(serverRows(server->connection(), select), file->rows(select));
     }
-    QCOMPARE(store::serverSchemaVersion(server->connection()), store::ServerSchemaVersion);
+    QCOMPARE(store::serverSchemaVersion(server->connection()), store::currentServerVersion());
     // Keys go on after the highest the file ever gave, the deleted category's included.
     QCOMPARE(server->addCategory(QStringLiteral("Maps")), gone + 1);
     server->connection().run(QStringLiteral("UPDATE Cat SET CatDesc = 'Novels' WHERE CatNumb = $1"), {books});

@@ -1,6 +1,7 @@
 #include "store/FieldNames.h"
 #include "store/Migrations.h"
 #include "store/Postgres.h"
+#include "store/ServerMigrations.h"
 #include "store/ServerSchema.h"
 #include "store/StoreError.h"
 #include "support/PgTestDatabase.h"
@@ -104,9 +105,9 @@ void TestPgSchema::newDatabaseIsEmptyAndTheTablesCarryTheirVersion()
     QCOMPARE(store::serverSchemaVersion(bare.connection()), 0);
 
     QVERIFY(!store::isEmptyServerDatabase(db->connection()));
-    QCOMPARE(store::serverSchemaVersion(db->connection()), store::ServerSchemaVersion);
+    QCOMPARE(store::serverSchemaVersion(db->connection()), store::currentServerVersion());
     // Each migration of the file needs its counterpart in the server's tables.
-    QCOMPARE(store::ServerSchemaVersion, store::currentSchemaVersion());
+    QCOMPARE(store::currentServerVersion(), store::currentSchemaVersion());
     QCOMPARE(column(QStringLiteral("SELECT CatDesc FROM Cat")), QStringList{QStringLiteral("All Categories")});
     QCOMPARE(column(QStringLiteral("SELECT DefDaysNum FROM Lab WHERE LabID = 1")), QStringList{QStringLiteral("14")});
 }
@@ -150,8 +151,8 @@ void TestPgSchema::widthTakesItsLimitInCharactersAndRefusesOneMoreNamingTheField
     QCOMPARE(db->scalar(rowCount), rows);
     // A control character, which the file's rules refuse too; a tab is kept.
     QCOMPARE(refusalOf([&] { storeRow(table, column, QStringLiteral("a\u0007b")); }),
-             QStringLiteral("%1 cannot hold control characters (invisible codes such as a NUL or a line break, which a "
-                            "paste from another program can carry); this one holds 1. Nothing was saved.")
+             QStringLiteral("%1 cannot hold control characters (invisible codes such as a NUL, a line break or a "
+                            "direction mark, which a paste from another program can carry); this one holds 1. Nothing was saved.")
                  .arg(store::fieldNameForUser(table, column)));
     // (A second open loan of the same title would be refused for a reason of its own.)
     if (table != QLatin1String("Loan"))

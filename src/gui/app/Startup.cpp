@@ -6,6 +6,7 @@
 #include "gui/app/Globals.h"
 #include "gui/app/LibraryLocation.h"
 #include "gui/app/Translations.h"
+#include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
 #include "library/UnreadDates.h"
@@ -147,6 +148,7 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     // The captions come first so that a failure to open can already be shown under them.
     g.CompanyTitle = QString::fromLatin1(CompanyTitleText);
     g.AppTitle = QString::fromLatin1(AppTitleText);
+    showBusyWhileTheServerIsSlow();
     try {
         g.AppDatabase = store::openLibrary(g.DatabasePath);
         changeFeed().watch(g.AppDatabase);

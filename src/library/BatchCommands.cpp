@@ -29,6 +29,7 @@ constexpr std::array<Entry, 6> Entries{{
 }};
 
 constexpr char CreateCategories[] = "create-categories";
+constexpr char SkipOnFile[] = "skip-on-file";
 
 QString text(const char *latin1)
 {
@@ -64,7 +65,8 @@ int exportFile(const store::SqliteConnection &connection, transfer::Kind kind, c
 int importFile(const store::SqliteConnection &connection, transfer::Kind kind, const Command &command, QTextStream &out,
                QTextStream &err)
 {
-    const transfer::ImportPlan plan = transfer::planImport(connection, kind, command.file);
+    transfer::ImportPlan plan = transfer::planImport(connection, kind, command.file);
+    plan.skipRowsOnFile = command.skipRowsOnFile;
     const transfer::ImportResult result = transfer::runImport(connection, plan, command.createCategories);
     if (!result.stored()) {
         QString hint;
@@ -72,12 +74,14 @@ int importFile(const store::SqliteConnection &connection, transfer::Kind kind, c
             hint = QStringLiteral(" (--%1 makes the categories that are not on file: %2)")
                        .arg(text(CreateCategories), plan.missingCategories.join(QStringLiteral(", ")));
         fail(err, QStringLiteral("Nothing was imported from %1: %2 refused%3.")
-                      .arg(command.file, plural(qint64(result.refused.size()), "row was", "rows were"), hint));
-        err << transfer::describeRefusals(result.refused, int(result.refused.size())) << '\n';
+                      .arg(command.file, plural(result.refusedCount, "row was", "rows were"), hint));
+        err << transfer::describeRefusals(result.refused, int(result.refused.size()), result.refusedCount) << '\n';
         return StatusFailed;
     }
     out << "Imported " << (kind == transfer::Kind::Titles ? plural(result.added, "title", "titles") : plural(result.added, "person", "people"))
         << " from " << command.file;
+    if (result.skipped > 0)
+        out << ", leaving out " << plural(result.skipped, "row", "rows") << " already on file";
     if (!result.createdCategories.isEmpty())
         out << ", with the new " << (result.createdCategories.size() == 1 ? "category " : "categories ")
             << result.createdCategories.join(QStringLiteral(", "));
@@ -112,6 +116,8 @@ QList<QCommandLineOption> options()
     }
     list.append(QCommandLineOption(text(CreateCategories),
                                    QStringLiteral("With --import-titles: create the categories the file names that are not on file.")));
+    list.append(QCommandLineOption(text(SkipOnFile),
+                                   QStringLiteral("With an import: leave out the rows the library already holds instead of refusing the file.")));
     return list;
 }
 
@@ -126,7 +132,7 @@ std::optional<Command> commandFrom(const QCommandLineParser &parser, QString &re
             return std::nullopt;
         }
         command = Command{entry.action, entry.action == Command::Action::Check ? QString() : parser.value(text(entry.name)),
-                          parser.isSet(text(CreateCategories))};
+                          parser.isSet(text(CreateCategories)), parser.isSet(text(SkipOnFile))};
     }
     if (command && command->action != Command::Action::Check && command->file.trimmed().isEmpty()) {
         refusal = QStringLiteral("lendwise: the command needs a file name.");

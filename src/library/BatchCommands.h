@@ -19,6 +19,7 @@ struct Command {
     Action action = Action::Check;
     QString file;                  // empty for the check
     bool createCategories = false; // an import of titles may make the categories it names
+    bool skipRowsOnFile = false;   // an import leaves out the rows already on file
 };
 
 // The options that name the commands, to be added to the program's parser.

@@ -145,15 +145,29 @@ bool isAllCategories(const QString &name)
 }
 
 // Two rows are the same when every imported value is, blanks at the ends and letter case aside.
-// A row is kept as a digest of its values, so that the rows of a large file take little memory.
-using RowKey = QByteArray;
+// A row is kept as 128 bits of a digest of its values, so that the rows of a large file take
+// little memory and two different rows practically never meet.
+struct RowKey {
+    quint64 high = 0;
+    quint64 low = 0;
+    bool operator==(const RowKey &other) const { return high == other.high && low == other.low; }
+};
+
+size_t qHash(const RowKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.high, key.low);
+}
 
 RowKey sameness(const QStringList &values)
 {
     QStringList folded;
     for (const QString &value : values)
         folded.append(value.trimmed().toCaseFolded());
-    return QCryptographicHash::hash(folded.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Sha256).left(16);
+    const QByteArray digest = QCryptographicHash::hash(folded.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Sha256);
+    RowKey key;
+    std::memcpy(&key.high, digest.constData(), sizeof key.high);
+    std::memcpy(&key.low, digest.constData() + sizeof key.high, sizeof key.low);
+    return key;
 }
 
 QSet<RowKey> samenessOnFile(const store::SqliteConnection &connection, Kind kind)

@@ -27,6 +27,7 @@ BEGIN
     SELECT RAISE(ABORT, 'width Tit.T1 60') WHERE new."T1" GLOB ('*[' || char(173) || char(1564) || char(6158) || char(8203) || '-' || char(8207) || char(8234) || '-' || char(8238) || char(8288) || '-' || char(8303) || char(65279) || char(65529) || '-' || char(65531) || ']*');
     SELECT RAISE(ABORT, 'width Tit.T2 60') WHERE new."T2" GLOB ('*[' || char(173) || char(1564) || char(6158) || char(8203) || '-' || char(8207) || char(8234) || '-' || char(8238) || char(8288) || '-' || char(8303) || char(65279) || char(65529) || '-' || char(65531) || ']*');
     SELECT RAISE(ABORT, 'width Tit.T3 60') WHERE new."T3" GLOB ('*[' || char(173) || char(1564) || char(6158) || char(8203) || '-' || char(8207) || char(8234) || '-' || char(8238) || char(8288) || '-' || char(8303) || char(65279) || char(65529) || '-' || char(65531) || ']*');
+    SELECT RAISE(ABORT, 'width Tit.Barcode 32') WHERE new."Barcode" GLOB ('*[' || char(173) || char(1564) || char(6158) || char(8203) || '-' || char(8207) || char(8234) || '-' || char(8238) || char(8288) || '-' || char(8303) || char(65279) || char(65529) || '-' || char(65531) || ']*');
 END;
 
 CREATE TRIGGER "text Tit update" BEFORE UPDATE ON Tit
@@ -37,6 +38,7 @@ BEGIN
     SELECT RAISE(ABORT, 'width Tit.T1 60') WHERE new."T1" IS NOT old."T1" AND new."T1" GLOB ('*[' || char(173) || char(1564) || char(6158) || char(8203) || '-' || char(8207) || char(8234) || '-' || char(8238) || char(8288) || '-' || char(8303) || char(65279) || char(65529) || '-' || char(65531) || ']*');
     SELECT RAISE(ABORT, 'width Tit.T2 60') WHERE new."T2" IS NOT old."T2" AND new."T2" GLOB ('*[' || char(173) || char(1564) || char(6158) || char(8203) || '-' || char(8207) || char(8234) || '-' || char(8238) || char(8288) || '-' || char(8303) || char(65279) || char(65529) || '-' || char(65531) || ']*');
     SELECT RAISE(ABORT, 'width Tit.T3 60') WHERE new."T3" IS NOT old."T3" AND new."T3" GLOB ('*[' || char(173) || char(1564) || char(6158) || char(8203) || '-' || char(8207) || char(8234) || '-' || char(8238) || char(8288) || '-' || char(8303) || char(65279) || char(65529) || '-' || char(65531) || ']*');
+    SELECT RAISE(ABORT, 'width Tit.Barcode 32') WHERE new."Barcode" IS NOT old."Barcode" AND new."Barcode" GLOB ('*[' || char(173) || char(1564) || char(6158) || char(8203) || '-' || char(8207) || char(8234) || '-' || char(8238) || char(8288) || '-' || char(8303) || char(65279) || char(65529) || '-' || char(65531) || ']*');
 END;
 
 CREATE TRIGGER "text Peo insert" BEFORE INSERT ON Peo
@@ -47,6 +49,7 @@ BEGIN
     SELECT RAISE(ABORT, 'width Peo.PeoT2 50') WHERE new."PeoT2" GLOB ('*[' || char(173) || char(1564) || char(6158) || char(8203) || '-' || char(8207) || char(8234) || '-' || char(8238) || char(8288) || '-' || char(8303) || char(65279) || char(65529) || '-' || char(65531) || ']*');
     SELECT RAISE(ABORT, 'width Peo.PeoT3 50') WHERE new."PeoT3" GLOB ('*[' || char(173) || char(1564) || char(6158) || char(8203) || '-' || char(8207) || char(8234) || '-' || char(8238) || char(8288) || '-' || char(8303) || char(65279) || char(65529) || '-' || char(65531) || ']*');
     SELECT RAISE(ABORT, 'width Peo.PeoT4 50') WHERE new."PeoT4" GLOB ('*[' || char(173) || char(1564) || char(6158) || char(8203) || '-' || char(8207) || char(8234) || '-' || char(8238) || char(8288) || '-' || char(8303) || char(65279) || char(65529) || '-' || char(65531) || ']*');
+    SELECT RAISE(ABORT, 'width Peo.CardCode 32') WHERE new."CardCode" GLOB ('*[' || char(173) || char(1564) || char(6158) || char(8203) || '-' || char(8207) || char(8234) || '-' || char(8238) || char(8288) || '-' || char(8303) || char(65279) || char(65529) || '-' || char(65531) || ']*');
 END;
 
 CREATE TRIGGER "text Peo update" BEFORE UPDATE ON Peo
@@ -57,6 +60,7 @@ BEGIN
     SELECT RAISE(ABORT, 'width Peo.PeoT2 50') WHERE new."PeoT2" IS NOT old."PeoT2" AND new."PeoT2" GLOB ('*[' || char(173) || char(1564) || char(6158) || char(8203) || '-' || char(8207) || char(8234) || '-' || char(8238) || char(8288) || '-' || char(8303) || char(65279) || char(65529) || '-' || char(65531) || ']*');
     SELECT RAISE(ABORT, 'width Peo.PeoT3 50') WHERE new."PeoT3" IS NOT old."PeoT3" AND new."PeoT3" GLOB ('*[' || char(173) || char(1564) || char(6158) || char(8203) || '-' || char(8207) || char(8234) || '-' || char(8238) || char(8288) || '-' || char(8303) || char(65279) || char(65529) || '-' || char(65531) || ']*');
     SELECT RAISE(ABORT, 'width Peo.PeoT4 50') WHERE new."PeoT4" IS NOT old."PeoT4" AND new."PeoT4" GLOB ('*[' || char(173) || char(1564) || char(6158) || char(8203) || '-' || char(8207) || char(8234) || '-' || char(8238) || char(8288) || '-' || char(8303) || char(65279) || char(65529) || '-' || char(65531) || ']*');
+    SELECT RAISE(ABORT, 'width Peo.CardCode 32') WHERE new."CardCode" IS NOT old."CardCode" AND new."CardCode" GLOB ('*[' || char(173) || char(1564) || char(6158) || char(8203) || '-' || char(8207) || char(8234) || '-' || char(8238) || char(8288) || '-' || char(8303) || char(65279) || char(65529) || '-' || char(65531) || ']*');
 END;
 
 CREATE TRIGGER "text Lab insert" BEFORE INSERT ON Lab

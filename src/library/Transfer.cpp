@@ -1,6 +1,7 @@
 #include "library/Transfer.h"
 
 #include "library/Clock.h"
+#include "library/Codes.h"
 #include "library/LoanDates.h"
 #include "library/People.h"
 #include "library/TitleTexts.h"
@@ -39,7 +40,7 @@ struct ColumnShape {
     const char *labelColumn; // the settings column holding the user's own name for it
 };
 
-constexpr std::array<ColumnShape, 11> TitleColumns{{
+constexpr std::array<ColumnShape, 12> TitleColumns{{
     {"Category", "CatDesc", "the title's category", nullptr},
     {"Title", "TitleName", "the title", nullptr},
     {"Cost", "TitleCost", "the cost", nullptr},
@@ -51,9 +52,10 @@ constexpr std::array<ColumnShape, 11> TitleColumns{{
     {"Borrower number", "PeoID", "the borrower's number", nullptr},
     {"Date out", "DateOut", "the date out", nullptr},
     {"Date due", "DateDue", "the date due", nullptr},
+    {"Barcode", "Barcode", "the title's barcode", nullptr},
 }};
 
-constexpr std::array<ColumnShape, 7> PeopleColumns{{
+constexpr std::array<ColumnShape, 8> PeopleColumns{{
     {"Number", "PeoID", "the person's number, when it is free", nullptr},
     {"First name", "PeoFname", "the first name", nullptr},
     {"Last name", "PeoLname", "the last name", nullptr},
@@ -61,11 +63,12 @@ constexpr std::array<ColumnShape, 7> PeopleColumns{{
     {"Field 2", "PeoT2", "the second person field", "L2"},
     {"Field 3", "PeoT3", "the third person field", "L3"},
     {"Field 4", "PeoT4", "the fourth person field", "L4"},
+    {"Card code", "CardCode", "the person's card code", nullptr},
 }};
 
 // Positions in the tables above.
-enum TitleColumn { TCategory, TTitle, TCost, TField1, TField2, TField3, TStatus, TBorrower, TBorrowerNumber, TDateOut, TDateDue };
-enum PersonColumn { PNumber, PFirst, PLast, PField1, PField2, PField3, PField4 };
+enum TitleColumn { TCategory, TTitle, TCost, TField1, TField2, TField3, TStatus, TBorrower, TBorrowerNumber, TDateOut, TDateDue, TBarcode };
+enum PersonColumn { PNumber, PFirst, PLast, PField1, PField2, PField3, PField4, PCardCode };
 
 std::vector<ColumnShape> shapesOf(Kind kind)
 {
@@ -91,9 +94,9 @@ QString isoDate(const QString &stored)
 QString exportQuery(Kind kind)
 {
     if (kind == Kind::Titles)
-        return QStringLiteral("SELECT CatDesc, TitleName, TitleCost, T1, T2, T3, Status, PeoName, PeoID, DateOut, DateDue "
+        return QStringLiteral("SELECT CatDesc, TitleName, TitleCost, T1, T2, T3, Status, PeoName, PeoID, DateOut, DateDue, Barcode "
                               "FROM Tit ORDER BY CatDesc, TitleName, TitID");
-    return QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
+    return QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4, CardCode FROM Peo "
                           "ORDER BY PeoLname, PeoFname, PeoID");
 }
 
@@ -174,8 +177,8 @@ QSet<RowKey> samenessOnFile(const store::SqliteConnection &connection, Kind kind
 {
     const QString query = kind == Kind::Titles
         ? QStringLiteral("SELECT CatDesc, TitleName, TitleCost, T1, T2, T3, Status, "
-                         "CASE WHEN Status = 'Out' THEN PeoName END, DateOut, DateDue FROM Tit")
-        : QStringLiteral("SELECT PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo");
+                         "CASE WHEN Status = 'Out' THEN PeoName END, DateOut, DateDue, Barcode FROM Tit")
+        : QStringLiteral("SELECT PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4, CardCode FROM Peo");
     QSet<RowKey> keys;
     store::SqliteStatement rows(connection, query);
     while (rows.step()) {
@@ -343,13 +346,14 @@ public:
     RowKey titleKey(const csv::Record &record, const TitleRow &row) const
     {
         return sameness({row.category, row.title, field(record, TCost), field(record, TField1), field(record, TField2),
-                         field(record, TField3), row.status, row.borrower, storedDate(row.dateOut), storedDate(row.dateDue)});
+                         field(record, TField3), row.status, row.borrower, storedDate(row.dateOut), storedDate(row.dateDue),
+                         field(record, TBarcode)});
     }
 
     RowKey personKey(const csv::Record &record) const
     {
         QStringList values;
-        for (int column = PFirst; column <= PField4; ++column)
+        for (int column = PFirst; column <= PCardCode; ++column)
             values.append(field(record, column));
         return sameness(values);
     }
@@ -618,7 +622,8 @@ private:
                {QStringLiteral("PeoName"), storedText(row->borrower)},
                {QStringLiteral("PeoID"), row->borrowerNumber},
                {QStringLiteral("DateOut"), storedText(RowReader::storedDate(row->dateOut))},
-               {QStringLiteral("DateDue"), storedText(RowReader::storedDate(row->dateDue))}});
+               {QStringLiteral("DateDue"), storedText(RowReader::storedDate(row->dateDue))},
+               {QStringLiteral("Barcode"), codes::storedCode(rows_.field(record, TBarcode))}});
         if (added && row->status == titles::StatusOut && !row->dateOut.isNull())
             openLoan(connection_.lastInsertRowId(), *row);
     }
@@ -630,6 +635,7 @@ private:
         QVariantMap written;
         for (int column = PFirst; column <= PField4; ++column)
             written.insert(text(PeopleColumns.at(size_t(column)).storeColumn), rows_.field(record, column));
+        written.insert(QStringLiteral("CardCode"), codes::storedCode(rows_.field(record, PCardCode)));
         // The number a file gives is kept when it is free, so that the titles that name their
         // borrower by number find the same person again.
         bool numbered = false;

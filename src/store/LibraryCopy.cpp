@@ -30,6 +30,7 @@ constexpr TableToCopy Tables[] = {
     {"Peo", "PeoID", "person", "people"},
     {"Lab", "LabID", "settings row", "settings rows"},
     {"Loan", "LoanID", "loan", "loans"},
+    {"Notice", "NoticeID", "reminder", "reminders"},
 };
 
 [[noreturn]] void refuse(int code, const QString &sentence, const QString &engineText = {})

@@ -11,7 +11,8 @@ ALTER TABLE Tit
     ADD CONSTRAINT "width Tit.TitleCost 10 invisible" CHECK ((TitleCost COLLATE "C") !~ '[\u00ad\u061c\u180e\u200b-\u200f\u202a-\u202e\u2060-\u206f\ufeff\ufff9-\ufffb]') NOT VALID,
     ADD CONSTRAINT "width Tit.T1 60 invisible" CHECK ((T1 COLLATE "C") !~ '[\u00ad\u061c\u180e\u200b-\u200f\u202a-\u202e\u2060-\u206f\ufeff\ufff9-\ufffb]') NOT VALID,
     ADD CONSTRAINT "width Tit.T2 60 invisible" CHECK ((T2 COLLATE "C") !~ '[\u00ad\u061c\u180e\u200b-\u200f\u202a-\u202e\u2060-\u206f\ufeff\ufff9-\ufffb]') NOT VALID,
-    ADD CONSTRAINT "width Tit.T3 60 invisible" CHECK ((T3 COLLATE "C") !~ '[\u00ad\u061c\u180e\u200b-\u200f\u202a-\u202e\u2060-\u206f\ufeff\ufff9-\ufffb]') NOT VALID;
+    ADD CONSTRAINT "width Tit.T3 60 invisible" CHECK ((T3 COLLATE "C") !~ '[\u00ad\u061c\u180e\u200b-\u200f\u202a-\u202e\u2060-\u206f\ufeff\ufff9-\ufffb]') NOT VALID,
+    ADD CONSTRAINT "width Tit.Barcode 32 invisible" CHECK ((Barcode COLLATE "C") !~ '[\u00ad\u061c\u180e\u200b-\u200f\u202a-\u202e\u2060-\u206f\ufeff\ufff9-\ufffb]') NOT VALID;
 
 ALTER TABLE Peo
     ADD CONSTRAINT "width Peo.PeoFname 15 invisible" CHECK ((PeoFname COLLATE "C") !~ '[\u00ad\u061c\u180e\u200b-\u200f\u202a-\u202e\u2060-\u206f\ufeff\ufff9-\ufffb]') NOT VALID,
@@ -19,7 +20,8 @@ ALTER TABLE Peo
     ADD CONSTRAINT "width Peo.PeoT1 50 invisible" CHECK ((PeoT1 COLLATE "C") !~ '[\u00ad\u061c\u180e\u200b-\u200f\u202a-\u202e\u2060-\u206f\ufeff\ufff9-\ufffb]') NOT VALID,
     ADD CONSTRAINT "width Peo.PeoT2 50 invisible" CHECK ((PeoT2 COLLATE "C") !~ '[\u00ad\u061c\u180e\u200b-\u200f\u202a-\u202e\u2060-\u206f\ufeff\ufff9-\ufffb]') NOT VALID,
     ADD CONSTRAINT "width Peo.PeoT3 50 invisible" CHECK ((PeoT3 COLLATE "C") !~ '[\u00ad\u061c\u180e\u200b-\u200f\u202a-\u202e\u2060-\u206f\ufeff\ufff9-\ufffb]') NOT VALID,
-    ADD CONSTRAINT "width Peo.PeoT4 50 invisible" CHECK ((PeoT4 COLLATE "C") !~ '[\u00ad\u061c\u180e\u200b-\u200f\u202a-\u202e\u2060-\u206f\ufeff\ufff9-\ufffb]') NOT VALID;
+    ADD CONSTRAINT "width Peo.PeoT4 50 invisible" CHECK ((PeoT4 COLLATE "C") !~ '[\u00ad\u061c\u180e\u200b-\u200f\u202a-\u202e\u2060-\u206f\ufeff\ufff9-\ufffb]') NOT VALID,
+    ADD CONSTRAINT "width Peo.CardCode 32 invisible" CHECK ((CardCode COLLATE "C") !~ '[\u00ad\u061c\u180e\u200b-\u200f\u202a-\u202e\u2060-\u206f\ufeff\ufff9-\ufffb]') NOT VALID;
 
 ALTER TABLE Lab
     ADD CONSTRAINT "width Lab.L1 9 invisible" CHECK ((L1 COLLATE "C") !~ '[\u00ad\u061c\u180e\u200b-\u200f\u202a-\u202e\u2060-\u206f\ufeff\ufff9-\ufffb]') NOT VALID,

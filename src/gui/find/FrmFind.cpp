@@ -2,6 +2,7 @@
 
 #include "gui/app/Globals.h"
 #include "gui/conventions/CharacterLimit.h"
+#include "gui/conventions/ControlEvents.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/PictureButton.h"
 #include "gui/conventions/WindowAccess.h"
@@ -10,6 +11,7 @@
 #include "library/Finder.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
@@ -26,7 +28,10 @@ FrmFind::FrmFind(Subject subject, const QStringList &headers, QWidget *owner) : 
     buildControls(headers);
 }
 
-FrmFind::~FrmFind() = default;
+FrmFind::~FrmFind()
+{
+    stopRelayingControlEvents(this);
+}
 
 void FrmFind::buildControls(const QStringList &headers)
 {
@@ -42,6 +47,7 @@ void FrmFind::buildControls(const QStringList &headers)
     describeControl(TxtFind, tr("Find"), prompt->text());
     connect(TxtFind, &QLineEdit::textChanged, this, &FrmFind::onTxtFindChanged);
     connect(TxtFind, &QLineEdit::returnPressed, this, &FrmFind::onTxtFindReturnPressed);
+    relayControlEvents(TxtFind, {{}, {}, [this](QKeyEvent *key) { return onTxtFindKeyPress(key); }});
 
     found_ = new FoundList(headers, this);
     dbgFind = new QTableView(this);
@@ -106,6 +112,17 @@ void FrmFind::onTxtFindChanged()
 void FrmFind::onTxtFindReturnPressed()
 {
     onDbgFindActivated(dbgFind->currentIndex());
+}
+
+// Down goes on from the box into the results, at the row chosen there.
+bool FrmFind::onTxtFindKeyPress(QKeyEvent *key)
+{
+    if (key->key() != Qt::Key_Down || key->modifiers() != Qt::NoModifier || found_->rowCount() == 0)
+        return false;
+    dbgFind->setFocus(Qt::TabFocusReason);
+    if (!dbgFind->currentIndex().isValid())
+        dbgFind->selectRow(0);
+    return true;
 }
 
 void FrmFind::onDbgFindActivated(const QModelIndex &index)

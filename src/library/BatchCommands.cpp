@@ -231,7 +231,7 @@ int run(const Command &command, const QString &databasePath, QTextStream &out, Q
             break;
         }
     } catch (const store::StoreError &e) {
-        return fail(err, e.sentence());
+        return fail(err, store::withoutPasswordIn(e.sentence(), databasePath));
     } catch (const transfer::TransferError &e) {
         return fail(err, e.sentence());
     }

@@ -40,6 +40,11 @@ QString withoutPassword(const QString &place)
     return kept.isEmpty() ? address : address + QLatin1Char('?') + kept.join(QLatin1Char('&'));
 }
 
+QString withoutPasswordIn(QString sentence, const QString &place)
+{
+    return place.isEmpty() ? sentence : sentence.replace(place, withoutPassword(place));
+}
+
 Connection openLibrary(const QString &place)
 {
     if (!isServerAddress(place))

@@ -14,6 +14,9 @@ bool isServerAddress(const QString &place);
 // ...?password=secret), fit to be remembered or shown; any other place is given back as it is.
 QString withoutPassword(const QString &place);
 
+// The sentence with every mention of the place shown without its password.
+QString withoutPasswordIn(QString sentence, const QString &place);
+
 // Opens the library at the place: a file's path, or a server's connection URI whose password,
 // if any is needed, libpq finds in the user's ~/.pgpass or the environment. A server's tables
 // are brought to this program's version first. Throws StoreError with a sentence naming the

@@ -67,6 +67,8 @@ private slots:
     void anImportOfManyMegabytesTakesLittleMemory();
     void aSpreadsheetsRoundTripGivesBackEveryValue_data();
     void aSpreadsheetsRoundTripGivesBackEveryValue();
+    void aPasswordInTheAddressIsInNoMessage_data();
+    void aPasswordInTheAddressIsInNoMessage();
 };
 
 void TestBatchCommands::exportAndImportCarryALibraryOver()
@@ -292,6 +294,25 @@ void TestBatchCommands::aSpreadsheetsRoundTripGivesBackEveryValue()
     QVERIFY2(imported.status == 0, qPrintable(imported.err));
     const QString query = QStringLiteral("SELECT CatDesc, TitleName, T1, Status FROM Tit ORDER BY TitleName");
     QCOMPARE(target.rows(query), source.rows(query));
+}
+
+void TestBatchCommands::aPasswordInTheAddressIsInNoMessage_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::newRow("a check") << QStringList{QStringLiteral("--check")};
+    QTest::newRow("an export") << QStringList{QStringLiteral("--export-people"), QStringLiteral("people.csv")};
+    QTest::newRow("a copy to the server") << QStringList{QStringLiteral("--copy-to"), QStringLiteral("postgresql://desk:s3cret@/lendwise?host=/nowhere")};
+}
+
+void TestBatchCommands::aPasswordInTheAddressIsInNoMessage()
+{
+    QFETCH(QStringList, command);
+    QTemporaryDir folder;
+    const QString address = QStringLiteral("postgresql://desk:s3cret@/lendwise?host=%1&password=s3cret").arg(folder.path());
+    const Outcome outcome = runProgram(QStringList{QStringLiteral("--database"), address} + command);
+    QCOMPARE(outcome.status, 1);
+    QVERIFY(!outcome.err.isEmpty());
+    QVERIFY2(!outcome.err.contains(QStringLiteral("s3cret")) && !outcome.out.contains(QStringLiteral("s3cret")), qPrintable(outcome.err));
 }
 
 QTEST_GUILESS_MAIN(TestBatchCommands)

@@ -57,7 +57,7 @@ int exportFile(const store::SqliteConnection &connection, transfer::Kind kind, c
 {
     const transfer::ExportResult result = transfer::exportFile(connection, kind, file);
     out << "Exported " << (kind == transfer::Kind::Titles ? plural(result.rows, "title", "titles") : plural(result.rows, "person", "people"))
-        << " to " << file << ".\n";
+        << " from " << connection.path() << " to " << file << ".\n";
     return 0;
 }
 
@@ -77,7 +77,7 @@ int importFile(const store::SqliteConnection &connection, transfer::Kind kind, c
         return StatusFailed;
     }
     out << "Imported " << (kind == transfer::Kind::Titles ? plural(result.added, "title", "titles") : plural(result.added, "person", "people"))
-        << " from " << command.file;
+        << " from " << command.file << " into " << connection.path();
     if (!result.createdCategories.isEmpty())
         out << ", with the new " << (result.createdCategories.size() == 1 ? "category " : "categories ")
             << result.createdCategories.join(QStringLiteral(", "));

@@ -61,6 +61,11 @@ QString Connection::place() const
     return server_ ? QStringLiteral("the database server (%1)").arg(server_->serverName()) : file_.path();
 }
 
+QString Connection::name() const
+{
+    return server_ ? server_->serverName() : file_.path();
+}
+
 void Connection::execute(const QString &sql) const
 {
     if (server_)

@@ -37,6 +37,8 @@ public:
     PgConnection &server() const { return *server_; }
     // The file's path or the server's name, for sentences.
     QString place() const;
+    // The file's path, or "database lendwise on host db.example.org port 5432".
+    QString name() const;
 
     // Runs one or more statements that take no values.
     void execute(const QString &sql) const;

@@ -127,13 +127,15 @@ PgConnection::PgConnection(PGconn *conn) : conn_(conn)
     PQsetNoticeProcessor(conn, ignoreNotice, nullptr);
 }
 
-PgConnection PgConnection::open(const QString &connectionString)
+PgConnection PgConnection::open(const QString &connectionString, const QString &password)
 {
     // A desk waits at most this long for a server that does not answer, unless the connection
-    // string says otherwise: its settings come later and so win.
+    // string says otherwise: its settings come later and so win. A password asked of the user
+    // comes last and wins over one the string might hold.
     const QByteArray text = connectionString.toUtf8();
-    const char *const keywords[] = {"connect_timeout", "dbname", nullptr};
-    const char *const values[] = {"10", text.constData(), nullptr};
+    const QByteArray secret = password.toUtf8();
+    const char *const keywords[] = {"connect_timeout", "dbname", password.isEmpty() ? nullptr : "password", nullptr};
+    const char *const values[] = {"10", text.constData(), secret.constData(), nullptr};
     PgConnection connection(PQconnectdbParams(keywords, values, 1));
     PGconn *conn = connection.handle();
     if (!conn)

@@ -50,7 +50,9 @@ public:
 
     // Throws StoreError naming the server when it cannot be reached (within 10 s unless the string
     // sets connect_timeout) or refuses the login.
-    static PgConnection open(const QString &connectionString);
+    // A password given here (asked of the user) goes only to the server and is never kept
+    // outside the client library's own connection, which a reconnection reuses.
+    static PgConnection open(const QString &connectionString, const QString &password = {});
 
     bool isOpen() const { return conn_ != nullptr; }
     PGconn *handle() const { return conn_.get(); }

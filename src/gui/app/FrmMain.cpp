@@ -54,6 +54,7 @@ FrmMain::FrmMain(QWidget *parent) : QMainWindow(parent)
     buildMenus();
     buildLaunchGrid();
     buildAboutPanel();
+    buildStatusLine();
     applyWindowAccess(this);
     // F1 in any window opens the help, as the Help entry does.
     setHelpOpener([this] { launcher_.show(WorkingWindow::Help); });
@@ -70,6 +71,7 @@ void FrmMain::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(FrmMainNames::MnuFile);
+    buildLibraryMenus(file);
     for (const LaunchEntry &entry : Entries) {
         if (entry.exits) {
             file->addSeparator();

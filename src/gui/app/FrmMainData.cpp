@@ -39,12 +39,6 @@ QString rowsOf(transfer::Kind kind, qint64 count)
                                           : plural(count, QStringLiteral("person"), QStringLiteral("people"));
 }
 
-bool anyWindowUpdating()
-{
-    const ModuleGlobals &g = globals();
-    return isUpdating(g.CatMode) || isUpdating(g.PeoMode) || isUpdating(g.TitMode) || isUpdating(g.DefMode);
-}
-
 } // namespace
 
 void FrmMain::buildDataMenus(QMenu *file)

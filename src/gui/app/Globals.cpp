@@ -24,6 +24,12 @@ const store::SqliteConnection &appDatabaseFile(const QString &what)
     return library.file();
 }
 
+bool anyWindowUpdating()
+{
+    const ModuleGlobals &g = globals();
+    return isUpdating(g.CatMode) || isUpdating(g.PeoMode) || isUpdating(g.TitMode) || isUpdating(g.DefMode);
+}
+
 void resetAllEditModes()
 {
     ModuleGlobals &g = globals();

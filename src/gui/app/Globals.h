@@ -39,4 +39,7 @@ const store::SqliteConnection &appDatabaseFile(const QString &what);
 // Loading the titles, people or setup window puts every window back to browsing.
 void resetAllEditModes();
 
+// Whether a window is in the middle of an addition or an edit.
+bool anyWindowUpdating();
+
 } // namespace lw

@@ -19,8 +19,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTextStream>
 
 #include <optional>
@@ -47,15 +45,29 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !check_) {
+        if (event->type() == QEvent::Paint && !started_) {
             watched->removeEventFilter(this);
-            check_ = std::make_unique<store::BackgroundIntegrityCheck>(globals().DatabasePath, this, [this](const store::FileCheckOutcome &outcome) {
-                if (!tellFileCheck(outcome))
-                    QCoreApplication::exit(1);
-                deleteLater();
-            });
+            started_ = true;
+            checkFileBehindWindow(watched);
+            deleteLater();
         }
         return false;
+    }
+
+private:
+    bool started_ = false;
+};
+
+// Owns the check for as long as it runs, under the window it reports to.
+class FileCheck : public QObject {
+public:
+    explicit FileCheck(QObject *window) : QObject(window)
+    {
+        check_ = std::make_unique<store::BackgroundIntegrityCheck>(globals().DatabasePath, this, [this](const store::FileCheckOutcome &outcome) {
+            if (!tellFileCheck(outcome))
+                QCoreApplication::exit(1);
+            deleteLater();
+        });
     }
 
 private:
@@ -65,6 +77,8 @@ private:
 void describeProgram()
 {
     QCoreApplication::setApplicationName(QString::fromLatin1(ProgramTitle));
+    // The settings go to ~/.config/Lendwise/.
+    QCoreApplication::setOrganizationName(QString::fromLatin1(ProgramTitle));
     QCoreApplication::setApplicationVersion(QStringLiteral(LENDWISE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lendwise.Lendwise"));
 }
@@ -88,18 +102,13 @@ bool offerEmptyLibrary(const QString &path)
     return true;
 }
 
-// The library named on the command line is remembered, and a later start without one opens it
-// again: a desk is set to its server once.
-QString rememberedLibrary(const QString &named)
-{
-    const QString key = QStringLiteral("database");
-    QSettings settings;
-    if (!named.isEmpty())
-        settings.setValue(key, named);
-    return settings.value(key).toString();
-}
-
 } // namespace
+
+void checkFileBehindWindow(QObject *window)
+{
+    if (!globals().AppDatabase.isServer())
+        new FileCheck(window);
+}
 
 bool tellFileCheck(const store::FileCheckOutcome &outcome)
 {
@@ -126,8 +135,6 @@ int runProgram(int argc, char *argv[])
         const CommandLine line(QCoreApplication::arguments());
         done = line.runWithoutWindow(out, err);
         databasePath = line.databasePath();
-        if (!done)
-            databasePath = rememberedLibrary(databasePath);
     }
     if (done)
         return *done;
@@ -152,9 +159,7 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     }
 
     auto main = std::make_unique<FrmMain>();
-    // A server keeps its own tables whole; only a file is read through.
-    if (!g.AppDatabase.isServer())
-        new CheckAfterFirstPaint(main.get());
+    new CheckAfterFirstPaint(main.get());
     main->show();
     tellUnreadDates();
     return main;
@@ -162,20 +167,18 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
 
 int runLendwise(QApplication &app, const QString &databasePath)
 {
-    QString path = store::isServerAddress(databasePath) ? databasePath : QFileInfo(databasePath).absoluteFilePath();
-    if (databasePath.isEmpty()) {
-        const QString programFolder = QCoreApplication::applicationDirPath();
-        const LibraryLocation location =
-            locateLibrary(programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                          isInstalledProgram(programFolder));
-        // The offer already shows under the fixed captions.
-        globals().CompanyTitle = QString::fromLatin1(CompanyTitleText);
-        globals().AppTitle = QString::fromLatin1(AppTitleText);
-        if (location.mayCreate && !offerEmptyLibrary(location.path))
-            return 1;
-        path = location.path;
-    }
-    const auto main = startLendwise(path);
+    return runLendwise(app, choiceAtThisStart(databasePath));
+}
+
+int runLendwise(QApplication &app, const LibraryChoice &choice)
+{
+    const LibraryLocation location = chooseLibrary(choice);
+    // The offer already shows under the fixed captions.
+    globals().CompanyTitle = QString::fromLatin1(CompanyTitleText);
+    globals().AppTitle = QString::fromLatin1(AppTitleText);
+    if (location.mayCreate && !offerEmptyLibrary(location.path))
+        return 1;
+    const auto main = startLendwise(location.path);
     return main ? app.exec() : 1;
 }
 

@@ -68,6 +68,9 @@ public:
     // As query(), for a statement that returns no rows; gives the rows it touched.
     qint64 run(const QString &sql, const QVariantList &values = {}, const QVariantMap &written = {});
 
+    // Whether a transaction of this program is open on the connection.
+    bool inTransaction() const { return inTransaction_; }
+
     // The backend serving this connection, as pg_terminate_backend() knows it.
     int backendPid() const;
 

@@ -54,7 +54,8 @@ QString linkedCategoryDescription(const Connection &connection, const QString &t
 // when there is nothing to do, so it runs before every list and search. A file that cannot be
 // written just now keeps its keys for the next time: reading must not fail over this.
 void bringUpToDate(const SqliteConnection &connection);
-// A server's tables keep no derived columns yet: it compares and sorts by its own collation.
+// A server compares and sorts by its own collation and keeps only the search texts, which the
+// program writes where they are missing (resources/postgres/migrations/011.sql).
 void bringUpToDate(const Connection &connection);
 // Makes every derived column and the search indexes from the texts on file, as the upgrade that
 // brings them in does; a failure is thrown, not passed over.

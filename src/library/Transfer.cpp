@@ -88,7 +88,7 @@ QString exportQuery(Kind kind)
                           "ORDER BY PeoLname, PeoFname, PeoID");
 }
 
-QStringList exportedRow(Kind kind, const store::SqliteStatement &row)
+QStringList exportedRow(Kind kind, const store::Statement &row)
 {
     QStringList fields;
     for (int column = 0; column < row.columnCount(); ++column)
@@ -103,16 +103,16 @@ QStringList exportedRow(Kind kind, const store::SqliteStatement &row)
     return fields;
 }
 
-qint64 countOf(const store::SqliteConnection &connection, const QString &table)
+qint64 countOf(const store::Connection &connection, const QString &table)
 {
-    store::SqliteStatement count(connection, QStringLiteral("SELECT count(*) FROM ") + table);
+    store::Statement count(connection, QStringLiteral("SELECT count(*) FROM ") + table);
     return count.step() ? count.int64(0) : 0;
 }
 
-QString userLabel(const store::SqliteConnection &connection, const char *labelColumn)
+QString userLabel(const store::Connection &connection, const char *labelColumn)
 {
     try {
-        store::SqliteStatement label(connection, QStringLiteral("SELECT %1 FROM Lab LIMIT 1").arg(text(labelColumn)));
+        store::Statement label(connection, QStringLiteral("SELECT %1 FROM Lab LIMIT 1").arg(text(labelColumn)));
         return label.step() ? label.value(0).toString().trimmed() : QString();
     } catch (const store::StoreError &) {
         // A settings row the file lacks only costs the user's own names in the preview.
@@ -120,10 +120,10 @@ QString userLabel(const store::SqliteConnection &connection, const char *labelCo
     }
 }
 
-std::optional<std::pair<qint64, QString>> categoryOnFile(const store::SqliteConnection &connection, const QString &name)
+std::optional<std::pair<qint64, QString>> categoryOnFile(const store::Connection &connection, const QString &name)
 {
     // The same name in any letter case of any script is the same category.
-    store::SqliteStatement find(connection, QStringLiteral("SELECT CatNumb, CatDesc FROM Cat WHERE CatDesc = ? OR CatFold = ?"));
+    store::Statement find(connection, QStringLiteral("SELECT CatNumb, CatDesc FROM Cat WHERE CatDesc = ? OR CatFold = ?"));
     find.bindAll({name, store::textkeys::folded(name)});
     if (!find.step())
         return std::nullopt;
@@ -144,10 +144,10 @@ QString sameness(const QStringList &values)
     return folded.join(QChar(0x1f));
 }
 
-QSet<QString> samenessOnFile(const store::SqliteConnection &connection, const QString &query)
+QSet<QString> samenessOnFile(const store::Connection &connection, const QString &query)
 {
     QSet<QString> keys;
-    store::SqliteStatement rows(connection, query);
+    store::Statement rows(connection, query);
     while (rows.step()) {
         QStringList values;
         for (int column = 0; column < rows.columnCount(); ++column)
@@ -178,14 +178,16 @@ std::optional<QString> refusalOf(const store::StoreError &e, const QVariantMap &
     return store::describeFailure(e.extendedCode(), e.engineText(), written, e.systemError());
 }
 
-void insertRow(const store::SqliteConnection &connection, const QString &table, const QVariantMap &imported)
+// Adds the row and gives its key. A refused row takes back only itself: on a server a refused
+// statement would otherwise end the whole transaction.
+qint64 insertRow(const store::Connection &connection, const QString &table, const QString &keyColumn, const QVariantMap &imported)
 {
     // Stored as the windows store a row: texts in their one form, with the keys derived from them.
     QVariantMap values;
     for (auto it = imported.begin(); it != imported.end(); ++it)
         values.insert(it.key(), it.value().typeId() == QMetaType::QString ? QVariant(store::textkeys::normalised(it.value().toString()))
                                                                           : it.value());
-    values.insert(store::textkeys::derivedColumns(table, values));
+    values.insert(store::textkeys::storedDerivedColumns(connection, table, values));
     QStringList names;
     QStringList marks;
     QVariantList bound;
@@ -195,15 +197,22 @@ void insertRow(const store::SqliteConnection &connection, const QString &table, 
         bound.append(it.value());
     }
     // Only the fixed column names above are put into the text; every value is bound.
-    store::SqliteStatement insert(connection, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                  .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-    insert.bindAll(bound);
-    insert.run();
+    connection.execute(QStringLiteral("SAVEPOINT lendwise_row"));
+    try {
+        const qint64 key = connection.insertReturningKey(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                             .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                                                         bound, keyColumn);
+        connection.execute(QStringLiteral("RELEASE SAVEPOINT lendwise_row"));
+        return key;
+    } catch (const store::StoreError &) {
+        connection.execute(QStringLiteral("ROLLBACK TO SAVEPOINT lendwise_row; RELEASE SAVEPOINT lendwise_row"));
+        throw;
+    }
 }
 
 class Importer {
 public:
-    Importer(const store::SqliteConnection &connection, const ImportPlan &plan)
+    Importer(const store::Connection &connection, const ImportPlan &plan)
         : connection_(connection), plan_(plan)
     {
     }
@@ -257,7 +266,7 @@ private:
                 continue;
             const QVariantMap written{{QStringLiteral("CatDesc"), name}};
             try {
-                insertRow(connection_, QStringLiteral("Cat"), written);
+                insertRow(connection_, QStringLiteral("Cat"), QStringLiteral("CatNumb"), written);
                 result_.createdCategories.append(name);
             } catch (const store::StoreError &e) {
                 const auto sentence = refusalOf(e, written);
@@ -292,18 +301,19 @@ private:
         return false;
     }
 
-    bool add(int line, const QString &table, const QVariantMap &written)
+    // The new row's key, nothing when the row was refused.
+    std::optional<qint64> add(int line, const QString &table, const QString &keyColumn, const QVariantMap &written)
     {
         try {
-            insertRow(connection_, table, written);
+            const qint64 key = insertRow(connection_, table, keyColumn, written);
             ++result_.added;
-            return true;
+            return key;
         } catch (const store::StoreError &e) {
             const auto sentence = refusalOf(e, written);
             if (!sentence)
                 throw;
             refuse(line, *sentence);
-            return false;
+            return std::nullopt;
         }
     }
 
@@ -349,7 +359,7 @@ private:
     // here, so the loans and their figures count it.
     void openLoan(qint64 titleId, qint64 borrowerNumber, const QString &title, const QString &borrower, QDate out, QDate due)
     {
-        insertRow(connection_, QStringLiteral("Loan"),
+        insertRow(connection_, QStringLiteral("Loan"), QStringLiteral("LoanID"),
                   {{QStringLiteral("TitID"), titleId},
                    {QStringLiteral("PeoID"), borrowerNumber},
                    {QStringLiteral("TitleName"), title},
@@ -362,16 +372,16 @@ private:
     // by the name alone when only one person has it.
     std::optional<qint64> borrowerOf(const csv::Record &record, const QString &name)
     {
-        static const QString fullName = QStringLiteral("trim(trim(ifnull(PeoFname, '')) || ' ' || trim(ifnull(PeoLname, '')))");
+        static const QString fullName = QStringLiteral("trim(trim(coalesce(PeoFname, '')) || ' ' || trim(coalesce(PeoLname, '')))");
         bool numbered = false;
         const qint64 number = field(record, TBorrowerNumber).trimmed().toLongLong(&numbered);
         if (numbered && number > 0) {
-            store::SqliteStatement byNumber(connection_, QStringLiteral("SELECT 1 FROM Peo WHERE PeoID = ? AND %1 = ? COLLATE NOCASE").arg(fullName));
+            store::Statement byNumber(connection_, QStringLiteral("SELECT 1 FROM Peo WHERE PeoID = ? AND %1 = ? COLLATE NOCASE").arg(fullName));
             byNumber.bindAll({number, name});
             if (byNumber.step())
                 return number;
         }
-        store::SqliteStatement byName(connection_, QStringLiteral("SELECT PeoID FROM Peo WHERE %1 = ? COLLATE NOCASE LIMIT 2").arg(fullName));
+        store::Statement byName(connection_, QStringLiteral("SELECT PeoID FROM Peo WHERE %1 = ? COLLATE NOCASE LIMIT 2").arg(fullName));
         byName.bind(1, name);
         if (!byName.step()) {
             refuse(record.line, QStringLiteral("The borrower \"%1\" is not on file; import the people first.").arg(name));
@@ -432,7 +442,7 @@ private:
                                  field(record, TField2), field(record, TField3), status, borrower, shownOut, shownDue};
         if (isDuplicate(line, values, QStringLiteral("title")))
             return;
-        const bool added = add(line, QStringLiteral("Tit"),
+        const std::optional<qint64> added = add(line, QStringLiteral("Tit"), QStringLiteral("TitID"),
               {{QStringLiteral("CatNumb"), onFile->first},
                {QStringLiteral("CatDesc"), onFile->second},
                {QStringLiteral("TitleName"), title},
@@ -446,7 +456,7 @@ private:
                {QStringLiteral("DateOut"), storedText(shownOut)},
                {QStringLiteral("DateDue"), storedText(shownDue)}});
         if (added && status == titles::StatusOut && !dateOut->isNull())
-            openLoan(connection_.lastInsertRowId(), borrowerNumber, title, borrower, *dateOut, *dateDue);
+            openLoan(*added, borrowerNumber, title, borrower, *dateOut, *dateDue);
     }
 
     void importPerson(const csv::Record &record)
@@ -469,19 +479,19 @@ private:
         const qint64 number = field(record, PNumber).trimmed().toLongLong(&numbered);
         if (numbered && number > 0 && !numbersTaken_.contains(number) && !personOnFile(number))
             written.insert(QStringLiteral("PeoID"), number);
-        add(line, QStringLiteral("Peo"), written);
+        add(line, QStringLiteral("Peo"), QStringLiteral("PeoID"), written);
         if (written.contains(QStringLiteral("PeoID")))
             numbersTaken_.insert(number);
     }
 
     bool personOnFile(qint64 number) const
     {
-        store::SqliteStatement find(connection_, QStringLiteral("SELECT 1 FROM Peo WHERE PeoID = ?"));
+        store::Statement find(connection_, QStringLiteral("SELECT 1 FROM Peo WHERE PeoID = ?"));
         find.bind(1, number);
         return find.step();
     }
 
-    const store::SqliteConnection &connection_;
+    const store::Connection &connection_;
     const ImportPlan &plan_;
     ImportResult result_;
     QSet<QString> existing_;
@@ -499,7 +509,7 @@ QStringList headings(Kind kind)
     return names;
 }
 
-ExportResult exportFile(const store::SqliteConnection &connection, Kind kind, const QString &path, const Progress &progress)
+ExportResult exportFile(const store::Connection &connection, Kind kind, const QString &path, const Progress &progress)
 {
     ExportResult result;
     QSaveFile file(path);
@@ -508,7 +518,7 @@ ExportResult exportFile(const store::SqliteConnection &connection, Kind kind, co
     const qint64 total = countOf(connection, kind == Kind::Titles ? QStringLiteral("Tit") : QStringLiteral("Peo"));
     file.write(csv::ByteOrderMark);
     file.write(csv::recordLine(headings(kind)));
-    store::SqliteStatement rows(connection, exportQuery(kind));
+    store::Statement rows(connection, exportQuery(kind));
     while (rows.step()) {
         if (progress && !progress(result.rows, total)) {
             file.cancelWriting();
@@ -524,7 +534,7 @@ ExportResult exportFile(const store::SqliteConnection &connection, Kind kind, co
     return result;
 }
 
-ImportPlan planImport(const store::SqliteConnection &connection, Kind kind, const QString &path)
+ImportPlan planImport(const store::Connection &connection, Kind kind, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -581,7 +591,7 @@ ImportPlan planImport(const store::SqliteConnection &connection, Kind kind, cons
     return plan;
 }
 
-ImportResult runImport(const store::SqliteConnection &connection, const ImportPlan &plan, bool createMissingCategories,
+ImportResult runImport(const store::Connection &connection, const ImportPlan &plan, bool createMissingCategories,
                        const Progress &progress)
 {
     return Importer(connection, plan).run(createMissingCategories, progress);

@@ -43,13 +43,18 @@ int currentServerVersion()
     return serverMigrations().empty() ? ServerSchemaVersion : std::max(ServerSchemaVersion, serverMigrations().back().version);
 }
 
+void lockServerTables(PgConnection &connection)
+{
+    connection.query(QStringLiteral("SELECT pg_advisory_xact_lock($1)"), {MigrationLock});
+}
+
 void upgradeServerTables(PgConnection &connection)
 {
     const QString server = connection.serverName();
     if (serverSchemaVersion(connection) == currentServerVersion() && hasServerKeys(connection) && hasChangeTriggers(connection))
         return;
     PgTransaction transaction(connection);
-    connection.query(QStringLiteral("SELECT pg_advisory_xact_lock($1)"), {MigrationLock});
+    lockServerTables(connection);
     const int version = serverSchemaVersion(connection);
     if (version == 0)
         refuse(SQLITE_CANTOPEN, isEmptyServerDatabase(connection)

@@ -433,6 +433,17 @@ QVariantMap derivedColumns(const QString &table, const QVariantMap &row)
                                         + FieldsEnd}};
 }
 
+QVariantMap storedDerivedColumns(const Connection &connection, const QString &table, const QVariantMap &row)
+{
+    QVariantMap derived = derivedColumns(table, row);
+    const KeyedTable *keyed = keyedTable(table);
+    if (!connection.isServer() || !keyed)
+        return derived;
+    if (!keyed->searchIndex)
+        return {};
+    return {{keyed->derived.last(), derived.value(keyed->derived.last())}};
+}
+
 bool hasDerivedColumns(const QString &table)
 {
     return keyedTable(table) != nullptr;

@@ -38,6 +38,10 @@ QString sortLocale();
 // table's column names); empty for any other table. A write of the program's own that stores
 // these with the row keeps the row whole in one statement.
 QVariantMap derivedColumns(const QString &table, const QVariantMap &row);
+// The derived columns a new row is written with on this engine: all of them in a file, only
+// the search text on a server, which makes the others itself.
+QVariantMap storedDerivedColumns(const Connection &connection, const QString &table, const QVariantMap &row);
+
 bool hasDerivedColumns(const QString &table);
 // Whether a column is one of those, which exports and copies leave out.
 bool isDerivedColumn(const QString &table, const QString &column);

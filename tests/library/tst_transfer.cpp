@@ -71,7 +71,7 @@ private:
     {
         const QString path = file(QStringLiteral("in.csv"));
         write(path, (kind == Kind::Titles ? TitleHeading : PeopleHeading).toUtf8() + body.toUtf8());
-        return transfer::runImport(db.connection().file(), transfer::planImport(db.connection().file(), kind, path), create);
+        return transfer::runImport(db.connection(), transfer::planImport(db.connection(), kind, path), create);
     }
 
     test::FixedClock clock_{QDate(2026, 12, 20)};
@@ -82,35 +82,35 @@ void TestTransfer::exportThenImportIntoAnEmptyLibraryGivesTheSameLibrary()
 {
     test::TestDatabase original;
     fillLibrary(original);
-    QCOMPARE(transfer::exportFile(original.connection().file(), Kind::Titles, file(QStringLiteral("titles.csv"))).rows, 2);
-    QCOMPARE(transfer::exportFile(original.connection().file(), Kind::People, file(QStringLiteral("people.csv"))).rows, 2);
+    QCOMPARE(transfer::exportFile(original.connection(), Kind::Titles, file(QStringLiteral("titles.csv"))).rows, 2);
+    QCOMPARE(transfer::exportFile(original.connection(), Kind::People, file(QStringLiteral("people.csv"))).rows, 2);
     const QByteArray titles = contentsOf(file(QStringLiteral("titles.csv")));
     QVERIFY(titles.startsWith("\xEF\xBB\xBF" "Category,Title,"));
     QVERIFY2(titles.contains("2026-12-01,2026-12-15\r\n"), titles.constData());
 
     test::TestDatabase empty;
-    const auto people = transfer::runImport(empty.connection().file(),
-                                            transfer::planImport(empty.connection().file(), Kind::People, file(QStringLiteral("people.csv"))), false);
+    const auto people = transfer::runImport(empty.connection(),
+                                            transfer::planImport(empty.connection(), Kind::People, file(QStringLiteral("people.csv"))), false);
     QVERIFY(people.stored());
     QCOMPARE(people.added, 2);
-    const transfer::ImportPlan titlePlan = transfer::planImport(empty.connection().file(), Kind::Titles, file(QStringLiteral("titles.csv")));
+    const transfer::ImportPlan titlePlan = transfer::planImport(empty.connection(), Kind::Titles, file(QStringLiteral("titles.csv")));
     QCOMPARE(titlePlan.missingCategories, (QStringList{QStringLiteral("Books"), QStringLiteral("Équipement, prêt")}));
-    const auto imported = transfer::runImport(empty.connection().file(), titlePlan, true);
+    const auto imported = transfer::runImport(empty.connection(), titlePlan, true);
     QVERIFY2(imported.stored(), qPrintable(transfer::describeRefusals(imported.refused)));
     QCOMPARE(imported.createdCategories, titlePlan.missingCategories);
 
-    transfer::exportFile(empty.connection().file(), Kind::Titles, file(QStringLiteral("titles2.csv")));
-    transfer::exportFile(empty.connection().file(), Kind::People, file(QStringLiteral("people2.csv")));
+    transfer::exportFile(empty.connection(), Kind::Titles, file(QStringLiteral("titles2.csv")));
+    transfer::exportFile(empty.connection(), Kind::People, file(QStringLiteral("people2.csv")));
     QCOMPARE(contentsOf(file(QStringLiteral("titles2.csv"))), titles);
     QCOMPARE(contentsOf(file(QStringLiteral("people2.csv"))), contentsOf(file(QStringLiteral("people.csv"))));
     // The title that is out still counts against its borrower, and its dates are stored as the window stores them.
     QCOMPARE(empty.rows(QStringLiteral("SELECT t.DateOut, t.DateDue, p.PeoLname FROM Tit t JOIN Peo p ON p.PeoID = t.PeoID")),
              QStringList{QStringLiteral("2026-12-01|2026-12-15|Lee")});
     // It is on loan as if it had been checked out here.
-    QCOMPARE(empty.rows(QStringLiteral("SELECT l.DateOut, l.DateDue, l.DateIn IS NULL, l.TitleName, l.PeoName FROM Loan l "
+    QCOMPARE(empty.rows(QStringLiteral("SELECT l.DateOut, l.DateDue, CASE WHEN l.DateIn IS NULL THEN 1 ELSE 0 END, l.TitleName, l.PeoName FROM Loan l "
                                        "JOIN Tit t ON t.TitID = l.TitID AND t.PeoID = l.PeoID")),
              QStringList{QStringLiteral("2026-12-01|2026-12-15|1|Zoë's guide, 2nd ed.|Ann Lee")});
-    QCOMPARE(empty.rows(QStringLiteral("SELECT t.CatNumb = c.CatNumb FROM Tit t JOIN Cat c ON c.CatDesc = t.CatDesc")),
+    QCOMPARE(empty.rows(QStringLiteral("SELECT CASE WHEN t.CatNumb = c.CatNumb THEN 1 ELSE 0 END FROM Tit t JOIN Cat c ON c.CatDesc = t.CatDesc")),
              (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
 }
 
@@ -225,14 +225,14 @@ void TestTransfer::headingsAreMatchedByNameOrTheUsersLabel()
     db.addCategory(QStringLiteral("Books"));
     const QString path = file(QStringLiteral("own.csv"));
     write(path, "TITLE,author,Shelf,category\r\nDune,Herbert,B2,books\r\n");
-    const transfer::ImportPlan plan = transfer::planImport(db.connection().file(), Kind::Titles, path);
+    const transfer::ImportPlan plan = transfer::planImport(db.connection(), Kind::Titles, path);
     QCOMPARE(plan.columns.size(), size_t(4));
     QCOMPARE(plan.columns[0].becomes, QStringLiteral("the title"));
     QCOMPARE(plan.columns[1].becomes, QStringLiteral("the first title field (Author)"));
     QCOMPARE(plan.columns[2].becomes, QString());
     QCOMPARE(plan.columns[3].becomes, QStringLiteral("the title's category"));
     QVERIFY(plan.missingCategories.isEmpty());
-    QVERIFY(transfer::runImport(db.connection().file(), plan, false).stored());
+    QVERIFY(transfer::runImport(db.connection(), plan, false).stored());
     // The category takes the spelling on file, and its number with it.
     QCOMPARE(db.rows(QStringLiteral("SELECT CatDesc, TitleName, T1, Status, PeoID FROM Tit")),
              QStringList{QStringLiteral("Books|Dune|Herbert|In|0")});
@@ -255,7 +255,7 @@ void TestTransfer::aFileThatCannotBeImportedIsRefusedWhole()
     const QString path = file(QStringLiteral("bad.csv"));
     write(path, bytes);
     try {
-        transfer::planImport(db.connection().file(), Kind::Titles, path);
+        transfer::planImport(db.connection(), Kind::Titles, path);
         QFAIL("the file was taken");
     } catch (const transfer::TransferError &e) {
         QVERIFY2(e.sentence().contains(words) && e.sentence().contains(path), qPrintable(e.sentence()));
@@ -269,13 +269,13 @@ void TestTransfer::aCancelledJobLeavesNothingBehind()
     const QString path = file(QStringLiteral("titles.csv"));
     write(path, "what was there");
     const auto stopAtSecond = [](qint64 done, qint64) { return done < 1; };
-    QVERIFY(transfer::exportFile(db.connection().file(), Kind::Titles, path, stopAtSecond).cancelled);
+    QVERIFY(transfer::exportFile(db.connection(), Kind::Titles, path, stopAtSecond).cancelled);
     QCOMPARE(contentsOf(path), QByteArray("what was there"));
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("titles.csv")});
 
-    transfer::exportFile(db.connection().file(), Kind::People, file(QStringLiteral("people.csv")));
+    transfer::exportFile(db.connection(), Kind::People, file(QStringLiteral("people.csv")));
     test::TestDatabase empty;
-    const auto result = transfer::runImport(empty.connection().file(), transfer::planImport(empty.connection().file(), Kind::People,
+    const auto result = transfer::runImport(empty.connection(), transfer::planImport(empty.connection(), Kind::People,
                                             file(QStringLiteral("people.csv"))), false, stopAtSecond);
     QVERIFY(result.cancelled);
     QVERIFY(!result.stored());

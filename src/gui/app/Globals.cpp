@@ -1,9 +1,6 @@
 #include "gui/app/Globals.h"
 
 #include "gui/conventions/EditMode.h"
-#include "store/StoreError.h"
-
-#include <QCoreApplication>
 
 namespace lw {
 
@@ -11,17 +8,6 @@ ModuleGlobals &globals()
 {
     static ModuleGlobals instance;
     return instance;
-}
-
-const store::SqliteConnection &appDatabaseFile(const QString &what)
-{
-    const store::Connection &library = globals().AppDatabase;
-    if (library.isServer()) {
-        const QString sentence = QCoreApplication::translate("lw::Globals", "%1 works on a library file; this desk's library is on %2. "
-                                                                            "Nothing was changed.").arg(what, library.place());
-        throw store::StoreError(SQLITE_MISUSE, SQLITE_MISUSE, sentence, sentence);
-    }
-    return library.file();
 }
 
 bool anyWindowUpdating()

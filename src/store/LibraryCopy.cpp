@@ -289,7 +289,9 @@ void copyServerToFile(PgConnection &source, const SqliteConnection &target)
     try {
         for (const TableToCopy &table : tablesOfBoth(target, source)) {
             const QStringList columns = fileColumns(target, table.name);
-            matchColumns(columns, serverColumns(source, table.name), table.name);
+            QStringList onServer;
+            for (const QString &column : matchColumns(columns, serverColumns(source, table.name), table.name))
+                onServer.append(quoted(column));
             QStringList places;
             for (qsizetype i = 0; i < columns.size(); ++i)
                 places.append(QStringLiteral("?"));
@@ -298,7 +300,7 @@ void copyServerToFile(PgConnection &source, const SqliteConnection &target)
             QStringList names;
             for (const QString &column : columns)
                 names.append(quoted(column));
-            const PgResult rows = source.query(QStringLiteral("SELECT %1 FROM %2").arg(names.join(QStringLiteral(", ")), table.name));
+            const PgResult rows = source.query(QStringLiteral("SELECT %1 FROM %2").arg(onServer.join(QStringLiteral(", ")), table.name));
             SqliteStatement insert(target, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                                .arg(quoted(table.name), names.join(QStringLiteral(", ")), places.join(QStringLiteral(", "))));
             for (int row = 0; row < rows.rowCount(); ++row) {

@@ -35,12 +35,25 @@ constexpr TableWords Words[] = {
     {"Loan", "loan", "loans"},
 };
 
-QString rowsOf(const QString &table, qint64 count)
+const TableWords *wordsOf(const QString &table)
 {
     for (const TableWords &words : Words) {
         if (table == QLatin1String(words.name))
-            return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? words.one : words.many));
+            return &words;
     }
+    return nullptr;
+}
+
+QString oneRowOf(const QString &table)
+{
+    const TableWords *words = wordsOf(table);
+    return words ? QString::fromLatin1(words->one) : QStringLiteral("row of %1").arg(table);
+}
+
+QString rowsOf(const QString &table, qint64 count)
+{
+    if (const TableWords *words = wordsOf(table))
+        return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? words->one : words->many));
     return QStringLiteral("%1 %2 of %3").arg(count).arg(count == 1 ? QStringLiteral("row") : QStringLiteral("rows"), table);
 }
 
@@ -119,12 +132,15 @@ QString serverKeyColumn(PgConnection &server, const QString &table)
 }
 
 // The library's tables, as the file's schema has them and the server's has them too; the
-// categories first, since a title names its category. The file's own indexes and stamps, and
+// categories first, since a title names its category, and the known tables in the order a
+// summary names them. The file's own indexes and stamps, and
 // the server's record of its version, stay each engine's.
 QList<TableToCopy> tablesOfBoth(const SqliteConnection &file, PgConnection &server)
 {
     SqliteStatement tables(file, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
-                                                "AND sql NOT LIKE 'CREATE VIRTUAL%' ORDER BY name <> 'Cat', name"));
+                                                "AND sql NOT LIKE 'CREATE VIRTUAL%' "
+                                                "ORDER BY CASE name WHEN 'Cat' THEN 1 WHEN 'Tit' THEN 2 WHEN 'Peo' THEN 3 "
+                                                "WHEN 'Lab' THEN 4 WHEN 'Loan' THEN 5 ELSE 6 END, name"));
     QList<TableToCopy> both;
     while (tables.step()) {
         const QString name = tables.value(0).toString();
@@ -157,7 +173,9 @@ qint64 copyRows(const SqliteConnection &file, PgConnection &server, const TableT
     const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                .arg(name, serverNames.join(QStringLiteral(", ")), places.join(QStringLiteral(", ")));
     SqliteStatement rows(file, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(fileNames.join(QStringLiteral(", ")), name));
-    const int keyColumn = int(fromFile.indexOf(table.key, Qt::CaseInsensitive));
+    const auto key = std::find_if(fromFile.cbegin(), fromFile.cend(),
+                                  [&](const QString &column) { return column.compare(table.key, Qt::CaseInsensitive) == 0; });
+    const int keyColumn = key == fromFile.cend() ? -1 : int(key - fromFile.cbegin());
     qint64 copied = 0;
     while (rows.step()) {
         QVariantList values;
@@ -169,8 +187,8 @@ qint64 copyRows(const SqliteConnection &file, PgConnection &server, const TableT
         try {
             server.run(insert, values, written);
         } catch (const StoreError &e) {
-            const QString which = keyColumn >= 0 ? QStringLiteral("The row of %1 with %2 %3").arg(name, fromFile.at(keyColumn),
-                                                                                                  rows.value(keyColumn).toString())
+            const QString which = keyColumn >= 0 ? QStringLiteral("The %1 with %2 %3").arg(oneRowOf(name), fromFile.at(keyColumn),
+                                                                                          rows.value(keyColumn).toString())
                                                  : QStringLiteral("A row of %1").arg(name);
             refuse(e.extendedCode(), QStringLiteral("%1 could not be copied: %2 Nothing was copied.")
                                          .arg(which, QString(e.sentence()).remove(QStringLiteral(" Nothing was saved."))),

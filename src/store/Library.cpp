@@ -1,8 +1,10 @@
 #include "store/Library.h"
 
 #include "store/DatabaseFile.h"
+#include "store/ServerCollation.h"
 #include "store/ServerMigrations.h"
 
+#include <QLocale>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -20,6 +22,7 @@ Connection openLibrary(const QString &place, const QString &password)
         return openLendwiseDatabase(place);
     PgConnection server = PgConnection::open(place, password);
     upgradeServerTables(server);
+    adoptSortLocale(server, QLocale().bcp47Name());
     return server;
 }
 

@@ -1,6 +1,7 @@
 #include "store/LibraryCopy.h"
 
 #include "store/Migrations.h"
+#include "store/ServerCollation.h"
 #include "store/ServerMigrations.h"
 #include "store/ServerSchema.h"
 #include "store/StoreError.h"
@@ -292,9 +293,12 @@ void restoreOntoServer(const SqliteConnection &source, PgConnection &target)
     QStringList names;
     for (const TableToCopy &table : tablesOfBoth(source, target))
         names.append(table.name);
+    // The language the lists sort in is the server's, not the file's.
+    const QString sortLocale = serverSortLocale(target);
     // Emptying the tables tells every listening desk, which reads its lists again.
     target.execute(QStringLiteral("TRUNCATE %1").arg(names.join(QStringLiteral(", "))));
     copyAndCompare(source, target);
+    target.run(QStringLiteral("UPDATE Lab SET SortLocale = nullif($1, '')"), {sortLocale});
     transaction.commit();
 }
 

@@ -37,3 +37,9 @@ END
 $$;
 CREATE OR REPLACE TRIGGER lendwise_forget_find BEFORE UPDATE ON Peo
     FOR EACH ROW EXECUTE FUNCTION lendwise_forget_peo_find();
+
+-- The language the lists sort in (a BCP 47 tag such as sv-SE): recorded once, by the first desk
+-- that opens the library, and changed from Setup; the sort columns then take that language's
+-- collation (store/ServerCollation.h).
+ALTER TABLE Lab ADD COLUMN IF NOT EXISTS SortLocale text COLLATE "C"
+    CONSTRAINT "form Lab.SortLocale" CHECK (SortLocale ~ '^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$');

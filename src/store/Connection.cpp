@@ -184,6 +184,11 @@ QStringList Connection::takeChangedTables() const
     return server_ ? server_->takeNotifications() : QStringList();
 }
 
+bool Connection::reconnectIfLost() const
+{
+    return !server_ || server_->reconnectIfLost();
+}
+
 Statement::Statement(const Connection &connection, const QString &sql) : connection_(connection), sql_(sql)
 {
     if (connection.isServer())

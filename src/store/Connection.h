@@ -75,6 +75,9 @@ public:
     int changeSocket() const;
     // The tables changed since last asked, in small letters ("tit"), read without waiting.
     QStringList takeChangedTables() const;
+    // Connects a server's connection lost while idle again, listening again; whether it is up.
+    // A file is always there.
+    bool reconnectIfLost() const;
 
 private:
     SqliteConnection file_;

@@ -43,6 +43,7 @@ void FrmMain::buildStatusLine()
     statusBar()->addWidget(LblLibraryStatus, 1);
     // Other desks' changes move the figures too.
     connect(&changeFeed(), &ChangeFeed::tablesChanged, this, &FrmMain::refreshStatusLine);
+    connect(&changeFeed(), &ChangeFeed::reachabilityChanged, this, &FrmMain::refreshStatusLine);
     // Counted once the window is up, so that a large library does not hold its first paint.
     QTimer::singleShot(0, this, &FrmMain::refreshStatusLine);
 }
@@ -60,6 +61,11 @@ void FrmMain::refreshStatusLine()
     const store::Connection &library = globals().AppDatabase;
     if (!library.isOpen()) {
         LblLibraryStatus->clear();
+        return;
+    }
+    // Reading the figures would only wait for the server the feed is trying to reach.
+    if (!changeFeed().problem().isEmpty()) {
+        LblLibraryStatus->setText(tr("%1: %2").arg(library.name(), changeFeed().problem()));
         return;
     }
     QString figures;

@@ -46,6 +46,11 @@ QString firstLine(const char *text)
     throw StoreError(code & 0xff, code, sentence, engineText);
 }
 
+[[noreturn]] void refuseLost(const QString &sentence, const QString &engineText)
+{
+    throw StoreError(FailureKind::ConnectionLost, SQLITE_IOERR, sentence, engineText);
+}
+
 QString lostSentence(const QString &server)
 {
     return QStringLiteral("The connection to the database server (%1) was lost, so nothing was saved; Lendwise connects again "
@@ -183,7 +188,7 @@ int PgConnection::backendPid() const
 void PgConnection::ensureConnected()
 {
     if (transactionLost_)
-        refuse(SQLITE_IOERR, lostSentence(serverName()), QStringLiteral("connection lost during a transaction"));
+        refuseLost(lostSentence(serverName()), QStringLiteral("connection lost during a transaction"));
     if (PQstatus(handle()) == CONNECTION_OK)
         return;
     PQreset(handle());
@@ -224,6 +229,18 @@ int PgConnection::socket() const
     return isOpen() ? PQsocket(handle()) : -1;
 }
 
+bool PgConnection::reconnectIfLost()
+{
+    if (!isOpen() || inTransaction_)
+        return false;
+    try {
+        ensureConnected();
+    } catch (const StoreError &) {
+        return false;
+    }
+    return PQstatus(handle()) == CONNECTION_OK;
+}
+
 PgResult PgConnection::checked(PGresult *raw, const QVariantMap &written)
 {
     PgResult result(raw);
@@ -232,7 +249,7 @@ PgResult PgConnection::checked(PGresult *raw, const QVariantMap &written)
         return result;
     if (PQstatus(handle()) != CONNECTION_OK) {
         transactionLost_ = inTransaction_;
-        refuse(SQLITE_IOERR, lostSentence(serverName()), firstLine(PQerrorMessage(handle())));
+        refuseLost(lostSentence(serverName()), firstLine(PQerrorMessage(handle())));
     }
     const QByteArray state(raw ? PQresultErrorField(raw, PG_DIAG_SQLSTATE) : nullptr);
     const QString engineText = raw ? firstLine(PQresultErrorField(raw, PG_DIAG_MESSAGE_PRIMARY))
@@ -309,7 +326,7 @@ PgTransaction::~PgTransaction()
 void PgTransaction::commit()
 {
     if (connection_.transactionLost_)
-        refuse(SQLITE_IOERR, lostSentence(connection_.serverName()), QStringLiteral("connection lost during a transaction"));
+        refuseLost(lostSentence(connection_.serverName()), QStringLiteral("connection lost during a transaction"));
     // The server answers COMMIT of a transaction that already failed by rolling it back, without
     // an error; that must not pass for a save.
     if (PQtransactionStatus(connection_.handle()) == PQTRANS_INERROR)
@@ -318,9 +335,9 @@ void PgTransaction::commit()
     try {
         connection_.execute(QStringLiteral("COMMIT"));
     } catch (const StoreError &e) {
-        if (e.code() != SQLITE_IOERR)
+        if (e.kind() != FailureKind::ConnectionLost)
             throw;
-        refuse(SQLITE_IOERR, QStringLiteral("The connection to the database server (%1) was lost while saving, so whether the save "
+        refuseLost(QStringLiteral("The connection to the database server (%1) was lost while saving, so whether the save "
                                             "reached it is not known; look at the record again before saving it.")
                                  .arg(connection_.serverName()),
                e.engineText());

@@ -82,6 +82,9 @@ public:
     QStringList takeNotifications();
     // The socket to watch for notifications; a reconnection gives a new one. -1 without a connection.
     int socket() const;
+    // Connects again, listening again, when the connection was lost while no transaction was
+    // open; whether the connection is up now. Never throws.
+    bool reconnectIfLost();
 
 private:
     friend class PgTransaction;

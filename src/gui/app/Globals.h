@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/conventions/Messages.h"
 #include "store/Connection.h"
 
 #include <QString>
@@ -25,11 +26,6 @@ struct ModuleGlobals {
 };
 
 ModuleGlobals &globals();
-
-// The fixed captions and the program title of boxes that name no caption of their own.
-inline constexpr char CompanyTitleText[] = "ABC Company";
-inline constexpr char AppTitleText[] = "Lendwise - 32 Bit";
-inline constexpr char ProgramTitle[] = "Lendwise";
 
 // Loading the titles, people or setup window puts every window back to browsing.
 void resetAllEditModes();

@@ -2,6 +2,7 @@
 
 #include "store/DatabaseFile.h"
 #include "store/LibraryCopy.h"
+#include "store/SchemaCheck.h"
 #include "store/StoreError.h"
 
 #include <QDateTime>
@@ -172,6 +173,7 @@ void withCheckedCopy(const QString &livePath, const QString &backupPath, const Q
         SqliteConnection restored;
         try {
             restored = openLendwiseDatabase(workingName);
+            requireEveryTable(restored);
         } catch (const StoreError &e) {
             QString sentence = e.sentence();
             refuse(e.code(), sentence.replace(workingName, backupPath) + QStringLiteral(" The library was not changed."));

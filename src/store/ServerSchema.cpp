@@ -1,6 +1,7 @@
 #include "store/ServerSchema.h"
 
 #include "store/DatabaseFile.h"
+#include "store/ServerMigrations.h"
 #include "store/StoreError.h"
 
 #include <QFile>
@@ -76,6 +77,8 @@ void createServerTables(PgConnection &connection, bool withDeliveredRows)
     connection.execute(serverSchemaText());
     connection.execute(serverKeysText());
     connection.execute(serverChangesText());
+    // schema.sql makes the tables of its own version; the later steps bring new ones there too.
+    runServerSteps(connection, ServerSchemaVersion);
     if (withDeliveredRows)
         connection.execute(firstStartText());
 }

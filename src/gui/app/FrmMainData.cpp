@@ -43,7 +43,7 @@ QString rowsOf(transfer::Kind kind, qint64 count)
 
 void FrmMain::buildDataMenus(QMenu *file)
 {
-    QMenu *exports = file->addMenu(tr("E&xport"));
+    QMenu *exports = file->addMenu(tr("&Export"));
     exports->setObjectName(FrmMainNames::MnuFileExport);
     QMenu *imports = file->addMenu(tr("&Import"));
     imports->setObjectName(FrmMainNames::MnuFileImport);

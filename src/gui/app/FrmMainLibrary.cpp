@@ -1,6 +1,5 @@
 #include "gui/app/FrmMain.h"
 
-#include "gui/app/ChangeFeed.h"
 #include "gui/app/FrmOpenLibrary.h"
 #include "gui/app/Globals.h"
 #include "gui/app/RecentLibraries.h"
@@ -10,6 +9,7 @@
 #include "gui/conventions/Messages.h"
 #include "library/Clock.h"
 #include "library/LibrarySummary.h"
+#include "store/ChangeFeed.h"
 #include "store/Library.h"
 #include "store/StoreError.h"
 
@@ -42,8 +42,8 @@ void FrmMain::buildStatusLine()
     LblLibraryStatus->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(LblLibraryStatus, 1);
     // Other desks' changes move the figures too.
-    connect(&changeFeed(), &ChangeFeed::tablesChanged, this, &FrmMain::refreshStatusLine);
-    connect(&changeFeed(), &ChangeFeed::reachabilityChanged, this, &FrmMain::refreshStatusLine);
+    connect(&store::changeFeed(), &store::ChangeFeed::tablesChanged, this, &FrmMain::refreshStatusLine);
+    connect(&store::changeFeed(), &store::ChangeFeed::reachabilityChanged, this, &FrmMain::refreshStatusLine);
     // Counted once the window is up, so that a large library does not hold its first paint.
     QTimer::singleShot(0, this, &FrmMain::refreshStatusLine);
 }
@@ -64,8 +64,8 @@ void FrmMain::refreshStatusLine()
         return;
     }
     // Reading the figures would only wait for the server the feed is trying to reach.
-    if (!changeFeed().problem().isEmpty()) {
-        LblLibraryStatus->setText(tr("%1: %2").arg(library.name(), changeFeed().problem()));
+    if (!store::changeFeed().problem().isEmpty()) {
+        LblLibraryStatus->setText(tr("%1: %2").arg(library.name(), store::changeFeed().problem()));
         return;
     }
     QString figures;
@@ -117,10 +117,10 @@ void FrmMain::switchLibrary(const QString &place, const QString &password)
         }
         launcher_.closeAll();
         ModuleGlobals &g = globals();
-        changeFeed().stop();
+        store::changeFeed().stop();
         g.AppDatabase = std::move(opened);
         g.DatabasePath = where;
-        changeFeed().watch(g.AppDatabase);
+        store::changeFeed().watch(g.AppDatabase);
         rememberOpenedLibrary(store::withoutPassword(where));
         onMnuFileRecentAboutToShow();
         checkFileBehindWindow(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/conventions/Messages.h"
+#include "gui/help/HelpTexts.h"
 #include "store/Connection.h"
 
 #include <QString>
@@ -21,8 +22,8 @@ struct ModuleGlobals {
     QString CompanyTitle;
     qint16 DefaultDueDays = 0;
     QString AppTitle;
-    std::array<QString, 6> HelpTopics;
-    std::array<QString, 6> HelpTexts;
+    std::array<QString, HelpTopicCount> HelpTopics;
+    std::array<QString, HelpTopicCount> HelpTexts;
 };
 
 ModuleGlobals &globals();

@@ -88,6 +88,8 @@ public:
             return std::nullopt;
         return chosen;
     }
+
+    void showAboutQt(const QString &caption) override { QMessageBox::aboutQt(QApplication::activeWindow(), caption); }
 };
 
 MessageService *installed = nullptr;

@@ -7,6 +7,7 @@
 #include "gui/conventions/Messages.h"
 #include "gui/conventions/WindowAccess.h"
 #include "gui/conventions/WindowPlacement.h"
+#include "gui/conventions/ChangeFollower.h"
 #include "gui/loans/LoanTable.h"
 #include "gui/reports/OverdueReport.h"
 #include "gui/reports/PrintJob.h"
@@ -36,6 +37,8 @@ FrmOverdue::FrmOverdue(QWidget *parent) : QWidget(parent)
     };
     CmdOverduePrint = captioned("Print", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Print"), "print");
     CmdOverdueReminders = captioned("Reminders", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Reminders"), "overdue");
+    CmdOverdueMail = captioned("Mail", QT_TRANSLATE_NOOP("lw::FrmOverdue", "E-mail"), "overdue");
+    connect(CmdOverdueMail.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverdueMailClicked);
     CmdOverdueClose = captioned("Close", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Close"), "close");
     connect(CmdOverduePrint.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverduePrintClicked);
     connect(CmdOverdueReminders.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverdueRemindersClicked);
@@ -44,12 +47,15 @@ FrmOverdue::FrmOverdue(QWidget *parent) : QWidget(parent)
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(CmdOverduePrint.block);
     buttons->addWidget(CmdOverdueReminders.block);
+    buttons->addWidget(CmdOverdueMail.block);
     buttons->addStretch(1);
     buttons->addWidget(CmdOverdueClose.block);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(dbgOverdue, 1);
     layout->addLayout(buttons);
     centreOnScreen(this);
+    new ChangeFollower(this, {QStringLiteral("tit"), QStringLiteral("peo"), QStringLiteral("loan")}, [this] { return isVisible(); },
+                       [this](const QStringList &) { readOverdueList(); });
 }
 
 void FrmOverdue::showEvent(QShowEvent *event)
@@ -62,13 +68,20 @@ void FrmOverdue::fillOverdueList()
 {
     trapErrors([&] {
         BusyPointer busy;
-        listedOn_ = clock().today();
-        overdue_ = loans::overdueTitles(globals().AppDatabase, listedOn_);
-        dbgOverdue->clearRows();
-        for (const loans::OverdueTitle &title : overdue_)
-            dbgOverdue->addRow({title.person, title.title, loans::listedDate(title.due), QString::number(title.daysOverdue)},
-                               title.titId);
+        readOverdueList();
     });
+}
+
+void FrmOverdue::readOverdueList()
+{
+    listedOn_ = clock().today();
+    overdue_ = loans::overdueTitles(globals().AppDatabase, listedOn_);
+    const qint64 current = dbgOverdue->currentKey();
+    dbgOverdue->clearRows();
+    for (const loans::OverdueTitle &title : overdue_)
+        dbgOverdue->addRow({title.person, title.title, loans::listedDate(title.due), QString::number(title.daysOverdue)},
+                           title.titId);
+    dbgOverdue->makeCurrent(current);
 }
 
 void FrmOverdue::onDbgOverdueDoubleClicked(int row)

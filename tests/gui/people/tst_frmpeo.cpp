@@ -4,7 +4,7 @@
 #include "gui/categories/FrmCat.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/Panel3D.h"
-#include "gui/app/ChangeFeed.h"
+#include "store/ChangeFeed.h"
 #include "store/DataControl.h"
 #include "store/Library.h"
 #include "support/ScenarioSteps.h"
@@ -85,7 +85,7 @@ private slots:
     void anIdleDeskConnectsAgainByItselfAndFollows();
     void tooLongValueIsRefusedWithTheStoreSentence_data();
     void tooLongValueIsRefusedWithTheStoreSentence();
-    void enterWalksTheSixFieldsToSaveAndLightsIt();
+    void enterWalksTheFieldsToSaveAndLightsIt();
     void fieldsRefuseTypingWhileBrowsing();
     void deleteAfterAnotherLoadGuardsThePersonOnFile();
     void editAfterAnotherLoadStartsFromThePersonOnFile();
@@ -226,15 +226,15 @@ void TestFrmPeo::controlsCarryTheirNamesCaptionsAndTabOrder()
         QCOMPARE(captionPanel->text(), caption);
     }
 
-    // While adding: Add, the six fields in order, Save.
+    // While adding: Add, the six fields and the card code in order, Save.
     perform(QStringLiteral("Add"));
     window_->findChild<QWidget *>(lw::FrmPeoNames::CmdPeoAdd)->setFocus();
     QStringList visited;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(visited, (QStringList{"TxtPeo(0)", "TxtPeo(1)", "TxtPeo(2)", "TxtPeo(3)", "TxtPeo(4)", "TxtPeo(5)", "CmdPeoSave"}));
+    QCOMPARE(visited, (QStringList{"TxtPeo(0)", "TxtPeo(1)", "TxtPeo(2)", "TxtPeo(3)", "TxtPeo(4)", "TxtPeo(5)", "TxtPeoCardCode", "CmdPeoSave"}));
 }
 
 void TestFrmPeo::labelsOfTheUserFieldsComeFromTheSettingsRow_data()
@@ -519,7 +519,7 @@ void TestFrmPeo::tooLongValueIsRefusedWithTheStoreSentence()
     QCOMPARE(db_->scalar(QStringLiteral("SELECT count(*) FROM Peo WHERE %1 = ?").arg(column), {tooLong.left(width)}).toInt(), 1);
 }
 
-void TestFrmPeo::enterWalksTheSixFieldsToSaveAndLightsIt()
+void TestFrmPeo::enterWalksTheFieldsToSaveAndLightsIt()
 {
     openWindow();
     perform(QStringLiteral("Add"));
@@ -532,14 +532,21 @@ void TestFrmPeo::enterWalksTheSixFieldsToSaveAndLightsIt()
         QTest::keyClicks(field, QStringLiteral("v%1").arg(i));
         QTest::keyClick(field, Qt::Key_Return);
     }
+    // The card code is stored without the blanks around it, and compared exactly.
+    QLineEdit *card = box(lw::FrmPeoNames::TxtPeoCardCode);
+    QTRY_COMPARE(QApplication::focusWidget(), card);
+    QCOMPARE(colour(lw::FrmPeoNames::LabPeoCardCode), lw::HighlightColour);
+    QTest::keyClicks(card, QStringLiteral("  Badge-7 "));
+    QTest::keyClick(card, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget()->objectName(), lw::FrmPeoNames::CmdPeoSave);
-    QCOMPARE(colour(QStringLiteral("LabPeo(5)")), lw::NormalColour);
+    QCOMPARE(colour(lw::FrmPeoNames::LabPeoCardCode), lw::NormalColour);
     QCOMPARE(colour(lw::FrmPeoNames::PnlPeoSave), lw::HighlightColour);
     QCOMPARE(colour(lw::FrmPeoNames::PnlPeoAdd), lw::NormalColour);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(db_->scalar(QStringLiteral("SELECT PeoFname || PeoLname || PeoT1 || PeoT2 || PeoT3 || PeoT4 FROM Peo")).toString(),
              QStringLiteral("v0v1v2v3v4v5"));
+    QCOMPARE(db_->scalar(QStringLiteral("SELECT CardCode FROM Peo")).toString(), QStringLiteral("Badge-7"));
     QVERIFY(messages_->shown().isEmpty());
 }
 
@@ -637,10 +644,9 @@ void TestFrmPeo::closingByTheFrameDropsTheUnsavedRow()
     QVERIFY(messages_->shown().isEmpty());
 }
 
+// Another desk on the server, or another copy of the program on the same file.
 void TestFrmPeo::listFollowsAnotherDeskOnlyWhileBrowsing()
 {
-    if (!db_->isServer())
-        QSKIP("Only a server tells of other desks' changes.");
     addPeople();
     openWindow();
     select(QStringLiteral("Amy|Zimmer"));
@@ -653,13 +659,17 @@ void TestFrmPeo::listFollowsAnotherDeskOnlyWhileBrowsing()
 
     perform(QStringLiteral("Edit"));
     type(1, QStringLiteral("Typed"));
-    QSignalSpy told(&lw::changeFeed(), &lw::ChangeFeed::tablesChanged);
+    QSignalSpy told(&lw::store::changeFeed(), &lw::store::ChangeFeed::tablesChanged);
     otherDesk.execute(QStringLiteral("INSERT INTO Peo (PeoFname, PeoLname) VALUES ('Di', 'Evans')"));
     QVERIFY(told.wait(10000));
 
     QVERIFY(!listed().contains(QStringLiteral("Di|Evans")));
     QCOMPARE(box(QStringLiteral("TxtPeo(1)"))->text(), QStringLiteral("Typed"));
     QCOMPARE(int(lw::globals().PeoMode), int(lw::EditModeEditing));
+
+    // What it missed while editing it reads once it browses again.
+    perform(QStringLiteral("Cancel"));
+    QTRY_VERIFY_WITH_TIMEOUT(listed().contains(QStringLiteral("Di|Evans")), 10000);
 }
 
 // A desk left idle while the server dropped its connection (a restart, a network cut) connects
@@ -680,7 +690,7 @@ void TestFrmPeo::anIdleDeskConnectsAgainByItselfAndFollows()
 
     QTRY_VERIFY_WITH_TIMEOUT(listed().contains(QStringLiteral("Cy|Young")), 15000);
     QVERIFY(lw::globals().AppDatabase.server().backendPid() != pid);
-    QVERIFY(lw::changeFeed().problem().isEmpty());
+    QVERIFY(lw::store::changeFeed().problem().isEmpty());
 }
 
 QTEST_MAIN(TestFrmPeo)

@@ -1,26 +1,24 @@
-#include "gui/app/ChangeFeed.h"
+#include "store/ChangeFeed.h"
 
 #include "store/Connection.h"
+#include "store/StoreError.h"
 
 #include <algorithm>
 
-namespace lw {
+namespace lw::store {
 
 namespace {
-// How often the feed looks for a connection opened again since the last look.
-constexpr int PollMs = 1000;
 // The longest wait between two tries to connect again.
 constexpr int LongestWaitMs = 32000;
 } // namespace
 
-void ChangeFeed::watch(const store::Connection &connection)
+void ChangeFeed::watch(const Connection &connection)
 {
     stop();
-    if (!connection.isServer())
-        return;
     connection.watchChanges();
     connection_ = &connection;
-    watchSocket();
+    if (connection.isServer())
+        watchSocket();
     poll_.setInterval(PollMs);
     connect(&poll_, &QTimer::timeout, this, &ChangeFeed::onPollTimeout, Qt::UniqueConnection);
     poll_.start();
@@ -56,6 +54,12 @@ void ChangeFeed::reconnectWhenDue()
     setProblem(tr("The server cannot be reached; trying again in %1 s.").arg(waitMs_ / 1000));
 }
 
+void ChangeFeed::tell(const QStringList &tables)
+{
+    if (!tables.isEmpty())
+        emit tablesChanged(tables);
+}
+
 void ChangeFeed::watchSocket()
 {
     socket_ = connection_->changeSocket();
@@ -75,12 +79,15 @@ void ChangeFeed::onSocketActivated()
         notifier_.reset();
         socket_ = -1;
     }
-    if (!tables.isEmpty())
-        emit tablesChanged(tables);
+    tell(tables);
 }
 
 void ChangeFeed::onPollTimeout()
 {
+    if (!connection_->isServer()) {
+        tell(connection_->takeChangedTables());
+        return;
+    }
     int socket = connection_->changeSocket();
     if (socket < 0) {
         reconnectWhenDue();
@@ -92,7 +99,17 @@ void ChangeFeed::onPollTimeout()
     setProblem({});
     // Connected again: what other desks changed meanwhile was never told, so every list is read again.
     watchSocket();
-    emit tablesChanged({QStringLiteral("tit"), QStringLiteral("peo"), QStringLiteral("cat")});
+    try {
+        Statement tables(*connection_, QStringLiteral("SELECT lower(table_name) FROM information_schema.tables "
+                                                      "WHERE table_schema = current_schema()"));
+        QStringList every;
+        while (tables.step())
+            every.append(tables.value(0).toString());
+        tell(every);
+    } catch (const StoreError &) {
+        // Lost again: the next reconnection tells it.
+        socket_ = -1;
+    }
 }
 
 ChangeFeed &changeFeed()
@@ -101,4 +118,4 @@ ChangeFeed &changeFeed()
     return feed;
 }
 
-} // namespace lw
+} // namespace lw::store

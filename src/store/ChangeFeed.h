@@ -7,27 +7,29 @@
 
 #include <memory>
 
-namespace lw {
+namespace lw::store {
 
-namespace store {
 class Connection;
-}
 
-// What other desks change on a shared server, as it happens: the server tells the program's
-// connection which tables another desk changed, and the feed passes that on to the windows,
-// which read their lists again while they are browsing. A file tells nothing, so on a file the
-// feed stays silent.
+// What is changed in the library, whoever changes it: this program's other windows, another
+// copy of the program or desk, or another tool such as the sqlite3 shell. A server tells the
+// connection which tables changed as each change commits; a file is looked at about once a
+// second. Windows follow it through the GUI's ChangeFollower.
 class ChangeFeed : public QObject {
     Q_OBJECT
 public:
-    void watch(const store::Connection &connection);
+    void watch(const Connection &connection);
     void stop();
+
+    // How often a file is looked at, and how often a server's connection is looked at for a
+    // reconnection.
+    static constexpr int PollMs = 1000;
 
     // A sentence for the status line while the server cannot be reached, empty when it can.
     QString problem() const { return problem_; }
 
 signals:
-    // The tables changed ("tit", "peo", "cat"), each named once.
+    // The tables changed, in small letters ("tit", "peo", "cat", "loan", "lab"), each named once.
     void tablesChanged(const QStringList &tables);
     // The server became unreachable, or reachable again (problem() says which).
     void reachabilityChanged();
@@ -36,15 +38,16 @@ private:
     void onSocketActivated();
     void onPollTimeout();
     void watchSocket();
+    void tell(const QStringList &tables);
     // An idle desk whose connection was lost tries again by itself, waiting longer each time.
     void reconnectWhenDue();
     void setProblem(const QString &problem);
 
-    const store::Connection *connection_ = nullptr;
+    const Connection *connection_ = nullptr;
     std::unique_ptr<QSocketNotifier> notifier_;
     int socket_ = -1;
     QTimer poll_;
-    int waitMs_ = 0;   // until the next try to connect again
+    int waitMs_ = 0; // until the next try to connect again
     int waitedMs_ = 0;
     QString problem_;
 };
@@ -52,4 +55,4 @@ private:
 // The program's one feed, watching the program's connection.
 ChangeFeed &changeFeed();
 
-} // namespace lw
+} // namespace lw::store

@@ -304,6 +304,8 @@ void TestDatabaseFile::deliveredDatabaseHoldsTheTablesAndTheRowsItComesWith()
         const QVariant value = settings.value(c);
         if (name == QLatin1String("DefDaysNum"))
             QCOMPARE(value, QVariant(QStringLiteral("14")));
+        else if (name == QLatin1String("MaxLoans"))
+            QVERIFY2(value.isNull(), qPrintable(name));
         else if (name != QLatin1String("LabID"))
             QVERIFY2(value.typeId() == QMetaType::QString && value.toString().isEmpty(), qPrintable(name));
     }

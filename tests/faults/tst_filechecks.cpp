@@ -337,8 +337,8 @@ void TestFileChecks::fileWhoseSchemaCannotServeIsRefusedWithASentence_data()
            "'REFERENCES Cat (CatDesc)') WHERE name = 'Tit'"
         << "The table Tit in the database file %1 has lost the link of its Category to the table Cat";
     QTest::newRow("a column added that must always be filled")
-        << "UPDATE sqlite_schema SET sql = replace(sql, 'TitFind TEXT)', 'TitFind TEXT, Barcode TEXT NOT NULL)') WHERE name = 'Tit'"
-        << "The table Tit in the database file %1 has a column Barcode that must always be filled in";
+        << "UPDATE sqlite_schema SET sql = substr(sql, 1, length(sql) - 1) || ', Shelf TEXT NOT NULL)' WHERE name = 'Tit'"
+        << "The table Tit in the database file %1 has a column Shelf that must always be filled in";
 }
 
 void TestFileChecks::fileWhoseSchemaCannotServeIsRefusedWithASentence()

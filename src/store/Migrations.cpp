@@ -116,6 +116,7 @@ const std::vector<Migration> &migrations()
         {4, migrationScript(4), textkeys::rebuildAll},
         {5, migrationScript(5), {}},
         {7, migrationScript(7), {}},
+        {9, migrationScript(9), {}},
     };
     return steps;
 }

@@ -338,8 +338,8 @@ void TestFileChecks::fileWhoseSchemaCannotServeIsRefusedWithASentence_data()
            "'REFERENCES Cat (CatDesc)') WHERE name = 'Tit'"
         << "The table Tit in the database file %1 has lost the link of its Category to the table Cat";
     QTest::newRow("a column added that must always be filled")
-        << "UPDATE sqlite_schema SET sql = substr(sql, 1, length(sql) - 1) || ', Shelf TEXT NOT NULL)' WHERE name = 'Tit'"
-        << "The table Tit in the database file %1 has a column Shelf that must always be filled in";
+        << "UPDATE sqlite_schema SET sql = replace(sql, 'TitFind TEXT', 'TitFind TEXT, ShelfMark TEXT NOT NULL') WHERE name = 'Tit'"
+        << "The table Tit in the database file %1 has a column ShelfMark that must always be filled in";
 }
 
 void TestFileChecks::fileWhoseSchemaCannotServeIsRefusedWithASentence()
@@ -410,7 +410,9 @@ void TestFileChecks::foreignOrChangedSchemaPartIsRefusedAtOpenRestoreAndCheck()
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    QVERIFY(batch::run(batch::Command{batch::Command::Action::Check, {}, false}, backup, outStream, errStream) != 0);
+    batch::Command check;
+    check.action = batch::Command::Action::Check;
+    QVERIFY(batch::run(check, backup, outStream, errStream) != 0);
     QCOMPARE(out, QString());
     QVERIFY2(err.startsWith(named.arg(backup)), qPrintable(err));
 

@@ -133,7 +133,7 @@ int schemaVersionOf(const SqliteConnection &connection)
     return version == 0 ? 1 : version;
 }
 
-QString upgradeDatabase(const SqliteConnection &connection)
+QString upgradeDatabase(const SqliteConnection &connection, const std::function<void()> &beforeSteps)
 {
     const int version = checkedVersionOf(connection);
     const int current = currentSchemaVersion();
@@ -147,6 +147,8 @@ QString upgradeDatabase(const SqliteConnection &connection)
         Transaction transaction(connection);
         keepCopy(connection, partialPath);
         try {
+            if (beforeSteps)
+                beforeSteps();
             runSteps(connection, version);
             transaction.commit();
         } catch (const StoreError &e) {

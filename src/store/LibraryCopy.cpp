@@ -29,6 +29,7 @@ constexpr TableToCopy Tables[] = {
     {"Peo", "PeoID", "person", "people"},
     {"Lab", "LabID", "settings row", "settings rows"},
     {"Loan", "LoanID", "loan", "loans"},
+    {"Hold", "HoldID", "reservation", "reservations"},
 };
 
 [[noreturn]] void refuse(int code, const QString &sentence, const QString &engineText = {})

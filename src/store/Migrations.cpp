@@ -87,6 +87,7 @@ const std::vector<Migration> &migrations()
         {3, migrationScript(3), {}},
         {4, migrationScript(4), textkeys::rebuildAll},
         {5, migrationScript(5), {}},
+        {8, migrationScript(8), {}},
     };
     return steps;
 }

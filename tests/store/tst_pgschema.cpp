@@ -1,6 +1,7 @@
 #include "store/FieldNames.h"
 #include "store/Migrations.h"
 #include "store/Postgres.h"
+#include "store/ServerMigrations.h"
 #include "store/ServerSchema.h"
 #include "store/StoreError.h"
 #include "support/PgTestDatabase.h"
@@ -59,6 +60,7 @@ private slots:
     void guardedCheckOutLendsATitleOnceAcrossDesks();
     void checkOutWaitingOnAnotherDeskFindsTheTitleGone();
     void secondOpenLoanOfATitleIsRefused();
+    void tablesOfAnEarlierVersionGetTheReservationsAtOpen();
 
 private:
     QStringList column(const QString &sql);
@@ -303,6 +305,21 @@ void TestPgSchema::secondOpenLoanOfATitleIsRefused()
     db->connection().run(QStringLiteral("UPDATE Loan SET DateIn = '2026-01-09' WHERE TitID = 7"));
     QCOMPARE(db->connection().run(lend, {2, QStringLiteral("Bob Hay")}), 1);
     QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Loan WHERE TitID = 7")).toLongLong(), 2);
+}
+
+// A server whose tables were copied by the program before reservations existed.
+void TestPgSchema::tablesOfAnEarlierVersionGetTheReservationsAtOpen()
+{
+    db->connection().execute(QStringLiteral("DROP TABLE Hold; ALTER TABLE Lab DROP COLUMN HoldDays; UPDATE lendwise_schema SET version = 5"));
+
+    store::upgradeServerTables(db->connection());
+
+    QCOMPARE(store::serverSchemaVersion(db->connection()), store::ServerSchemaVersion);
+    db->connection().run(QStringLiteral("UPDATE Lab SET HoldDays = 3"));
+    const QString place = QStringLiteral("INSERT INTO Hold (TitID, PeoID, Placed) VALUES (7, 1, '2026-01-05')");
+    db->connection().run(place);
+    // One open hold per person and title, as in a new library.
+    QVERIFY(!refusalOf([&] { db->connection().run(place); }).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPgSchema)

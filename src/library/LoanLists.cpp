@@ -65,9 +65,17 @@ std::vector<Reminder> remindersOf(const std::vector<OverdueTitle> &overdue)
     std::vector<Reminder> reminders;
     for (const OverdueTitle &title : overdue) {
         if (reminders.empty() || reminders.back().peoId != title.peoId || reminders.back().person != title.person)
-            reminders.push_back({title.peoId, title.person, {}});
+            reminders.push_back({title.peoId, title.person, {}, {}});
         reminders.back().titles.push_back(title);
     }
+    return reminders;
+}
+
+std::vector<Reminder> remindersOf(const store::Connection &connection, const std::vector<OverdueTitle> &overdue)
+{
+    std::vector<Reminder> reminders = remindersOf(overdue);
+    for (Reminder &reminder : reminders)
+        reminder.fields = people::setUpFields(connection, reminder.peoId);
     return reminders;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/People.h"
 #include "store/Connection.h"
 
 #include <QDate>
@@ -30,8 +31,11 @@ struct Reminder {
     qint64 peoId = 0;
     QString person;
     std::vector<OverdueTitle> titles;
+    std::vector<people::PersonField> fields; // what a printed reminder carries under the name
 };
 std::vector<Reminder> remindersOf(const std::vector<OverdueTitle> &overdue);
+// The same, each with the people fields the office set up, for printing.
+std::vector<Reminder> remindersOf(const store::Connection &connection, const std::vector<OverdueTitle> &overdue);
 
 struct PastLoan {
     qint64 titId = 0;

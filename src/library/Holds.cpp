@@ -316,7 +316,14 @@ QString putAsideNotice(const Hold &ready)
 
 Settled expireReadyHolds(const Connection &connection, QDate today)
 {
-    return settleTitles(connection, QStringLiteral("SELECT DISTINCT TitID FROM Hold WHERE Ended IS NULL ORDER BY TitID"), {}, today);
+    // Only the titles with something to put right are written to, so a run with nothing to do
+    // writes nothing (a library opened read-only starts without a refusal).
+    return settleTitles(connection, QStringLiteral(
+        "SELECT DISTINCT h.TitID FROM Hold h LEFT JOIN Tit t ON t.TitID = h.TitID WHERE h.Ended IS NULL AND ("
+        "t.TitID IS NULL OR NOT EXISTS (SELECT 1 FROM Peo p WHERE p.PeoID = h.PeoID) OR h.ReadyUntil < ? "
+        "OR (h.ReadySince IS NULL AND lower(trim(coalesce(t.Status, ''))) <> 'out' "
+        "AND NOT EXISTS (SELECT 1 FROM Hold r WHERE r.TitID = h.TitID AND r.Ended IS NULL AND r.ReadySince IS NOT NULL))) "
+        "ORDER BY h.TitID"), {store::isoDate(today)}, today);
 }
 
 std::vector<Hold> readyHolds(const Connection &connection)

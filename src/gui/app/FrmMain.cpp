@@ -104,6 +104,8 @@ void FrmMain::addMenuOnlyWindows(QMenu *file)
         {WorkingWindow::Statistics, QT_TRANSLATE_NOOP("lw::FrmMain", "&Statistics"), "MnuFileStatistics"},
         // The titles window opens it too.
         {WorkingWindow::Overdue, QT_TRANSLATE_NOOP("lw::FrmMain", "Overdue"), "MnuFileOverdue"},
+        // The titles window opens it too, for one title.
+        {WorkingWindow::Holds, QT_TRANSLATE_NOOP("lw::FrmMain", "Reser&vations"), "MnuFileHolds"},
     };
     for (const MenuWindow &entry : windows) {
         QAction *item = file->addAction(tr(entry.caption));

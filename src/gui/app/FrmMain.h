@@ -23,6 +23,7 @@ inline const QString MnuFileSetup = QStringLiteral("MnuFileSetup");
 inline const QString MnuFileHelp = QStringLiteral("MnuFileHelp");
 inline const QString MnuFileStatistics = QStringLiteral("MnuFileStatistics");
 inline const QString MnuFileOverdue = QStringLiteral("MnuFileOverdue");
+inline const QString MnuFileHolds = QStringLiteral("MnuFileHolds");
 inline const QString MnuFileExport = QStringLiteral("MnuFileExport");
 inline const QString MnuFileExportTitles = QStringLiteral("MnuFileExportTitles");
 inline const QString MnuFileExportPeople = QStringLiteral("MnuFileExportPeople");

@@ -8,6 +8,8 @@
 #include "gui/app/Translations.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
+#include "library/Clock.h"
+#include "library/Holds.h"
 #include "library/UnreadDates.h"
 #include "store/DatabaseFile.h"
 #include "store/IntegrityCheck.h"
@@ -37,6 +39,12 @@ void tellUnreadDates()
         if (!notice.isEmpty())
             showNotice(notice);
     });
+}
+
+// A title set aside past its day goes to the next in its queue before anyone looks at the queues.
+void settleReservations()
+{
+    trapErrors([] { holds::expireReadyHolds(globals().AppDatabase, clock().today()); });
 }
 
 // The whole-file checks take seconds on a large library; the user sees the main window first,
@@ -157,6 +165,7 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
         new CheckAfterFirstPaint(main.get());
     main->show();
     tellUnreadDates();
+    settleReservations();
     return main;
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/categories/FrmCat.h"
 #include "gui/help/FrmHelp.h"
+#include "gui/holds/FrmHolds.h"
 #include "gui/loans/FrmOverdue.h"
 #include "gui/people/FrmPeo.h"
 #include "gui/setup/FrmDef.h"
@@ -19,6 +20,7 @@ void registerWorkingWindows(WindowLauncher &launcher)
     launcher.registerWindow(WorkingWindow::Help, [] { return new FrmHelp; });
     launcher.registerWindow(WorkingWindow::Statistics, [] { return new FrmStats; });
     launcher.registerWindow(WorkingWindow::Overdue, [] { return new FrmOverdue; });
+    launcher.registerWindow(WorkingWindow::Holds, [] { return new FrmHolds; });
 }
 
 } // namespace lw

@@ -21,6 +21,17 @@ QStringList datesOf(const loans::PastLoan &loan)
     return {loans::listedDate(loan.out), loans::listedDate(loan.due), loans::listedDate(loan.returned)};
 }
 
+QString howEnded(const holds::Hold &hold)
+{
+    if (hold.endedHow == holds::EndedLent)
+        return FrmHistory::tr("lent");
+    if (hold.endedHow == holds::EndedCancelled)
+        return FrmHistory::tr("cancelled");
+    if (hold.endedHow == holds::EndedExpired)
+        return FrmHistory::tr("expired");
+    return hold.isReady() ? FrmHistory::tr("ready") : FrmHistory::tr("waiting");
+}
+
 } // namespace
 
 FrmHistory::FrmHistory()
@@ -33,6 +44,11 @@ FrmHistory::FrmHistory()
     dbgHistory = new LoanTable(QStringLiteral("dbgHistory"), {}, this);
     dbgHistory->setMinimumSize(QSize(520, 260));
     describeControl(dbgHistory, tr("Loans"));
+    LabHistoryHolds = new QLabel(tr("Reservations"), this);
+    LabHistoryHolds->setObjectName(QStringLiteral("LabHistoryHolds"));
+    dbgHistoryHolds = new LoanTable(QStringLiteral("dbgHistoryHolds"), {}, this);
+    dbgHistoryHolds->setMinimumSize(QSize(520, 120));
+    describeControl(dbgHistoryHolds, tr("Reservations"));
     CmdHistoryClose = makeCaptionedButton(QStringLiteral("CmdHistoryClose"), QStringLiteral("PnlHistoryClose"), tr("Close"),
                                           QStringLiteral("close"), this);
     connect(CmdHistoryClose.button, &QToolButton::clicked, this, &FrmHistory::onCmdHistoryCloseClicked);
@@ -42,7 +58,9 @@ FrmHistory::FrmHistory()
     buttons->addWidget(CmdHistoryClose.block);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(LabHistory);
-    layout->addWidget(dbgHistory, 1);
+    layout->addWidget(dbgHistory, 2);
+    layout->addWidget(LabHistoryHolds);
+    layout->addWidget(dbgHistoryHolds, 1);
     layout->addLayout(buttons);
     centreOnScreen(this);
 }
@@ -70,6 +88,7 @@ FrmHistory *FrmHistory::showTitleHistory(qint64 titId, const QString &titleName)
     shown.dbgHistory->setHeaders({tr("Out"), tr("Due"), tr("Returned"), tr("Person")});
     for (const loans::PastLoan &loan : loans::titleHistory(globals().AppDatabase, titId))
         shown.dbgHistory->addRow(datesOf(loan) << loan.person, loan.peoId);
+    shown.showHolds(holds::titleHolds(globals().AppDatabase, titId), tr("Person"), false);
     shown.showCaption(tr("Loans of the title: %1").arg(titleName));
     return &shown;
 }
@@ -81,8 +100,19 @@ FrmHistory *FrmHistory::showPersonHistory(qint64 peoId, const QString &personNam
     shown.dbgHistory->setHeaders({tr("Out"), tr("Due"), tr("Returned"), tr("Title")});
     for (const loans::PastLoan &loan : loans::personHistory(globals().AppDatabase, peoId))
         shown.dbgHistory->addRow(datesOf(loan) << loan.title, loan.titId);
+    shown.showHolds(holds::personHolds(globals().AppDatabase, peoId), tr("Title"), true);
     shown.showCaption(tr("Loans of %1").arg(personName));
     return &shown;
+}
+
+void FrmHistory::showHolds(const std::vector<holds::Hold> &list, const QString &otherHeader, bool byTitle)
+{
+    dbgHistoryHolds->clearRows();
+    dbgHistoryHolds->setHeaders({tr("Placed"), tr("Ready until"), tr("Ended"), tr("How"), otherHeader});
+    for (const holds::Hold &hold : list)
+        dbgHistoryHolds->addRow({loans::listedDate(hold.placed), loans::listedDate(hold.readyUntil), loans::listedDate(hold.ended),
+                                 howEnded(hold), byTitle ? hold.title : hold.person},
+                                byTitle ? hold.titId : hold.peoId);
 }
 
 void FrmHistory::onCmdHistoryCloseClicked()

@@ -15,6 +15,11 @@ constexpr int TitleWidth = 35;
 
 } // namespace
 
+Sender senderOf(const settings::Settings &setup)
+{
+    return {setup.companyName, QStringList(setup.address.begin(), setup.address.end())};
+}
+
 void printPersonFields(ReportPrinter &printer, const std::vector<people::PersonField> &fields)
 {
     for (const people::PersonField &field : fields)

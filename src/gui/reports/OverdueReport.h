@@ -2,6 +2,7 @@
 
 #include "gui/reports/ReportPrinter.h"
 #include "library/LoanLists.h"
+#include "library/Settings.h"
 
 #include <QDate>
 #include <QStringList>
@@ -19,6 +20,7 @@ struct Sender {
     QString company;
     QStringList address;
 };
+Sender senderOf(const settings::Settings &setup);
 
 // The people fields the office set up, "Label: value" a line, as they stand under a name.
 void printPersonFields(ReportPrinter &printer, const std::vector<people::PersonField> &fields);

@@ -104,7 +104,8 @@ void FrmTit::connectOperations()
         {&CmdTitCancel, &FrmTit::onCmdTitCancelClicked}, {&CmdTitCheckIn, &FrmTit::onCmdTitCheckInClicked},
         {&CmdTitSearch, &FrmTit::onCmdTitSearchClicked}, {&CmdTitCheckOut, &FrmTit::onCmdTitCheckOutClicked},
         {&CmdTitRenew, &FrmTit::onCmdTitRenewClicked},   {&CmdTitHistory, &FrmTit::onCmdTitHistoryClicked},
-        {&CmdTitOverdue, &FrmTit::onCmdTitOverdueClicked},
+        {&CmdTitOverdue, &FrmTit::onCmdTitOverdueClicked}, {&CmdTitReserve, &FrmTit::onCmdTitReserveClicked},
+        {&CmdTitHolds, &FrmTit::onCmdTitHoldsClicked},
     };
     for (const auto &[operation, handler] : clicks)
         connect(operation->button, &QToolButton::clicked, this, handler);
@@ -299,6 +300,8 @@ QWidget *FrmTit::buildButtonRows()
     CmdTitRenew = captioned("Renew", QT_TRANSLATE_NOOP("lw::FrmTit", "Renew"), "renew", rows);
     CmdTitHistory = captioned("History", QT_TRANSLATE_NOOP("lw::FrmTit", "History"), "history", rows);
     CmdTitOverdue = captioned("Overdue", QT_TRANSLATE_NOOP("lw::FrmTit", "Overdue"), "overdue", rows);
+    CmdTitReserve = captioned("Reserve", QT_TRANSLATE_NOOP("lw::FrmTit", "Reserve"), "reserve", rows);
+    CmdTitHolds = captioned("Holds", QT_TRANSLATE_NOOP("lw::FrmTit", "Reservations"), "holds", rows);
     CmdTitAdd.button->setTabStop(true);
     CmdTitSave.button->setTabStop(true);
 
@@ -313,6 +316,8 @@ QWidget *FrmTit::buildButtonRows()
         layout->addWidget(order[i]->block, i / 4, i % 4);
     // Beneath Print, so that the rows above keep their places.
     layout->addWidget(CmdTitPreview.block, 2, 1);
+    layout->addWidget(CmdTitReserve.block, 3, 0);
+    layout->addWidget(CmdTitHolds.block, 3, 1);
     return rows;
 }
 

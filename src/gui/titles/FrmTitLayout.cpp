@@ -268,6 +268,10 @@ QWidget *FrmTit::buildLoanPanel()
     CmdTitCheckOut = captioned("CheckOut", QT_TRANSLATE_NOOP("lw::FrmTit", "Check-Out"), "checkout", PnlTit2);
     CmdTitCheckOut.block->setFixedWidth(84);
     layout->addWidget(CmdTitCheckOut.block, 0, 3, 3, 1, Qt::AlignTop);
+    // Beside Check-Out: the same person is chosen for either.
+    CmdTitReserve = captioned("Reserve", QT_TRANSLATE_NOOP("lw::FrmTit", "Reserve"), "reserve", PnlTit2);
+    CmdTitReserve.block->setFixedWidth(84);
+    layout->addWidget(CmdTitReserve.block, 0, 4, 3, 1, Qt::AlignTop);
 
     Label1 = new QLabel(FrmTit::tr("To Check Out:  Select Person, Then Click Check-Out Button"), PnlTit2);
     Label1->setObjectName(FrmTitNames::Label1);
@@ -300,7 +304,6 @@ QWidget *FrmTit::buildButtonRows()
     CmdTitRenew = captioned("Renew", QT_TRANSLATE_NOOP("lw::FrmTit", "Renew"), "renew", rows);
     CmdTitHistory = captioned("History", QT_TRANSLATE_NOOP("lw::FrmTit", "History"), "history", rows);
     CmdTitOverdue = captioned("Overdue", QT_TRANSLATE_NOOP("lw::FrmTit", "Overdue"), "overdue", rows);
-    CmdTitReserve = captioned("Reserve", QT_TRANSLATE_NOOP("lw::FrmTit", "Reserve"), "reserve", rows);
     CmdTitHolds = captioned("Holds", QT_TRANSLATE_NOOP("lw::FrmTit", "Reservations"), "holds", rows);
     CmdTitAdd.button->setTabStop(true);
     CmdTitSave.button->setTabStop(true);
@@ -316,8 +319,7 @@ QWidget *FrmTit::buildButtonRows()
         layout->addWidget(order[i]->block, i / 4, i % 4);
     // Beneath Print, so that the rows above keep their places.
     layout->addWidget(CmdTitPreview.block, 2, 1);
-    layout->addWidget(CmdTitReserve.block, 3, 0);
-    layout->addWidget(CmdTitHolds.block, 3, 1);
+    layout->addWidget(CmdTitHolds.block, 2, 3);
     return rows;
 }
 

@@ -135,7 +135,7 @@ void TestFrmDef::enterWalksTheFieldsToSave()
     showAndEdit();
     const char *order[] = {"TxtDefPeoLab(0)", "TxtDefPeoLab(1)", "TxtDefPeoLab(2)", "TxtDefPeoLab(3)",
                            "TxtDefTitLab(0)", "TxtDefTitLab(1)", "TxtDefTitLab(2)", "TxtDefNumDays",
-                           "TxtCo(1)", "TxtCo(2)", "TxtCo(3)", "TxtCo(4)"};
+                           "TxtDefHoldDays", "TxtCo(1)", "TxtCo(2)", "TxtCo(3)", "TxtCo(4)"};
     for (const char *name : order) {
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -203,7 +203,7 @@ void TestFrmDef::dayCountKeepsTheEditingKeysOfEveryBox_data()
                                          << QStringLiteral("13") << days;
     QTest::newRow("Home and End, then Backspace is still discarded")
         << QList<Qt::Key>{Qt::Key_Home, Qt::Key_End, Qt::Key_Backspace} << QStringLiteral("123") << days;
-    QTest::newRow("Tab moves on") << QList<Qt::Key>{Qt::Key_Tab} << QStringLiteral("123") << QStringLiteral("TxtCo(1)");
+    QTest::newRow("Tab moves on") << QList<Qt::Key>{Qt::Key_Tab} << QStringLiteral("123") << QStringLiteral("TxtDefHoldDays");
     QTest::newRow("Shift+Tab moves back") << QList<Qt::Key>{Qt::Key_Backtab} << QStringLiteral("123")
                                           << QStringLiteral("TxtDefTitLab(2)");
 }

@@ -4,6 +4,7 @@
 #include "gui/setup/FrmDef.h"
 #include "support/ScriptedMessages.h"
 #include "support/AppTestDatabase.h"
+#include "library/Holds.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,7 @@ private slots:
     void labelsHoldAtMostNineCharacters();
     void dayCountAboveTheLimitIsRefusedAndEditingGoesOn();
     void loadingPutsEveryWindowBackToBrowsing();
+    void holdDaysLeftEmptyAreAWeek();
 
 private:
     QLineEdit *box(const char *name) const { return window->findChild<QLineEdit *>(QString::fromLatin1(name)); }
@@ -96,7 +98,7 @@ void TestFrmDef::editThenSaveStoresEveryField()
     QCOMPARE(QApplication::focusWidget(), box("TxtDefPeoLab(0)"));
     const std::pair<const char *, const char *> typed[] = {
         {"TxtDefPeoLab(0)", "Phone"}, {"TxtDefPeoLab(3)", "Room"}, {"TxtDefTitLab(0)", "Author"},
-        {"TxtDefTitLab(2)", "ISBN"}, {"TxtDefNumDays", "21"}, {"TxtCo(1)", "Acme Ltd"}, {"TxtCo(4)", "Springfield"}};
+        {"TxtDefTitLab(2)", "ISBN"}, {"TxtDefNumDays", "21"}, {"TxtDefHoldDays", "3"}, {"TxtCo(1)", "Acme Ltd"}, {"TxtCo(4)", "Springfield"}};
     for (const auto &[name, text] : typed)
         box(name)->setText(QString::fromLatin1(text));
     box("TxtDefTitLab(1)")->clear();
@@ -109,6 +111,8 @@ void TestFrmDef::editThenSaveStoresEveryField()
     QCOMPARE(stored("L6").toString(), QString());
     QCOMPARE(stored("L7").toString(), QStringLiteral("ISBN"));
     QCOMPARE(stored("DefDaysNum").toString(), QStringLiteral("21"));
+    QCOMPARE(stored("HoldDays").toInt(), 3);
+    QCOMPARE(holds::holdDays(database->connection()), 3);
     QCOMPARE(stored("CompanyName").toString(), QStringLiteral("Acme Ltd"));
     QCOMPARE(stored("Address-3").toString(), QStringLiteral("Springfield"));
     QCOMPARE(database->scalar(QStringLiteral("SELECT count(*) FROM Lab")).toInt(), 1);
@@ -261,6 +265,19 @@ void TestFrmDef::loadingPutsEveryWindowBackToBrowsing()
     QCOMPARE(g.PeoMode, qint16(EditModeBrowse));
     QCOMPARE(g.TitMode, qint16(EditModeBrowse));
     QCOMPARE(g.DefMode, qint16(EditModeBrowse));
+}
+
+void TestFrmDef::holdDaysLeftEmptyAreAWeek()
+{
+    database->execute(QStringLiteral("UPDATE Lab SET HoldDays = 3"));
+    window = std::make_unique<FrmDef>();
+    showAndEdit();
+    QCOMPARE(box("TxtDefHoldDays")->text(), QStringLiteral("3"));
+    box("TxtDefHoldDays")->clear();
+    QTest::mouseClick(button("CmdLabSave"), Qt::LeftButton);
+
+    QVERIFY(stored("HoldDays").isNull());
+    QCOMPARE(holds::holdDays(database->connection()), holds::DefaultHoldDays);
 }
 
 QTEST_MAIN(TestFrmDef)

@@ -46,6 +46,7 @@ void addWindowRows()
     QTest::newRow("FrmHelp") << int(WorkingWindow::Help);
     QTest::newRow("Statistics") << int(WorkingWindow::Statistics);
     QTest::newRow("FrmOverdue") << int(WorkingWindow::Overdue);
+    QTest::newRow("FrmHolds") << int(WorkingWindow::Holds);
 }
 
 // The controls a screen reader lands on, that carry no name it could read.

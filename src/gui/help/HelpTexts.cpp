@@ -36,7 +36,10 @@ const char PeopleText[] = QT_TRANSLATE_NOOP(
     "Save. While you are adding or editing, Cancel/Exit drops what you have not saved; otherwise "
     "it closes the window. To delete a person, click the name in the list and click Delete. A "
     "person who still has titles checked out cannot be deleted: check those titles in first, then "
-    "delete the person.");
+    "delete the person. A person who has reservations is deleted only after a question that says "
+    "how many; their reservations are cancelled and the next in each queue moves up. Printed "
+    "reminders and ready-to-collect slips carry, under the person's name, each of the four fields "
+    "that has a label in the Setup window, so that a colleague can deliver them.");
 
 const char TitlesText[] = QT_TRANSLATE_NOOP(
     "lw::FrmHelp",
@@ -53,7 +56,17 @@ const char TitlesText[] = QT_TRANSLATE_NOOP(
     "out to another person directly, without checking it in first. To check a title in, select it "
     "and click Check-In: the borrower and both dates are cleared and the status becomes In. The "
     "options All, In and Out limit the title list to all titles, to the titles that are in or to "
-    "the titles that are out.");
+    "the titles that are out. To reserve a title that is out, select it, pick the person in the "
+    "people list and click Reserve: the person joins the end of the title's queue. A title that is "
+    "in with nobody waiting for it is simply checked out to the person instead. When a title with a "
+    "queue is checked in, the program tells you whom to put it aside for; it waits for that person "
+    "for the number of days set in the Setup window, and then for the next in the queue. Checking "
+    "it out to that person ends the reservation; checking it out to anyone else asks you first, "
+    "and the person keeps the first place in the queue. Deleting a title cancels its "
+    "reservations. The Reservations button, or Reservations in the File menu of the main window, "
+    "opens the list of reservations: choose whether it shows those waiting, those ready (set "
+    "aside) or all; a reservation is cancelled there, and Print and Preview print the list with a "
+    "ready-to-collect slip for each title set aside.");
 
 const char SetupText[] = QT_TRANSLATE_NOOP(
     "lw::FrmHelp",
@@ -61,7 +74,9 @@ const char SetupText[] = QT_TRANSLATE_NOOP(
     "fields: four labels for the fields of the people and three labels for the fields of the "
     "titles, each label up to 9 characters long. There, too, you set the default number of days "
     "between the check-out of a title and its due date: at every check-out the date due is set to "
-    "the day of the check-out plus this number of days. Last come the company name and the "
+    "the day of the check-out plus this number of days, and how many days a reserved title that "
+    "came back waits for the person it is set aside for (left empty, a week). Last come the "
+    "company name and the "
     "company's address in three lines. Click Edit, make your changes and click Save to store "
     "them; Cancel/Exit drops changes you have not saved, or closes the window when you are not "
     "editing. A window that is already open shows new labels and a new number of days when it is "

@@ -152,6 +152,8 @@ LoanResult checkOut(const Connection &connection, qint64 titId, qint64 peoId, co
 
 LoanResult checkIn(const Connection &connection, qint64 titId, const ShownLoan &shown, QDate today)
 {
+    // Titles set aside past their day anywhere are passed on first; this one is settled below.
+    holds::expireReadyHolds(connection, today);
     store::Transaction transaction(connection);
     const std::optional<StoredTitle> title = readTitle(connection, titId);
     if (!stillAsShown(title, shown))

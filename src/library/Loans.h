@@ -46,7 +46,7 @@ LoanResult checkOut(const store::Connection &connection, qint64 titId, qint64 pe
                     int setupDays, QDate today, qint64 passingHold = 0);
 // Takes the title back today. A title shown in is only tidied: its name and dates cleared, its
 // borrower's number and the loans left alone. Either way a title with a queue is then set aside
-// for the first in it (putAside).
+// for the first in it (putAside); reservations past their day are expired first, everywhere.
 LoanResult checkIn(const store::Connection &connection, qint64 titId, const ShownLoan &shown, QDate today);
 // Makes a title that is out due today plus the loan period, and counts the renewal.
 LoanResult renew(const store::Connection &connection, qint64 titId, const ShownLoan &shown, int setupDays,

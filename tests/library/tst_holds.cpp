@@ -31,6 +31,7 @@ private slots:
     void theQueueFollowsEachSequenceOfTheDesk();
     void lendingPastAHoldNeedsTheAnswerToThatVeryHold();
     void theWindowsListsGiveThePlaceInTheQueue();
+    void aCheckInOfAnyTitlePassesOnTheHoldsPastTheirDay();
     void twoDesksReservingTheSamePeopleAtOnceMakeOneQueue();
     void twoDesksLendingAtOnceNeverLendPastTheReadyHold();
 
@@ -280,6 +281,21 @@ void TestHolds::theWindowsListsGiveThePlaceInTheQueue()
     QCOMPARE(holds::openHoldsOf(db->connection(), person(QStringLiteral("Cid"))), 2);
     QCOMPARE(holds::deletePersonQuestion(2),
              QStringLiteral("This person has 2 open reservations, which deleting them cancels. Are you sure you want to delete this person now?"));
+}
+
+void TestHolds::aCheckInOfAnyTitlePassesOnTheHoldsPastTheirDay()
+{
+    QCOMPARE(perform(QStringLiteral("reserve Ann")), QStringLiteral("queued 1"));
+    QCOMPARE(perform(QStringLiteral("reserve Bob")), QStringLiteral("queued 2"));
+    QCOMPARE(perform(QStringLiteral("in")), QStringLiteral("ready Ann"));
+    const qint64 screen = db->addTitle(QStringLiteral("Screen"), QStringLiteral("Equipment"), {{QStringLiteral("PeoID"), 0}});
+    QVERIFY(loans::checkOut(db->connection(), screen, person(QStringLiteral("Cid")), {QStringLiteral("In"), 0}, 14, Today).done());
+
+    const loans::LoanResult back = loans::checkIn(db->connection(), screen, {QStringLiteral("Out"), person(QStringLiteral("Cid"))}, Today.addDays(8));
+
+    QVERIFY(back.done());
+    QVERIFY(!back.putAside);
+    QCOMPARE(holdRows(), (QStringList{"Ann expired", "Bob ready until 2027-01-04"}));
 }
 
 // Two desks, each on its own connection and thread, start the same reservations at the same moment.

@@ -47,7 +47,10 @@ CREATE TABLE Tit (
     PeoName text COLLATE nocase,
     DateOut text COLLATE nocase,
     DateDue text COLLATE nocase,
-    PeoID integer
+    PeoID integer,
+    -- A code read by a scanner is compared exactly: letter case and all.
+    Barcode text COLLATE "C"
+        CONSTRAINT "width Tit.Barcode 32" CHECK (length(Barcode) <= 32 AND Barcode !~ '[\x01-\x08\x0a-\x1f\x7f-\x9f]')
 );
 
 CREATE TABLE Peo (
@@ -57,7 +60,9 @@ CREATE TABLE Peo (
     PeoT1 text COLLATE nocase CONSTRAINT "width Peo.PeoT1 50" CHECK (length(PeoT1) <= 50 AND (PeoT1 COLLATE "C") !~ '[\x01-\x08\x0a-\x1f\x7f-\x9f]'),
     PeoT2 text COLLATE nocase CONSTRAINT "width Peo.PeoT2 50" CHECK (length(PeoT2) <= 50 AND (PeoT2 COLLATE "C") !~ '[\x01-\x08\x0a-\x1f\x7f-\x9f]'),
     PeoT3 text COLLATE nocase CONSTRAINT "width Peo.PeoT3 50" CHECK (length(PeoT3) <= 50 AND (PeoT3 COLLATE "C") !~ '[\x01-\x08\x0a-\x1f\x7f-\x9f]'),
-    PeoT4 text COLLATE nocase CONSTRAINT "width Peo.PeoT4 50" CHECK (length(PeoT4) <= 50 AND (PeoT4 COLLATE "C") !~ '[\x01-\x08\x0a-\x1f\x7f-\x9f]')
+    PeoT4 text COLLATE nocase CONSTRAINT "width Peo.PeoT4 50" CHECK (length(PeoT4) <= 50 AND (PeoT4 COLLATE "C") !~ '[\x01-\x08\x0a-\x1f\x7f-\x9f]'),
+    CardCode text COLLATE "C"
+        CONSTRAINT "width Peo.CardCode 32" CHECK (length(CardCode) <= 32 AND CardCode !~ '[\x01-\x08\x0a-\x1f\x7f-\x9f]')
 );
 
 CREATE TABLE Lab (
@@ -74,6 +79,8 @@ CREATE TABLE Lab (
     "Address-1" text COLLATE nocase CONSTRAINT "width Lab.Address-1 40" CHECK (length("Address-1") <= 40 AND ("Address-1" COLLATE "C") !~ '[\x01-\x08\x0a-\x1f\x7f-\x9f]'),
     "Address-2" text COLLATE nocase CONSTRAINT "width Lab.Address-2 40" CHECK (length("Address-2") <= 40 AND ("Address-2" COLLATE "C") !~ '[\x01-\x08\x0a-\x1f\x7f-\x9f]'),
     "Address-3" text COLLATE nocase CONSTRAINT "width Lab.Address-3 40" CHECK (length("Address-3") <= 40 AND ("Address-3" COLLATE "C") !~ '[\x01-\x08\x0a-\x1f\x7f-\x9f]'),
+    -- How many titles a person may have out at once; none means no limit.
+    MaxLoans integer CONSTRAINT "range Lab.MaxLoans" CHECK (MaxLoans IS NULL OR (MaxLoans BETWEEN 0 AND 99999)),
     -- How many days a title is set aside for the one who reserved it; empty means a week.
     HoldDays integer CONSTRAINT "range Lab.HoldDays" CHECK (HoldDays IS NULL OR (HoldDays BETWEEN 0 AND 999))
 );
@@ -107,6 +114,9 @@ CREATE INDEX LoanByPerson ON Loan (PeoID, DateOut);
 CREATE INDEX LoanByDateOut ON Loan (DateOut);
 CREATE INDEX LoanOpenByDue ON Loan (DateDue) WHERE DateIn IS NULL;
 CREATE INDEX TitByCategoryStatusDue ON Tit (CatDesc, Status, DateDue);
+-- A code is on one row only; an empty text counts as none.
+CREATE UNIQUE INDEX "unique Tit.Barcode" ON Tit (Barcode) WHERE Barcode <> '';
+CREATE UNIQUE INDEX "unique Peo.CardCode" ON Peo (CardCode) WHERE CardCode <> '';
 CREATE INDEX LoanOpenByPerson ON Loan (PeoID) WHERE DateIn IS NULL;
 -- A title is out to one person at a time, whichever desk lends it.
 CREATE UNIQUE INDEX "open Loan.TitID" ON Loan (TitID) WHERE DateIn IS NULL;

@@ -304,8 +304,9 @@ void TestDatabaseFile::deliveredDatabaseHoldsTheTablesAndTheRowsItComesWith()
         const QVariant value = settings.value(c);
         if (name == QLatin1String("DefDaysNum"))
             QCOMPARE(value, QVariant(QStringLiteral("14")));
+        // The texts are empty; a number the setup leaves blank, such as a loan limit, is none.
         else if (name != QLatin1String("LabID"))
-            QVERIFY2(value.typeId() == QMetaType::QString && value.toString().isEmpty(), qPrintable(name));
+            QVERIFY2(value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty()), qPrintable(name));
     }
     QVERIFY(!settings.step());
 

@@ -52,6 +52,8 @@ FrmMain::FrmMain(QWidget *parent) : QMainWindow(parent)
     registerWorkingWindows(launcher_);
     setProgramLauncher(&launcher_);
     buildMenus();
+    // The menu bar stands on the window's fixed grey, whatever the desktop's colours.
+    setBackColour(menuBar(), NormalColour);
     buildLaunchGrid();
     buildAboutPanel();
     applyWindowAccess(this);
@@ -78,7 +80,8 @@ void FrmMain::buildMenus()
             buildDataMenus(file);
             file->addSeparator();
         }
-        QAction *item = file->addAction(tr(entry.caption));
+        // Exit keeps the letter every desktop program gives it; the others get theirs when shown.
+        QAction *item = file->addAction(entry.exits ? tr("E&xit") : tr(entry.caption));
         item->setObjectName(QString::fromLatin1(entry.menuItem));
         if (entry.exits)
             item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -31,7 +31,7 @@ namespace lw {
 
 namespace {
 
-// Once, in the first window after the upgrade: the dates it left for the user to correct.
+// Once, after the first start's checks have passed: the dates the upgrade left for the user to correct.
 void tellUnreadDates()
 {
     trapErrors([] {
@@ -47,6 +47,12 @@ void settleReservations()
     trapErrors([] { holds::expireReadyHolds(globals().AppDatabase, clock().today()); });
 }
 
+void settleStartWrites()
+{
+    tellUnreadDates();
+    settleReservations();
+}
+
 // The whole-file checks take seconds on a large library; the user sees the main window first,
 // and the checks run behind it while every write waits for them.
 class CheckAfterFirstPaint : public QObject {
@@ -60,6 +66,8 @@ public:
             check_ = std::make_unique<store::BackgroundIntegrityCheck>(globals().DatabasePath, this, [this](const store::FileCheckOutcome &outcome) {
                 if (!tellFileCheck(outcome))
                     QCoreApplication::exit(1);
+                else
+                    settleStartWrites();
                 deleteLater();
             });
         }
@@ -160,12 +168,14 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     }
 
     auto main = std::make_unique<FrmMain>();
-    // A server keeps its own tables whole; only a file is read through.
+    // A server keeps its own tables whole; only a file is read through, and written to only
+    // once it has passed.
     if (!g.AppDatabase.isServer())
         new CheckAfterFirstPaint(main.get());
     main->show();
-    tellUnreadDates();
-    settleReservations();
+    // A server's queues are settled at once, a file's once its checks have passed.
+    if (g.AppDatabase.isServer())
+        settleReservations();
     return main;
 }
 

@@ -37,9 +37,7 @@ const char PeopleText[] = QT_TRANSLATE_NOOP(
     "it closes the window. To delete a person, click the name in the list and click Delete. A "
     "person who still has titles checked out cannot be deleted: check those titles in first, then "
     "delete the person. A person who has reservations is deleted only after a question that says "
-    "how many; their reservations are cancelled and the next in each queue moves up. Printed "
-    "reminders and ready-to-collect slips carry, under the person's name, each of the four fields "
-    "that has a label in the Setup window, so that a colleague can deliver them.");
+    "how many; their reservations are cancelled and the next in each queue moves up.");
 
 const char TitlesText[] = QT_TRANSLATE_NOOP(
     "lw::FrmHelp",
@@ -56,17 +54,8 @@ const char TitlesText[] = QT_TRANSLATE_NOOP(
     "out to another person directly, without checking it in first. To check a title in, select it "
     "and click Check-In: the borrower and both dates are cleared and the status becomes In. The "
     "options All, In and Out limit the title list to all titles, to the titles that are in or to "
-    "the titles that are out. To reserve a title that is out, select it, pick the person in the "
-    "people list and click Reserve: the person joins the end of the title's queue. A title that is "
-    "in with nobody waiting for it is simply checked out to the person instead. When a title with a "
-    "queue is checked in, the program tells you whom to put it aside for; it waits for that person "
-    "for the number of days set in the Setup window, and then for the next in the queue. Checking "
-    "it out to that person ends the reservation; checking it out to anyone else asks you first, "
-    "and the person keeps the first place in the queue. Deleting a title cancels its "
-    "reservations. The Reservations button, or Reservations in the File menu of the main window, "
-    "opens the list of reservations: choose whether it shows those waiting, those ready (set "
-    "aside) or all; a reservation is cancelled there, and Print and Preview print the list with a "
-    "ready-to-collect slip for each title set aside.");
+    "the titles that are out. To reserve a title that is out, select it, pick the person and click "
+    "Reserve (see the topic Reservations).");
 
 const char SetupText[] = QT_TRANSLATE_NOOP(
     "lw::FrmHelp",
@@ -103,6 +92,82 @@ const char VersionsText[] = QT_TRANSLATE_NOOP(
     "version is not taken over: its titles, categories and people are entered again in this "
     "version.");
 
+const char OverdueText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "The Overdue window, from the File menu or the Overdue button of the Titles window, lists every "
+    "title that is out past its due date: who has it, which title it is, when it was due and how "
+    "many days it is late. A double click on a row opens that title in the Titles window, where it "
+    "can be checked in or renewed. Print prints the list; Reminders prints one page for each "
+    "borrower, with your company's name and address from the Setup window and every overdue title "
+    "of that borrower with its due date, ready to be handed or sent to them; under the borrower's "
+    "name it carries each of the four people fields that has a label in the Setup window (a "
+    "department, a room), so that a colleague can deliver it. Close closes the "
+    "window. The list is read again whenever the window is opened.");
+
+const char HistoryText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "Every loan is kept after the title has come back, so the program can tell who had a title "
+    "and when. The History button of the Titles window lists the loans of the current title: when "
+    "it went out, when it was due, when it came back and who had it. The History button of the "
+    "People window lists the loans of the current person in the same way, with the titles they "
+    "borrowed. A loan of a title or a person deleted since keeps the names it was made with. Beneath "
+    "the loans stand the reservations: when each was placed, until when the title waited, when and "
+    "how it ended (lent, cancelled or expired), or that it is still waiting or ready. Close closes "
+    "the window.");
+
+const char ReservationsText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "A title that is out can be reserved: select it in the Titles window, pick the person in the "
+    "people list and click Reserve, and the person joins the end of the title's queue. A title that "
+    "is in with nobody waiting for it is simply checked out to the person instead, and the program "
+    "says so. When a title with a queue is checked in, the program tells you whom to put it aside "
+    "for; it waits for that person for the number of days set in the Setup window (a week when it "
+    "is left empty), and then for the next in the queue. Checking it out to that person ends the "
+    "reservation; checking it out to anyone else asks you first, naming the person and the day, "
+    "and the person keeps the first place in the queue. Deleting a title cancels its reservations, "
+    "and a person with reservations is deleted only after a question that says how many. The "
+    "Reservations window, from the File menu or the Reservations button of the Titles window (then "
+    "for that title only), lists the reservations waiting, those ready to collect, or all that are "
+    "open, with each one's place in its queue. Cancel reservation cancels the one selected; Print "
+    "and Preview print the list, followed by a ready-to-collect slip for each title set aside, with "
+    "the person's name and the people fields set up in the Setup window.");
+
+const char FindText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "The Find button of the Titles and People windows, or Ctrl+F, opens a search by any part of a "
+    "text. Type a few letters: the list shows at once every title whose title, category, cost, "
+    "user fields or borrower holds them anywhere, or every person whose names or user fields hold "
+    "them, without regard to letter case or accents. The Down key moves from the box into the list. "
+    "A double click or Enter on a row makes that title or person the current one of its window. "
+    "When very many rows match, the first of them are shown and the window says so: type more to "
+    "narrow the list.");
+
+const char StatisticsText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "The Statistics window, from the File menu, shows the library at a glance: a chart of the "
+    "loans of each month with those that came back late, a chart of the titles of the largest "
+    "categories split into those in, out and overdue, and the ten most lent titles and most active "
+    "borrowers. The period chosen at the bottom (the last 12 months, this year, last year or "
+    "everything) sets which loans are counted. Refresh reads the figures again, Print and Preview "
+    "put them on paper, and Save writes the charts to a picture or a PDF file.");
+
+const char TransferText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "Export in the File menu writes the titles or the people to a comma-separated file that a "
+    "spreadsheet program opens, with accents kept and dates written as year-month-day. Import "
+    "reads such a file back: a preview shows the first rows and what each column becomes, and then "
+    "every row is added or none is. A row that cannot be added is listed with its line and the "
+    "reason, and nothing of the file is added until every row is right. Import the people before "
+    "the titles, so that a title that is out finds its borrower.");
+
+const char BackupText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "Backup in the File menu writes a checked copy of the whole library to a file of your choice, "
+    "while the program goes on working; keep such copies away from the computer. Restore puts a "
+    "backup in the place of the open library after checking it, and keeps the replaced library "
+    "beside it under a name that tells the date and time it was replaced, so that nothing is lost "
+    "by restoring the wrong copy.");
+
 } // namespace
 
 std::array<HelpTopic, HelpTopicCount> helpTopics()
@@ -115,6 +180,13 @@ std::array<HelpTopic, HelpTopicCount> helpTopics()
         {QCoreApplication::translate("lw::FrmHelp", "Setup"), QStringLiteral("topic-setup"), QCoreApplication::translate("lw::FrmHelp", SetupText)},
         {QCoreApplication::translate("lw::FrmHelp", "Database"), QStringLiteral("topic-database"), QCoreApplication::translate("lw::FrmHelp", DatabaseText)},
         {QCoreApplication::translate("lw::FrmHelp", "Versions"), QStringLiteral("topic-versions"), QCoreApplication::translate("lw::FrmHelp", VersionsText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Overdue and reminders"), QStringLiteral("overdue"), QCoreApplication::translate("lw::FrmHelp", OverdueText)},
+        {QCoreApplication::translate("lw::FrmHelp", "History"), QStringLiteral("history"), QCoreApplication::translate("lw::FrmHelp", HistoryText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Reservations"), QStringLiteral("holds"), QCoreApplication::translate("lw::FrmHelp", ReservationsText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Find"), QStringLiteral("search"), QCoreApplication::translate("lw::FrmHelp", FindText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Statistics"), QStringLiteral("topic-statistics"), QCoreApplication::translate("lw::FrmHelp", StatisticsText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Import and export"), QStringLiteral("topic-transfer"), QCoreApplication::translate("lw::FrmHelp", TransferText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Backup and restore"), QStringLiteral("save"), QCoreApplication::translate("lw::FrmHelp", BackupText)},
     }};
 }
 

@@ -98,23 +98,28 @@ void FrmDef::buildControls()
     };
 
     // A column of field labels: its heading, then one label and box per field, bound to L<n>.
+    // Both columns show " Field-1" and on; a screen reader hears which column's field it is.
     auto labelColumn = [&](const QString &headingName, const QString &headingText, const QString &kind,
-                           std::span<QLineEdit *> boxes, int firstLabelColumn) {
+                           std::span<QLineEdit *> boxes, int firstLabelColumn, const char *spokenField, const char *spokenBox) {
         auto *grid = new QGridLayout;
         grid->addWidget(heading(headingName, headingText, panel), 0, 0, 1, 2, Qt::AlignHCenter);
         for (int i = 0; i < int(boxes.size()); ++i) {
-            boxes[size_t(i)] = field(QStringLiteral("TxtDef%1Lab(%2)").arg(kind).arg(i), 9, panel);
-            addRow(grid, i + 1, 0,
-                   fieldLabel(QStringLiteral("LabDef%1Lab(%2)").arg(kind).arg(i), FrmDef::tr(" Field-%1").arg(i + 1), panel),
-                   boxes[size_t(i)], QStringLiteral("L%1").arg(firstLabelColumn + i));
+            QLineEdit *box = field(QStringLiteral("TxtDef%1Lab(%2)").arg(kind).arg(i), 9, panel);
+            QLabel *label = fieldLabel(QStringLiteral("LabDef%1Lab(%2)").arg(kind).arg(i), FrmDef::tr(" Field-%1").arg(i + 1), panel);
+            label->setAccessibleName(FrmDef::tr(spokenField).arg(i + 1));
+            box->setAccessibleName(FrmDef::tr(spokenBox).arg(i + 1));
+            boxes[size_t(i)] = box;
+            addRow(grid, i + 1, 0, label, box, QStringLiteral("L%1").arg(firstLabelColumn + i));
         }
         grid->setRowStretch(int(boxes.size()) + 1, 1);
         return grid;
     };
     auto *people = labelColumn(FrmDefNames::Label1, FrmDef::tr("People (User-Defined Fields)"),
-                               QStringLiteral("Peo"), TxtDefPeoLab, 1);
+                               QStringLiteral("Peo"), TxtDefPeoLab, 1, QT_TRANSLATE_NOOP("lw::FrmDef", "People field %1"),
+                               QT_TRANSLATE_NOOP("lw::FrmDef", "People field %1 label"));
     auto *titles = labelColumn(FrmDefNames::Label2, FrmDef::tr("Titles (User-Defined Fields)"),
-                               QStringLiteral("Tit"), TxtDefTitLab, 5);
+                               QStringLiteral("Tit"), TxtDefTitLab, 5, QT_TRANSLATE_NOOP("lw::FrmDef", "Title field %1"),
+                               QT_TRANSLATE_NOOP("lw::FrmDef", "Title field %1 label"));
 
     auto *days = new QGridLayout;
     days->addWidget(heading(FrmDefNames::Label3, FrmDef::tr("# Days Till Due"), panel), 0, 0, 1, 2, Qt::AlignHCenter);

@@ -10,6 +10,7 @@
 class QCloseEvent;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -67,6 +68,8 @@ inline const QString PnlTitCheckOut = QStringLiteral("PnlTitCheckOut");
 inline const QString Label1 = QStringLiteral("Label1");
 inline const QString LstPeo = QStringLiteral("LstPeo");
 inline const QString Check6 = QStringLiteral("Check6");
+inline const QString TxtTitBarcode = QStringLiteral("TxtTitBarcode");
+inline const QString LabTitBarcode = QStringLiteral("LabTitBarcode");
 inline QString CmdLtr(int index) { return QStringLiteral("CmdLtr(%1)").arg(index); }
 inline QString LabTit(int index) { return QStringLiteral("LabTit(%1)").arg(index); }
 inline QString TxtTit(int index) { return QStringLiteral("TxtTit(%1)").arg(index); }
@@ -130,6 +133,7 @@ private:
     QWidget *buildLoanPanel();
     QWidget *buildButtonRows();
     QLineEdit *makeField(int index, QWidget *parent);
+    void makeBarcodeField(QGridLayout *layout, int row);
     QLabel *makeFieldLabel(int index, QWidget *parent);
     void connectOperations();
     void setTabOrderOfFields();
@@ -162,6 +166,9 @@ private:
     void onTxtTitGotFocus(int index);
     bool onTxtTitKeyPress(int index, QKeyEvent *event);
     void onTxtTitLostFocus(int index);
+    void onTxtTitBarcodeGotFocus();
+    bool onTxtTitBarcodeKeyPress(QKeyEvent *event);
+    void onTxtTitBarcodeLostFocus();
     void testDateField(int index);
     void testCategoryField();
     void lockListFor(const CaptionedButton &operation);
@@ -209,6 +216,8 @@ private:
     std::array<QPushButton *, 26> CmdLtr{};
     std::array<QLineEdit *, TitleFieldCount> TxtTit{};
     std::array<QLabel *, TitleFieldCount> LabTit{}; // none for the hidden boxes 6 and 7
+    QLineEdit *TxtTitBarcode = nullptr;
+    QLabel *LabTitBarcode = nullptr;
     QLabel *Label1 = nullptr;
     BoundList *LstPeo = nullptr;
     CaptionedButton CmdTitAdd;

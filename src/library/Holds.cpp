@@ -169,7 +169,7 @@ Settled settleTitles(const Connection &connection, const QString &openHoldTitles
 
 ReserveResult answer(Reservation outcome, const QString &person = {}, int place = 0, QDate dateDue = {})
 {
-    return {outcome, person, place, dateDue};
+    return {outcome, person, place, dateDue, {}};
 }
 
 bool exists(const Connection &connection, const QString &sql, qint64 key)
@@ -208,6 +208,8 @@ QString ReserveResult::sentence() const
         return tr("Can't locate that person. They may have been deleted.");
     case Reservation::ChangedElsewhere:
         return tr("This title was changed at another desk since it was shown, so nothing was written. Please try again.");
+    case Reservation::LendingRefused:
+        return refusal;
     }
     return {};
 }
@@ -242,10 +244,20 @@ ReserveResult reserve(const Connection &connection, qint64 titId, qint64 peoId, 
     // Lent as the check-out would lend it, guarded by what was just read: a desk that lent or
     // reserved it meanwhile has the check-out refused.
     const loans::LoanResult lent = loans::checkOut(connection, titId, peoId, onTheShelf, loanDays, today);
-    if (lent.refusal == loans::LoanRefusal::PersonGone)
+    switch (lent.refusal) {
+    case loans::LoanRefusal::None:
+        break;
+    case loans::LoanRefusal::PersonGone:
         return answer(Reservation::PersonGone, person);
-    if (!lent.done())
+    case loans::LoanRefusal::ChangedElsewhere:
+    case loans::LoanRefusal::HeldForAnother:
         return answer(Reservation::ChangedElsewhere, person);
+    default: {
+        ReserveResult refused = answer(Reservation::LendingRefused, person);
+        refused.refusal = lent.sentence();
+        return refused;
+    }
+    }
     return answer(Reservation::LentInstead, person, 0, lent.dateDue);
 }
 

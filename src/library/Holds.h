@@ -52,6 +52,7 @@ enum class Reservation {
     TitleGone,
     PersonGone,
     ChangedElsewhere, // lending instead found the title changed meanwhile
+    LendingRefused, // lending instead was refused by a rule of lending (its sentence is kept)
 };
 
 struct ReserveResult {
@@ -59,6 +60,7 @@ struct ReserveResult {
     QString person;
     int place = 0; // in the queue, when queued or already queued
     QDate dateDue; // when lent instead
+    QString refusal; // the lending rule's sentence, when LendingRefused
     // One sentence for the user, whatever the outcome.
     QString sentence() const;
 };

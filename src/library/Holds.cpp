@@ -297,13 +297,16 @@ std::optional<Hold> holdInTheWay(const Connection &connection, qint64 titId, qin
     return queue.front();
 }
 
-QString passQuestion(const Hold &inTheWay)
+QString heldSentence(const Hold &inTheWay)
 {
     if (inTheWay.isReady())
-        return tr("This title is set aside for %1 until %2. Lend it to someone else all the same?")
-            .arg(inTheWay.person, loans::listedDate(inTheWay.readyUntil));
-    return tr("%1 has reserved this title since %2 and is first in the queue. Lend it to someone else all the same?")
-        .arg(inTheWay.person, loans::listedDate(inTheWay.placed));
+        return tr("This title is set aside for %1 until %2.").arg(inTheWay.person, loans::listedDate(inTheWay.readyUntil));
+    return tr("%1 has reserved this title since %2 and is first in the queue.").arg(inTheWay.person, loans::listedDate(inTheWay.placed));
+}
+
+QString passQuestion(const Hold &inTheWay)
+{
+    return heldSentence(inTheWay) + QLatin1Char(' ') + tr("Lend it to someone else all the same?");
 }
 
 void titleLent(const Connection &connection, qint64 titId, qint64 peoId, QDate today)

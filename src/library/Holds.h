@@ -84,7 +84,9 @@ CancelResult cancel(const store::Connection &connection, qint64 holdId, QDate to
 // none ready, the first in the queue when that is someone else. Empty when the person may simply
 // have the title. The title's row must be locked by the caller's transaction.
 std::optional<Hold> holdInTheWay(const store::Connection &connection, qint64 titId, qint64 peoId);
-// The question a check-out past that hold asks, naming the holder and the date.
+// Whom the title waits for, naming the holder and the date; then the question a check-out past
+// that hold asks.
+QString heldSentence(const Hold &inTheWay);
 QString passQuestion(const Hold &inTheWay);
 // After lending the title to `peoId`: their own open hold ends as lent; a ready hold of someone
 // else (passed by with the user's consent) waits again, first in the queue.

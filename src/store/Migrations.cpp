@@ -130,6 +130,7 @@ const std::vector<Migration> &migrations()
         {5, migrationScript(5), {}},
         {7, migrationScript(7), {}},
         {8, migrationScript(8), {}},
+        {9, migrationScript(9), {}},
     };
     return steps;
 }

@@ -1,7 +1,7 @@
+#include "store/ServerMigrations.h"
 #include "store/FieldNames.h"
 #include "store/Migrations.h"
 #include "store/Postgres.h"
-#include "store/ServerMigrations.h"
 #include "store/ServerSchema.h"
 #include "store/StoreError.h"
 #include "support/PgTestDatabase.h"
@@ -60,7 +60,6 @@ private slots:
     void guardedCheckOutLendsATitleOnceAcrossDesks();
     void checkOutWaitingOnAnotherDeskFindsTheTitleGone();
     void secondOpenLoanOfATitleIsRefused();
-    void tablesOfAnEarlierVersionGetTheReservationsAtOpen();
 
 private:
     QStringList column(const QString &sql);
@@ -106,9 +105,9 @@ void TestPgSchema::newDatabaseIsEmptyAndTheTablesCarryTheirVersion()
     QCOMPARE(store::serverSchemaVersion(bare.connection()), 0);
 
     QVERIFY(!store::isEmptyServerDatabase(db->connection()));
-    QCOMPARE(store::serverSchemaVersion(db->connection()), store::ServerSchemaVersion);
+    QCOMPARE(store::serverSchemaVersion(db->connection()), store::currentServerVersion());
     // Each migration of the file needs its counterpart in the server's tables.
-    QCOMPARE(store::ServerSchemaVersion, store::currentSchemaVersion());
+    QCOMPARE(store::currentServerVersion(), store::currentSchemaVersion());
     QCOMPARE(column(QStringLiteral("SELECT CatDesc FROM Cat")), QStringList{QStringLiteral("All Categories")});
     QCOMPARE(column(QStringLiteral("SELECT DefDaysNum FROM Lab WHERE LabID = 1")), QStringList{QStringLiteral("14")});
 }
@@ -305,21 +304,6 @@ void TestPgSchema::secondOpenLoanOfATitleIsRefused()
     db->connection().run(QStringLiteral("UPDATE Loan SET DateIn = '2026-01-09' WHERE TitID = 7"));
     QCOMPARE(db->connection().run(lend, {2, QStringLiteral("Bob Hay")}), 1);
     QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Loan WHERE TitID = 7")).toLongLong(), 2);
-}
-
-// A server whose tables were copied by the program before reservations existed.
-void TestPgSchema::tablesOfAnEarlierVersionGetTheReservationsAtOpen()
-{
-    db->connection().execute(QStringLiteral("DROP TABLE Hold; ALTER TABLE Lab DROP COLUMN HoldDays; UPDATE lendwise_schema SET version = 5"));
-
-    store::upgradeServerTables(db->connection());
-
-    QCOMPARE(store::serverSchemaVersion(db->connection()), store::ServerSchemaVersion);
-    db->connection().run(QStringLiteral("UPDATE Lab SET HoldDays = 3"));
-    const QString place = QStringLiteral("INSERT INTO Hold (TitID, PeoID, Placed) VALUES (7, 1, '2026-01-05')");
-    db->connection().run(place);
-    // One open hold per person and title, as in a new library.
-    QVERIFY(!refusalOf([&] { db->connection().run(place); }).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPgSchema)

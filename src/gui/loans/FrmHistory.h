@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/conventions/PictureButton.h"
+#include "library/Notices.h"
 #include "library/Holds.h"
 
 #include <QWidget>
@@ -27,9 +28,12 @@ private:
     void showCaption(const QString &subject);
     void showHolds(const std::vector<holds::Hold> &list, const QString &otherHeader, bool byTitle);
     void onCmdHistoryCloseClicked();
+    // The reminders sent or tried, below the loans.
+    void showNotices(const std::vector<notices::Notice> &notices, bool ofTitle);
 
     QLabel *LabHistory = nullptr;
     LoanTable *dbgHistory = nullptr;
+    LoanTable *dbgHistoryNotices = nullptr;
     QLabel *LabHistoryHolds = nullptr;
     LoanTable *dbgHistoryHolds = nullptr;
     CaptionedButton CmdHistoryClose;

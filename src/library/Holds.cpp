@@ -375,6 +375,29 @@ std::vector<Hold> personHolds(const Connection &connection, qint64 peoId)
     return holdsOf(connection, HoldColumns + QStringLiteral("WHERE PeoID = ? ORDER BY HoldID DESC"), {peoId});
 }
 
+std::vector<loans::LoanEvent> withHoldEvents(std::vector<loans::LoanEvent> loanEvents, const std::vector<Hold> &holds)
+{
+    using loans::LoanEventKind;
+    const auto event = [](const Hold &hold, LoanEventKind kind, QDate date, QDate until) {
+        return loans::LoanEvent{kind, date, until, hold.titId, hold.peoId, hold.title, hold.person};
+    };
+    std::vector<loans::LoanEvent> events = std::move(loanEvents);
+    for (const Hold &hold : holds) {
+        // Last step first, as the loans list theirs.
+        if (hold.ended.isValid()) {
+            const LoanEventKind how = hold.endedHow == EndedLent      ? LoanEventKind::ReservationCollected
+                                      : hold.endedHow == EndedExpired ? LoanEventKind::ReservationExpired
+                                                                      : LoanEventKind::ReservationCancelled;
+            events.push_back(event(hold, how, hold.ended, {}));
+        }
+        if (hold.readySince.isValid())
+            events.push_back(event(hold, LoanEventKind::SetAside, hold.readySince, hold.readyUntil));
+        events.push_back(event(hold, LoanEventKind::Reserved, hold.placed, {}));
+    }
+    std::stable_sort(events.begin(), events.end(), [](const loans::LoanEvent &a, const loans::LoanEvent &b) { return a.date > b.date; });
+    return events;
+}
+
 int openHoldsOf(const Connection &connection, qint64 peoId)
 {
     Statement statement(connection, QStringLiteral("SELECT count(*) FROM Hold WHERE PeoID = ? AND Ended IS NULL"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/LoanLists.h"
 #include "store/Connection.h"
 
 #include <QDate>
@@ -119,6 +120,10 @@ std::vector<Hold> openHolds(const store::Connection &connection, Shown which);
 // A title's or a person's holds, open and ended, newest first.
 std::vector<Hold> titleHolds(const store::Connection &connection, qint64 titId);
 std::vector<Hold> personHolds(const store::Connection &connection, qint64 peoId);
+// A history's loan events with those of the holds put among them, newest first: each hold's
+// placing, its setting aside (with the last day it waits) and its end. Of one day, the loans'
+// events come first.
+std::vector<loans::LoanEvent> withHoldEvents(std::vector<loans::LoanEvent> loanEvents, const std::vector<Hold> &holds);
 
 // --- Deletions ---
 

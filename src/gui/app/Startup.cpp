@@ -1,6 +1,6 @@
 #include "gui/app/Startup.h"
 
-#include "gui/app/ChangeFeed.h"
+#include "store/ChangeFeed.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/FrmMain.h"
 #include "gui/app/Globals.h"
@@ -8,6 +8,7 @@
 #include "gui/app/Translations.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
+#include "library/RepairedLoans.h"
 #include "library/Clock.h"
 #include "library/Holds.h"
 #include "library/UnreadDates.h"
@@ -31,11 +32,17 @@ namespace lw {
 
 namespace {
 
-// Once, after the first start's checks have passed: the dates the upgrade left for the user to correct.
-void tellUnreadDates()
+// Once, after the first start's checks have passed: the dates the upgrade left for the user to
+// correct, and the loans it gave their title's dates.
+void tellUpgradeFindings()
 {
     trapErrors([] {
         const QString notice = loans::unreadDatesNotice(loans::takeUnreadDates(globals().AppDatabase));
+        if (!notice.isEmpty())
+            showNotice(notice);
+    });
+    trapErrors([] {
+        const QString notice = loans::repairedLoansNotice(loans::takeRepairedLoans(globals().AppDatabase));
         if (!notice.isEmpty())
             showNotice(notice);
     });
@@ -49,7 +56,7 @@ void settleReservations()
 
 void settleStartWrites()
 {
-    tellUnreadDates();
+    tellUpgradeFindings();
     settleReservations();
 }
 
@@ -161,7 +168,7 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     g.AppTitle = QString::fromLatin1(AppTitleText);
     try {
         g.AppDatabase = store::openLibrary(g.DatabasePath);
-        changeFeed().watch(g.AppDatabase);
+        store::changeFeed().watch(g.AppDatabase);
     } catch (const store::StoreError &failure) {
         showStop(failure.sentence());
         return nullptr;
@@ -173,9 +180,9 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     if (!g.AppDatabase.isServer())
         new CheckAfterFirstPaint(main.get());
     main->show();
-    // A server's queues are settled at once, a file's once its checks have passed.
+    // A file's findings and queues wait for its checks; a server has none to wait for.
     if (g.AppDatabase.isServer())
-        settleReservations();
+        settleStartWrites();
     return main;
 }
 

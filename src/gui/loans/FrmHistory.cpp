@@ -3,36 +3,21 @@
 #include "gui/app/Globals.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/WindowAccess.h"
+#include "gui/conventions/ChangeFollower.h"
 #include "gui/conventions/WindowPlacement.h"
+#include "gui/loans/HistoryModel.h"
 #include "gui/loans/LoanTable.h"
+#include "library/Holds.h"
 #include "library/LoanLists.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace lw {
-
-namespace {
-
-QStringList datesOf(const loans::PastLoan &loan)
-{
-    return {loans::listedDate(loan.out), loans::listedDate(loan.due), loans::listedDate(loan.returned)};
-}
-
-QString howEnded(const holds::Hold &hold)
-{
-    if (hold.endedHow == holds::EndedLent)
-        return FrmHistory::tr("lent");
-    if (hold.endedHow == holds::EndedCancelled)
-        return FrmHistory::tr("cancelled");
-    if (hold.endedHow == holds::EndedExpired)
-        return FrmHistory::tr("expired");
-    return hold.isReady() ? FrmHistory::tr("ready") : FrmHistory::tr("waiting");
-}
-
-} // namespace
 
 FrmHistory::FrmHistory()
 {
@@ -41,17 +26,21 @@ FrmHistory::FrmHistory()
     LabHistory = new QLabel(this);
     LabHistory->setObjectName(QStringLiteral("LabHistory"));
     LabHistory->setTextFormat(Qt::PlainText);
-    dbgHistory = new LoanTable(QStringLiteral("dbgHistory"), {}, this);
+    events_ = new HistoryModel(this);
+    dbgHistory = new QTableView(this);
+    dbgHistory->setObjectName(QStringLiteral("dbgHistory"));
+    dbgHistory->setModel(events_);
+    dbgHistory->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgHistory->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgHistory->setWordWrap(false);
+    dbgHistory->verticalHeader()->hide();
+    dbgHistory->horizontalHeader()->setStretchLastSection(true);
     dbgHistory->setMinimumSize(QSize(520, 260));
     describeControl(dbgHistory, tr("Loans"));
     dbgHistoryNotices = new LoanTable(QStringLiteral("dbgHistoryNotices"), {}, this);
     dbgHistoryNotices->setMinimumSize(QSize(520, 100));
     describeControl(dbgHistoryNotices, tr("Reminders"));
-    LabHistoryHolds = new QLabel(tr("Reservations"), this);
-    LabHistoryHolds->setObjectName(QStringLiteral("LabHistoryHolds"));
-    dbgHistoryHolds = new LoanTable(QStringLiteral("dbgHistoryHolds"), {}, this);
-    dbgHistoryHolds->setMinimumSize(QSize(520, 120));
-    describeControl(dbgHistoryHolds, tr("Reservations"));
     CmdHistoryClose = makeCaptionedButton(QStringLiteral("CmdHistoryClose"), QStringLiteral("PnlHistoryClose"), tr("Close"),
                                           QStringLiteral("close"), this);
     connect(CmdHistoryClose.button, &QToolButton::clicked, this, &FrmHistory::onCmdHistoryCloseClicked);
@@ -61,12 +50,22 @@ FrmHistory::FrmHistory()
     buttons->addWidget(CmdHistoryClose.block);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(LabHistory);
-    layout->addWidget(dbgHistory, 2);
+    layout->addWidget(dbgHistory, 1);
     layout->addWidget(dbgHistoryNotices);
-    layout->addWidget(LabHistoryHolds);
-    layout->addWidget(dbgHistoryHolds, 1);
     layout->addLayout(buttons);
     centreOnScreen(this);
+    new ChangeFollower(this, {QStringLiteral("loan"), QStringLiteral("tit"), QStringLiteral("peo")},
+                       [this](const QStringList &) { readEvents(); });
+}
+
+void FrmHistory::readEvents()
+{
+    const store::Connection &library = globals().AppDatabase;
+    events_->show(holds::withHoldEvents(
+                      loans::loanEvents(library, ofTitle_ ? loans::titleHistory(library, subject_) : loans::personHistory(library, subject_)),
+                      ofTitle_ ? holds::titleHolds(library, subject_) : holds::personHolds(library, subject_)),
+                  ofTitle_ ? HistoryModel::Other::Person : HistoryModel::Other::Title);
+    showNotices(ofTitle_ ? notices::ofTitle(library, subject_) : notices::ofPerson(library, subject_), ofTitle_);
 }
 
 FrmHistory &FrmHistory::window()
@@ -88,12 +87,9 @@ void FrmHistory::showCaption(const QString &subject)
 FrmHistory *FrmHistory::showTitleHistory(qint64 titId, const QString &titleName)
 {
     FrmHistory &shown = window();
-    shown.dbgHistory->clearRows();
-    shown.dbgHistory->setHeaders({tr("Out"), tr("Due"), tr("Returned"), tr("Person")});
-    for (const loans::PastLoan &loan : loans::titleHistory(globals().AppDatabase, titId))
-        shown.dbgHistory->addRow(datesOf(loan) << loan.person, loan.peoId);
-    shown.showNotices(notices::ofTitle(globals().AppDatabase, titId), true);
-    shown.showHolds(holds::titleHolds(globals().AppDatabase, titId), tr("Person"), false);
+    shown.ofTitle_ = true;
+    shown.subject_ = titId;
+    shown.readEvents();
     shown.showCaption(tr("Loans of the title: %1").arg(titleName));
     return &shown;
 }
@@ -101,12 +97,9 @@ FrmHistory *FrmHistory::showTitleHistory(qint64 titId, const QString &titleName)
 FrmHistory *FrmHistory::showPersonHistory(qint64 peoId, const QString &personName)
 {
     FrmHistory &shown = window();
-    shown.dbgHistory->clearRows();
-    shown.dbgHistory->setHeaders({tr("Out"), tr("Due"), tr("Returned"), tr("Title")});
-    for (const loans::PastLoan &loan : loans::personHistory(globals().AppDatabase, peoId))
-        shown.dbgHistory->addRow(datesOf(loan) << loan.title, loan.titId);
-    shown.showNotices(notices::ofPerson(globals().AppDatabase, peoId), false);
-    shown.showHolds(holds::personHolds(globals().AppDatabase, peoId), tr("Title"), true);
+    shown.ofTitle_ = false;
+    shown.subject_ = peoId;
+    shown.readEvents();
     shown.showCaption(tr("Loans of %1").arg(personName));
     return &shown;
 }
@@ -119,16 +112,6 @@ void FrmHistory::showNotices(const std::vector<notices::Notice> &notices, bool o
         dbgHistoryNotices->addRow({loans::listedDate(notice.queued.date()), notices::shownKind(notice), ofTitle ? notice.person : notice.title,
                                    notices::describedState(notice)},
                                   ofTitle ? notice.peoId : notice.titId);
-}
-
-void FrmHistory::showHolds(const std::vector<holds::Hold> &list, const QString &otherHeader, bool byTitle)
-{
-    dbgHistoryHolds->clearRows();
-    dbgHistoryHolds->setHeaders({tr("Placed"), tr("Ready until"), tr("Ended"), tr("How"), otherHeader});
-    for (const holds::Hold &hold : list)
-        dbgHistoryHolds->addRow({loans::listedDate(hold.placed), loans::listedDate(hold.readyUntil), loans::listedDate(hold.ended),
-                                 howEnded(hold), byTitle ? hold.title : hold.person},
-                                byTitle ? hold.titId : hold.peoId);
 }
 
 void FrmHistory::onCmdHistoryCloseClicked()

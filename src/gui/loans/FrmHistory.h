@@ -2,20 +2,20 @@
 
 #include "gui/conventions/PictureButton.h"
 #include "library/Notices.h"
-#include "library/Holds.h"
 
 #include <QWidget>
 
-#include <vector>
-
 class QLabel;
+class QTableView;
 
 namespace lw {
 
+class HistoryModel;
 class LoanTable;
 
-// The loans of one title or of one person, newest first, and beneath them the reservations;
-// opened from the titles window and the people window. One window shows one history at a time.
+// What happened to the loans of one title or of one person, newest first: each lending, renewal
+// and return, and each reservation's placing, setting aside and end; opened from the titles window and the people window. One window shows one history
+// at a time, and reads it again when the loans change.
 class FrmHistory : public QWidget {
     Q_OBJECT
 public:
@@ -26,17 +26,18 @@ private:
     FrmHistory();
     static FrmHistory &window();
     void showCaption(const QString &subject);
-    void showHolds(const std::vector<holds::Hold> &list, const QString &otherHeader, bool byTitle);
+    void readEvents();
     void onCmdHistoryCloseClicked();
     // The reminders sent or tried, below the loans.
     void showNotices(const std::vector<notices::Notice> &notices, bool ofTitle);
 
     QLabel *LabHistory = nullptr;
-    LoanTable *dbgHistory = nullptr;
+    QTableView *dbgHistory = nullptr;
     LoanTable *dbgHistoryNotices = nullptr;
-    QLabel *LabHistoryHolds = nullptr;
-    LoanTable *dbgHistoryHolds = nullptr;
     CaptionedButton CmdHistoryClose;
+    HistoryModel *events_ = nullptr;
+    bool ofTitle_ = true;
+    qint64 subject_ = 0;
 };
 
 } // namespace lw

@@ -63,7 +63,7 @@ private slots:
     void theTitlesWindowOpensTheReservationsOfItsTitle();
     void deletingAPersonWithReservationsAsksNamingHowMany();
     void deletingATitleCancelsItsReservations();
-    void theHistoryShowsTheReservationsBeneathTheLoans();
+    void theHistoryShowsTheReservationsAmongTheLoans();
 
 private:
     QWidget *openTitles(const QString &title);
@@ -313,10 +313,10 @@ void TestHoldWindows::deletingATitleCancelsItsReservations()
     QCOMPARE(holdRows(), QStringList{QStringLiteral("Ann Lee|cancelled|2026-12-27")});
 }
 
-void TestHoldWindows::theHistoryShowsTheReservationsBeneathTheLoans()
+void TestHoldWindows::theHistoryShowsTheReservationsAmongTheLoans()
 {
-    reserve(ann);
-    reserve(bob);
+    QCOMPARE(holds::reserve(db->connection(), beamer, ann, 14, Today.addDays(-3)).outcome, holds::Reservation::Queued);
+    QCOMPARE(holds::reserve(db->connection(), beamer, bob, 14, Today.addDays(-2)).outcome, holds::Reservation::Queued);
     takeBeamerBack();
     QVERIFY(loans::checkOut(db->connection(), beamer, ann, {QStringLiteral("In"), 0}, 14, Today).done());
     QWidget *titles = openTitles(QStringLiteral("Beamer"));
@@ -325,10 +325,13 @@ void TestHoldWindows::theHistoryShowsTheReservationsBeneathTheLoans()
 
     QWidget *history = test::topLevel(QStringLiteral("FrmHistory"));
     QVERIFY(history);
-    auto *grid = history->findChild<QTableView *>(QStringLiteral("dbgHistoryHolds"));
-    QCOMPARE(grid->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Person"));
-    QCOMPARE(tableRows(grid), (QStringList{QStringLiteral("12/20/2026|||waiting|Bob Ray"),
-                                           QStringLiteral("12/20/2026|12/27/2026|12/20/2026|lent|Ann Lee")}));
+    const QStringList rows = tableRows(history->findChild<QTableView *>(QStringLiteral("dbgHistory")));
+    // Of one day, the loans' lendings and return come first.
+    QCOMPARE(rows.size(), 7);
+    QCOMPARE(rows.mid(3), (QStringList{QStringLiteral("12/20/2026|Reservation collected||Ann Lee"),
+                                       QStringLiteral("12/20/2026|Set aside|12/27/2026|Ann Lee"),
+                                       QStringLiteral("12/18/2026|Reserved||Bob Ray"),
+                                       QStringLiteral("12/17/2026|Reserved||Ann Lee")}));
 }
 
 QTEST_MAIN(TestHoldWindows)

@@ -110,9 +110,9 @@ const char HistoryText[] = QT_TRANSLATE_NOOP(
     "and when. The History button of the Titles window lists the loans of the current title: when "
     "it went out, when it was due, when it came back and who had it. The History button of the "
     "People window lists the loans of the current person in the same way, with the titles they "
-    "borrowed. A loan of a title or a person deleted since keeps the names it was made with. Beneath "
-    "the loans stand the reservations: when each was placed, until when the title waited, when and "
-    "how it ended (lent, cancelled or expired), or that it is still waiting or ready. Close closes "
+    "borrowed. A loan of a title or a person deleted since keeps the names it was made with. The "
+    "reservations stand among the loans: the day each was placed, the day the title was set aside "
+    "with the last day it waited, and the day it was collected, cancelled or expired. Close closes "
     "the window.");
 
 const char ReservationsText[] = QT_TRANSLATE_NOOP(

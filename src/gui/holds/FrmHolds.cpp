@@ -2,6 +2,7 @@
 
 #include "gui/app/Globals.h"
 #include "gui/conventions/BusyPointer.h"
+#include "gui/conventions/ChangeFollower.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
 #include "gui/conventions/WindowAccess.h"
@@ -77,6 +78,9 @@ FrmHolds::FrmHolds(QWidget *parent) : QWidget(parent)
     layout->addWidget(dbgHolds, 1);
     layout->addLayout(buttons);
     centreOnScreen(this);
+    // The queues move with every check-in and check-out, at any desk.
+    new ChangeFollower(this, {QStringLiteral("hold"), QStringLiteral("tit"), QStringLiteral("peo")},
+                       [this](const QStringList &) { fillHoldsList(); });
 }
 
 void FrmHolds::showTitle(qint64 titId, const QString &titleName)

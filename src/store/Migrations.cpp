@@ -132,6 +132,7 @@ const std::vector<Migration> &migrations()
         {7, migrationScript(7), {}},
         {8, migrationScript(8), {}},
         {9, migrationScript(9), {}},
+        {10, migrationScript(10), {}},
     };
     return steps;
 }

@@ -35,6 +35,7 @@ constexpr TableWords Words[] = {
     {"Lab", "settings row", "settings rows"},
     {"Loan", "loan", "loans"},
     {"LoanRenewal", "renewal", "renewals"},
+    {"Hold", "reservation", "reservations"},
     {"Notice", "reminder", "reminders"},
     {"RepairedLoan", "repaired loan", "repaired loans"},
 };

@@ -14,7 +14,7 @@ class HistoryModel;
 class LoanTable;
 
 // What happened to the loans of one title or of one person, newest first: each lending, renewal
-// and return; opened from the titles window and the people window. One window shows one history
+// and return, and each reservation's placing, setting aside and end; opened from the titles window and the people window. One window shows one history
 // at a time, and reads it again when the loans change.
 class FrmHistory : public QWidget {
     Q_OBJECT

@@ -180,7 +180,7 @@ void TestFrmHelp::openingShowsCategoriesWithItsPictureNameAndText()
 
     const QStringList names{QStringLiteral("Categories"), QStringLiteral("People"), QStringLiteral("Titles"),
                             QStringLiteral("Setup"), QStringLiteral("Database"), QStringLiteral("Versions"),
-                            QStringLiteral("Overdue and reminders"), QStringLiteral("History"), QStringLiteral("Find"),
+                            QStringLiteral("Overdue and reminders"), QStringLiteral("History"), QStringLiteral("Reservations"), QStringLiteral("Find"),
                             QStringLiteral("Statistics"), QStringLiteral("Import and export"), QStringLiteral("Backup and restore")};
     QCOMPARE(list()->count(), names.size());
     for (int i = 0; i < names.size(); ++i) {

@@ -82,6 +82,7 @@ void FrmMain::onMnuFileExportClicked(transfer::Kind kind)
         JobProgress progress(kind == transfer::Kind::Titles ? tr("Exporting titles...") : tr("Exporting people..."), this);
         const transfer::ExportResult result = transfer::exportFile(
             appDatabaseFile(tr("Export")), kind, path, [&](qint64 done, qint64 total) { return progress.step(done, total); });
+        progress.finish();
         if (result.cancelled)
             showNotice(tr("The export was cancelled; no file was written."));
         else
@@ -110,6 +111,7 @@ void FrmMain::onMnuFileImportClicked(transfer::Kind kind)
         JobProgress progress(tr("Importing..."), this);
         const transfer::ImportResult result = transfer::runImport(
             appDatabaseFile(tr("Import")), plan, createCategories, [&](qint64 done, qint64 total) { return progress.step(done, total); });
+        progress.finish();
         if (result.cancelled) {
             showNotice(tr("The import was cancelled; nothing was added."));
         } else if (!result.stored()) {
@@ -122,7 +124,7 @@ void FrmMain::onMnuFileImportClicked(transfer::Kind kind)
             QString done = tr("Imported %1 from %2.").arg(rowsOf(kind, result.added), path);
             if (!result.createdCategories.isEmpty())
                 done += tr(" New categories: %1.").arg(result.createdCategories.join(QStringLiteral(", ")));
-            showNotice(done + tr(" A window that is open shows them once it is opened again."));
+            showNotice(done);
         }
     });
 }

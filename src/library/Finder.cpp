@@ -1,5 +1,6 @@
 #include "library/Finder.h"
 
+#include "library/LoanDates.h"
 #include "store/Queries.h"
 #include "store/TextKeys.h"
 
@@ -85,7 +86,12 @@ std::vector<Found> titlesContaining(const store::SqliteConnection &connection, c
 {
     static const Queries titles{queries::titlesContaining(), queries::titlesContainingShort(), queries::titleIndexTerms(),
                                 queries::titleTermsStartingWith()};
-    return rowsContaining(connection, typed, limit, titles);
+    std::vector<Found> found = rowsContaining(connection, typed, limit, titles);
+    // The due date as every other window shows it.
+    constexpr int DueColumn = 4;
+    for (Found &row : found)
+        row.columns[DueColumn] = loans::shownDate(row.columns[DueColumn], QLocale());
+    return found;
 }
 
 std::vector<Found> peopleContaining(const store::SqliteConnection &connection, const QString &typed, int limit)

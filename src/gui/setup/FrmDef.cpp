@@ -237,6 +237,7 @@ void FrmDef::onCmdLabSaveClicked()
         }
         bound_->updateFromBoxes(true);
         globals().DefMode = EditModeBrowse;
+        showNotice(FrmDef::tr("The settings were saved; the library that holds them is %1.").arg(globals().AppDatabase.place()));
     });
 }
 

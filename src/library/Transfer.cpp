@@ -1,6 +1,7 @@
 #include "library/Transfer.h"
 
 #include "library/Clock.h"
+#include "library/Codes.h"
 #include "library/LoanDates.h"
 #include "library/People.h"
 #include "library/TitleTexts.h"
@@ -30,7 +31,7 @@ struct ColumnShape {
     const char *labelColumn; // the settings column holding the user's own name for it
 };
 
-constexpr std::array<ColumnShape, 11> TitleColumns{{
+constexpr std::array<ColumnShape, 12> TitleColumns{{
     {"Category", "CatDesc", "the title's category", nullptr},
     {"Title", "TitleName", "the title", nullptr},
     {"Cost", "TitleCost", "the cost", nullptr},
@@ -42,9 +43,10 @@ constexpr std::array<ColumnShape, 11> TitleColumns{{
     {"Borrower number", "PeoID", "the borrower's number", nullptr},
     {"Date out", "DateOut", "the date out", nullptr},
     {"Date due", "DateDue", "the date due", nullptr},
+    {"Barcode", "Barcode", "the title's barcode", nullptr},
 }};
 
-constexpr std::array<ColumnShape, 7> PeopleColumns{{
+constexpr std::array<ColumnShape, 8> PeopleColumns{{
     {"Number", "PeoID", "the person's number, when it is free", nullptr},
     {"First name", "PeoFname", "the first name", nullptr},
     {"Last name", "PeoLname", "the last name", nullptr},
@@ -52,11 +54,12 @@ constexpr std::array<ColumnShape, 7> PeopleColumns{{
     {"Field 2", "PeoT2", "the second person field", "L2"},
     {"Field 3", "PeoT3", "the third person field", "L3"},
     {"Field 4", "PeoT4", "the fourth person field", "L4"},
+    {"Card code", "CardCode", "the person's card code", nullptr},
 }};
 
 // Positions in the tables above.
-enum TitleColumn { TCategory, TTitle, TCost, TField1, TField2, TField3, TStatus, TBorrower, TBorrowerNumber, TDateOut, TDateDue };
-enum PersonColumn { PNumber, PFirst, PLast, PField1, PField2, PField3, PField4 };
+enum TitleColumn { TCategory, TTitle, TCost, TField1, TField2, TField3, TStatus, TBorrower, TBorrowerNumber, TDateOut, TDateDue, TBarcode };
+enum PersonColumn { PNumber, PFirst, PLast, PField1, PField2, PField3, PField4, PCardCode };
 
 std::vector<ColumnShape> shapesOf(Kind kind)
 {
@@ -82,9 +85,9 @@ QString isoDate(const QString &stored)
 QString exportQuery(Kind kind)
 {
     if (kind == Kind::Titles)
-        return QStringLiteral("SELECT CatDesc, TitleName, TitleCost, T1, T2, T3, Status, PeoName, PeoID, DateOut, DateDue "
+        return QStringLiteral("SELECT CatDesc, TitleName, TitleCost, T1, T2, T3, Status, PeoName, PeoID, DateOut, DateDue, Barcode "
                               "FROM Tit ORDER BY CatDesc, TitleName, TitID");
-    return QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
+    return QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4, CardCode FROM Peo "
                           "ORDER BY PeoLname, PeoFname, PeoID");
 }
 
@@ -214,12 +217,12 @@ public:
         if (plan_.kind == Kind::Titles) {
             existing_ = samenessOnFile(connection_, QStringLiteral(
                 "SELECT CatDesc, TitleName, TitleCost, T1, T2, T3, Status, "
-                "CASE WHEN Status = 'Out' THEN PeoName END, DateOut, DateDue FROM Tit"));
+                "CASE WHEN Status = 'Out' THEN PeoName END, DateOut, DateDue, Barcode FROM Tit"));
             if (createMissingCategories)
                 createCategories();
         } else {
             existing_ = samenessOnFile(connection_, QStringLiteral(
-                "SELECT PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo"));
+                "SELECT PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4, CardCode FROM Peo"));
         }
         const qint64 total = qint64(plan_.rows.size());
         qint64 done = 0;
@@ -429,7 +432,8 @@ private:
         const QString shownOut = storedDate(*dateOut);
         const QString shownDue = storedDate(*dateDue);
         const QStringList values{onFile->second, title, field(record, TCost), field(record, TField1),
-                                 field(record, TField2), field(record, TField3), status, borrower, shownOut, shownDue};
+                                 field(record, TField2), field(record, TField3), status, borrower, shownOut, shownDue,
+                                 field(record, TBarcode)};
         if (isDuplicate(line, values, QStringLiteral("title")))
             return;
         const bool added = add(line, QStringLiteral("Tit"),
@@ -444,7 +448,8 @@ private:
                {QStringLiteral("PeoName"), storedText(borrower)},
                {QStringLiteral("PeoID"), borrowerNumber},
                {QStringLiteral("DateOut"), storedText(shownOut)},
-               {QStringLiteral("DateDue"), storedText(shownDue)}});
+               {QStringLiteral("DateDue"), storedText(shownDue)},
+               {QStringLiteral("Barcode"), codes::storedCode(field(record, TBarcode))}});
         if (added && status == titles::StatusOut && !dateOut->isNull())
             openLoan(connection_.lastInsertRowId(), borrowerNumber, title, borrower, *dateOut, *dateDue);
     }
@@ -456,13 +461,14 @@ private:
         if (const QString refusal = people::refusalToSave(QStringLiteral("0"), field(record, PLast)); !refusal.isEmpty())
             return refuse(line, firstSentence(refusal));
         QStringList values;
-        for (int column = PFirst; column <= PField4; ++column)
+        for (int column = PFirst; column <= PCardCode; ++column)
             values.append(field(record, column));
         if (isDuplicate(line, values, QStringLiteral("person")))
             return;
         QVariantMap written;
         for (int column = PFirst; column <= PField4; ++column)
             written.insert(text(PeopleColumns.at(size_t(column)).storeColumn), field(record, column));
+        written.insert(QStringLiteral("CardCode"), codes::storedCode(field(record, PCardCode)));
         // The number a file gives is kept when it is free, so that the titles that name their
         // borrower by number find the same person again.
         bool numbered = false;

@@ -16,12 +16,14 @@ QString fieldNameForUser(const QString &table, const QString &column)
         {QStringLiteral("Tit.T1"), QStringLiteral("The first user-defined title field")},
         {QStringLiteral("Tit.T2"), QStringLiteral("The second user-defined title field")},
         {QStringLiteral("Tit.T3"), QStringLiteral("The third user-defined title field")},
+        {QStringLiteral("Tit.Barcode"), QStringLiteral("Barcode")},
         {QStringLiteral("Peo.PeoFname"), QStringLiteral("First name")},
         {QStringLiteral("Peo.PeoLname"), QStringLiteral("Last name")},
         {QStringLiteral("Peo.PeoT1"), QStringLiteral("The first user-defined person field")},
         {QStringLiteral("Peo.PeoT2"), QStringLiteral("The second user-defined person field")},
         {QStringLiteral("Peo.PeoT3"), QStringLiteral("The third user-defined person field")},
         {QStringLiteral("Peo.PeoT4"), QStringLiteral("The fourth user-defined person field")},
+        {QStringLiteral("Peo.CardCode"), QStringLiteral("Card code")},
         {QStringLiteral("Lab.L1"), QStringLiteral("People field label 1")},
         {QStringLiteral("Lab.L2"), QStringLiteral("People field label 2")},
         {QStringLiteral("Lab.L3"), QStringLiteral("People field label 3")},
@@ -34,6 +36,7 @@ QString fieldNameForUser(const QString &table, const QString &column)
         {QStringLiteral("Lab.Address-1"), QStringLiteral("Address line 1")},
         {QStringLiteral("Lab.Address-2"), QStringLiteral("Address line 2")},
         {QStringLiteral("Lab.Address-3"), QStringLiteral("Address line 3")},
+        {QStringLiteral("Lab.MaxLoans"), QStringLiteral("The number of titles a person may have out")},
     };
     // A server gives plain names in small letters; the names are looked up whatever their case.
     static const QHash<QString, QString> byLowerName = [] {

@@ -31,6 +31,7 @@ constexpr TableToCopy Tables[] = {
     {"Lab", "LabID", "settings row", "settings rows"},
     {"Loan", "LoanID", "loan", "loans"},
     {"LoanRenewal", "RenewalID", "renewal", "renewals"},
+    {"Notice", "NoticeID", "reminder", "reminders"},
 };
 
 [[noreturn]] void refuse(int code, const QString &sentence, const QString &engineText = {})

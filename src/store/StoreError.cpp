@@ -81,6 +81,12 @@ QString missingCategory(const QVariantMap &written)
         .arg(writtenValue(written, QStringLiteral("CatDesc")).toString());
 }
 
+QString codeClash(const QString &code, const QString &row, const QVariant &value)
+{
+    return QStringLiteral("The %1 \"%2\" is already on another %3; each %1 can be on one %3 only. Nothing was saved.")
+        .arg(code, value.toString(), row);
+}
+
 // A column the window does not fill, made to need a value by a tool other than this program.
 QString requiredColumn(const QString &engineText)
 {
@@ -206,6 +212,10 @@ QString describeFailure(int extendedCode, const QString &engineText, const QVari
     case SQLITE_CONSTRAINT_UNIQUE:
         if (engineText.contains(QLatin1String("Cat.CatDesc")) || engineText.contains(QLatin1String("Cat.CatFold")))
             return categoryClash(written);
+        if (engineText.contains(QLatin1String("Tit.Barcode"), Qt::CaseInsensitive))
+            return codeClash(QStringLiteral("barcode"), QStringLiteral("title"), writtenValue(written, QStringLiteral("Barcode")));
+        if (engineText.contains(QLatin1String("Peo.CardCode"), Qt::CaseInsensitive))
+            return codeClash(QStringLiteral("card code"), QStringLiteral("person"), writtenValue(written, QStringLiteral("CardCode")));
         if (engineText.contains(QLatin1String("open Loan.TitID")))
             return QStringLiteral("This title is already checked out; it may have been lent at another desk. "
                                   "Nothing was saved.");

@@ -4,7 +4,9 @@
 #include "library/Transfer.h"
 #include "store/DataControl.h"
 #include "store/Library.h"
+#include "store/Migrations.h"
 #include "store/Queries.h"
+#include "store/ServerMigrations.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
@@ -20,6 +22,20 @@ using namespace lw;
 namespace {
 
 const QDate Today(2026, 12, 20);
+
+// The upgrade's step that brings the one-loan rule, as the engine runs it.
+QString stepToVersionSix(bool server)
+{
+    if (server) {
+        for (const store::ServerMigration &step : store::serverMigrations())
+            if (step.version == 6)
+                return step.script;
+    }
+    for (const store::Migration &step : store::migrations())
+        if (step.version == 6)
+            return step.script;
+    return {};
+}
 
 } // namespace
 
@@ -203,15 +219,16 @@ void TestOneLoan::theUpgradeGivesEveryOpenLoanItsTitlesDatesAndListsThemOnce()
 {
     const qint64 dune = db->addTitle(QStringLiteral("Dune"), QStringLiteral("Books"), {{QStringLiteral("PeoID"), 0}});
     QVERIFY(loans::checkOut(db->connection(), dune, ann, {QStringLiteral("In"), 0}, 14, Today).done());
-    // A library of the version before, where an edit of the title left its loan behind.
+    // A library of the version before, where an edit of the title left its loan behind; then its step to version 6.
     if (db->isServer())
         db->execute(QStringLiteral("DROP TRIGGER lendwise_title_dates ON Tit; DROP TRIGGER lendwise_loan_dates ON Loan; "
-                                   "DROP TABLE RepairedLoan; DROP TABLE LoanRenewal; UPDATE lendwise_schema SET version = 5"));
+                                   "DROP TABLE RepairedLoan; DROP TABLE LoanRenewal"));
     else
-        db->execute(QStringLiteral("DROP TRIGGER TitLoanDates; DROP TRIGGER LoanTitDates; DROP TABLE RepairedLoan; DROP TABLE LoanRenewal; PRAGMA user_version = 5"));
+        db->execute(QStringLiteral("DROP TRIGGER TitLoanDates; DROP TRIGGER LoanTitDates; DROP TABLE RepairedLoan; DROP TABLE LoanRenewal"));
     db->execute(QStringLiteral("UPDATE Loan SET DateDue = '2027-01-31' WHERE TitID = %1").arg(walden));
 
-    const store::Connection upgraded = store::openLibrary(db->path());
+    db->execute(stepToVersionSix(db->isServer()));
+    const store::Connection &upgraded = db->connection();
 
     QCOMPARE(openLoanDates(), QStringLiteral("2026-11-20|2026-12-04"));
     QCOMPARE(db->rows(QStringLiteral("SELECT DateOut, DateDue FROM Loan WHERE TitID = %1").arg(dune)),

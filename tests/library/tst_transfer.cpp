@@ -34,12 +34,14 @@ void fillLibrary(test::TestDatabase &db)
 {
     db.addCategory(QStringLiteral("Books"));
     db.addCategory(QStringLiteral("Équipement, prêt"));
-    const qint64 ann = db.addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"), {{QStringLiteral("PeoT1"), QStringLiteral("Room \"4\"")}});
+    const qint64 ann = db.addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"), {{QStringLiteral("PeoT1"), QStringLiteral("Room \"4\"")},
+                                                                               {QStringLiteral("CardCode"), QStringLiteral("badge-0042")}});
     db.addPerson(QString(), QStringLiteral("Østergård"), {{QStringLiteral("PeoT2"), QStringLiteral("tab\tand, comma")}});
     db.addTitle(QStringLiteral("Zoë's guide, 2nd ed."), QStringLiteral("Books"),
                 {{QStringLiteral("Status"), QStringLiteral("Out")}, {QStringLiteral("PeoID"), ann},
                  {QStringLiteral("PeoName"), QStringLiteral("Ann Lee")}, {QStringLiteral("DateOut"), QStringLiteral("12/01/2026")},
-                 {QStringLiteral("DateDue"), QStringLiteral("12/15/2026")}, {QStringLiteral("TitleCost"), QStringLiteral("12.50")}});
+                 {QStringLiteral("DateDue"), QStringLiteral("12/15/2026")}, {QStringLiteral("TitleCost"), QStringLiteral("12.50")},
+                 {QStringLiteral("Barcode"), QStringLiteral("978-0142437247")}});
     db.addTitle(QStringLiteral("Projector 📽"), QStringLiteral("Équipement, prêt"),
                 {{QStringLiteral("Status"), QStringLiteral("In")}, {QStringLiteral("PeoID"), 0},
                  {QStringLiteral("PeoName"), QStringLiteral(" ")}, {QStringLiteral("T1"), QStringLiteral("  serial 7 ")}});
@@ -64,6 +66,7 @@ private slots:
     void aFileThatCannotBeImportedIsRefusedWhole_data();
     void aFileThatCannotBeImportedIsRefusedWhole();
     void aCancelledJobLeavesNothingBehind();
+    void codesComeInTrimmedAndOnOneRowOnly();
 
 private:
     QString file(const QString &name) const { return folder_->filePath(name); }
@@ -86,7 +89,7 @@ void TestTransfer::exportThenImportIntoAnEmptyLibraryGivesTheSameLibrary()
     QCOMPARE(transfer::exportFile(original.connection().file(), Kind::People, file(QStringLiteral("people.csv"))).rows, 2);
     const QByteArray titles = contentsOf(file(QStringLiteral("titles.csv")));
     QVERIFY(titles.startsWith("\xEF\xBB\xBF" "Category,Title,"));
-    QVERIFY2(titles.contains("2026-12-01,2026-12-15\r\n"), titles.constData());
+    QVERIFY2(titles.contains("2026-12-01,2026-12-15,"), titles.constData());
 
     test::TestDatabase empty;
     const auto people = transfer::runImport(empty.connection().file(),
@@ -112,6 +115,33 @@ void TestTransfer::exportThenImportIntoAnEmptyLibraryGivesTheSameLibrary()
              QStringList{QStringLiteral("2026-12-01|2026-12-15|1|Zoë's guide, 2nd ed.|Ann Lee")});
     QCOMPARE(empty.rows(QStringLiteral("SELECT t.CatNumb = c.CatNumb FROM Tit t JOIN Cat c ON c.CatDesc = t.CatDesc")),
              (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
+    QCOMPARE(empty.rows(QStringLiteral("SELECT Barcode FROM Tit WHERE Barcode IS NOT NULL")), QStringList{QStringLiteral("978-0142437247")});
+    QCOMPARE(empty.rows(QStringLiteral("SELECT CardCode FROM Peo WHERE CardCode IS NOT NULL")), QStringList{QStringLiteral("badge-0042")});
+}
+
+void TestTransfer::codesComeInTrimmedAndOnOneRowOnly()
+{
+    test::TestDatabase db;
+    db.addCategory(QStringLiteral("Books"));
+    db.addTitle(QStringLiteral("On file"), QStringLiteral("Books"), {{QStringLiteral("Barcode"), QStringLiteral("A-1")}});
+    const QString heading = TitleHeading.trimmed() + QStringLiteral(",Barcode\r\n");
+    const auto import = [&](const QString &rows) {
+        write(file(QStringLiteral("codes.csv")), (heading + rows).toUtf8());
+        return transfer::runImport(db.connection().file(), transfer::planImport(db.connection().file(), Kind::Titles, file(QStringLiteral("codes.csv"))), false);
+    };
+    // Letter case counts in a code, blanks around it do not, and no code is no clash.
+    const auto good = import(QStringLiteral("Books,One,,,,,In,,,,, a-1 \r\nBooks,Two,,,,,In,,,,,\r\nBooks,Three,,,,,In,,,,,  \r\n"));
+    QVERIFY2(good.stored(), qPrintable(transfer::describeRefusals(good.refused)));
+    QCOMPARE(db.rows(QStringLiteral("SELECT TitleName || '=' || coalesce(Barcode, 'none') FROM Tit ORDER BY TitID")),
+             (QStringList{QStringLiteral("On file=A-1"), QStringLiteral("One=a-1"), QStringLiteral("Two=none"), QStringLiteral("Three=none")}));
+
+    const auto clash = import(QStringLiteral("Books,Four,,,,,In,,,,,B-2\r\nBooks,Five,,,,,In,,,,,B-2\r\nBooks,Six,,,,,In,,,,,A-1\r\n"));
+    QCOMPARE(clash.refused.size(), size_t(2));
+    QCOMPARE(clash.refused[0].line, 3);
+    QCOMPARE(clash.refused[0].sentence, QStringLiteral("The barcode \"B-2\" is already on another title; each barcode can be on one title only. "
+                                                       "Nothing was saved."));
+    QCOMPARE(clash.refused[1].line, 4);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Tit")).toInt(), 4);
 }
 
 void TestTransfer::anyRefusedTitleRowAddsNone_data()

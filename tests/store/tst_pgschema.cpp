@@ -1,3 +1,4 @@
+#include "store/ServerMigrations.h"
 #include "store/FieldNames.h"
 #include "store/Migrations.h"
 #include "store/Postgres.h"

@@ -60,6 +60,8 @@ private slots:
     void controlCharactersAreRefusedByEveryWidthRuleTabsKept_data() { everyWidthTakesItsLimitAndRefusesOneMoreWithItsSentence_data(); }
     void controlCharactersAreRefusedByEveryWidthRuleTabsKept();
     void rowWithoutAValueItsTableRequiresIsRefusedWithASentence();
+    void aCodeIsOnOneRowOnlyComparedExactly_data();
+    void aCodeIsOnOneRowOnlyComparedExactly();
     void widthsCountCharactersNotEncodingUnits_data();
     void widthsCountCharactersNotEncodingUnits();
 
@@ -227,6 +229,32 @@ void TestStoreRules::titleOfACategoryNotOnFileIsRefused()
     QCOMPARE(count(QStringLiteral("Tit")), 0);
 }
 
+void TestStoreRules::aCodeIsOnOneRowOnlyComparedExactly_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("barcode") << "Tit" << "Barcode"
+                             << "The barcode \"AB-12\" is already on another title; each barcode can be on one title only. Nothing was saved.";
+    QTest::newRow("card code") << "Peo" << "CardCode"
+                               << "The card code \"AB-12\" is already on another person; each card code can be on one person only. Nothing was saved.";
+}
+
+void TestStoreRules::aCodeIsOnOneRowOnlyComparedExactly()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, sentence);
+    const QString code = QStringLiteral("AB-12");
+    QCOMPARE(refusalOf([&] { storeRow(table, {{column, code}}); }), QString());
+    // Another letter case is another code; rows without one, or with an empty one, never clash.
+    for (const QVariant &other : {QVariant(QStringLiteral("ab-12")), QVariant(), QVariant(), QVariant(QString()), QVariant(QString())})
+        QCOMPARE(refusalOf([&] { storeRow(table, {{column, other}}); }), QString());
+    const qint64 rows = count(table);
+    QCOMPARE(refusalOf([&] { storeRow(table, {{column, code}}); }), sentence);
+    QCOMPARE(count(table), rows);
+}
+
 void TestStoreRules::everyWidthTakesItsLimitAndRefusesOneMoreWithItsSentence_data()
 {
     QTest::addColumn<QString>("table");
@@ -244,12 +272,14 @@ void TestStoreRules::everyWidthTakesItsLimitAndRefusesOneMoreWithItsSentence_dat
     row("Tit", "T1", 60, "The first user-defined title field");
     row("Tit", "T2", 60, "The second user-defined title field");
     row("Tit", "T3", 60, "The third user-defined title field");
+    row("Tit", "Barcode", 32, "Barcode");
     row("Peo", "PeoFname", 15, "First name");
     row("Peo", "PeoLname", 15, "Last name");
     row("Peo", "PeoT1", 50, "The first user-defined person field");
     row("Peo", "PeoT2", 50, "The second user-defined person field");
     row("Peo", "PeoT3", 50, "The third user-defined person field");
     row("Peo", "PeoT4", 50, "The fourth user-defined person field");
+    row("Peo", "CardCode", 32, "Card code");
     row("Lab", "L1", 9, "People field label 1");
     row("Lab", "L2", 9, "People field label 2");
     row("Lab", "L3", 9, "People field label 3");

@@ -6,6 +6,11 @@
 
 namespace lw {
 
+FieldConversion storedAs(std::function<QVariant(const QString &typed)> stored)
+{
+    return {[](const QVariant &value) { return value.toString(); }, std::move(stored)};
+}
+
 BoundFields::BoundFields(store::DataControl &data, QObject *parent) : QObject(parent), data_(data)
 {
     connect(&data_, &store::DataControl::currentChanged, this, &BoundFields::showCurrent);

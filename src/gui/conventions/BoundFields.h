@@ -21,6 +21,9 @@ struct FieldConversion {
     explicit operator bool() const { return bool(shown); }
 };
 
+// A box that shows its column's text as it is, and stores what `stored` makes of the typed text.
+FieldConversion storedAs(std::function<QVariant(const QString &typed)> stored);
+
 // Text boxes bound to the columns of a record source: they show the current row, and what they
 // show is what a save writes.
 class BoundFields : public QObject {

@@ -1,11 +1,12 @@
 #include "gui/loans/FrmHistory.h"
 
 #include "gui/app/Globals.h"
+#include "gui/conventions/ChangeFollower.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/WindowAccess.h"
 #include "gui/conventions/WindowPlacement.h"
-#include "gui/conventions/ChangeFollower.h"
 #include "gui/loans/HistoryModel.h"
+#include "gui/loans/LoanTable.h"
 #include "library/LoanLists.h"
 
 #include <QHBoxLayout>
@@ -36,6 +37,9 @@ FrmHistory::FrmHistory()
     dbgHistory->horizontalHeader()->setStretchLastSection(true);
     dbgHistory->setMinimumSize(QSize(520, 260));
     describeControl(dbgHistory, tr("Loans"));
+    dbgHistoryNotices = new LoanTable(QStringLiteral("dbgHistoryNotices"), {}, this);
+    dbgHistoryNotices->setMinimumSize(QSize(520, 100));
+    describeControl(dbgHistoryNotices, tr("Reminders"));
     CmdHistoryClose = makeCaptionedButton(QStringLiteral("CmdHistoryClose"), QStringLiteral("PnlHistoryClose"), tr("Close"),
                                           QStringLiteral("close"), this);
     connect(CmdHistoryClose.button, &QToolButton::clicked, this, &FrmHistory::onCmdHistoryCloseClicked);
@@ -46,9 +50,11 @@ FrmHistory::FrmHistory()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(LabHistory);
     layout->addWidget(dbgHistory, 1);
+    layout->addWidget(dbgHistoryNotices);
     layout->addLayout(buttons);
     centreOnScreen(this);
-    new ChangeFollower(this, {QStringLiteral("loan"), QStringLiteral("tit"), QStringLiteral("peo")},
+    new ChangeFollower(this, {QStringLiteral("loan"), QStringLiteral("loanrenewal"), QStringLiteral("notice"), QStringLiteral("tit"),
+                              QStringLiteral("peo")},
                        [this](const QStringList &) { readEvents(); });
 }
 
@@ -57,6 +63,7 @@ void FrmHistory::readEvents()
     const store::Connection &library = globals().AppDatabase;
     events_->show(loans::loanEvents(library, ofTitle_ ? loans::titleHistory(library, subject_) : loans::personHistory(library, subject_)),
                   ofTitle_ ? HistoryModel::Other::Person : HistoryModel::Other::Title);
+    showNotices(ofTitle_ ? notices::ofTitle(library, subject_) : notices::ofPerson(library, subject_), ofTitle_);
 }
 
 FrmHistory &FrmHistory::window()
@@ -93,6 +100,16 @@ FrmHistory *FrmHistory::showPersonHistory(qint64 peoId, const QString &personNam
     shown.readEvents();
     shown.showCaption(tr("Loans of %1").arg(personName));
     return &shown;
+}
+
+void FrmHistory::showNotices(const std::vector<notices::Notice> &notices, bool ofTitle)
+{
+    dbgHistoryNotices->clearRows();
+    dbgHistoryNotices->setHeaders({tr("Reminded"), tr("Reminder"), ofTitle ? tr("Person") : tr("Title"), tr("How it went")});
+    for (const notices::Notice &notice : notices)
+        dbgHistoryNotices->addRow({loans::listedDate(notice.queued.date()), notices::shownKind(notice), ofTitle ? notice.person : notice.title,
+                                   notices::describedState(notice)},
+                                  ofTitle ? notice.peoId : notice.titId);
 }
 
 void FrmHistory::onCmdHistoryCloseClicked()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/conventions/PictureButton.h"
+#include "library/Notices.h"
 
 #include <QWidget>
 
@@ -10,10 +11,11 @@ class QTableView;
 namespace lw {
 
 class HistoryModel;
+class LoanTable;
 
 // What happened to the loans of one title or of one person, newest first: each lending, renewal
-// and return; opened from the titles window and the people window. One window shows one history
-// at a time, and reads it again when the loans change.
+// and return, with the reminders below; opened from the titles window and the people window. One
+// window shows one history at a time, and reads it again when the loans change.
 class FrmHistory : public QWidget {
     Q_OBJECT
 public:
@@ -26,9 +28,12 @@ private:
     void showCaption(const QString &subject);
     void readEvents();
     void onCmdHistoryCloseClicked();
+    // The reminders sent or tried, below the loans.
+    void showNotices(const std::vector<notices::Notice> &notices, bool ofTitle);
 
     QLabel *LabHistory = nullptr;
     QTableView *dbgHistory = nullptr;
+    LoanTable *dbgHistoryNotices = nullptr;
     CaptionedButton CmdHistoryClose;
     HistoryModel *events_ = nullptr;
     bool ofTitle_ = true;

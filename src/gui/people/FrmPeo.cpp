@@ -2,6 +2,7 @@
 
 #include "gui/conventions/ChangeFollower.h"
 #include "gui/app/Globals.h"
+#include "library/Codes.h"
 #include "library/People.h"
 #include "library/Settings.h"
 #include "gui/conventions/BoundFields.h"
@@ -100,7 +101,7 @@ void FrmPeo::buildControls()
     layout->addWidget(buildButtonRow());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Enter walks down the six fields and lands on Save; the other buttons are reached by the mouse.
+    // Enter walks down the six fields and the card code and lands on Save; the other buttons are reached by the mouse.
     CmdPeoAdd.button->setTabStop(true);
     CmdPeoSave.button->setTabStop(true);
     QWidget *previous = CmdPeoAdd.button;
@@ -108,7 +109,8 @@ void FrmPeo::buildControls()
         setTabOrder(previous, field);
         previous = field;
     }
-    setTabOrder(previous, CmdPeoSave.button);
+    setTabOrder(previous, TxtPeoCardCode);
+    setTabOrder(TxtPeoCardCode, CmdPeoSave.button);
     setTabOrder(CmdPeoSave.button, dbgPeo);
 }
 
@@ -159,10 +161,19 @@ QWidget *FrmPeo::buildFieldPanel()
         grid->addWidget(LabPeo[i], i, 0);
         grid->addWidget(TxtPeo[i], i, 1);
     }
-    grid->setRowStretch(FieldCount, 1);
+    LabPeoCardCode = makeFieldLabel(FrmPeoNames::LabPeoCardCode, tr(" Card code"), panel);
+    LabPeoCardCode->setFixedWidth(96);
+    TxtPeoCardCode = new QLineEdit(panel);
+    TxtPeoCardCode->setObjectName(FrmPeoNames::TxtPeoCardCode);
+    refuseControlCharacters(TxtPeoCardCode);
+    fields_->bind(TxtPeoCardCode, QStringLiteral("CardCode"), storedAs(codes::storedCode));
+    grid->addWidget(LabPeoCardCode, FieldCount, 0);
+    grid->addWidget(TxtPeoCardCode, FieldCount, 1);
+
+    grid->setRowStretch(FieldCount + 1, 1);
     // In the room the panel has below its fields, so nothing else moves.
     CmdPeoFind = makeFindButton(FrmPeoNames::CmdPeoFind, this, panel, [this] { onCmdPeoFindClicked(); });
-    grid->addWidget(CmdPeoFind, FieldCount + 1, 1, Qt::AlignRight | Qt::AlignBottom);
+    grid->addWidget(CmdPeoFind, FieldCount + 2, 1, Qt::AlignRight | Qt::AlignBottom);
     return panel;
 }
 
@@ -202,6 +213,8 @@ void FrmPeo::connectHandlers()
         relayControlEvents(TxtPeo[i], {[this, i] { onTxtPeoGotFocus(i); }, [this, i] { onTxtPeoLostFocus(i); },
                                        [this, i](QKeyEvent *event) { return onTxtPeoKeyPress(i, event); }});
     }
+    relayControlEvents(TxtPeoCardCode, {[this] { onTxtPeoCardCodeGotFocus(); }, [this] { onTxtPeoCardCodeLostFocus(); },
+                                        [this](QKeyEvent *event) { return onTxtPeoCardCodeKeyPress(event); }});
     relayControlEvents(CmdPeoAdd.button, {[this] { onCmdPeoAddGotFocus(); }, [this] { onCmdPeoAddLostFocus(); }, {}});
     relayControlEvents(CmdPeoSave.button, {[this] { onCmdPeoSaveGotFocus(); }, {}, {}});
 }
@@ -370,6 +383,23 @@ void FrmPeo::onTxtPeoLostFocus(int index)
 bool FrmPeo::onTxtPeoKeyPress(int index, QKeyEvent *event)
 {
     return enterActsAsTab(mode(), event, TxtPeo[index]);
+}
+
+void FrmPeo::onTxtPeoCardCodeGotFocus()
+{
+    if (!refuseFocusWhileBrowsing(mode(), CmdPeoEdit.button))
+        markFieldLabel(LabPeoCardCode, true);
+}
+
+void FrmPeo::onTxtPeoCardCodeLostFocus()
+{
+    if (isUpdating(mode()))
+        markFieldLabel(LabPeoCardCode, false);
+}
+
+bool FrmPeo::onTxtPeoCardCodeKeyPress(QKeyEvent *event)
+{
+    return enterActsAsTab(mode(), event, TxtPeoCardCode);
 }
 
 void FrmPeo::onCmdPeoAddGotFocus()

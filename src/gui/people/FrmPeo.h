@@ -37,6 +37,8 @@ inline const QString CmdPeoPreview = QStringLiteral("CmdPeoPreview");
 inline const QString PnlPeoPreview = QStringLiteral("PnlPeoPreview");
 inline const QString CmdPeoHistory = QStringLiteral("CmdPeoHistory");
 inline const QString PnlPeoHistory = QStringLiteral("PnlPeoHistory");
+inline const QString TxtPeoCardCode = QStringLiteral("TxtPeoCardCode");
+inline const QString LabPeoCardCode = QStringLiteral("LabPeoCardCode");
 inline QString LabPeo(int index) { return QStringLiteral("LabPeo(%1)").arg(index); }
 inline QString TxtPeo(int index) { return QStringLiteral("TxtPeo(%1)").arg(index); }
 } // namespace FrmPeoNames
@@ -83,6 +85,9 @@ private:
     void onTxtPeoGotFocus(int index);
     void onTxtPeoLostFocus(int index);
     bool onTxtPeoKeyPress(int index, QKeyEvent *event);
+    void onTxtPeoCardCodeGotFocus();
+    void onTxtPeoCardCodeLostFocus();
+    bool onTxtPeoCardCodeKeyPress(QKeyEvent *event);
     void onCmdPeoAddGotFocus();
     void onCmdPeoAddLostFocus();
     void onCmdPeoSaveGotFocus();
@@ -110,6 +115,8 @@ private:
     QLineEdit *TxtPeoID = nullptr;
     std::array<QLineEdit *, FieldCount> TxtPeo{};
     std::array<QLabel *, FieldCount> LabPeo{};
+    QLineEdit *TxtPeoCardCode = nullptr;
+    QLabel *LabPeoCardCode = nullptr;
     CaptionedButton CmdPeoAdd;
     CaptionedButton CmdPeoEdit;
     CaptionedButton CmdPeoSave;

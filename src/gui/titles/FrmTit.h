@@ -10,6 +10,7 @@
 class QCloseEvent;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -63,6 +64,8 @@ inline const QString PnlTitCheckOut = QStringLiteral("PnlTitCheckOut");
 inline const QString Label1 = QStringLiteral("Label1");
 inline const QString LstPeo = QStringLiteral("LstPeo");
 inline const QString Check6 = QStringLiteral("Check6");
+inline const QString TxtTitBarcode = QStringLiteral("TxtTitBarcode");
+inline const QString LabTitBarcode = QStringLiteral("LabTitBarcode");
 inline QString CmdLtr(int index) { return QStringLiteral("CmdLtr(%1)").arg(index); }
 inline QString LabTit(int index) { return QStringLiteral("LabTit(%1)").arg(index); }
 inline QString TxtTit(int index) { return QStringLiteral("TxtTit(%1)").arg(index); }
@@ -126,6 +129,7 @@ private:
     QWidget *buildLoanPanel();
     QWidget *buildButtonRows();
     QLineEdit *makeField(int index, QWidget *parent);
+    void makeBarcodeField(QGridLayout *layout, int row);
     QLabel *makeFieldLabel(int index, QWidget *parent);
     void connectOperations();
     void setTabOrderOfFields();
@@ -161,6 +165,9 @@ private:
     void onTxtTitGotFocus(int index);
     bool onTxtTitKeyPress(int index, QKeyEvent *event);
     void onTxtTitLostFocus(int index);
+    void onTxtTitBarcodeGotFocus();
+    bool onTxtTitBarcodeKeyPress(QKeyEvent *event);
+    void onTxtTitBarcodeLostFocus();
     void testDateField(int index);
     void testCategoryField();
     void lockListFor(const CaptionedButton &operation);
@@ -206,6 +213,8 @@ private:
     std::array<QPushButton *, 26> CmdLtr{};
     std::array<QLineEdit *, TitleFieldCount> TxtTit{};
     std::array<QLabel *, TitleFieldCount> LabTit{}; // none for the hidden boxes 6 and 7
+    QLineEdit *TxtTitBarcode = nullptr;
+    QLabel *LabTitBarcode = nullptr;
     QLabel *Label1 = nullptr;
     BoundList *LstPeo = nullptr;
     CaptionedButton CmdTitAdd;

@@ -205,6 +205,22 @@ void FrmTit::onTxtTitLostFocus(int index)
         trapErrors([&] { testCategoryField(); });
 }
 
+void FrmTit::onTxtTitBarcodeGotFocus()
+{
+    if (!refuseFocusWhileBrowsing(globals().TitMode, CmdTitEdit.button))
+        markFieldLabel(LabTitBarcode, true);
+}
+
+bool FrmTit::onTxtTitBarcodeKeyPress(QKeyEvent *event)
+{
+    return enterActsAsTab(globals().TitMode, event, TxtTitBarcode);
+}
+
+void FrmTit::onTxtTitBarcodeLostFocus()
+{
+    markFieldLabel(LabTitBarcode, false);
+}
+
 // A box the user did not type into keeps what is stored, even a date the upgrade could not read.
 void FrmTit::testDateField(int index)
 {

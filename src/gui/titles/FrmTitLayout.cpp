@@ -12,6 +12,7 @@
 #include "gui/conventions/WindowAccess.h"
 #include "gui/find/FrmFind.h"
 #include "library/Clock.h"
+#include "library/Codes.h"
 #include "library/LoanDates.h"
 #include "library/LoanLists.h"
 #include "store/DataControl.h"
@@ -29,8 +30,6 @@
 namespace lw {
 
 namespace {
-
-const QColor OverdueColour(0xC0, 0x00, 0x00);
 
 // The letter each button of CmdLtr carries, by index. The buttons stand in alphabetical order
 // on screen whatever their index; a click looks at the caption, never at the index.
@@ -135,7 +134,7 @@ QWidget *FrmTit::buildListBlock()
     const auto overdueInRed = [this](int row) -> QVariant {
         const bool overdue = loans::isOverdue(DatTit->valueAt(row, QStringLiteral("Status")).toString(),
                                               DatTit->valueAt(row, QStringLiteral("DateDue")).toString(), clock().today());
-        return overdue ? QVariant(OverdueColour) : QVariant();
+        return overdue ? QVariant(warningColour(dbgTit->palette().color(QPalette::Base))) : QVariant();
     };
     dbgTit = new BoundGrid(FrmTitNames::dbgTit, *DatTit, {{tr("Status"), QStringLiteral("Status"), overdueInRed},
                                                                 {tr("Title"), QStringLiteral("TitleName")}},
@@ -179,6 +178,9 @@ QWidget *FrmTit::buildLetterPanel()
         button->setObjectName(FrmTitNames::CmdLtr(index));
         button->setFixedSize(24, 22);
         button->setFocusPolicy(Qt::ClickFocus);
+        const QString jump = FrmTit::tr("Go to the first title beginning with %1").arg(letter);
+        button->setToolTip(jump);
+        describeControl(button, FrmTit::tr("Letter %1").arg(letter), jump);
         setBackColour(button, NormalColour);
         connect(button, &QPushButton::clicked, this, [this, index] { onCmdLtrClicked(index); });
         const int place = letter.unicode() - 'A';
@@ -229,6 +231,7 @@ QWidget *FrmTit::buildTitlePanel()
         QLineEdit *box = makeField(index, PnlTit1);
         layout->addWidget(box, index, 1, index == FieldCost ? Qt::AlignLeft : Qt::Alignment());
     }
+    makeBarcodeField(layout, FieldUser3 + 1);
     TxtTit[FieldCost]->setFixedWidth(96);
     TxtTit[FieldCategory]->setMinimumWidth(300);
     // The hidden boxes still hold their columns for the bound record.
@@ -236,6 +239,23 @@ QWidget *FrmTit::buildTitlePanel()
     makeField(FieldBorrowerId, PnlTit1);
     layout->setColumnStretch(1, 1);
     return PnlTit1;
+}
+
+void FrmTit::makeBarcodeField(QGridLayout *layout, int row)
+{
+    LabTitBarcode = lw::makeFieldLabel(FrmTitNames::LabTitBarcode, tr(" Barcode"), PnlTit1);
+    LabTitBarcode->setMinimumWidth(78);
+    TxtTitBarcode = new QLineEdit(PnlTit1);
+    TxtTitBarcode->setObjectName(FrmTitNames::TxtTitBarcode);
+    limitCharacters(TxtTitBarcode, codes::CodeWidth);
+    fields_->bind(TxtTitBarcode, QStringLiteral("Barcode"), storedAs(codes::storedCode));
+    relayControlEvents(TxtTitBarcode,
+                       {[this] { onTxtTitBarcodeGotFocus(); }, [this] { onTxtTitBarcodeLostFocus(); },
+                        [this](QKeyEvent *event) { return onTxtTitBarcodeKeyPress(event); }},
+                       FocusMoves::WithinWindow);
+    layout->addWidget(LabTitBarcode, row, 0);
+    layout->addWidget(TxtTitBarcode, row, 1, Qt::AlignLeft);
+    TxtTitBarcode->setFixedWidth(240);
 }
 
 QWidget *FrmTit::buildLoanPanel()
@@ -308,18 +328,16 @@ QWidget *FrmTit::buildButtonRows()
     layout->setSpacing(4);
     const CaptionedButton *order[] = {&CmdTitAdd,    &CmdTitEdit,  &CmdTitSave,    &CmdTitDelete,
                                       &CmdTitCancel, &CmdTitPrint, &CmdTitCheckIn, &CmdTitSearch,
-                                      &CmdTitRenew,  &CmdTitHistory, &CmdTitOverdue};
+                                      &CmdTitRenew,  &CmdTitHistory, &CmdTitOverdue, &CmdTitPreview};
     for (int i = 0; i < int(std::size(order)); ++i)
         layout->addWidget(order[i]->block, i / 4, i % 4);
-    // Beneath Print, so that the rows above keep their places.
-    layout->addWidget(CmdTitPreview.block, 2, 1);
     return rows;
 }
 
 void FrmTit::setTabOrderOfFields()
 {
     QWidget *order[] = {CmdTitAdd.button,  TxtTit[FieldTitle], TxtTit[FieldCost], TxtTit[FieldUser1],
-                        TxtTit[FieldUser2], TxtTit[FieldUser3], CmdTitSave.button};
+                        TxtTit[FieldUser2], TxtTit[FieldUser3], TxtTitBarcode, CmdTitSave.button};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }

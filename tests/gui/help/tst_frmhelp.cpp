@@ -179,7 +179,9 @@ void TestFrmHelp::openingShowsCategoriesWithItsPictureNameAndText()
                             "Cancel/Exit to exit this screen."));
 
     const QStringList names{QStringLiteral("Categories"), QStringLiteral("People"), QStringLiteral("Titles"),
-                            QStringLiteral("Setup"), QStringLiteral("Database"), QStringLiteral("Versions")};
+                            QStringLiteral("Setup"), QStringLiteral("Database"), QStringLiteral("Versions"),
+                            QStringLiteral("Overdue and reminders"), QStringLiteral("History"), QStringLiteral("Find"),
+                            QStringLiteral("Statistics"), QStringLiteral("Import and export"), QStringLiteral("Backup and restore")};
     QCOMPARE(list()->count(), names.size());
     for (int i = 0; i < names.size(); ++i) {
         QCOMPARE(list()->item(i)->text(), names[i]);
@@ -287,10 +289,10 @@ void TestFrmHelp::arrowKeysInTheListMoveFromTopicToTopic()
     QCOMPARE(topicName(), QStringLiteral("People"));
     QCOMPARE(shownPicture(), heldPicture(1));
     QTest::keyClick(list(), Qt::Key_End);
-    QCOMPARE(topicName(), QStringLiteral("Versions"));
+    QCOMPARE(topicName(), QStringLiteral("Backup and restore"));
     QTest::keyClick(list(), Qt::Key_Up);
-    QCOMPARE(topicName(), QStringLiteral("Database"));
-    QCOMPARE(text()->toPlainText(), globals().HelpTexts[4]);
+    QCOMPARE(topicName(), QStringLiteral("Import and export"));
+    QCOMPARE(text()->toPlainText(), globals().HelpTexts[HelpTopicCount - 2]);
 }
 
 void TestFrmHelp::theTextNeverKeepsTheFocus()
@@ -330,7 +332,7 @@ void TestFrmHelp::closingAndOpeningAgainSelectsCategoriesAgain()
     QWidget *second = launcher.show(WorkingWindow::Help);
     QVERIFY(second);
     auto *secondList = second->findChild<QListWidget *>(lw::FrmHelpNames::LstHelp);
-    QCOMPARE(secondList->count(), 6);
+    QCOMPARE(secondList->count(), int(HelpTopicCount));
     QCOMPARE(secondList->currentRow(), 0);
     QCOMPARE(second->findChild<QLabel *>(lw::FrmHelpNames::LabTopic)->text(), QStringLiteral("Categories"));
     QCOMPARE(second->findChild<QPlainTextEdit *>(lw::FrmHelpNames::TxtDiscuss)->toPlainText(), globals().HelpTexts[0]);
@@ -435,7 +437,11 @@ void TestFrmHelp::aFailingPrinterOffersToSaveTheSameLinesAsPdf()
         QCOMPARE(printers->pdf.pages(), QList<QStringList>{onPaper});
     }
     if (stopText.isEmpty()) {
-        QCOMPARE(messages->shown().size(), 1);
+        // A report saved instead of printed says where it went.
+        QCOMPARE(messages->shown().size(), savedAsPdf ? 2 : 1);
+        if (savedAsPdf)
+            QVERIFY2(messages->last().kind == MessageKind::Notice && messages->last().text.contains(*chosenFile),
+                     qPrintable(messages->last().text));
     } else {
         QCOMPARE(messages->shown().size(), 2);
         QCOMPARE(messages->last().kind, MessageKind::Stop);

@@ -84,7 +84,7 @@ private slots:
     void listFollowsAnotherDeskOnlyWhileBrowsing();
     void tooLongValueIsRefusedWithTheStoreSentence_data();
     void tooLongValueIsRefusedWithTheStoreSentence();
-    void enterWalksTheSixFieldsToSaveAndLightsIt();
+    void enterWalksTheFieldsToSaveAndLightsIt();
     void fieldsRefuseTypingWhileBrowsing();
     void deleteAfterAnotherLoadGuardsThePersonOnFile();
     void editAfterAnotherLoadStartsFromThePersonOnFile();
@@ -225,15 +225,15 @@ void TestFrmPeo::controlsCarryTheirNamesCaptionsAndTabOrder()
         QCOMPARE(captionPanel->text(), caption);
     }
 
-    // While adding: Add, the six fields in order, Save.
+    // While adding: Add, the six fields and the card code in order, Save.
     perform(QStringLiteral("Add"));
     window_->findChild<QWidget *>(lw::FrmPeoNames::CmdPeoAdd)->setFocus();
     QStringList visited;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(visited, (QStringList{"TxtPeo(0)", "TxtPeo(1)", "TxtPeo(2)", "TxtPeo(3)", "TxtPeo(4)", "TxtPeo(5)", "CmdPeoSave"}));
+    QCOMPARE(visited, (QStringList{"TxtPeo(0)", "TxtPeo(1)", "TxtPeo(2)", "TxtPeo(3)", "TxtPeo(4)", "TxtPeo(5)", "TxtPeoCardCode", "CmdPeoSave"}));
 }
 
 void TestFrmPeo::labelsOfTheUserFieldsComeFromTheSettingsRow_data()
@@ -518,7 +518,7 @@ void TestFrmPeo::tooLongValueIsRefusedWithTheStoreSentence()
     QCOMPARE(db_->scalar(QStringLiteral("SELECT count(*) FROM Peo WHERE %1 = ?").arg(column), {tooLong.left(width)}).toInt(), 1);
 }
 
-void TestFrmPeo::enterWalksTheSixFieldsToSaveAndLightsIt()
+void TestFrmPeo::enterWalksTheFieldsToSaveAndLightsIt()
 {
     openWindow();
     perform(QStringLiteral("Add"));
@@ -531,14 +531,21 @@ void TestFrmPeo::enterWalksTheSixFieldsToSaveAndLightsIt()
         QTest::keyClicks(field, QStringLiteral("v%1").arg(i));
         QTest::keyClick(field, Qt::Key_Return);
     }
+    // The card code is stored without the blanks around it, and compared exactly.
+    QLineEdit *card = box(lw::FrmPeoNames::TxtPeoCardCode);
+    QTRY_COMPARE(QApplication::focusWidget(), card);
+    QCOMPARE(colour(lw::FrmPeoNames::LabPeoCardCode), lw::HighlightColour);
+    QTest::keyClicks(card, QStringLiteral("  Badge-7 "));
+    QTest::keyClick(card, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget()->objectName(), lw::FrmPeoNames::CmdPeoSave);
-    QCOMPARE(colour(QStringLiteral("LabPeo(5)")), lw::NormalColour);
+    QCOMPARE(colour(lw::FrmPeoNames::LabPeoCardCode), lw::NormalColour);
     QCOMPARE(colour(lw::FrmPeoNames::PnlPeoSave), lw::HighlightColour);
     QCOMPARE(colour(lw::FrmPeoNames::PnlPeoAdd), lw::NormalColour);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(db_->scalar(QStringLiteral("SELECT PeoFname || PeoLname || PeoT1 || PeoT2 || PeoT3 || PeoT4 FROM Peo")).toString(),
              QStringLiteral("v0v1v2v3v4v5"));
+    QCOMPARE(db_->scalar(QStringLiteral("SELECT CardCode FROM Peo")).toString(), QStringLiteral("Badge-7"));
     QVERIFY(messages_->shown().isEmpty());
 }
 

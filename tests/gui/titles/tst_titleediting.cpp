@@ -693,6 +693,8 @@ void TestTitleEditing::enterWalksTheFieldsToSave()
         QTest::keyClick(fx->focused(), Qt::Key_Return);
         QCOMPARE(backColour(fx->label(index)), NormalColour);
     }
+    QCOMPARE(fx->focused()->objectName(), lw::FrmTitNames::TxtTitBarcode);
+    QTest::keyClick(fx->focused(), Qt::Key_Return);
     QCOMPARE(fx->focused(), fx->button(lw::FrmTitNames::CmdTitSave));
     QCOMPARE(fx->box(Field::FieldTitle)->text(), QString());
 }

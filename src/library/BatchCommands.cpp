@@ -36,6 +36,7 @@ constexpr std::array<Entry, 7> Entries{{
 }};
 
 constexpr char CreateCategories[] = "create-categories";
+constexpr char SkipOnFile[] = "skip-on-file";
 constexpr char DryRun[] = "dry-run";
 constexpr char PasswordFile[] = "smtp-password-file";
 
@@ -61,24 +62,25 @@ int fail(QTextStream &err, const QString &sentence)
     return StatusFailed;
 }
 
-qint64 countOf(const store::SqliteConnection &connection, const char *query)
+qint64 countOf(const store::Connection &connection, const char *query)
 {
-    store::SqliteStatement count(connection, text(query));
+    store::Statement count(connection, text(query));
     return count.step() ? count.int64(0) : 0;
 }
 
-int exportFile(const store::SqliteConnection &connection, transfer::Kind kind, const QString &file, QTextStream &out)
+int exportFile(const store::Connection &connection, transfer::Kind kind, const QString &file, QTextStream &out)
 {
     const transfer::ExportResult result = transfer::exportFile(connection, kind, file);
     out << "Exported " << (kind == transfer::Kind::Titles ? plural(result.rows, "title", "titles") : plural(result.rows, "person", "people"))
-        << " to " << file << ".\n";
+        << " from " << connection.name() << " to " << file << ".\n";
     return 0;
 }
 
-int importFile(const store::SqliteConnection &connection, transfer::Kind kind, const Command &command, QTextStream &out,
+int importFile(const store::Connection &connection, transfer::Kind kind, const Command &command, QTextStream &out,
                QTextStream &err)
 {
-    const transfer::ImportPlan plan = transfer::planImport(connection, kind, command.file);
+    transfer::ImportPlan plan = transfer::planImport(connection, kind, command.file);
+    plan.skipRowsOnFile = command.skipRowsOnFile;
     const transfer::ImportResult result = transfer::runImport(connection, plan, command.createCategories);
     if (!result.stored()) {
         QString hint;
@@ -86,12 +88,14 @@ int importFile(const store::SqliteConnection &connection, transfer::Kind kind, c
             hint = QStringLiteral(" (--%1 makes the categories that are not on file: %2)")
                        .arg(text(CreateCategories), plan.missingCategories.join(QStringLiteral(", ")));
         fail(err, QStringLiteral("Nothing was imported from %1: %2 refused%3.")
-                      .arg(command.file, plural(qint64(result.refused.size()), "row was", "rows were"), hint));
-        err << transfer::describeRefusals(result.refused, int(result.refused.size())) << '\n';
+                      .arg(command.file, plural(result.refusedCount, "row was", "rows were"), hint));
+        err << transfer::describeRefusals(result.refused, int(result.refused.size()), result.refusedCount) << '\n';
         return StatusFailed;
     }
     out << "Imported " << (kind == transfer::Kind::Titles ? plural(result.added, "title", "titles") : plural(result.added, "person", "people"))
-        << " from " << command.file;
+        << " from " << command.file << " into " << connection.name();
+    if (result.skipped > 0)
+        out << ", leaving out " << plural(result.skipped, "row", "rows") << " already on file";
     if (!result.createdCategories.isEmpty())
         out << ", with the new " << (result.createdCategories.size() == 1 ? "category " : "categories ")
             << result.createdCategories.join(QStringLiteral(", "));
@@ -99,13 +103,13 @@ int importFile(const store::SqliteConnection &connection, transfer::Kind kind, c
     return 0;
 }
 
-int check(const store::SqliteConnection &connection, const QString &databasePath, QTextStream &out, QTextStream &err)
+int check(const store::Connection &connection, QTextStream &out, QTextStream &err)
 {
     const QStringList problems = store::problemsOf(connection);
     if (!problems.isEmpty())
         return fail(err, QStringLiteral("The library %1 has %2, the first: %3.")
-                             .arg(databasePath, plural(problems.size(), "problem", "problems"), problems.first()));
-    out << "The library " << databasePath << " is sound: "
+                             .arg(connection.name(), plural(problems.size(), "problem", "problems"), problems.first()));
+    out << "The library " << connection.name() << " is sound: "
         << plural(countOf(connection, "SELECT count(*) FROM Tit"), "title", "titles") << ", "
         << plural(countOf(connection, "SELECT count(*) FROM Peo"), "person", "people") << ", "
         << plural(countOf(connection, "SELECT count(*) FROM Cat WHERE CatDesc <> 'All Categories'"), "category", "categories")
@@ -162,6 +166,8 @@ QList<QCommandLineOption> options()
     }
     list.append(QCommandLineOption(text(CreateCategories),
                                    QStringLiteral("With --import-titles: create the categories the file names that are not on file.")));
+    list.append(QCommandLineOption(text(SkipOnFile),
+                                   QStringLiteral("With an import: leave out the rows the library already holds instead of refusing the file.")));
     list.append(QCommandLineOption(text(DryRun), QStringLiteral("With --send-reminders: send nothing, say what would go.")));
     list.append(QCommandLineOption(text(PasswordFile),
                                    QStringLiteral("With --send-reminders: read the mail server's password from FILE, which only its owner may read."),
@@ -180,7 +186,8 @@ std::optional<Command> commandFrom(const QCommandLineParser &parser, QString &re
             return std::nullopt;
         }
         command = Command{entry.action, takesFile(entry.action) ? parser.value(text(entry.name)) : QString(),
-                          parser.isSet(text(CreateCategories)), parser.isSet(text(DryRun)), parser.value(text(PasswordFile))};
+                          parser.isSet(text(CreateCategories)), parser.isSet(text(SkipOnFile)), parser.isSet(text(DryRun)),
+                          parser.value(text(PasswordFile))};
     }
     if ((parser.isSet(text(DryRun)) || parser.isSet(text(PasswordFile)))
         && (!command || command->action != Command::Action::SendReminders)) {
@@ -200,11 +207,11 @@ int run(const Command &command, const QString &databasePath, QTextStream &out, Q
         // The reminders work on a server's library as well as on a file.
         if (command.action == Command::Action::SendReminders)
             return sendReminders(command, databasePath, out, err);
-        const store::SqliteConnection connection = store::openLendwiseDatabase(databasePath);
+        const store::Connection connection = store::openLibrary(databasePath);
         const bool writes = command.action == Command::Action::ImportTitles || command.action == Command::Action::ImportPeople;
         // Nothing is added to a damaged file; the others read it, and the check reports on it.
         if (writes)
-            store::checkOpenedDatabase(connection, databasePath);
+            store::checkOpenedLibrary(connection, databasePath);
         switch (command.action) {
         case Command::Action::ExportTitles:
             return exportFile(connection, transfer::Kind::Titles, command.file, out);
@@ -215,16 +222,16 @@ int run(const Command &command, const QString &databasePath, QTextStream &out, Q
         case Command::Action::ImportPeople:
             return importFile(connection, transfer::Kind::People, command, out, err);
         case Command::Action::Backup:
-            store::backupDatabase(connection, command.file);
-            out << "Wrote a checked backup of " << databasePath << " to " << command.file << ".\n";
+            store::backupLibrary(connection, command.file);
+            out << "Wrote a checked backup of " << connection.name() << " to " << command.file << ".\n";
             return 0;
         case Command::Action::Check:
-            return check(connection, databasePath, out, err);
+            return check(connection, out, err);
         case Command::Action::SendReminders:
             break;
         }
     } catch (const store::StoreError &e) {
-        return fail(err, e.sentence());
+        return fail(err, store::withoutPasswordIn(e.sentence(), databasePath));
     } catch (const transfer::TransferError &e) {
         return fail(err, e.sentence());
     }

@@ -1,6 +1,7 @@
 #include "library/Finder.h"
 
 #include "library/LoanDates.h"
+#include "store/FieldNames.h"
 #include "store/Queries.h"
 #include "store/TextKeys.h"
 
@@ -16,6 +17,7 @@ constexpr int FewTerms = 16;
 constexpr qint64 FewRows = 20000;
 
 struct Queries {
+    QString onServer;
     QString containing;
     QString containingShort;
     QString indexTerms;
@@ -56,20 +58,38 @@ Plan planShort(const store::SqliteConnection &connection, const Queries &queries
     return {queries.containing, phrases.join(QLatin1String(" OR "))};
 }
 
-std::vector<Found> rowsContaining(const store::SqliteConnection &connection, const QString &typed, int limit,
+// A LIKE pattern that finds the text anywhere, its own % _ and \\ taken as they are.
+QString anywhere(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('%'), QLatin1String("\\%")).replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+// A server's trigram index serves a text of any length; a file's plans by the length typed.
+Plan planFor(const store::Connection &connection, const Queries &queries, const QString &wanted)
+{
+    if (connection.isServer())
+        return {queries.onServer, anywhere(wanted)};
+    if (wanted.toUcs4().size() >= IndexedLength)
+        return {queries.containing, phrase(wanted)};
+    return planShort(connection.file(), queries, wanted);
+}
+
+std::vector<Found> rowsContaining(const store::Connection &connection, const QString &typed, int limit,
                                   const Queries &queries)
 {
     // Line breaks keep the fields of a search text apart; a typed one is no part of any field.
     const QString wanted = store::textkeys::searchText(typed).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
     std::vector<Found> found;
-    if (wanted.trimmed().isEmpty())
+    // No stored text holds a control character, and a NUL would end the index's query early.
+    if (wanted.trimmed().isEmpty() || store::controlCharacters(wanted) > 0)
         return found;
     store::textkeys::bringUpToDate(connection);
-    const Plan plan = wanted.toUcs4().size() >= IndexedLength ? Plan{queries.containing, phrase(wanted)}
-                                                              : planShort(connection, queries, wanted);
+    const Plan plan = planFor(connection, queries, wanted);
     if (plan.nothing)
         return found;
-    store::SqliteStatement statement(connection, plan.sql);
+    store::Statement statement(connection, plan.sql);
     statement.bindAll({plan.text, limit});
     while (statement.step()) {
         Found row{statement.int64(0), {}};
@@ -82,9 +102,9 @@ std::vector<Found> rowsContaining(const store::SqliteConnection &connection, con
 
 } // namespace
 
-std::vector<Found> titlesContaining(const store::SqliteConnection &connection, const QString &typed, int limit)
+std::vector<Found> titlesContaining(const store::Connection &connection, const QString &typed, int limit)
 {
-    static const Queries titles{queries::titlesContaining(), queries::titlesContainingShort(), queries::titleIndexTerms(),
+    static const Queries titles{queries::titlesContainingOnServer(), queries::titlesContaining(), queries::titlesContainingShort(), queries::titleIndexTerms(),
                                 queries::titleTermsStartingWith()};
     std::vector<Found> found = rowsContaining(connection, typed, limit, titles);
     // The due date as every other window shows it.
@@ -94,9 +114,9 @@ std::vector<Found> titlesContaining(const store::SqliteConnection &connection, c
     return found;
 }
 
-std::vector<Found> peopleContaining(const store::SqliteConnection &connection, const QString &typed, int limit)
+std::vector<Found> peopleContaining(const store::Connection &connection, const QString &typed, int limit)
 {
-    static const Queries people{queries::peopleContaining(), queries::peopleContainingShort(), queries::peopleIndexTerms(),
+    static const Queries people{queries::peopleContainingOnServer(), queries::peopleContaining(), queries::peopleContainingShort(), queries::peopleIndexTerms(),
                                 queries::peopleTermsStartingWith()};
     return rowsContaining(connection, typed, limit, people);
 }

@@ -61,6 +61,11 @@ QString Connection::place() const
     return server_ ? QStringLiteral("the database server (%1)").arg(server_->serverName()) : file_.path();
 }
 
+QString Connection::name() const
+{
+    return server_ ? server_->serverName() : file_.path();
+}
+
 void Connection::execute(const QString &sql) const
 {
     if (server_)
@@ -90,12 +95,6 @@ QString Connection::binaryCollation() const
 QString Connection::lockingRead() const
 {
     return server_ ? QStringLiteral(" FOR UPDATE") : QString();
-}
-
-QString Connection::isIsoDate(const QString &column) const
-{
-    return server_ ? QStringLiteral("(%1 COLLATE \"C\") ~ '^\\d{4}-\\d{2}-\\d{2}$'").arg(column)
-                   : QStringLiteral("%1 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'").arg(column);
 }
 
 QString Connection::tableNamed(const QString &name) const
@@ -187,6 +186,11 @@ QStringList Connection::takeChangedTables() const
     if (server_)
         return server_->takeNotifications();
     return fileChanges_ ? fileChanges_->take() : QStringList();
+}
+
+bool Connection::reconnectIfLost() const
+{
+    return !server_ || server_->reconnectIfLost();
 }
 
 Statement::Statement(const Connection &connection, const QString &sql) : connection_(connection), sql_(sql)

@@ -38,6 +38,8 @@ public:
     PgConnection &server() const { return *server_; }
     // The file's path or the server's name, for sentences.
     QString place() const;
+    // The file's path, or "database lendwise on host db.example.org port 5432".
+    QString name() const;
 
     // Runs one or more statements that take no values.
     void execute(const QString &sql) const;
@@ -53,8 +55,6 @@ public:
     // until the transaction ends, so another desk cannot write them in between; a file's
     // transaction holds the whole file from its start.
     QString lockingRead() const;
-    // The condition that a column holds an ISO date's text (yyyy-MM-dd), as each engine words it.
-    QString isIsoDate(const QString &column) const;
 
     struct Column {
         QString name;
@@ -77,6 +77,9 @@ public:
     int changeSocket() const;
     // The tables changed since last asked, in small letters ("tit"), each once, read without waiting.
     QStringList takeChangedTables() const;
+    // Connects a server's connection lost while idle again, listening again; whether it is up.
+    // A file is always there.
+    bool reconnectIfLost() const;
 
 private:
     SqliteConnection file_;

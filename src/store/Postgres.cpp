@@ -3,8 +3,12 @@
 #include "store/StoreError.h"
 
 #include <QByteArrayList>
+#include <QElapsedTimer>
 
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <poll.h>
 
 #include <vector>
 
@@ -26,7 +30,10 @@ int codeForState(const QByteArray &state)
         return SQLITE_CONSTRAINT_NOTNULL;
     if (state == "57014")
         return SQLITE_INTERRUPT;
-    if (state == "40001" || state == "40P01" || state == "55P03")
+    // The lock another session holds for longer than this one's lock_timeout.
+    if (state == "55P03")
+        return SQLITE_BUSY_TIMEOUT;
+    if (state == "40001" || state == "40P01")
         return SQLITE_BUSY;
     if (state.startsWith("53"))
         return SQLITE_FULL;
@@ -46,6 +53,11 @@ QString firstLine(const char *text)
     throw StoreError(code & 0xff, code, sentence, engineText);
 }
 
+[[noreturn]] void refuseLost(const QString &sentence, const QString &engineText)
+{
+    throw StoreError(FailureKind::ConnectionLost, SQLITE_IOERR, sentence, engineText);
+}
+
 QString lostSentence(const QString &server)
 {
     return QStringLiteral("The connection to the database server (%1) was lost, so nothing was saved; Lendwise connects again "
@@ -53,6 +65,58 @@ QString lostSentence(const QString &server)
 }
 
 void ignoreNotice(void *, const char *) {}
+
+// How long a desk waits for a row another desk holds, and for any statement, before it says so.
+constexpr char OwnTimeouts[] = "-c lock_timeout=5000 -c statement_timeout=5000";
+
+// An answer that takes longer than this shows the busy pointer.
+constexpr int SlowAnswerMs = 150;
+
+std::function<void(bool)> &slowAnswerHook()
+{
+    static std::function<void(bool)> hook;
+    return hook;
+}
+
+// The session options: ours first, then those of the connection string, which thus win.
+QByteArray sessionOptions(const QByteArray &connectionString)
+{
+    QByteArray options = OwnTimeouts;
+    char *error = nullptr;
+    PQconninfoOption *parsed = PQconninfoParse(connectionString.constData(), &error);
+    PQfreemem(error);
+    for (PQconninfoOption *option = parsed; option && option->keyword; ++option) {
+        if (qstrcmp(option->keyword, "options") == 0 && option->val && *option->val)
+            options += ' ' + QByteArray(option->val);
+    }
+    PQconninfoFree(parsed);
+    return options;
+}
+
+// Tells the hook of a wait once it has lasted, and of its end.
+class SlowAnswer {
+public:
+    SlowAnswer() { timer_.start(); }
+    ~SlowAnswer()
+    {
+        if (told_ && slowAnswerHook())
+            slowAnswerHook()(false);
+    }
+    SlowAnswer(const SlowAnswer &) = delete;
+    SlowAnswer &operator=(const SlowAnswer &) = delete;
+
+    void stillWaiting()
+    {
+        if (!told_ && timer_.elapsed() >= SlowAnswerMs && slowAnswerHook()) {
+            told_ = true;
+            slowAnswerHook()(true);
+        }
+    }
+
+private:
+    QElapsedTimer timer_;
+    bool told_ = false;
+};
 
 QByteArray parameterText(const QVariant &value)
 {
@@ -127,13 +191,17 @@ PgConnection::PgConnection(PGconn *conn) : conn_(conn)
     PQsetNoticeProcessor(conn, ignoreNotice, nullptr);
 }
 
-PgConnection PgConnection::open(const QString &connectionString)
+PgConnection PgConnection::open(const QString &connectionString, const QString &password)
 {
     // A desk waits at most this long for a server that does not answer, unless the connection
-    // string says otherwise: its settings come later and so win.
+    // string says otherwise: its settings come later and so win. The options come after it, as
+    // they hold its own; a reconnection keeps them. A password asked of the user comes last and
+    // wins over one the string might hold.
     const QByteArray text = connectionString.toUtf8();
-    const char *const keywords[] = {"connect_timeout", "dbname", nullptr};
-    const char *const values[] = {"10", text.constData(), nullptr};
+    const QByteArray options = sessionOptions(text);
+    const QByteArray secret = password.toUtf8();
+    const char *const keywords[] = {"connect_timeout", "dbname", "options", password.isEmpty() ? nullptr : "password", nullptr};
+    const char *const values[] = {"10", text.constData(), options.constData(), secret.constData(), nullptr};
     PgConnection connection(PQconnectdbParams(keywords, values, 1));
     PGconn *conn = connection.handle();
     if (!conn)
@@ -154,6 +222,36 @@ PgConnection PgConnection::open(const QString &connectionString)
                                                "this desk may connect to it. Nothing was opened.").arg(server), reason);
     }
     return connection;
+}
+
+void PgConnection::setSlowAnswerHook(std::function<void(bool waiting)> hook)
+{
+    slowAnswerHook() = std::move(hook);
+}
+
+PGresult *PgConnection::answer(bool sent)
+{
+    PGconn *conn = handle();
+    if (!sent)
+        return nullptr;
+    SlowAnswer wait;
+    while (PQisBusy(conn)) {
+        pollfd watched{PQsocket(conn), POLLIN, 0};
+        if (poll(&watched, 1, 50) < 0 && errno != EINTR)
+            break;
+        if (!PQconsumeInput(conn))
+            break;
+        wait.stillWaiting();
+    }
+    // As PQexec does: the last result, which is the error if a statement failed.
+    PGresult *last = nullptr;
+    while (PGresult *result = PQgetResult(conn)) {
+        PQclear(last);
+        last = result;
+        if (PQstatus(conn) != CONNECTION_OK)
+            break;
+    }
+    return last;
 }
 
 QString PgConnection::serverName() const
@@ -181,7 +279,7 @@ int PgConnection::backendPid() const
 void PgConnection::ensureConnected()
 {
     if (transactionLost_)
-        refuse(SQLITE_IOERR, lostSentence(serverName()), QStringLiteral("connection lost during a transaction"));
+        refuseLost(lostSentence(serverName()), QStringLiteral("connection lost during a transaction"));
     if (PQstatus(handle()) == CONNECTION_OK)
         return;
     PQreset(handle());
@@ -222,6 +320,18 @@ int PgConnection::socket() const
     return isOpen() ? PQsocket(handle()) : -1;
 }
 
+bool PgConnection::reconnectIfLost()
+{
+    if (!isOpen() || inTransaction_)
+        return false;
+    try {
+        ensureConnected();
+    } catch (const StoreError &) {
+        return false;
+    }
+    return PQstatus(handle()) == CONNECTION_OK;
+}
+
 PgResult PgConnection::checked(PGresult *raw, const QVariantMap &written)
 {
     PgResult result(raw);
@@ -230,7 +340,7 @@ PgResult PgConnection::checked(PGresult *raw, const QVariantMap &written)
         return result;
     if (PQstatus(handle()) != CONNECTION_OK) {
         transactionLost_ = inTransaction_;
-        refuse(SQLITE_IOERR, lostSentence(serverName()), firstLine(PQerrorMessage(handle())));
+        refuseLost(lostSentence(serverName()), firstLine(PQerrorMessage(handle())));
     }
     const QByteArray state(raw ? PQresultErrorField(raw, PG_DIAG_SQLSTATE) : nullptr);
     const QString engineText = raw ? firstLine(PQresultErrorField(raw, PG_DIAG_MESSAGE_PRIMARY))
@@ -240,6 +350,9 @@ PgResult PgConnection::checked(PGresult *raw, const QVariantMap &written)
     case SQLITE_INTERRUPT:
         refuse(code, QStringLiteral("The database server (%1) took too long to answer, so nothing was saved. Try again in a moment.")
                          .arg(serverName()), engineText);
+    case SQLITE_BUSY_TIMEOUT:
+        refuse(code, QStringLiteral("Another desk holds the records this needs at the moment, so nothing was saved; "
+                                    "try again in a moment."), engineText);
     case SQLITE_BUSY:
         refuse(code, QStringLiteral("Another desk was changing the same records at the same moment, so nothing "
                                     "was saved. Try again."), engineText);
@@ -261,7 +374,7 @@ PgResult PgConnection::checked(PGresult *raw, const QVariantMap &written)
 void PgConnection::execute(const QString &sql)
 {
     ensureConnected();
-    checked(PQexec(handle(), sql.toUtf8().constData()), {});
+    checked(answer(PQsendQuery(handle(), sql.toUtf8().constData()) == 1), {});
 }
 
 PgResult PgConnection::query(const QString &sql, const QVariantList &values, const QVariantMap &written)
@@ -280,8 +393,8 @@ PgResult PgConnection::query(const QString &sql, const QVariantList &values, con
                    QStringLiteral("NUL in a text value"));
         pointers.push_back(value.isNull() ? nullptr : texts.last().constData());
     }
-    return checked(PQexecParams(handle(), sql.toUtf8().constData(), int(pointers.size()), nullptr, pointers.data(),
-                                nullptr, nullptr, 0),
+    return checked(answer(PQsendQueryParams(handle(), sql.toUtf8().constData(), int(pointers.size()), nullptr, pointers.data(),
+                                            nullptr, nullptr, 0) == 1),
                    written);
 }
 
@@ -307,7 +420,7 @@ PgTransaction::~PgTransaction()
 void PgTransaction::commit()
 {
     if (connection_.transactionLost_)
-        refuse(SQLITE_IOERR, lostSentence(connection_.serverName()), QStringLiteral("connection lost during a transaction"));
+        refuseLost(lostSentence(connection_.serverName()), QStringLiteral("connection lost during a transaction"));
     // The server answers COMMIT of a transaction that already failed by rolling it back, without
     // an error; that must not pass for a save.
     if (PQtransactionStatus(connection_.handle()) == PQTRANS_INERROR)
@@ -316,9 +429,9 @@ void PgTransaction::commit()
     try {
         connection_.execute(QStringLiteral("COMMIT"));
     } catch (const StoreError &e) {
-        if (e.code() != SQLITE_IOERR)
+        if (e.kind() != FailureKind::ConnectionLost)
             throw;
-        refuse(SQLITE_IOERR, QStringLiteral("The connection to the database server (%1) was lost while saving, so whether the save "
+        refuseLost(QStringLiteral("The connection to the database server (%1) was lost while saving, so whether the save "
                                             "reached it is not known; look at the record again before saving it.")
                                  .arg(connection_.serverName()),
                e.engineText());

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 namespace lw::store {
@@ -53,13 +55,21 @@ void runServerSteps(PgConnection &connection, int fromVersion)
     }
 }
 
+void lockServerTables(PgConnection &connection)
+{
+    connection.query(QStringLiteral("SELECT pg_advisory_xact_lock($1)"), {MigrationLock});
+}
+
 void upgradeServerTables(PgConnection &connection)
 {
     const QString server = connection.serverName();
     if (serverSchemaVersion(connection) == currentServerVersion() && hasServerKeys(connection) && hasChangeTriggers(connection))
         return;
     PgTransaction transaction(connection);
-    connection.query(QStringLiteral("SELECT pg_advisory_xact_lock($1)"), {MigrationLock});
+    // A step may take long on a large library; a second desk starting meanwhile waits for it,
+    // but not for ever.
+    connection.execute(QStringLiteral("SET LOCAL statement_timeout = 0; SET LOCAL lock_timeout = '60s'"));
+    lockServerTables(connection);
     const int version = serverSchemaVersion(connection);
     if (version == 0)
         refuse(SQLITE_CANTOPEN, isEmptyServerDatabase(connection)

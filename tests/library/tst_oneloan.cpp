@@ -23,20 +23,6 @@ namespace {
 
 const QDate Today(2026, 12, 20);
 
-// The upgrade's step that brings the one-loan rule, as the engine runs it.
-QString stepToVersionSix(bool server)
-{
-    if (server) {
-        for (const store::ServerMigration &step : store::serverMigrations())
-            if (step.version == 6)
-                return step.script;
-    }
-    for (const store::Migration &step : store::migrations())
-        if (step.version == 6)
-            return step.script;
-    return {};
-}
-
 } // namespace
 
 class TestOneLoan;
@@ -196,8 +182,8 @@ void TestOneLoan::anImportedTitleThatIsOutHasItsDatesInItsLoan()
     csv.write(QStringLiteral("Category,Title,Cost,Field 1,Field 2,Field 3,Status,Borrower,Borrower number,Date out,Date due\r\n"
                              "Books,Dune,,,,,Out,Ann Lee,%1,2026-11-01,2026-11-15\r\n").arg(ann).toUtf8());
     csv.close();
-    const auto imported = transfer::runImport(db->connection().file(),
-                                              transfer::planImport(db->connection().file(), transfer::Kind::Titles, path), false);
+    const auto imported = transfer::runImport(db->connection(),
+                                              transfer::planImport(db->connection(), transfer::Kind::Titles, path), false);
     QVERIFY(imported.stored());
 
     QCOMPARE(db->rows(QStringLiteral("SELECT t.DateOut, t.DateDue, l.DateOut, l.DateDue FROM Tit t "
@@ -215,19 +201,40 @@ void TestOneLoan::aDateOfTheShellThatIsNoDateLeavesTheLoansAlone()
     QCOMPARE(openLoanDates(), QStringLiteral("2026-11-20|2026-12-04"));
 }
 
+namespace {
+
+// The upgrade step that makes a title's dates and its open loan one fact.
+QString oneLoanStep(bool onServer)
+{
+    constexpr int Version = 6;
+    if (onServer) {
+        for (const store::ServerMigration &step : store::serverMigrations())
+            if (step.version == Version)
+                return step.script;
+    }
+    for (const store::Migration &step : store::migrations())
+        if (step.version == Version)
+            return step.script;
+    return {};
+}
+
+} // namespace
+
 void TestOneLoan::theUpgradeGivesEveryOpenLoanItsTitlesDatesAndListsThemOnce()
 {
     const qint64 dune = db->addTitle(QStringLiteral("Dune"), QStringLiteral("Books"), {{QStringLiteral("PeoID"), 0}});
     QVERIFY(loans::checkOut(db->connection(), dune, ann, {QStringLiteral("In"), 0}, 14, Today).done());
-    // A library of the version before, where an edit of the title left its loan behind; then its step to version 6.
+    // The library as it was before the step, where an edit of the title left its loan behind;
+    // then the step itself, as the upgrade runs it. Later versions' tables stay, so the step is
+    // taken on its own rather than by setting the whole library back.
     if (db->isServer())
         db->execute(QStringLiteral("DROP TRIGGER lendwise_title_dates ON Tit; DROP TRIGGER lendwise_loan_dates ON Loan; "
                                    "DROP TABLE RepairedLoan; DROP TABLE LoanRenewal"));
     else
         db->execute(QStringLiteral("DROP TRIGGER TitLoanDates; DROP TRIGGER LoanTitDates; DROP TABLE RepairedLoan; DROP TABLE LoanRenewal"));
     db->execute(QStringLiteral("UPDATE Loan SET DateDue = '2027-01-31' WHERE TitID = %1").arg(walden));
+    db->execute(oneLoanStep(db->isServer()));
 
-    db->execute(stepToVersionSix(db->isServer()));
     const store::Connection &upgraded = db->connection();
 
     QCOMPARE(openLoanDates(), QStringLiteral("2026-11-20|2026-12-04"));

@@ -3,11 +3,11 @@
 #include "gui/app/LibraryLocation.h"
 #include "library/BatchCommands.h"
 #include "store/DatabaseFile.h"
+#include "store/Library.h"
 #include "store/LibraryCopy.h"
 #include "store/StoreError.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <QTextStream>
 
 namespace lw {
@@ -67,19 +67,14 @@ int CommandLine::copyToServer(QTextStream &out, QTextStream &err) const
         out << store::copyLibrary(file, server).summary() << '\n';
         return 0;
     } catch (const store::StoreError &failure) {
-        err << failure.sentence() << '\n';
+        err << store::withoutPasswordIn(store::withoutPasswordIn(failure.sentence(), libraryPath()), parser_.value(copyTo_)) << '\n';
         return StatusFailed;
     }
 }
 
 QString CommandLine::libraryPath() const
 {
-    if (!databasePath().isEmpty())
-        return databasePath();
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    return locateLibrary(programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                         isInstalledProgram(programFolder))
-        .path;
+    return chooseLibrary(choiceAtThisStart(databasePath())).path;
 }
 
 QString CommandLine::databasePath() const

@@ -6,10 +6,12 @@
 #include "gui/app/Globals.h"
 #include "gui/app/LibraryLocation.h"
 #include "gui/app/Translations.h"
+#include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
 #include "library/RepairedLoans.h"
 #include "library/UnreadDates.h"
+#include "store/ChangeFeed.h"
 #include "store/DatabaseFile.h"
 #include "store/IntegrityCheck.h"
 #include "store/Library.h"
@@ -19,9 +21,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTextStream>
 
 #include <optional>
@@ -54,17 +55,31 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !check_) {
+        if (event->type() == QEvent::Paint && !started_) {
             watched->removeEventFilter(this);
-            check_ = std::make_unique<store::BackgroundIntegrityCheck>(globals().DatabasePath, this, [this](const store::FileCheckOutcome &outcome) {
-                if (!tellFileCheck(outcome))
-                    QCoreApplication::exit(1);
-                else
-                    tellUpgradeFindings();
-                deleteLater();
-            });
+            started_ = true;
+            checkFileBehindWindow(watched);
+            deleteLater();
         }
         return false;
+    }
+
+private:
+    bool started_ = false;
+};
+
+// Owns the check for as long as it runs, under the window it reports to.
+class FileCheck : public QObject {
+public:
+    explicit FileCheck(QObject *window) : QObject(window)
+    {
+        check_ = std::make_unique<store::BackgroundIntegrityCheck>(globals().DatabasePath, this, [this](const store::FileCheckOutcome &outcome) {
+            if (!tellFileCheck(outcome))
+                QCoreApplication::exit(1);
+            else
+                tellUpgradeFindings();
+            deleteLater();
+        });
     }
 
 private:
@@ -74,6 +89,8 @@ private:
 void describeProgram()
 {
     QCoreApplication::setApplicationName(QString::fromLatin1(ProgramTitle));
+    // The settings go to ~/.config/Lendwise/.
+    QCoreApplication::setOrganizationName(QString::fromLatin1(ProgramTitle));
     QCoreApplication::setApplicationVersion(QStringLiteral(LENDWISE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lendwise.Lendwise"));
 }
@@ -97,18 +114,13 @@ bool offerEmptyLibrary(const QString &path)
     return true;
 }
 
-// The library named on the command line is remembered, and a later start without one opens it
-// again: a desk is set to its server once.
-QString rememberedLibrary(const QString &named)
-{
-    const QString key = QStringLiteral("database");
-    QSettings settings;
-    if (!named.isEmpty())
-        settings.setValue(key, named);
-    return settings.value(key).toString();
-}
-
 } // namespace
+
+void checkFileBehindWindow(QObject *window)
+{
+    if (!globals().AppDatabase.isServer())
+        new FileCheck(window);
+}
 
 bool tellFileCheck(const store::FileCheckOutcome &outcome)
 {
@@ -135,8 +147,6 @@ int runProgram(int argc, char *argv[])
         const CommandLine line(QCoreApplication::arguments());
         done = line.runWithoutWindow(out, err);
         databasePath = line.databasePath();
-        if (!done)
-            databasePath = rememberedLibrary(databasePath);
     }
     if (done)
         return *done;
@@ -152,6 +162,7 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     // The captions come first so that a failure to open can already be shown under them.
     g.CompanyTitle = QString::fromLatin1(CompanyTitleText);
     g.AppTitle = QString::fromLatin1(AppTitleText);
+    showBusyWhileTheServerIsSlow();
     try {
         g.AppDatabase = store::openLibrary(g.DatabasePath);
         store::changeFeed().watch(g.AppDatabase);
@@ -161,11 +172,9 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     }
 
     auto main = std::make_unique<FrmMain>();
-    // A server keeps its own tables whole; only a file is read through, and written to only
-    // once it has passed.
-    if (!g.AppDatabase.isServer())
-        new CheckAfterFirstPaint(main.get());
+    new CheckAfterFirstPaint(main.get());
     main->show();
+    // A file's findings wait for its checks; a server has none to wait for.
     if (g.AppDatabase.isServer())
         tellUpgradeFindings();
     return main;
@@ -173,20 +182,18 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
 
 int runLendwise(QApplication &app, const QString &databasePath)
 {
-    QString path = store::isServerAddress(databasePath) ? databasePath : QFileInfo(databasePath).absoluteFilePath();
-    if (databasePath.isEmpty()) {
-        const QString programFolder = QCoreApplication::applicationDirPath();
-        const LibraryLocation location =
-            locateLibrary(programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                          isInstalledProgram(programFolder));
-        // The offer already shows under the fixed captions.
-        globals().CompanyTitle = QString::fromLatin1(CompanyTitleText);
-        globals().AppTitle = QString::fromLatin1(AppTitleText);
-        if (location.mayCreate && !offerEmptyLibrary(location.path))
-            return 1;
-        path = location.path;
-    }
-    const auto main = startLendwise(path);
+    return runLendwise(app, choiceAtThisStart(databasePath));
+}
+
+int runLendwise(QApplication &app, const LibraryChoice &choice)
+{
+    const LibraryLocation location = chooseLibrary(choice);
+    // The offer already shows under the fixed captions.
+    globals().CompanyTitle = QString::fromLatin1(CompanyTitleText);
+    globals().AppTitle = QString::fromLatin1(AppTitleText);
+    if (location.mayCreate && !offerEmptyLibrary(location.path))
+        return 1;
+    const auto main = startLendwise(location.path);
     return main ? app.exec() : 1;
 }
 

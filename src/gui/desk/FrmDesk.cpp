@@ -51,7 +51,7 @@ FrmDesk::FrmDesk(QWidget *parent) : QWidget(parent), session_(globals().AppDatab
             connect(shortcut, &QShortcut::activated, this, &FrmDesk::onEscapePressed);
     }
     new ChangeFollower(this, {QStringLiteral("tit"), QStringLiteral("peo")},
-                       [this](const QStringList &changed) { onChangeFeedTablesChanged(changed); });
+                       [this](const QStringList &tables) { onChangeFeedTablesChanged(tables); });
     centreOnScreen(this);
 }
 
@@ -208,10 +208,8 @@ void FrmDesk::onTmrDeskIdleTimeout()
         clearBorrower(tr("No scan for two minutes, so the borrower was cleared."));
 }
 
-void FrmDesk::onChangeFeedTablesChanged(const QStringList &tables)
+void FrmDesk::onChangeFeedTablesChanged(const QStringList &)
 {
-    if (!tables.contains(QStringLiteral("tit")) && !tables.contains(QStringLiteral("peo")))
-        return;
     // A figure that cannot be read now stays as it was; the next scan meets the fault.
     try {
         session_.refreshBorrower(clock().today());

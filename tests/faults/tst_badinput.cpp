@@ -193,7 +193,7 @@ void TestBadInput::everyBoxStoresWhatFitsAndRefusesWhatDoesNotWithASentence()
         // characters), which is what the store measures.
         const QString stored = store::textkeys::normalised(taken);
         if (store::storedLength(stored) <= target.width) {
-            QCOMPARE(messages_->texts(), QStringList());
+            QCOMPARE(messages_->texts(), toldAfterSave(kind));
             QCOMPARE(int(modeOf(kind)), int(EditModeBrowse));
             QCOMPARE(latestStored(kind, target.column).toString(), stored);
             QCOMPARE(latestStored(kind, target.column).toString().toUcs4(), stored.toUcs4());

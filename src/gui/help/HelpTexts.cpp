@@ -68,8 +68,8 @@ const char SetupText[] = QT_TRANSLATE_NOOP(
     "company name and the "
     "company's address in three lines. Click Edit, make your changes and click Save to store "
     "them; Cancel/Exit drops changes you have not saved, or closes the window when you are not "
-    "editing. A window that is already open shows new labels and a new number of days when it is "
-    "opened again.");
+    "editing. Save ends with a notice that names the library the settings were saved in; the "
+    "titles and people windows that are open show the new labels and number of days at once.");
 
 const char DatabaseText[] = QT_TRANSLATE_NOOP(
     "lw::FrmHelp",

@@ -1,9 +1,9 @@
 #include "gui/loans/FrmHistory.h"
 
 #include "gui/app/Globals.h"
+#include "gui/conventions/ChangeFollower.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/WindowAccess.h"
-#include "gui/conventions/ChangeFollower.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/loans/HistoryModel.h"
 #include "gui/loans/LoanTable.h"
@@ -54,7 +54,8 @@ FrmHistory::FrmHistory()
     layout->addWidget(dbgHistoryNotices);
     layout->addLayout(buttons);
     centreOnScreen(this);
-    new ChangeFollower(this, {QStringLiteral("loan"), QStringLiteral("tit"), QStringLiteral("peo")},
+    new ChangeFollower(this, {QStringLiteral("loan"), QStringLiteral("loanrenewal"), QStringLiteral("notice"), QStringLiteral("tit"),
+                              QStringLiteral("peo")},
                        [this](const QStringList &) { readEvents(); });
 }
 

@@ -74,8 +74,13 @@ FrmPeo::FrmPeo(QWidget *parent) : QWidget(parent)
     connectHandlers();
     buildPrintOptions();
     onFrmPeoLoad();
-    new ChangeFollower(this, {QStringLiteral("peo")}, [] { return globals().PeoMode == EditModeBrowse; },
-                       [this](const QStringList &) { DatPeo->followChanges(); });
+    new ChangeFollower(this, {QStringLiteral("peo"), QStringLiteral("lab")}, [] { return globals().PeoMode == EditModeBrowse; },
+                       [this](const QStringList &changed) {
+                           if (changed.contains(QStringLiteral("peo")))
+                               DatPeo->followChanges();
+                           if (changed.contains(QStringLiteral("lab")))
+                               showFieldLabels();
+                       });
 }
 
 FrmPeo::~FrmPeo()

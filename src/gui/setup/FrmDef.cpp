@@ -264,6 +264,7 @@ void FrmDef::onCmdLabSaveClicked()
         saveMailPassword();
         globals().DefMode = EditModeBrowse;
         enableMailChoices(false);
+        showNotice(FrmDef::tr("The settings were saved; the library that holds them is %1.").arg(globals().AppDatabase.place()));
     });
 }
 

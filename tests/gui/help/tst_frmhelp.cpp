@@ -437,7 +437,11 @@ void TestFrmHelp::aFailingPrinterOffersToSaveTheSameLinesAsPdf()
         QCOMPARE(printers->pdf.pages(), QList<QStringList>{onPaper});
     }
     if (stopText.isEmpty()) {
-        QCOMPARE(messages->shown().size(), 1);
+        // A report saved instead of printed says where it went.
+        QCOMPARE(messages->shown().size(), savedAsPdf ? 2 : 1);
+        if (savedAsPdf)
+            QVERIFY2(messages->last().kind == MessageKind::Notice && messages->last().text.contains(*chosenFile),
+                     qPrintable(messages->last().text));
     } else {
         QCOMPARE(messages->shown().size(), 2);
         QCOMPARE(messages->last().kind, MessageKind::Stop);

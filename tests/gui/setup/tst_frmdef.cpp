@@ -104,6 +104,8 @@ void TestFrmDef::editThenSaveStoresEveryField()
     box("TxtDefTitLab(1)")->clear();
     QTest::mouseClick(button("CmdLabSave"), Qt::LeftButton);
 
+    QCOMPARE(messages->described(), QStringList{test::notice(QStringLiteral("The settings were saved; the library that holds them is %1.")
+                                                                  .arg(globals().AppDatabase.place()))});
     QCOMPARE(globals().DefMode, qint16(EditModeBrowse));
     QCOMPARE(stored("L1").toString(), QStringLiteral("Phone"));
     QCOMPARE(stored("L4").toString(), QStringLiteral("Room"));

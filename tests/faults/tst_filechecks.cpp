@@ -409,7 +409,7 @@ void TestFileChecks::foreignOrChangedSchemaPartIsRefusedAtOpenRestoreAndCheck()
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    QVERIFY(batch::run(batch::Command{batch::Command::Action::Check, {}, false}, backup, outStream, errStream) != 0);
+    QVERIFY(batch::run(batch::Command{} /* the check */, backup, outStream, errStream) != 0);
     QCOMPARE(out, QString());
     QVERIFY2(err.startsWith(named.arg(backup)), qPrintable(err));
 

@@ -81,6 +81,11 @@ std::optional<QString> ScriptedMessages::askOpenFileName(const QString &caption,
     return files_.isEmpty() ? std::nullopt : files_.takeFirst();
 }
 
+void ScriptedMessages::showAboutQt(const QString &)
+{
+    ++aboutQtShown;
+}
+
 QString notice(const QString &text)
 {
     return QStringLiteral("Notice: ") + text;

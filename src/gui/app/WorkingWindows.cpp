@@ -1,7 +1,9 @@
 #include "gui/app/WindowLauncher.h"
 
 #include "gui/categories/FrmCat.h"
+#include "gui/desk/FrmDesk.h"
 #include "gui/help/FrmHelp.h"
+#include "gui/labels/FrmLabels.h"
 #include "gui/loans/FrmOverdue.h"
 #include "gui/people/FrmPeo.h"
 #include "gui/setup/FrmDef.h"
@@ -19,6 +21,8 @@ void registerWorkingWindows(WindowLauncher &launcher)
     launcher.registerWindow(WorkingWindow::Help, [] { return new FrmHelp; });
     launcher.registerWindow(WorkingWindow::Statistics, [] { return new FrmStats; });
     launcher.registerWindow(WorkingWindow::Overdue, [] { return new FrmOverdue; });
+    launcher.registerWindow(WorkingWindow::Labels, [] { return new FrmLabels; });
+    launcher.registerWindow(WorkingWindow::Desk, [] { return new FrmDesk; });
 }
 
 } // namespace lw

@@ -409,7 +409,9 @@ void TestFileChecks::foreignOrChangedSchemaPartIsRefusedAtOpenRestoreAndCheck()
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    QVERIFY(batch::run(batch::Command{} /* the check */, backup, outStream, errStream) != 0);
+    batch::Command check;
+    check.action = batch::Command::Action::Check;
+    QVERIFY(batch::run(check, backup, outStream, errStream) != 0);
     QCOMPARE(out, QString());
     QVERIFY2(err.startsWith(named.arg(backup)), qPrintable(err));
 

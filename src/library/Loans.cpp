@@ -198,6 +198,9 @@ LoanResult renew(const Connection &connection, qint64 titId, const ShownLoan &sh
     const QDate due = today.addDays(loanPeriod(connection, titId, setupDays));
     if (!hasOpenLoan(connection, titId))
         openLoanFromTitle(connection, titId, *title, today);
+    run(connection, QStringLiteral("INSERT INTO LoanRenewal (LoanID, DateRenewed, DateDue, DueBefore) "
+                                   "SELECT LoanID, ?, ?, DateDue FROM Loan WHERE TitID = ? AND DateIn IS NULL"),
+        {store::isoDate(today), store::isoDate(due), titId});
     run(connection, QStringLiteral("UPDATE Loan SET DateDue = ?, Renewals = Renewals + 1 WHERE TitID = ? AND DateIn IS NULL"),
         {store::isoDate(due), titId});
     run(connection, QStringLiteral("UPDATE Tit SET DateDue = ? WHERE TitID = ?"), {store::isoDate(due), titId});

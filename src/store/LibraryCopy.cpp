@@ -30,6 +30,7 @@ constexpr TableToCopy Tables[] = {
     {"Peo", "PeoID", "person", "people"},
     {"Lab", "LabID", "settings row", "settings rows"},
     {"Loan", "LoanID", "loan", "loans"},
+    {"LoanRenewal", "RenewalID", "renewal", "renewals"},
     {"Notice", "NoticeID", "reminder", "reminders"},
 };
 

@@ -208,9 +208,9 @@ QStringList PgConnection::takeNotifications()
     if (!isOpen() || PQstatus(handle()) != CONNECTION_OK || !PQconsumeInput(handle()))
         return payloads;
     while (PGnotify *notification = PQnotifies(handle())) {
-        // The server tells a connection of its own changes too; those it already shows.
+        // Its own changes too: the program's other windows follow them as they follow other desks'.
         const QString payload = QString::fromUtf8(notification->extra);
-        if (notification->be_pid != PQbackendPID(handle()) && !payloads.contains(payload))
+        if (!payloads.contains(payload))
             payloads.append(payload);
         PQfreemem(notification);
     }

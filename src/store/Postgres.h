@@ -72,8 +72,8 @@ public:
     // Asks the server to tell this connection of notifications on the channel, now and after
     // every reconnection.
     void listen(const QString &channel);
-    // The payloads of the notifications other connections caused, each once; reads what the socket holds
-    // without waiting.
+    // The payloads of the notifications since last asked, this connection's own included, each
+    // once; reads what the socket holds without waiting.
     QStringList takeNotifications();
     // The socket to watch for notifications; a reconnection gives a new one. -1 without a connection.
     int socket() const;

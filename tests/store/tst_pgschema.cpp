@@ -2,6 +2,7 @@
 #include "store/FieldNames.h"
 #include "store/Migrations.h"
 #include "store/Postgres.h"
+#include "store/ServerMigrations.h"
 #include "store/ServerSchema.h"
 #include "store/StoreError.h"
 #include "support/PgTestDatabase.h"

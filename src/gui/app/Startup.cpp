@@ -1,6 +1,6 @@
 #include "gui/app/Startup.h"
 
-#include "gui/app/ChangeFeed.h"
+#include "store/ChangeFeed.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/FrmMain.h"
 #include "gui/app/Globals.h"
@@ -8,6 +8,7 @@
 #include "gui/app/Translations.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
+#include "library/RepairedLoans.h"
 #include "library/UnreadDates.h"
 #include "store/DatabaseFile.h"
 #include "store/IntegrityCheck.h"
@@ -29,11 +30,17 @@ namespace lw {
 
 namespace {
 
-// Once, after the first start's checks have passed: the dates the upgrade left for the user to correct.
-void tellUnreadDates()
+// Once, after the first start's checks have passed: the dates the upgrade left for the user to
+// correct, and the loans it gave their title's dates.
+void tellUpgradeFindings()
 {
     trapErrors([] {
         const QString notice = loans::unreadDatesNotice(loans::takeUnreadDates(globals().AppDatabase));
+        if (!notice.isEmpty())
+            showNotice(notice);
+    });
+    trapErrors([] {
+        const QString notice = loans::repairedLoansNotice(loans::takeRepairedLoans(globals().AppDatabase));
         if (!notice.isEmpty())
             showNotice(notice);
     });
@@ -53,7 +60,7 @@ public:
                 if (!tellFileCheck(outcome))
                     QCoreApplication::exit(1);
                 else
-                    tellUnreadDates();
+                    tellUpgradeFindings();
                 deleteLater();
             });
         }
@@ -147,7 +154,7 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     g.AppTitle = QString::fromLatin1(AppTitleText);
     try {
         g.AppDatabase = store::openLibrary(g.DatabasePath);
-        changeFeed().watch(g.AppDatabase);
+        store::changeFeed().watch(g.AppDatabase);
     } catch (const store::StoreError &failure) {
         showStop(failure.sentence());
         return nullptr;
@@ -159,6 +166,9 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     if (!g.AppDatabase.isServer())
         new CheckAfterFirstPaint(main.get());
     main->show();
+    // A file's findings wait for its checks; a server has none to wait for.
+    if (g.AppDatabase.isServer())
+        tellUpgradeFindings();
     return main;
 }
 

@@ -131,6 +131,7 @@ const std::vector<Migration> &migrations()
         {6, migrationScript(6), {}},
         {7, migrationScript(7), {}},
         {9, migrationScript(9), {}},
+        {10, migrationScript(10), {}},
     };
     return steps;
 }

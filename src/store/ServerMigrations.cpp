@@ -59,6 +59,9 @@ void upgradeServerTables(PgConnection &connection)
     if (serverSchemaVersion(connection) == currentServerVersion() && hasServerKeys(connection) && hasChangeTriggers(connection))
         return;
     PgTransaction transaction(connection);
+    // A step may take long on a large library; a second desk starting meanwhile waits for it,
+    // but not for ever.
+    connection.execute(QStringLiteral("SET LOCAL statement_timeout = 0; SET LOCAL lock_timeout = '60s'"));
     connection.query(QStringLiteral("SELECT pg_advisory_xact_lock($1)"), {MigrationLock});
     const int version = serverSchemaVersion(connection);
     if (version == 0)

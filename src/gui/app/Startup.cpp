@@ -6,6 +6,7 @@
 #include "gui/app/Globals.h"
 #include "gui/app/LibraryLocation.h"
 #include "gui/app/Translations.h"
+#include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
 #include "library/RepairedLoans.h"
@@ -19,8 +20,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -97,15 +98,19 @@ bool offerEmptyLibrary(const QString &path)
     return true;
 }
 
-// The library named on the command line is remembered, and a later start without one opens it
-// again: a desk is set to its server once.
-QString rememberedLibrary(const QString &named)
+// Set when the address given on the command line carried a password that was not remembered.
+bool passwordLeftOut = false;
+
+void tellPasswordLeftOut()
 {
-    const QString key = QStringLiteral("database");
-    QSettings settings;
-    if (!named.isEmpty())
-        settings.setValue(key, named);
-    return settings.value(key).toString();
+    if (!passwordLeftOut)
+        return;
+    passwordLeftOut = false;
+    showNotice(QCoreApplication::translate("lw::Startup",
+                                           "The password in the server's address was used for this start but not "
+                                           "remembered: Lendwise keeps no password. Put it in the file .pgpass in your "
+                                           "home folder (readable only by you) or in the desktop's secret store, and "
+                                           "give the address without it."));
 }
 
 } // namespace
@@ -136,7 +141,7 @@ int runProgram(int argc, char *argv[])
         done = line.runWithoutWindow(out, err);
         databasePath = line.databasePath();
         if (!done)
-            databasePath = rememberedLibrary(databasePath);
+            databasePath = rememberedLibrary(databasePath, &passwordLeftOut);
     }
     if (done)
         return *done;
@@ -152,6 +157,7 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     // The captions come first so that a failure to open can already be shown under them.
     g.CompanyTitle = QString::fromLatin1(CompanyTitleText);
     g.AppTitle = QString::fromLatin1(AppTitleText);
+    showBusyWhileTheServerIsSlow();
     try {
         g.AppDatabase = store::openLibrary(g.DatabasePath);
         store::changeFeed().watch(g.AppDatabase);
@@ -188,7 +194,10 @@ int runLendwise(QApplication &app, const QString &databasePath)
         path = location.path;
     }
     const auto main = startLendwise(path);
-    return main ? app.exec() : 1;
+    if (!main)
+        return 1;
+    tellPasswordLeftOut();
+    return app.exec();
 }
 
 } // namespace lw

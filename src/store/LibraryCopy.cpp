@@ -262,9 +262,10 @@ QList<CopiedTable> copyAndCompare(const SqliteConnection &source, PgConnection &
 
 void refuseOtherVersion(const SqliteConnection &source)
 {
-    if (const int version = schemaVersionOf(source); version != ServerSchemaVersion)
-        refuse(SQLITE_SCHEMA, QStringLiteral("The file %1 holds tables of version %2, but this Lendwise makes tables of version %3 "
-                                             "on a server. Nothing was copied.").arg(source.path()).arg(version).arg(ServerSchemaVersion));
+    // The server's steps include some of its own, so its version may run ahead of the file's.
+    if (const int version = schemaVersionOf(source); version != currentSchemaVersion())
+        refuse(SQLITE_SCHEMA, QStringLiteral("The file %1 holds tables of version %2, but this Lendwise copies files of version %3 "
+                                             "to a server. Nothing was copied.").arg(source.path()).arg(version).arg(currentSchemaVersion()));
 }
 
 } // namespace

@@ -36,6 +36,7 @@ constexpr TableWords Words[] = {
     {"Loan", "loan", "loans"},
     {"LoanRenewal", "renewal", "renewals"},
     {"Notice", "reminder", "reminders"},
+    {"RepairedLoan", "repaired loan", "repaired loans"},
 };
 
 const TableWords *wordsOf(const QString &table)

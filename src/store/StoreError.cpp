@@ -252,6 +252,11 @@ QString describeFailure(int extendedCode, const QString &engineText, const QVari
     case SQLITE_CONSTRAINT_TRIGGER:
         if (QString sentence = widthSentence(engineText, written); !sentence.isEmpty())
             return sentence;
+        // A trigger put in by another program while this one runs would otherwise speak in the
+        // program's name, with whatever its author wrote.
+        if (extendedCode == SQLITE_CONSTRAINT_TRIGGER)
+            return QStringLiteral("A rule in the database file that Lendwise did not make refused the change, so nothing "
+                                  "was saved; another program has changed the file. Restore it from a backup.");
         break;
     case SQLITE_CONSTRAINT_NOTNULL:
         if (QString sentence = requiredColumn(engineText); !sentence.isEmpty())

@@ -59,8 +59,12 @@ std::vector<Candidate> dueSoon(const store::Connection &connection, QDate today,
     std::vector<Candidate> found;
     while (statement.step()) {
         const QDate due = store::isoDateOf(statement.value(3).toString()).value_or(QDate());
-        if (due.isValid())
-            found.push_back({statement.int64(1), {statement.int64(0), statement.value(2).toString(), due}, statement.value(4).toString()});
+        if (!due.isValid())
+            continue;
+        // One reminder for this due date of this loan: a renewal moves the date and its reminder
+        // with it, and an earlier loan of the same title to the same person does not count.
+        const QString since = std::max(store::isoDate(due.addDays(-daysBefore)), statement.value(4).toString());
+        found.push_back({statement.int64(1), {statement.int64(0), statement.value(2).toString(), due}, since});
     }
     return found;
 }

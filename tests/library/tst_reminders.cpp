@@ -149,7 +149,7 @@ void TestReminders::noReminderGoesTwiceAndAFailedOneGoesAgain()
     const QString address = test::SmtpTestServer::freshAddress();
     const qint64 ann = person(QStringLiteral("Ann"), QStringLiteral("Lee"), address);
     lendTo(ann, QStringLiteral("Walden"), Today.addDays(-1));
-    lendTo(ann, QStringLiteral("Beamer"), Today.addDays(1));
+    const qint64 beamer = lendTo(ann, QStringLiteral("Beamer"), Today.addDays(1));
 
     mail::SmtpAccount wrongPassword = server.account();
     wrongPassword.password = QStringLiteral("not it");
@@ -160,12 +160,19 @@ void TestReminders::noReminderGoesTwiceAndAFailedOneGoesAgain()
     QCOMPARE(runWith(server.account()).results.size(), size_t(0));
     QCOMPARE(server.messagesTo(address).size(), 2);
 
-    // The next day the overdue title is reminded of again; the due-soon one went for this loan.
+    // The next day the overdue title is reminded of again; the due-soon one went for this due date.
     clock->set(Today.addDays(1));
     const reminders::Report nextDay = runWith(server.account());
     QCOMPARE(nextDay.results.size(), size_t(1));
     QCOMPARE(nextDay.results[0].reminder.kind, reminders::Kind::Overdue);
     QCOMPARE(server.messagesTo(address).size(), 3);
+
+    // A renewal gives the loan a new due date, and that one is reminded of in its turn.
+    db->execute(QStringLiteral("UPDATE Tit SET DateDue = '%1' WHERE TitID = %2").arg(store::isoDate(Today.addDays(12))).arg(beamer));
+    clock->set(Today.addDays(10));
+    const reminders::Report afterRenewal = runWith(server.account());
+    QCOMPARE(afterRenewal.count(State::Sent), 2);
+    QCOMPARE(afterRenewal.results[0].reminder.kind, reminders::Kind::DueSoon);
 }
 
 void TestReminders::aReminderWhoseFateIsUnknownIsShownAndNotSentAgain()

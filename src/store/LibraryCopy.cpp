@@ -36,6 +36,7 @@ constexpr TableWords Words[] = {
     {"Loan", "loan", "loans"},
     {"LoanRenewal", "renewal", "renewals"},
     {"Notice", "reminder", "reminders"},
+    {"RepairedLoan", "repaired loan", "repaired loans"},
 };
 
 const TableWords *wordsOf(const QString &table)
@@ -90,10 +91,11 @@ QStringList fileColumns(const SqliteConnection &file, const QString &table)
     info.bind(1, table);
     QStringList columns;
     while (info.step()) {
-        // The file's own keys for its lists and searches are made from the names; the server
-        // sorts and compares by its own collation and needs none of them.
-        if (!textkeys::isDerivedColumn(table, info.value(0).toString()))
-            columns.append(info.value(0).toString());
+        // The file's own keys for its lists are made from the names; the server sorts and
+        // compares by its own collation and needs none of them. The search texts both keep.
+        const QString column = info.value(0).toString();
+        if (!textkeys::isDerivedColumn(table, column) || textkeys::isSearchTextColumn(table, column))
+            columns.append(column);
     }
     return columns;
 }

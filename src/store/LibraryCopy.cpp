@@ -181,6 +181,9 @@ qint64 copyRows(const SqliteConnection &file, PgConnection &server, const TableT
     const auto key = std::find_if(fromFile.cbegin(), fromFile.cend(),
                                   [&](const QString &column) { return column.compare(table.key, Qt::CaseInsensitive) == 0; });
     const int keyColumn = key == fromFile.cend() ? -1 : int(key - fromFile.cbegin());
+    const auto search = std::find_if(fromFile.cbegin(), fromFile.cend(),
+                                     [&](const QString &column) { return textkeys::isSearchTextColumn(name, column); });
+    const int searchText = search == fromFile.cend() ? -1 : int(search - fromFile.cbegin());
     qint64 copied = 0;
     while (rows.step()) {
         QVariantList values;
@@ -189,6 +192,10 @@ qint64 copyRows(const SqliteConnection &file, PgConnection &server, const TableT
             values.append(rows.value(i));
             written.insert(fromFile.at(i), rows.value(i));
         }
+        // A file makes its search texts when it is first searched; one not searched yet has none,
+        // and they are made here rather than at the server's first search.
+        if (searchText >= 0 && values.at(searchText).isNull())
+            values[searchText] = textkeys::derivedColumns(name, written).value(fromFile.at(searchText));
         try {
             server.run(insert, values, written);
         } catch (const StoreError &e) {

@@ -1,8 +1,8 @@
 #include "store/Backup.h"
 
 #include "store/DatabaseFile.h"
-#include "store/LibraryCopy.h"
 #include "store/SchemaCheck.h"
+#include "store/LibraryCopy.h"
 #include "store/StoreError.h"
 
 #include <QDateTime>

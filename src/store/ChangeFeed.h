@@ -21,12 +21,12 @@ public:
     void watch(const Connection &connection);
     void stop();
 
+    // A sentence for the status line while the server cannot be reached, empty when it can.
+    QString problem() const { return problem_; }
+
     // How often a file is looked at, and how often a server's connection is looked at for a
     // reconnection.
     static constexpr int PollMs = 1000;
-
-    // A sentence for the status line while the server cannot be reached, empty when it can.
-    QString problem() const { return problem_; }
 
 signals:
     // The tables changed, in small letters ("tit", "peo", "cat", "loan", "lab"), each named once.

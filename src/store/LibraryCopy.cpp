@@ -285,6 +285,8 @@ LibraryCopyReport copyLibrary(const SqliteConnection &source, PgConnection &targ
     report.server = target.serverName();
     refuseOtherVersion(source);
     PgTransaction transaction(target);
+    // A large library takes its time; the desks' own limit is for the desks.
+    target.execute(QStringLiteral("SET LOCAL statement_timeout = 0"));
     // Two copies started at once into the same database would both find it empty.
     target.query(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('lendwise copy'))"));
     if (!isEmptyServerDatabase(target))

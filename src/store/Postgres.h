@@ -8,6 +8,7 @@
 
 #include <libpq-fe.h>
 
+#include <functional>
 #include <memory>
 
 namespace lw::store {
@@ -49,10 +50,15 @@ public:
     PgConnection &operator=(const PgConnection &) = delete;
 
     // Throws StoreError naming the server when it cannot be reached (within 10 s unless the string
-    // sets connect_timeout) or refuses the login.
+    // sets connect_timeout) or refuses the login. Every session waits at most 5 s for a lock and
+    // for a statement (lock_timeout, statement_timeout), unless the string's options= sets its own.
     // A password given here (asked of the user) goes only to the server and is never kept
     // outside the client library's own connection, which a reconnection reuses.
     static PgConnection open(const QString &connectionString, const QString &password = {});
+
+    // Told true when a statement has kept the program waiting for a moment and false once it
+    // is answered, so that a window can show that it is busy; one for the whole program.
+    static void setSlowAnswerHook(std::function<void(bool waiting)> hook);
 
     bool isOpen() const { return conn_ != nullptr; }
     PGconn *handle() const { return conn_.get(); }
@@ -94,6 +100,7 @@ private:
     explicit PgConnection(PGconn *conn);
 
     void ensureConnected();
+    PGresult *answer(bool sent);
     PgResult checked(PGresult *result, const QVariantMap &written);
 
     std::unique_ptr<PGconn, Finish> conn_;

@@ -45,11 +45,6 @@ int currentServerVersion()
     return serverMigrations().empty() ? ServerSchemaVersion : std::max(ServerSchemaVersion, serverMigrations().back().version);
 }
 
-void lockServerTables(PgConnection &connection)
-{
-    connection.query(QStringLiteral("SELECT pg_advisory_xact_lock($1)"), {MigrationLock});
-}
-
 void runServerSteps(PgConnection &connection, int fromVersion)
 {
     for (const ServerMigration &step : serverMigrations()) {
@@ -60,12 +55,20 @@ void runServerSteps(PgConnection &connection, int fromVersion)
     }
 }
 
+void lockServerTables(PgConnection &connection)
+{
+    connection.query(QStringLiteral("SELECT pg_advisory_xact_lock($1)"), {MigrationLock});
+}
+
 void upgradeServerTables(PgConnection &connection)
 {
     const QString server = connection.serverName();
     if (serverSchemaVersion(connection) == currentServerVersion() && hasServerKeys(connection) && hasChangeTriggers(connection))
         return;
     PgTransaction transaction(connection);
+    // A step may take long on a large library; a second desk starting meanwhile waits for it,
+    // but not for ever.
+    connection.execute(QStringLiteral("SET LOCAL statement_timeout = 0; SET LOCAL lock_timeout = '60s'"));
     lockServerTables(connection);
     const int version = serverSchemaVersion(connection);
     if (version == 0)

@@ -75,8 +75,8 @@ FailureKind kindOf(int extendedCode)
 
 QString controlCharactersSentence(const QString &table, const QString &column, const QString &value)
 {
-    return QStringLiteral("%1 cannot hold control characters (invisible codes such as a NUL or a line break, which a "
-                          "paste from another program can carry); this one holds %2. Nothing was saved.")
+    return QStringLiteral("%1 cannot hold control characters (invisible codes such as a NUL, a line break or a "
+                          "direction mark, which a paste from another program can carry); this one holds %2. Nothing was saved.")
         .arg(fieldNameForUser(table, column)).arg(controlCharacters(value));
 }
 
@@ -252,6 +252,11 @@ QString describeFailure(int extendedCode, const QString &engineText, const QVari
     case SQLITE_CONSTRAINT_TRIGGER:
         if (QString sentence = widthSentence(engineText, written); !sentence.isEmpty())
             return sentence;
+        // A trigger put in by another program while this one runs would otherwise speak in the
+        // program's name, with whatever its author wrote.
+        if (extendedCode == SQLITE_CONSTRAINT_TRIGGER)
+            return QStringLiteral("A rule in the database file that Lendwise did not make refused the change, so nothing "
+                                  "was saved; another program has changed the file. Restore it from a backup.");
         break;
     case SQLITE_CONSTRAINT_NOTNULL:
         if (QString sentence = requiredColumn(engineText); !sentence.isEmpty())

@@ -113,7 +113,7 @@ void FrmMain::addMenuOnlyWindows(QMenu *file)
         {WorkingWindow::Statistics, QT_TRANSLATE_NOOP("lw::FrmMain", "&Statistics"), "MnuFileStatistics"},
         // The titles window opens it too.
         {WorkingWindow::Overdue, QT_TRANSLATE_NOOP("lw::FrmMain", "Overdue"), "MnuFileOverdue"},
-        {WorkingWindow::Labels, QT_TRANSLATE_NOOP("lw::FrmMain", "&Labels and Cards"), "MnuFileLabels", {}},
+        {WorkingWindow::Labels, QT_TRANSLATE_NOOP("lw::FrmMain", "Labels and Cards"), "MnuFileLabels", {}},
         {WorkingWindow::Desk, QT_TRANSLATE_NOOP("lw::FrmMain", "&Desk"), "MnuFileDesk", QKeySequence(Qt::CTRL | Qt::Key_D)},
     };
     for (const MenuWindow &entry : windows) {

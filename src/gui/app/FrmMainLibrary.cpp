@@ -121,7 +121,10 @@ void FrmMain::switchLibrary(const QString &place, const QString &password)
         g.AppDatabase = std::move(opened);
         g.DatabasePath = where;
         store::changeFeed().watch(g.AppDatabase);
-        rememberOpenedLibrary(store::withoutPassword(where));
+        if (rememberOpenedLibrary(where))
+            showNotice(tr("The password in the server's address was used to open it but not remembered: Lendwise keeps "
+                          "no password. Put it in the file .pgpass in your home folder (readable only by you) or in the "
+                          "desktop's secret store, and give the address without it."));
         onMnuFileRecentAboutToShow();
         checkFileBehindWindow(this);
         refreshStatusLine();

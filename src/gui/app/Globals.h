@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/conventions/Messages.h"
 #include "gui/help/HelpTexts.h"
+#include "gui/conventions/Messages.h"
 #include "store/Connection.h"
 
 #include <QString>

@@ -6,10 +6,12 @@
 #include "gui/app/Globals.h"
 #include "gui/app/LibraryLocation.h"
 #include "gui/app/Translations.h"
+#include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
 #include "library/RepairedLoans.h"
 #include "library/UnreadDates.h"
+#include "store/ChangeFeed.h"
 #include "store/DatabaseFile.h"
 #include "store/IntegrityCheck.h"
 #include "store/Library.h"
@@ -19,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -159,6 +162,7 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     // The captions come first so that a failure to open can already be shown under them.
     g.CompanyTitle = QString::fromLatin1(CompanyTitleText);
     g.AppTitle = QString::fromLatin1(AppTitleText);
+    showBusyWhileTheServerIsSlow();
     try {
         g.AppDatabase = store::openLibrary(g.DatabasePath);
         store::changeFeed().watch(g.AppDatabase);

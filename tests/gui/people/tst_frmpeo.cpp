@@ -693,7 +693,6 @@ void TestFrmPeo::anIdleDeskConnectsAgainByItselfAndFollows()
     QVERIFY(lw::store::changeFeed().problem().isEmpty());
 }
 
-QTEST_MAIN(TestFrmPeo)
 void TestFrmPeo::foundPersonBecomesCurrent_data()
 {
     QTest::addColumn<QString>("typed");
@@ -740,4 +739,5 @@ void TestFrmPeo::foundPersonBecomesCurrent()
     QVERIFY(messages_->shown().isEmpty());
 }
 
+QTEST_MAIN(TestFrmPeo)
 #include "tst_frmpeo.moc"

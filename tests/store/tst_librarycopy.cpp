@@ -99,6 +99,9 @@ void TestLibraryCopy::everyRowArrivesWithItsKeysAndTheServerGoesOnFromThem()
     QCOMPARE(report.summary(), QStringLiteral("Copied 3 categories, 2 titles, 1 person, 1 settings row, 2 loans, 2 reservations, 0 renewals, 0 reminders and 0 repaired loans to %1; "
                                               "every table on the server has as many rows as in the file.")
                                    .arg(server->connection().serverName()));
+    // A file not searched yet has no search texts; the server gets them all the same.
+    QCOMPARE(server->scalar(QStringLiteral("SELECT count(*) FROM Tit WHERE TitFind IS NULL OR TitFind NOT LIKE '%dune%'"
+                                           " AND TitFind NOT LIKE '%emma%'")).toInt(), 0);
     for (const auto &[table, columns] : Tables) {
         const QString select = QStringLiteral("SELECT %1 FROM %2 ORDER BY 1").arg(columns, table);
         QCOMPARE(serverRows(server->connection(), select), file->rows(select));

@@ -107,13 +107,13 @@ std::vector<Labelled> labelled(const store::Connection &connection, const Choice
 {
     if (choice.subject == Subject::Titles)
         return read(connection,
-                    QStringLiteral("SELECT TitID, coalesce(TitleName, ''), coalesce(CatDesc, ''), '' FROM Tit"),
+                    QStringLiteral("SELECT TitID, coalesce(TitleName, ''), coalesce(CatDesc, ''), coalesce(Barcode, '') FROM Tit"),
                     QStringLiteral("TitID"), choice, titleCode);
     // A person has no category: the one choice that needs one finds nobody.
     if (choice.rows == Rows::OfCategory)
         return {};
     return read(connection,
-                QStringLiteral("SELECT PeoID, trim(coalesce(PeoFname, '') || ' ' || coalesce(PeoLname, '')), '', '' FROM Peo"),
+                QStringLiteral("SELECT PeoID, trim(coalesce(PeoFname, '') || ' ' || coalesce(PeoLname, '')), '', coalesce(CardCode, '') FROM Peo"),
                 QStringLiteral("PeoID"), choice, personCode);
 }
 

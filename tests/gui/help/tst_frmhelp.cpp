@@ -179,7 +179,8 @@ void TestFrmHelp::openingShowsCategoriesWithItsPictureNameAndText()
                             "Cancel/Exit to exit this screen."));
 
     const QStringList names{QStringLiteral("Categories"), QStringLiteral("People"), QStringLiteral("Titles"),
-                            QStringLiteral("Setup"), QStringLiteral("Database"), QStringLiteral("Versions")};
+                            QStringLiteral("Setup"), QStringLiteral("Database"), QStringLiteral("Labels"),
+                            QStringLiteral("Versions")};
     QCOMPARE(list()->count(), names.size());
     for (int i = 0; i < names.size(); ++i) {
         QCOMPARE(list()->item(i)->text(), names[i]);
@@ -255,7 +256,8 @@ void TestFrmHelp::choosingATopicShowsItsOwnTextPictureAndName_data()
     QTest::newRow("Titles") << 2 << QStringLiteral("Titles") << QStringLiteral("Check-Out");
     QTest::newRow("Setup") << 3 << QStringLiteral("Setup") << QStringLiteral("9 characters");
     QTest::newRow("Database") << 4 << QStringLiteral("Database") << QStringLiteral("PRAGMA integrity_check");
-    QTest::newRow("Versions") << 5 << QStringLiteral("Versions") << QStringLiteral("Version 2.00");
+    QTest::newRow("Labels") << 5 << QStringLiteral("Labels") << QStringLiteral("First free label");
+    QTest::newRow("Versions") << 6 << QStringLiteral("Versions") << QStringLiteral("Version 2.00");
 }
 
 void TestFrmHelp::choosingATopicShowsItsOwnTextPictureAndName()
@@ -289,8 +291,8 @@ void TestFrmHelp::arrowKeysInTheListMoveFromTopicToTopic()
     QTest::keyClick(list(), Qt::Key_End);
     QCOMPARE(topicName(), QStringLiteral("Versions"));
     QTest::keyClick(list(), Qt::Key_Up);
-    QCOMPARE(topicName(), QStringLiteral("Database"));
-    QCOMPARE(text()->toPlainText(), globals().HelpTexts[4]);
+    QCOMPARE(topicName(), QStringLiteral("Labels"));
+    QCOMPARE(text()->toPlainText(), globals().HelpTexts[5]);
 }
 
 void TestFrmHelp::theTextNeverKeepsTheFocus()
@@ -330,7 +332,7 @@ void TestFrmHelp::closingAndOpeningAgainSelectsCategoriesAgain()
     QWidget *second = launcher.show(WorkingWindow::Help);
     QVERIFY(second);
     auto *secondList = second->findChild<QListWidget *>(lw::FrmHelpNames::LstHelp);
-    QCOMPARE(secondList->count(), 6);
+    QCOMPARE(secondList->count(), 7);
     QCOMPARE(secondList->currentRow(), 0);
     QCOMPARE(second->findChild<QLabel *>(lw::FrmHelpNames::LabTopic)->text(), QStringLiteral("Categories"));
     QCOMPARE(second->findChild<QPlainTextEdit *>(lw::FrmHelpNames::TxtDiscuss)->toPlainText(), globals().HelpTexts[0]);

@@ -13,11 +13,15 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -80,6 +84,7 @@ private slots:
     void aCodeCode128CannotCarryStopsTheJobBeforeAnySheet();
     void whatDoesNotApplyIsOff();
     void thePreviewShowsTheLabelsThePrintoutPrints();
+    void thePrintPreviewShowsEachLabelOfARollOnAPageOfItsSize();
 
 private:
     QWidget *openLabels();
@@ -424,6 +429,30 @@ void TestFrmLabels::thePreviewShowsTheLabelsThePrintoutPrints()
                                    {QStringLiteral("[1] Acme Tools | Book 3 | Books | T3")}};
     QCOMPARE(printers->jobs().at(0)->pages(), pages);
     QCOMPARE(printers->jobs().at(1)->pages(), pages);
+}
+
+void TestFrmLabels::thePrintPreviewShowsEachLabelOfARollOnAPageOfItsSize()
+{
+    printers.reset();
+    QWidget *window = openLabels();
+    QVERIFY(window);
+    test::control<QRadioButton>(*window, Names::OptLabelsAll)->click();
+    test::choose(test::control<QComboBox>(*window, Names::CmbLabelsSheet),
+                 QCoreApplication::translate("lw::Reports", reports::labelSheets().back().name));
+    int pages = -1;
+    QSizeF paper;
+    QTimer::singleShot(0, window, [&] {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        pages = dialog->findChild<QPrintPreviewWidget *>()->pageCount();
+        paper = dialog->printer()->pageLayout().fullRect(QPageLayout::Millimeter).size();
+        dialog->reject();
+    });
+    test::click(*window, Names::CmdLabelsPreview);
+    QCOMPARE(pages, 4);
+    QCOMPARE(paper.toSize(), QSize(62, 29));
+    QVERIFY(messages->shown().isEmpty());
 }
 
 QTEST_MAIN(TestFrmLabels)

@@ -7,6 +7,7 @@ namespace {
 class SystemClock final : public Clock {
 public:
     QDate today() const override { return QDate::currentDate(); }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
 const Clock *installed = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 
 namespace lw {
 
@@ -9,6 +10,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual QDate today() const = 0;
+    // The moment, for what counts minutes (the desk's idle borrower, the times of its grid).
+    virtual QDateTime now() const { return QDateTime(today(), QTime::currentTime()); }
 };
 
 const Clock &clock();

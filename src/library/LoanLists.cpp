@@ -43,10 +43,11 @@ bool isOverdue(const QString &status, const QString &storedDateDue, QDate today)
 
 std::vector<OverdueTitle> overdueTitles(const store::Connection &connection, QDate today)
 {
-    // Only ISO due dates compare as days; a text the upgrade left to be corrected is not one.
+    // Only ISO due dates compare as days; a text the upgrade left to be corrected is not one, and
+    // is passed over once read. The test is the length, which both engines take.
     Statement statement(connection, QStringLiteral(
         "SELECT TitID, coalesce(PeoID, 0), trim(coalesce(PeoName, '')), coalesce(TitleName, ''), DateDue FROM Tit "
-        "WHERE Status = 'Out' AND DateDue GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' AND DateDue < ? "
+        "WHERE Status = 'Out' AND length(DateDue) = 10 AND DateDue < ? "
         "ORDER BY trim(coalesce(PeoName, '')), PeoID, DateDue, TitleName"));
     statement.bindAll({store::isoDate(today)});
     std::vector<OverdueTitle> overdue;

@@ -86,7 +86,16 @@ void closeOpenLoans(const Connection &connection, qint64 titId, QDate today)
 
 LoanResult refused(LoanRefusal why)
 {
-    return {why, {}};
+    LoanResult result;
+    result.refusal = why;
+    return result;
+}
+
+qint64 titlesOutTo(const Connection &connection, qint64 peoId, qint64 besidesTitId)
+{
+    Statement statement(connection, QStringLiteral("SELECT count(*) FROM Tit WHERE PeoID = ? AND Status = ? AND TitID <> ?"));
+    statement.bindAll({peoId, titles::StatusOut, besidesTitId});
+    return statement.step() ? statement.int64(0) : 0;
 }
 
 } // namespace
@@ -103,8 +112,17 @@ QString LoanResult::sentence() const
                                                         "was shown, so nothing was written. It now shows as it is on file.");
     case LoanRefusal::NotOut:
         return QCoreApplication::translate("lw::loans", "Only a title that is out can be renewed; this one is in.");
+    case LoanRefusal::OverLimit:
+        return QCoreApplication::translate("lw::loans", "%1 has reached the limit of titles a person may have out (%2); "
+                                                        "take one back before lending another.").arg(borrower).arg(limit);
     }
     return {};
+}
+
+std::optional<int> loanLimit(const Connection &connection)
+{
+    Statement statement(connection, QStringLiteral("SELECT MaxLoans FROM Lab WHERE MaxLoans IS NOT NULL ORDER BY LabID LIMIT 1"));
+    return statement.step() ? std::optional<int>(int(statement.int64(0))) : std::nullopt;
 }
 
 int loanPeriod(const Connection &connection, qint64 titId, int setupDays)
@@ -124,6 +142,12 @@ LoanResult checkOut(const Connection &connection, qint64 titId, qint64 peoId, co
     if (!person.step())
         return refused(LoanRefusal::PersonGone);
     const QString peoName = person.value(0).toString().trimmed() + QLatin1Char(' ') + person.value(1).toString().trimmed();
+    if (const std::optional<int> limit = loanLimit(connection); limit && titlesOutTo(connection, peoId, titId) >= *limit) {
+        LoanResult over = refused(LoanRefusal::OverLimit);
+        over.borrower = peoName.trimmed();
+        over.limit = *limit;
+        return over;
+    }
 
     const std::optional<StoredTitle> title = readTitle(connection, titId);
     if (!stillAsShown(title, shown))
@@ -138,7 +162,7 @@ LoanResult checkOut(const Connection &connection, qint64 titId, qint64 peoId, co
     run(connection, QStringLiteral("INSERT INTO Loan (TitID, PeoID, TitleName, PeoName, DateOut, DateDue) VALUES (?, ?, ?, ?, ?, ?)"),
         {titId, peoId, title->titleName, peoName, out, store::isoDate(due)});
     transaction.commit();
-    return {LoanRefusal::None, due};
+    return {LoanRefusal::None, due, {}, 0};
 }
 
 LoanResult checkIn(const Connection &connection, qint64 titId, const ShownLoan &shown, QDate today)
@@ -178,7 +202,7 @@ LoanResult renew(const Connection &connection, qint64 titId, const ShownLoan &sh
         {store::isoDate(due), titId});
     run(connection, QStringLiteral("UPDATE Tit SET DateDue = ? WHERE TitID = ?"), {store::isoDate(due), titId});
     transaction.commit();
-    return {LoanRefusal::None, due};
+    return {LoanRefusal::None, due, {}, 0};
 }
 
 } // namespace lw::loans

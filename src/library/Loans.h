@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 // Lending a title, taking it back and renewing it. Each is one transaction that changes the
 // title's loan columns and its row in Loan together, and only while the title still holds
 // what the window showed: another desk or window may have lent or taken it back meanwhile.
@@ -21,21 +23,28 @@ enum class LoanRefusal {
     PersonGone, // the borrower chosen is no longer on file
     ChangedElsewhere, // the title no longer holds what was shown
     NotOut, // only a title that is out can be renewed
+    OverLimit, // the borrower has as many titles out as the setup window lets a person have
 };
 
 struct LoanResult {
     LoanRefusal refusal = LoanRefusal::None;
     QDate dateDue; // of a check-out or a renewal that was written
+    QString borrower; // of a refusal over the limit, with the limit
+    int limit = 0;
     bool done() const { return refusal == LoanRefusal::None; }
     // The sentence the user is told for a refusal.
     QString sentence() const;
 };
 
+// How many titles a person may have out (Lab.MaxLoans); none when no limit is set.
+std::optional<int> loanLimit(const store::Connection &connection);
+
 // The title's category period when it has one, otherwise the setup window's.
 int loanPeriod(const store::Connection &connection, qint64 titId, int setupDays);
 
 // Lends the title to the person from today to today plus the loan period. A title shown out is
-// lent anew: its open loan is closed today and a new one begins.
+// lent anew: its open loan is closed today and a new one begins. A person who has as many other
+// titles out as the settings row's limit (Lab.MaxLoans) is refused.
 LoanResult checkOut(const store::Connection &connection, qint64 titId, qint64 peoId, const ShownLoan &shown,
                     int setupDays, QDate today);
 // Takes the title back today. A title shown in is only tidied: its name and dates cleared, its

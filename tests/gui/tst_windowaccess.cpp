@@ -53,6 +53,7 @@ void addWindowRows()
     QTest::newRow("Statistics") << int(WorkingWindow::Statistics);
     QTest::newRow("FrmOverdue") << int(WorkingWindow::Overdue);
     QTest::newRow("FrmLabels") << int(WorkingWindow::Labels);
+    QTest::newRow("FrmDesk") << int(WorkingWindow::Desk);
 }
 
 // The controls a screen reader lands on, that carry no name it could read.

@@ -52,6 +52,9 @@ ScriptedMessages::Shown ScriptedMessages::last() const
 qint16 ScriptedMessages::showMessage(MessageKind kind, const QString &caption, const QString &text, Qt::TextFormat format)
 {
     shown_.append({kind, caption, text, format});
+    // A copy: a box shown meanwhile adds to the list.
+    if (const Shown current = shown_.last(); whileShown)
+        whileShown(current);
     if (!answers_.isEmpty())
         return answers_.takeFirst();
     if (kind == MessageKind::StopQuestion)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace lw::test {
@@ -45,6 +46,9 @@ public:
     void showAboutQt(const QString &caption) override;
 
     int aboutQtShown = 0;
+
+    // Runs while each box is up, as the user reads it: a real box runs the event loop meanwhile.
+    std::function<void(const Shown &)> whileShown;
 
     QList<QString> prompts;
     // The format each input box's prompt was asked to be read in, in order.

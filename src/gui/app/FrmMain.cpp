@@ -105,16 +105,19 @@ void FrmMain::addMenuOnlyWindows(QMenu *file)
         WorkingWindow window;
         const char *caption;
         const char *menuItem;
+        QKeySequence shortcut = {};
     };
     static const MenuWindow windows[] = {
         {WorkingWindow::Statistics, QT_TRANSLATE_NOOP("lw::FrmMain", "&Statistics"), "MnuFileStatistics"},
         // The titles window opens it too.
         {WorkingWindow::Overdue, QT_TRANSLATE_NOOP("lw::FrmMain", "Overdue"), "MnuFileOverdue"},
-        {WorkingWindow::Labels, QT_TRANSLATE_NOOP("lw::FrmMain", "&Labels and Cards"), "MnuFileLabels"},
+        {WorkingWindow::Labels, QT_TRANSLATE_NOOP("lw::FrmMain", "&Labels and Cards"), "MnuFileLabels", {}},
+        {WorkingWindow::Desk, QT_TRANSLATE_NOOP("lw::FrmMain", "&Desk"), "MnuFileDesk", QKeySequence(Qt::CTRL | Qt::Key_D)},
     };
     for (const MenuWindow &entry : windows) {
         QAction *item = file->addAction(tr(entry.caption));
         item->setObjectName(QString::fromLatin1(entry.menuItem));
+        item->setShortcut(entry.shortcut);
         const WorkingWindow window = entry.window;
         connect(item, &QAction::triggered, this, [this, window] { trapErrors([&] { launcher_.show(window); }); });
     }

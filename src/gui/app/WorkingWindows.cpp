@@ -1,6 +1,7 @@
 #include "gui/app/WindowLauncher.h"
 
 #include "gui/categories/FrmCat.h"
+#include "gui/desk/FrmDesk.h"
 #include "gui/help/FrmHelp.h"
 #include "gui/labels/FrmLabels.h"
 #include "gui/loans/FrmOverdue.h"
@@ -21,6 +22,7 @@ void registerWorkingWindows(WindowLauncher &launcher)
     launcher.registerWindow(WorkingWindow::Statistics, [] { return new FrmStats; });
     launcher.registerWindow(WorkingWindow::Overdue, [] { return new FrmOverdue; });
     launcher.registerWindow(WorkingWindow::Labels, [] { return new FrmLabels; });
+    launcher.registerWindow(WorkingWindow::Desk, [] { return new FrmDesk; });
 }
 
 } // namespace lw

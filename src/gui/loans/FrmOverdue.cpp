@@ -36,6 +36,8 @@ FrmOverdue::FrmOverdue(QWidget *parent) : QWidget(parent)
     };
     CmdOverduePrint = captioned("Print", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Print"), "print");
     CmdOverdueReminders = captioned("Reminders", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Reminders"), "overdue");
+    CmdOverdueMail = captioned("Mail", QT_TRANSLATE_NOOP("lw::FrmOverdue", "E-mail"), "overdue");
+    connect(CmdOverdueMail.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverdueMailClicked);
     CmdOverdueClose = captioned("Close", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Close"), "close");
     connect(CmdOverduePrint.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverduePrintClicked);
     connect(CmdOverdueReminders.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverdueRemindersClicked);
@@ -44,6 +46,7 @@ FrmOverdue::FrmOverdue(QWidget *parent) : QWidget(parent)
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(CmdOverduePrint.block);
     buttons->addWidget(CmdOverdueReminders.block);
+    buttons->addWidget(CmdOverdueMail.block);
     buttons->addStretch(1);
     buttons->addWidget(CmdOverdueClose.block);
     auto *layout = new QVBoxLayout(this);

@@ -21,6 +21,8 @@ inline const QString CmdOverduePrint = QStringLiteral("CmdOverduePrint");
 inline const QString PnlOverduePrint = QStringLiteral("PnlOverduePrint");
 inline const QString CmdOverdueReminders = QStringLiteral("CmdOverdueReminders");
 inline const QString PnlOverdueReminders = QStringLiteral("PnlOverdueReminders");
+inline const QString CmdOverdueMail = QStringLiteral("CmdOverdueMail");
+inline const QString PnlOverdueMail = QStringLiteral("PnlOverdueMail");
 inline const QString CmdOverdueClose = QStringLiteral("CmdOverdueClose");
 inline const QString PnlOverdueClose = QStringLiteral("PnlOverdueClose");
 } // namespace FrmOverdueNames
@@ -44,6 +46,8 @@ private:
     void onDbgOverdueDoubleClicked(int row);
     void onCmdOverduePrintClicked();
     void onCmdOverdueRemindersClicked();
+    // E-mails the listed borrowers the reminders that fit them (FrmOverdueMail.cpp).
+    void onCmdOverdueMailClicked();
     void onCmdOverdueCloseClicked();
     bool refuseEmptyList();
 
@@ -52,6 +56,7 @@ private:
     LoanTable *dbgOverdue = nullptr;
     CaptionedButton CmdOverduePrint;
     CaptionedButton CmdOverdueReminders;
+    CaptionedButton CmdOverdueMail;
     CaptionedButton CmdOverdueClose;
 };
 

@@ -439,6 +439,9 @@ void TestFrmMain::theFirstStartAfterTheUpgradeListsTheDatesItCouldNotRead()
     QStringList shownWith;
     const auto startOnce = [&] {
         const StartupProbe probe([&] {
+            // The list is told once the checks of the whole file have passed, behind the painted window.
+            if (!QTest::qWaitFor([&] { return !messages->shown().isEmpty(); }, 10000))
+                qWarning("No notice was shown");
             shownWith.append(QString::number(messages->shown().size()));
             QCoreApplication::exit(0);
         });
@@ -455,6 +458,13 @@ void TestFrmMain::theFirstStartAfterTheUpgradeListsTheDatesItCouldNotRead()
     store::releaseWrites(besideProgram);
 
     QCOMPARE(startOnce(), 0);
+    {
+        // Taken out of the file once told.
+        const store::SqliteConnection file = store::SqliteConnection::open(besideProgram);
+        store::SqliteStatement left(file, QStringLiteral("SELECT count(*) FROM UnreadDate"));
+        QVERIFY(left.step());
+        QCOMPARE(left.int64(0), 0);
+    }
     QCOMPARE(startOnce(), 0);
 
     QCOMPARE(messages->shown().size(), 1);

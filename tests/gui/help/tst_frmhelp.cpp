@@ -179,8 +179,10 @@ void TestFrmHelp::openingShowsCategoriesWithItsPictureNameAndText()
                             "Cancel/Exit to exit this screen."));
 
     const QStringList names{QStringLiteral("Categories"), QStringLiteral("People"), QStringLiteral("Titles"),
-                            QStringLiteral("Setup"), QStringLiteral("Database"), QStringLiteral("Labels"),
-                            QStringLiteral("Versions")};
+                            QStringLiteral("Setup"), QStringLiteral("Database"), QStringLiteral("Versions"),
+                            QStringLiteral("Overdue and reminders"), QStringLiteral("History"), QStringLiteral("Find"),
+                            QStringLiteral("Statistics"), QStringLiteral("Labels"),
+                            QStringLiteral("Import and export"), QStringLiteral("Backup and restore")};
     QCOMPARE(list()->count(), names.size());
     for (int i = 0; i < names.size(); ++i) {
         QCOMPARE(list()->item(i)->text(), names[i]);
@@ -256,8 +258,8 @@ void TestFrmHelp::choosingATopicShowsItsOwnTextPictureAndName_data()
     QTest::newRow("Titles") << 2 << QStringLiteral("Titles") << QStringLiteral("Check-Out");
     QTest::newRow("Setup") << 3 << QStringLiteral("Setup") << QStringLiteral("9 characters");
     QTest::newRow("Database") << 4 << QStringLiteral("Database") << QStringLiteral("PRAGMA integrity_check");
-    QTest::newRow("Labels") << 5 << QStringLiteral("Labels") << QStringLiteral("First free label");
-    QTest::newRow("Versions") << 6 << QStringLiteral("Versions") << QStringLiteral("Version 2.00");
+    QTest::newRow("Versions") << 5 << QStringLiteral("Versions") << QStringLiteral("Version 2.00");
+    QTest::newRow("Labels") << 10 << QStringLiteral("Labels") << QStringLiteral("First free label");
 }
 
 void TestFrmHelp::choosingATopicShowsItsOwnTextPictureAndName()
@@ -289,10 +291,10 @@ void TestFrmHelp::arrowKeysInTheListMoveFromTopicToTopic()
     QCOMPARE(topicName(), QStringLiteral("People"));
     QCOMPARE(shownPicture(), heldPicture(1));
     QTest::keyClick(list(), Qt::Key_End);
-    QCOMPARE(topicName(), QStringLiteral("Versions"));
+    QCOMPARE(topicName(), QStringLiteral("Backup and restore"));
     QTest::keyClick(list(), Qt::Key_Up);
-    QCOMPARE(topicName(), QStringLiteral("Labels"));
-    QCOMPARE(text()->toPlainText(), globals().HelpTexts[5]);
+    QCOMPARE(topicName(), QStringLiteral("Import and export"));
+    QCOMPARE(text()->toPlainText(), globals().HelpTexts[HelpTopicCount - 2]);
 }
 
 void TestFrmHelp::theTextNeverKeepsTheFocus()
@@ -332,7 +334,7 @@ void TestFrmHelp::closingAndOpeningAgainSelectsCategoriesAgain()
     QWidget *second = launcher.show(WorkingWindow::Help);
     QVERIFY(second);
     auto *secondList = second->findChild<QListWidget *>(lw::FrmHelpNames::LstHelp);
-    QCOMPARE(secondList->count(), 7);
+    QCOMPARE(secondList->count(), int(HelpTopicCount));
     QCOMPARE(secondList->currentRow(), 0);
     QCOMPARE(second->findChild<QLabel *>(lw::FrmHelpNames::LabTopic)->text(), QStringLiteral("Categories"));
     QCOMPARE(second->findChild<QPlainTextEdit *>(lw::FrmHelpNames::TxtDiscuss)->toPlainText(), globals().HelpTexts[0]);

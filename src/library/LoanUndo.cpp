@@ -1,0 +1,96 @@
+#include "library/LoanUndo.h"
+
+#include "store/Transaction.h"
+
+namespace lw::loans {
+
+namespace {
+
+using store::Connection;
+using store::Statement;
+
+void run(const Connection &connection, const QString &sql, const QVariantList &values)
+{
+    Statement statement(connection, sql);
+    statement.bindAll(values);
+    statement.run();
+}
+
+std::optional<TitleLoan> lockedTitleLoan(const Connection &connection, qint64 titId, bool locking)
+{
+    Statement statement(connection, QStringLiteral("SELECT Status, PeoID, PeoName, DateOut, DateDue FROM Tit WHERE TitID = ?")
+                                        + (locking ? connection.lockingRead() : QString()));
+    statement.bindAll({titId});
+    if (!statement.step())
+        return std::nullopt;
+    return TitleLoan{statement.value(0), statement.value(1), statement.value(2), statement.value(3), statement.value(4)};
+}
+
+// Values read back from either engine compare by their text: a number may come back as text.
+bool sameLoan(const TitleLoan &a, const TitleLoan &b)
+{
+    const auto same = [](const QVariant &x, const QVariant &y) { return x.isNull() == y.isNull() && x.toString() == y.toString(); };
+    return same(a.status, b.status) && same(a.peoId, b.peoId) && same(a.peoName, b.peoName) && same(a.dateOut, b.dateOut)
+        && same(a.dateDue, b.dateDue);
+}
+
+void restoreTitle(const Connection &connection, qint64 titId, const TitleLoan &before)
+{
+    run(connection, QStringLiteral("UPDATE Tit SET Status = ?, PeoID = ?, PeoName = ?, DateOut = ?, DateDue = ? WHERE TitID = ?"),
+        {before.status, before.peoId, before.peoName, before.dateOut, before.dateDue, titId});
+}
+
+bool stillAsLeft(const Connection &connection, qint64 titId, const TitleLoan &after)
+{
+    const std::optional<TitleLoan> now = lockedTitleLoan(connection, titId, true);
+    return now && sameLoan(*now, after);
+}
+
+} // namespace
+
+std::optional<TitleLoan> readTitleLoan(const Connection &connection, qint64 titId)
+{
+    return lockedTitleLoan(connection, titId, false);
+}
+
+bool undoCheckOut(const Connection &connection, qint64 titId, const TitleLoan &before, const TitleLoan &after)
+{
+    store::Transaction transaction(connection);
+    if (!stillAsLeft(connection, titId, after))
+        return false;
+    run(connection, QStringLiteral("DELETE FROM Loan WHERE TitID = ? AND PeoID = ? AND DateOut = ? AND DateIn IS NULL"),
+        {titId, after.peoId, after.dateOut});
+    restoreTitle(connection, titId, before);
+    transaction.commit();
+    return true;
+}
+
+bool undoCheckIn(const Connection &connection, qint64 titId, const TitleLoan &before, const TitleLoan &after)
+{
+    store::Transaction transaction(connection);
+    if (!stillAsLeft(connection, titId, after))
+        return false;
+    // The newest loan of the title is the one the check-in closed; a loan opened since would
+    // have changed the title.
+    run(connection, QStringLiteral("UPDATE Loan SET DateIn = NULL WHERE LoanID = (SELECT max(LoanID) FROM Loan WHERE TitID = ?) "
+                                   "AND DateIn IS NOT NULL"),
+        {titId});
+    restoreTitle(connection, titId, before);
+    transaction.commit();
+    return true;
+}
+
+bool undoRenewal(const Connection &connection, qint64 titId, const TitleLoan &before, const TitleLoan &after)
+{
+    store::Transaction transaction(connection);
+    if (!stillAsLeft(connection, titId, after))
+        return false;
+    run(connection, QStringLiteral("UPDATE Loan SET DateDue = ?, Renewals = CASE WHEN Renewals > 0 THEN Renewals - 1 ELSE 0 END "
+                                   "WHERE TitID = ? AND DateIn IS NULL"),
+        {before.dateDue, titId});
+    restoreTitle(connection, titId, before);
+    transaction.commit();
+    return true;
+}
+
+} // namespace lw::loans

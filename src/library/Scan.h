@@ -1,0 +1,35 @@
+#pragma once
+
+#include "store/Connection.h"
+
+#include <QString>
+
+// What a scanned or typed code stands for at the desk.
+namespace lw::scan {
+
+enum class Found {
+    Nothing,
+    Title,
+    Person,
+    Both, // the barcode of a title and the card code of a person at once
+};
+
+struct Target {
+    Found found = Found::Nothing;
+    qint64 titId = 0;
+    qint64 peoId = 0;
+    QString titleName;
+    QString personName;
+};
+
+// In this order: a title's exact Barcode, a person's exact CardCode (a code that is both is
+// Both); T and a title's number; P and a person's number; a bare number is the person of that
+// number while no borrower is chosen, the title of that number once one is. Blanks around the
+// code do not count.
+Target resolve(const store::Connection &connection, const QString &scanned, bool borrowerChosen);
+
+// The code printed for a row that has none of its own: T or P and its number.
+QString titleCode(qint64 titId);
+QString personCode(qint64 peoId);
+
+} // namespace lw::scan

@@ -1,0 +1,244 @@
+#include "library/Desk.h"
+#include "library/Loans.h"
+#include "library/Scan.h"
+#include "store/Library.h"
+#include "support/TestDatabase.h"
+
+#include <QTest>
+
+using namespace lw;
+
+namespace {
+
+const QDate Today(2026, 12, 20);
+
+} // namespace
+
+// A sitting at the desk as a run of scans, each checked against what the store then holds. Two
+// connections on one library stand for two desks.
+class TestDesk : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void aCodeIsReadInItsOrder_data();
+    void aCodeIsReadInItsOrder();
+    void aRunOfScansLeavesTheStoreAsEachSays_data();
+    void aRunOfScansLeavesTheStoreAsEachSays();
+    void twoDesksScanningOneTitleLendItOnce();
+    void theBorrowerLineWarnsOfOverdueTitlesAndTheLimit();
+
+private:
+    QString withKeys(QString text) const;
+    QString storeState();
+
+    std::unique_ptr<test::TestDatabase> db;
+    store::Connection otherDesk;
+    qint64 walden = 0;
+    qint64 atlas = 0;
+    qint64 lamp = 0;
+    qint64 ann = 0;
+    qint64 bob = 0;
+};
+
+void TestDesk::init()
+{
+    db = std::make_unique<test::TestDatabase>();
+    db->addCategory(QStringLiteral("Books"));
+    walden = db->addTitle(QStringLiteral("Walden"), QStringLiteral("Books"), {{QStringLiteral("Barcode"), QStringLiteral("978-1")}});
+    atlas = db->addTitle(QStringLiteral("Atlas"), QStringLiteral("Books"));
+    lamp = db->addTitle(QStringLiteral("Lamp"), QStringLiteral("Books"), {{QStringLiteral("Barcode"), QStringLiteral("BOTH-1")}});
+    ann = db->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"), {{QStringLiteral("CardCode"), QStringLiteral("ANN-1")}});
+    bob = db->addPerson(QStringLiteral("Bob"), QStringLiteral("Ray"), {{QStringLiteral("CardCode"), QStringLiteral("BOTH-1")}});
+    db->execute(QStringLiteral("UPDATE Tit SET Status = 'In', PeoID = 0"));
+    db->execute(QStringLiteral("UPDATE Lab SET DefDaysNum = '14'"));
+    otherDesk = store::openLibrary(db->path());
+}
+
+void TestDesk::cleanup()
+{
+    otherDesk = store::Connection();
+    db.reset();
+}
+
+// The fixture's keys in a text: {walden}, {atlas}, {lamp}, {ann}, {bob}.
+QString TestDesk::withKeys(QString text) const
+{
+    const std::pair<const char *, qint64> keys[] = {{"{walden}", walden}, {"{atlas}", atlas}, {"{lamp}", lamp}, {"{ann}", ann}, {"{bob}", bob}};
+    for (const auto &[name, key] : keys)
+        text.replace(QLatin1String(name), QString::number(key));
+    return text;
+}
+
+// "Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1": each title's borrower and due date,
+// then the open and all loan rows.
+QString TestDesk::storeState()
+{
+    const QStringList titles = db->rows(QStringLiteral(
+        "SELECT TitleName || ':' || CASE WHEN Status = 'Out' THEN trim(PeoName) || '@' || DateDue ELSE 'in' END FROM Tit ORDER BY TitID"));
+    return titles.join(QLatin1Char(' '))
+        + QStringLiteral(" loans:%1/%2").arg(db->scalar(QStringLiteral("SELECT count(*) FROM Loan WHERE DateIn IS NULL")).toInt())
+              .arg(db->scalar(QStringLiteral("SELECT count(*) FROM Loan")).toInt());
+}
+
+void TestDesk::aCodeIsReadInItsOrder_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("borrowerChosen");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("barcode") << "978-1" << false << "title Walden";
+    QTest::newRow("card code, blanks around it") << "  ANN-1 " << false << "person Ann Lee";
+    QTest::newRow("codes compare exactly") << "ann-1" << false << "nothing";
+    QTest::newRow("both at once") << "BOTH-1" << true << "both Lamp Bob Ray";
+    QTest::newRow("T and a number") << "T{atlas}" << false << "title Atlas";
+    QTest::newRow("P and a number") << "p{bob}" << true << "person Bob Ray";
+    QTest::newRow("a number without a borrower") << "{bob}" << false << "person Bob Ray";
+    QTest::newRow("a number with a borrower") << "{lamp}" << true << "title Lamp";
+    QTest::newRow("a number on file as neither") << "P99999" << false << "nothing";
+    QTest::newRow("words") << "hello" << false << "nothing";
+}
+
+void TestDesk::aCodeIsReadInItsOrder()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, borrowerChosen);
+    QFETCH(QString, found);
+    const scan::Target target = scan::resolve(db->connection(), withKeys(code), borrowerChosen);
+    QString read;
+    switch (target.found) {
+    case scan::Found::Nothing: read = QStringLiteral("nothing"); break;
+    case scan::Found::Title: read = QStringLiteral("title ") + target.titleName; break;
+    case scan::Found::Person: read = QStringLiteral("person ") + target.personName; break;
+    case scan::Found::Both: read = QStringLiteral("both %1 %2").arg(target.titleName, target.personName); break;
+    }
+    QCOMPARE(read, found);
+}
+
+// Each step: "<action> | ok or refused | words the sentence holds, or - | the store after it".
+// Actions: L, R or N and a code (lend, return, renew), U (undo), limit N, day yyyy-MM-dd, and
+// other <title key> (another desk takes the title back).
+void TestDesk::aRunOfScansLeavesTheStoreAsEachSays_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("person then titles") << QStringList{
+        "L ANN-1 | ok | Ann Lee is the borrower | Walden:in Atlas:in Lamp:in loans:0/0",
+        "L 978-1 | ok | \"Walden\" is lent to Ann Lee, due | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
+        "L T{atlas} | ok | \"Atlas\" is lent to Ann Lee | Walden:Ann Lee@2027-01-03 Atlas:Ann Lee@2027-01-03 Lamp:in loans:2/2",
+        "L {lamp} | ok | \"Lamp\" is lent | Walden:Ann Lee@2027-01-03 Atlas:Ann Lee@2027-01-03 Lamp:Ann Lee@2027-01-03 loans:3/3"};
+    QTest::newRow("no borrower yet") << QStringList{
+        "L 978-1 | refused | Scan the borrower's card first | Walden:in Atlas:in Lamp:in loans:0/0"};
+    QTest::newRow("unknown code") << QStringList{
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0",
+        "L X-404 | refused | The code \"X-404\" is neither a title nor a person | Walden:in Atlas:in Lamp:in loans:0/0"};
+    QTest::newRow("a code that is both") << QStringList{
+        "L BOTH-1 | refused | both the barcode of the title \"Lamp\" and the card code of Bob Ray | Walden:in Atlas:in Lamp:in loans:0/0"};
+    QTest::newRow("a title out to another, then taken back") << QStringList{
+        "L P{bob} | ok | Bob Ray is the borrower | Walden:in Atlas:in Lamp:in loans:0/0",
+        "L 978-1 | ok | lent to Bob Ray | Walden:Bob Ray@2027-01-03 Atlas:in Lamp:in loans:1/1",
+        "L ANN-1 | ok | Ann Lee is the borrower | Walden:Bob Ray@2027-01-03 Atlas:in Lamp:in loans:1/1",
+        "L 978-1 | refused | \"Walden\" is out to Bob Ray, due 1/3/2027; choose Return | Walden:Bob Ray@2027-01-03 Atlas:in Lamp:in loans:1/1",
+        "R 978-1 | ok | \"Walden\" is back from Bob Ray | Walden:in Atlas:in Lamp:in loans:0/1"};
+    QTest::newRow("over the limit") << QStringList{
+        "limit 1 | ok | - | Walden:in Atlas:in Lamp:in loans:0/0",
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0",
+        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
+        "L T{atlas} | refused | Ann Lee has reached the limit of titles a person may have out (1) | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1"};
+    QTest::newRow("return a title that is in") << QStringList{
+        "R 978-1 | refused | \"Walden\" is in already | Walden:in Atlas:in Lamp:in loans:0/0"};
+    QTest::newRow("renew") << QStringList{
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0",
+        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
+        "day 2026-12-23 | ok | - | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
+        "N 978-1 | ok | now due 1/6/2027 | Walden:Ann Lee@2027-01-06 Atlas:in Lamp:in loans:1/1",
+        "N T{atlas} | refused | only a title that is out can be renewed | Walden:Ann Lee@2027-01-06 Atlas:in Lamp:in loans:1/1"};
+    QTest::newRow("undo a loan") << QStringList{
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0",
+        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
+        "U | ok | Undone: \"Walden\" | Walden:in Atlas:in Lamp:in loans:0/0",
+        "U | refused | nothing to undo | Walden:in Atlas:in Lamp:in loans:0/0"};
+    QTest::newRow("undo a return") << QStringList{
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0",
+        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
+        "R 978-1 | ok | back | Walden:in Atlas:in Lamp:in loans:0/1",
+        "U | ok | Undone | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1"};
+    QTest::newRow("undo a renewal") << QStringList{
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0",
+        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
+        "day 2026-12-23 | ok | - | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
+        "N 978-1 | ok | renewed | Walden:Ann Lee@2027-01-06 Atlas:in Lamp:in loans:1/1",
+        "U | ok | Undone | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
+        "U | ok | Undone | Walden:in Atlas:in Lamp:in loans:0/0"};
+    QTest::newRow("undo refused after another desk changed the title") << QStringList{
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0",
+        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
+        "other {walden} | ok | - | Walden:in Atlas:in Lamp:in loans:0/1",
+        "U | refused | \"Walden\" was changed at another desk | Walden:in Atlas:in Lamp:in loans:0/1"};
+}
+
+void TestDesk::aRunOfScansLeavesTheStoreAsEachSays()
+{
+    QFETCH(QStringList, steps);
+    desk::Session session(db->connection());
+    QDate today = Today;
+    for (const QString &step : steps) {
+        const QStringList parts = withKeys(step).split(QStringLiteral(" | "));
+        QCOMPARE(parts.size(), 4);
+        const QString action = parts[0].section(QLatin1Char(' '), 0, 0);
+        const QString argument = parts[0].section(QLatin1Char(' '), 1);
+        desk::Outcome outcome;
+        if (action == QLatin1String("U")) {
+            outcome = session.undo(today);
+        } else if (action == QLatin1String("limit")) {
+            db->execute(QStringLiteral("UPDATE Lab SET MaxLoans = ") + QString::number(argument.toInt()));
+        } else if (action == QLatin1String("day")) {
+            today = QDate::fromString(argument, Qt::ISODate);
+        } else if (action == QLatin1String("other")) {
+            QVERIFY(loans::checkIn(otherDesk, argument.toLongLong(), {QStringLiteral("Out"), ann}, today).done());
+        } else {
+            const desk::Mode mode = action == QLatin1String("L") ? desk::Mode::Lend
+                                  : action == QLatin1String("R") ? desk::Mode::Return : desk::Mode::Renew;
+            outcome = session.scan(argument, mode, 14, QDateTime(today, QTime(10, 0)));
+        }
+        QVERIFY2(outcome.refused == (parts[1] == QLatin1String("refused")), qPrintable(step + QStringLiteral(": ") + outcome.sentence));
+        QVERIFY2(parts[2] == QLatin1String("-") || outcome.sentence.contains(parts[2]), qPrintable(step + QStringLiteral(": ") + outcome.sentence));
+        QCOMPARE(storeState(), parts[3]);
+    }
+}
+
+void TestDesk::twoDesksScanningOneTitleLendItOnce()
+{
+    desk::Session first(db->connection());
+    desk::Session second(otherDesk);
+    const QDateTime now(Today, QTime(10, 0));
+    QVERIFY(!first.scan(QStringLiteral("ANN-1"), desk::Mode::Lend, 14, now).refused);
+    QVERIFY(!second.scan(QStringLiteral("P%1").arg(bob), desk::Mode::Lend, 14, now).refused);
+    QVERIFY(!first.scan(QStringLiteral("978-1"), desk::Mode::Lend, 14, now).refused);
+    const desk::Outcome late = second.scan(QStringLiteral("978-1"), desk::Mode::Lend, 14, now);
+    QVERIFY(late.refused);
+    QVERIFY2(late.sentence.contains(QStringLiteral("out to Ann Lee")), qPrintable(late.sentence));
+    QCOMPARE(storeState(), QStringLiteral("Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1"));
+    QCOMPARE(second.transactions().size(), size_t(0));
+    QCOMPARE(first.transactions().size(), size_t(1));
+}
+
+void TestDesk::theBorrowerLineWarnsOfOverdueTitlesAndTheLimit()
+{
+    db->execute(QStringLiteral("UPDATE Lab SET MaxLoans = 2"));
+    desk::Session session(db->connection());
+    const QDateTime lent(Today.addDays(-30), QTime(10, 0));
+    session.scan(QStringLiteral("ANN-1"), desk::Mode::Lend, 14, lent);
+    session.scan(QStringLiteral("978-1"), desk::Mode::Lend, 14, lent);
+    QCOMPARE(desk::describe(*session.borrower()), QStringLiteral("Ann Lee: 1 out, 0 overdue"));
+    session.refreshBorrower(Today);
+    session.scan(QStringLiteral("T%1").arg(atlas), desk::Mode::Lend, 14, QDateTime(Today, QTime(10, 0)));
+    QCOMPARE(desk::describe(*session.borrower()),
+             QStringLiteral("Ann Lee: 2 out, 1 overdue\nWarning: Ann Lee has overdue titles.\n"
+                            "Warning: Ann Lee has reached the limit of 2 titles out."));
+    session.nextPerson();
+    QVERIFY(!session.borrower());
+}
+
+QTEST_GUILESS_MAIN(TestDesk)
+#include "tst_desk.moc"

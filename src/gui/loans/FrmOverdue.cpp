@@ -7,6 +7,7 @@
 #include "gui/conventions/Messages.h"
 #include "gui/conventions/WindowAccess.h"
 #include "gui/conventions/WindowPlacement.h"
+#include "gui/conventions/ChangeFollower.h"
 #include "gui/loans/LoanTable.h"
 #include "gui/reports/OverdueReport.h"
 #include "gui/reports/PrintJob.h"
@@ -53,6 +54,8 @@ FrmOverdue::FrmOverdue(QWidget *parent) : QWidget(parent)
     layout->addWidget(dbgOverdue, 1);
     layout->addLayout(buttons);
     centreOnScreen(this);
+    new ChangeFollower(this, {QStringLiteral("tit"), QStringLiteral("peo"), QStringLiteral("loan")}, [this] { return isVisible(); },
+                       [this](const QStringList &) { readOverdueList(); });
 }
 
 void FrmOverdue::showEvent(QShowEvent *event)
@@ -65,13 +68,20 @@ void FrmOverdue::fillOverdueList()
 {
     trapErrors([&] {
         BusyPointer busy;
-        listedOn_ = clock().today();
-        overdue_ = loans::overdueTitles(globals().AppDatabase, listedOn_);
-        dbgOverdue->clearRows();
-        for (const loans::OverdueTitle &title : overdue_)
-            dbgOverdue->addRow({title.person, title.title, loans::listedDate(title.due), QString::number(title.daysOverdue)},
-                               title.titId);
+        readOverdueList();
     });
+}
+
+void FrmOverdue::readOverdueList()
+{
+    listedOn_ = clock().today();
+    overdue_ = loans::overdueTitles(globals().AppDatabase, listedOn_);
+    const qint64 current = dbgOverdue->currentKey();
+    dbgOverdue->clearRows();
+    for (const loans::OverdueTitle &title : overdue_)
+        dbgOverdue->addRow({title.person, title.title, loans::listedDate(title.due), QString::number(title.daysOverdue)},
+                           title.titId);
+    dbgOverdue->makeCurrent(current);
 }
 
 void FrmOverdue::onDbgOverdueDoubleClicked(int row)

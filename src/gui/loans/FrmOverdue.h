@@ -43,6 +43,7 @@ protected:
 
 private:
     void fillOverdueList();
+    void readOverdueList();
     void onDbgOverdueDoubleClicked(int row);
     void onCmdOverduePrintClicked();
     void onCmdOverdueRemindersClicked();

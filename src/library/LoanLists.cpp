@@ -76,8 +76,8 @@ bool isOverdue(const QString &status, const QString &storedDateDue, QDate today)
 
 std::vector<OverdueTitle> overdueTitles(const store::Connection &connection, QDate today)
 {
-    // Only ISO due dates compare as days; a text the upgrade left to be corrected is not one, and
-    // is passed over once read. The test is the length, which both engines take.
+    // Only ISO due dates compare as days; a text the upgrade left to be corrected is not one,
+    // and what has an ISO date's length but is none is passed over below. Both engines read it.
     Statement statement(connection, QStringLiteral(
         "SELECT TitID, coalesce(PeoID, 0), trim(coalesce(PeoName, '')), coalesce(TitleName, ''), DateDue FROM Tit "
         "WHERE Status = 'Out' AND length(DateDue) = 10 AND DateDue < ? "

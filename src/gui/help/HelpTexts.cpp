@@ -57,6 +57,23 @@ const char TitlesText[] = QT_TRANSLATE_NOOP(
     "the titles that are out. To reserve a title that is out, select it, pick the person and click "
     "Reserve (see the topic Reservations).");
 
+const char LabelsText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "The Labels window, from Labels and Cards in the File menu, prints barcode labels for the "
+    "titles and borrower cards for the people, for the scanner at the desk. Choose Title labels "
+    "or Borrower cards, then which: the titles of one category, the numbers from one to another "
+    "(leave To empty for every number from the first, such as the titles added since the last "
+    "labels were printed) or every one. Choose the sheet: A4 with 3 by 8 labels of 70 by 37 mm, "
+    "A4 with 3 by 7 labels of 70 by 42.3 mm, US Letter with 3 by 10 labels of 2.625 by 1 inch, or "
+    "a roll of 62 by 29 mm labels for a label printer. On a sheet already partly used, type the "
+    "place of its first free label in First free label, counted along the rows from 1 at the top "
+    "left. A title's label shows the company name, the title (shortened where it is too long), its "
+    "category, and a Code 128 barcode with the code under it; a card shows the company name, the "
+    "person's name and the barcode. The code is the title's barcode or the person's card code, or, "
+    "where there is none, T or P followed by the number. Preview shows the pages first; Print "
+    "sends them to the printer, or offers a PDF file when there is none. Print at the printer's "
+    "actual size, not fitted to the page, so that the labels meet the sheet.");
+
 const char SetupText[] = QT_TRANSLATE_NOOP(
     "lw::FrmHelp",
     "The Setup window holds the settings of the whole program. There you name the user-defined "
@@ -185,6 +202,7 @@ std::array<HelpTopic, HelpTopicCount> helpTopics()
         {QCoreApplication::translate("lw::FrmHelp", "Reservations"), QStringLiteral("holds"), QCoreApplication::translate("lw::FrmHelp", ReservationsText)},
         {QCoreApplication::translate("lw::FrmHelp", "Find"), QStringLiteral("search"), QCoreApplication::translate("lw::FrmHelp", FindText)},
         {QCoreApplication::translate("lw::FrmHelp", "Statistics"), QStringLiteral("topic-statistics"), QCoreApplication::translate("lw::FrmHelp", StatisticsText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Labels"), QStringLiteral("topic-labels"), QCoreApplication::translate("lw::FrmHelp", LabelsText)},
         {QCoreApplication::translate("lw::FrmHelp", "Import and export"), QStringLiteral("topic-transfer"), QCoreApplication::translate("lw::FrmHelp", TransferText)},
         {QCoreApplication::translate("lw::FrmHelp", "Backup and restore"), QStringLiteral("save"), QCoreApplication::translate("lw::FrmHelp", BackupText)},
     }};

@@ -288,7 +288,7 @@ void TestBadInput::verifyNoSqlTextChanged(const QStringList &schema)
 {
     QCOMPARE(rawEngineMessages(*messages_), 0);
     QCOMPARE(schemaOf(db_->connection().file()), schema);
-    QCOMPARE(rowCounts(db_->connection().file()).keys(), (QList<QString>{"Cat", "KeyLocale", "Lab", "Loan", "LoanRenewal", "Notice", "Peo", "RepairedLoan", "Tit", "UnreadDate"}));
+    QCOMPARE(rowCounts(db_->connection().file()).keys(), (QList<QString>{"Cat", "Hold", "KeyLocale", "Lab", "Loan", "LoanRenewal", "Notice", "Peo", "RepairedLoan", "Tit", "UnreadDate"}));
 }
 
 void TestBadInput::typedCategoryIsStoredAsTypedOnlyWhenItIsOnFile_data()

@@ -7,6 +7,7 @@
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/loans/HistoryModel.h"
 #include "gui/loans/LoanTable.h"
+#include "library/Holds.h"
 #include "library/LoanLists.h"
 
 #include <QHBoxLayout>
@@ -61,7 +62,9 @@ FrmHistory::FrmHistory()
 void FrmHistory::readEvents()
 {
     const store::Connection &library = globals().AppDatabase;
-    events_->show(loans::loanEvents(library, ofTitle_ ? loans::titleHistory(library, subject_) : loans::personHistory(library, subject_)),
+    events_->show(holds::withHoldEvents(
+                      loans::loanEvents(library, ofTitle_ ? loans::titleHistory(library, subject_) : loans::personHistory(library, subject_)),
+                      ofTitle_ ? holds::titleHolds(library, subject_) : holds::personHolds(library, subject_)),
                   ofTitle_ ? HistoryModel::Other::Person : HistoryModel::Other::Title);
     showNotices(ofTitle_ ? notices::ofTitle(library, subject_) : notices::ofPerson(library, subject_), ofTitle_);
 }

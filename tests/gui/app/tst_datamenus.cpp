@@ -190,8 +190,7 @@ void TestDataMenus::thePreviewOffersToSkipTheRowsAlreadyOnFile()
     QVERIFY2(told.contains(QStringLiteral("holds 3 row(s) of people. 2 of them the library already holds.")), qPrintable(told));
     if (skip) {
         QCOMPARE(messages->described(), QStringList{test::notice(QStringLiteral("Imported 1 person from %1. 2 people already on file "
-                                                                                "were left out. A window that is open shows them once "
-                                                                                "it is opened again.").arg(path))});
+                                                                                "were left out.").arg(path))});
     } else {
         QCOMPARE(messages->described(), QStringList{test::stop(QStringLiteral("Nothing was imported: 2 rows of the file were refused.\n\n"
                                                                               "Line 2: The same person is already on file.\n"

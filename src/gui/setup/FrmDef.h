@@ -21,6 +21,8 @@ inline const QString Label2 = QStringLiteral("Label2");
 inline const QString Label3 = QStringLiteral("Label3");
 inline const QString TxtDefNumDays = QStringLiteral("TxtDefNumDays");
 inline const QString LabDefNumDays = QStringLiteral("LabDefNumDays");
+inline const QString TxtDefMaxLoans = QStringLiteral("TxtDefMaxLoans");
+inline const QString LabDefMaxLoans = QStringLiteral("LabDefMaxLoans");
 inline const QString Label5 = QStringLiteral("Label5");
 inline const QString Line1 = QStringLiteral("Line1");
 inline const QString Line2 = QStringLiteral("Line2");
@@ -73,6 +75,7 @@ private:
     std::array<QLineEdit *, 4> TxtDefPeoLab{};
     std::array<QLineEdit *, 3> TxtDefTitLab{};
     QLineEdit *TxtDefNumDays = nullptr;
+    QLineEdit *TxtDefMaxLoans = nullptr;
     std::array<QLineEdit *, 4> TxtCo{}; // TxtCo(1) to TxtCo(4)
     PictureButton *CmdLabEdit = nullptr;
     PictureButton *CmdLabSave = nullptr;

@@ -62,10 +62,13 @@ void FrmTit::onCmdTitCheckOutClicked()
                                      g.DefaultDueDays, clock().today());
             DatTit->reloadCurrent();
         }
-        if (result.done())
+        if (result.done()) {
+            // The next Check-Out asks for its own borrower rather than lending to this one again.
+            LstPeo->clearChoice();
             showNotice(FrmTit::tr("Title is Now Checked Out"));
-        else
+        } else {
             tellRefusal(result);
+        }
         setBackColour(CmdTitCheckOut.caption, NormalColour);
     });
 }

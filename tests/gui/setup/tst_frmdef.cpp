@@ -26,6 +26,7 @@ private slots:
     void editThenSaveStoresEveryField();
     void cancelWhileEditingRestoresTheStoredValues();
     void enterWalksTheFieldsToSave();
+    void theLoanLimitIsANumberOrNone();
     void dayCountTakesOnlyDigits_data();
     void dayCountTakesOnlyDigits();
     void dayCountKeepsTheEditingKeysOfEveryBox_data();
@@ -130,12 +131,30 @@ void TestFrmDef::cancelWhileEditingRestoresTheStoredValues()
     QVERIFY(!window->isVisible());
 }
 
+void TestFrmDef::theLoanLimitIsANumberOrNone()
+{
+    showAndEdit();
+    QLineEdit *limit = box("TxtDefMaxLoans");
+    limit->setFocus();
+    QTest::keyClicks(limit, QStringLiteral("3x"));
+    QCOMPARE(limit->text(), QStringLiteral("3"));
+    QTest::mouseClick(button("CmdLabSave"), Qt::LeftButton);
+    QCOMPARE(stored("MaxLoans").toInt(), 3);
+
+    QTest::mouseClick(button("CmdLabEdit"), Qt::LeftButton);
+    limit->setFocus();
+    limit->selectAll();
+    QTest::keyClick(limit, Qt::Key_Delete);
+    QTest::mouseClick(button("CmdLabSave"), Qt::LeftButton);
+    QVERIFY(stored("MaxLoans").isNull());
+}
+
 void TestFrmDef::enterWalksTheFieldsToSave()
 {
     showAndEdit();
     const char *order[] = {"TxtDefPeoLab(0)", "TxtDefPeoLab(1)", "TxtDefPeoLab(2)", "TxtDefPeoLab(3)",
                            "TxtDefTitLab(0)", "TxtDefTitLab(1)", "TxtDefTitLab(2)", "TxtDefNumDays",
-                           "TxtCo(1)", "TxtCo(2)", "TxtCo(3)", "TxtCo(4)"};
+                           "TxtDefMaxLoans", "TxtCo(1)", "TxtCo(2)", "TxtCo(3)", "TxtCo(4)"};
     for (const char *name : order) {
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -203,7 +222,7 @@ void TestFrmDef::dayCountKeepsTheEditingKeysOfEveryBox_data()
                                          << QStringLiteral("13") << days;
     QTest::newRow("Home and End, then Backspace is still discarded")
         << QList<Qt::Key>{Qt::Key_Home, Qt::Key_End, Qt::Key_Backspace} << QStringLiteral("123") << days;
-    QTest::newRow("Tab moves on") << QList<Qt::Key>{Qt::Key_Tab} << QStringLiteral("123") << QStringLiteral("TxtCo(1)");
+    QTest::newRow("Tab moves on") << QList<Qt::Key>{Qt::Key_Tab} << QStringLiteral("123") << QStringLiteral("TxtDefMaxLoans");
     QTest::newRow("Shift+Tab moves back") << QList<Qt::Key>{Qt::Key_Backtab} << QStringLiteral("123")
                                           << QStringLiteral("TxtDefTitLab(2)");
 }

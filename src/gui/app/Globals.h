@@ -20,8 +20,8 @@ struct ModuleGlobals {
     QString CompanyTitle;
     qint16 DefaultDueDays = 0;
     QString AppTitle;
-    std::array<QString, 6> HelpTopics;
-    std::array<QString, 6> HelpTexts;
+    std::array<QString, 7> HelpTopics;
+    std::array<QString, 7> HelpTexts;
 };
 
 ModuleGlobals &globals();

@@ -88,6 +88,23 @@ const char VersionsText[] = QT_TRANSLATE_NOOP(
     "version is not taken over: its titles, categories and people are entered again in this "
     "version.");
 
+const char DeskText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "The Desk window (File menu, or Ctrl+D in the main window) lends and takes back titles by "
+    "scanning or typing their codes. A scanner is a keyboard that types a code and presses Enter; "
+    "everything goes into the one Scan box, which keeps the focus. Scan a person's card first: "
+    "they become the borrower, shown with the titles they have out and how many are overdue. "
+    "Then each title scanned is lent to them at once with the usual loan period and listed in "
+    "the grid, newest first, with its due date. Choose Return to take titles back, or Renew to "
+    "make titles that are out due again from today (Alt+R, Alt+N, Alt+L for Lend). A code is "
+    "read in this order: a title's Barcode, a person's Card code (a code that is both is refused "
+    "until one of them is changed), T and a title's number, P and a person's number; a number "
+    "alone is a person while nobody is chosen and a title once someone is. Nothing interrupts a "
+    "run of scans: a refusal (no borrower yet, an unknown code, a title out to someone else, the "
+    "borrower at the limit of titles set in Setup) is a red line and a beep. Undo takes back the "
+    "newest transaction, as long as nothing changed the title since. Next person, Escape or two "
+    "minutes without a scan clear the borrower, so nobody borrows on the last person's card.");
+
 } // namespace
 
 std::array<HelpTopic, HelpTopicCount> helpTopics()
@@ -100,6 +117,7 @@ std::array<HelpTopic, HelpTopicCount> helpTopics()
         {QCoreApplication::translate("lw::FrmHelp", "Setup"), QStringLiteral("topic-setup"), QCoreApplication::translate("lw::FrmHelp", SetupText)},
         {QCoreApplication::translate("lw::FrmHelp", "Database"), QStringLiteral("topic-database"), QCoreApplication::translate("lw::FrmHelp", DatabaseText)},
         {QCoreApplication::translate("lw::FrmHelp", "Versions"), QStringLiteral("topic-versions"), QCoreApplication::translate("lw::FrmHelp", VersionsText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Desk"), QStringLiteral("checkout"), QCoreApplication::translate("lw::FrmHelp", DeskText)},
     }};
 }
 

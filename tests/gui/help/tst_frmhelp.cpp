@@ -179,7 +179,8 @@ void TestFrmHelp::openingShowsCategoriesWithItsPictureNameAndText()
                             "Cancel/Exit to exit this screen."));
 
     const QStringList names{QStringLiteral("Categories"), QStringLiteral("People"), QStringLiteral("Titles"),
-                            QStringLiteral("Setup"), QStringLiteral("Database"), QStringLiteral("Versions")};
+                            QStringLiteral("Setup"), QStringLiteral("Database"), QStringLiteral("Versions"),
+                            QStringLiteral("Desk")};
     QCOMPARE(list()->count(), names.size());
     for (int i = 0; i < names.size(); ++i) {
         QCOMPARE(list()->item(i)->text(), names[i]);
@@ -256,6 +257,7 @@ void TestFrmHelp::choosingATopicShowsItsOwnTextPictureAndName_data()
     QTest::newRow("Setup") << 3 << QStringLiteral("Setup") << QStringLiteral("9 characters");
     QTest::newRow("Database") << 4 << QStringLiteral("Database") << QStringLiteral("PRAGMA integrity_check");
     QTest::newRow("Versions") << 5 << QStringLiteral("Versions") << QStringLiteral("Version 2.00");
+    QTest::newRow("Desk") << 6 << QStringLiteral("Desk") << QStringLiteral("Ctrl+D");
 }
 
 void TestFrmHelp::choosingATopicShowsItsOwnTextPictureAndName()
@@ -287,10 +289,10 @@ void TestFrmHelp::arrowKeysInTheListMoveFromTopicToTopic()
     QCOMPARE(topicName(), QStringLiteral("People"));
     QCOMPARE(shownPicture(), heldPicture(1));
     QTest::keyClick(list(), Qt::Key_End);
-    QCOMPARE(topicName(), QStringLiteral("Versions"));
+    QCOMPARE(topicName(), QStringLiteral("Desk"));
     QTest::keyClick(list(), Qt::Key_Up);
-    QCOMPARE(topicName(), QStringLiteral("Database"));
-    QCOMPARE(text()->toPlainText(), globals().HelpTexts[4]);
+    QCOMPARE(topicName(), QStringLiteral("Versions"));
+    QCOMPARE(text()->toPlainText(), globals().HelpTexts[5]);
 }
 
 void TestFrmHelp::theTextNeverKeepsTheFocus()
@@ -330,7 +332,7 @@ void TestFrmHelp::closingAndOpeningAgainSelectsCategoriesAgain()
     QWidget *second = launcher.show(WorkingWindow::Help);
     QVERIFY(second);
     auto *secondList = second->findChild<QListWidget *>(lw::FrmHelpNames::LstHelp);
-    QCOMPARE(secondList->count(), 6);
+    QCOMPARE(secondList->count(), int(HelpTopicCount));
     QCOMPARE(secondList->currentRow(), 0);
     QCOMPARE(second->findChild<QLabel *>(lw::FrmHelpNames::LabTopic)->text(), QStringLiteral("Categories"));
     QCOMPARE(second->findChild<QPlainTextEdit *>(lw::FrmHelpNames::TxtDiscuss)->toPlainText(), globals().HelpTexts[0]);

@@ -42,6 +42,8 @@ std::optional<QString> AnsweringMessages::askOpenFileName(const QString &, const
     return std::nullopt;
 }
 
+void AnsweringMessages::showAboutQt(const QString &) {}
+
 namespace {
 
 // A recording printer that reports the size of its job to its source when the job is over.

@@ -24,6 +24,7 @@ public:
     std::optional<QString> askText(const QString &caption, const QString &prompt, Qt::TextFormat format) override;
     std::optional<QString> askSaveFileName(const QString &caption, const QString &suggested, const QString &filter) override;
     std::optional<QString> askOpenFileName(const QString &caption, const QString &filter) override;
+    void showAboutQt(const QString &caption) override;
 
 private:
     QList<qint16> answers_;

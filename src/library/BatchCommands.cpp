@@ -1,8 +1,13 @@
 #include "library/BatchCommands.h"
 
+#include "library/Clock.h"
+#include "library/CurlMailSender.h"
+#include "library/Reminders.h"
+#include "library/SmtpPassword.h"
 #include "library/Transfer.h"
 #include "store/Backup.h"
 #include "store/DatabaseFile.h"
+#include "store/Library.h"
 #include "store/StoreError.h"
 
 #include <QTextStream>
@@ -19,16 +24,25 @@ struct Entry {
     const char *description;
 };
 
-constexpr std::array<Entry, 6> Entries{{
+constexpr std::array<Entry, 7> Entries{{
     {Command::Action::ExportTitles, "export-titles", "Write every title to FILE (comma-separated, UTF-8) and exit."},
     {Command::Action::ExportPeople, "export-people", "Write every person to FILE (comma-separated, UTF-8) and exit."},
     {Command::Action::ImportTitles, "import-titles", "Add the titles in FILE, all or none, and exit."},
     {Command::Action::ImportPeople, "import-people", "Add the people in FILE, all or none, and exit."},
     {Command::Action::Backup, "backup", "Write a checked copy of the library to FILE and exit."},
     {Command::Action::Check, "check", "Check the whole library and its links, print one line and exit."},
+    {Command::Action::SendReminders, "send-reminders",
+     "E-mail the reminders that are due (due soon, overdue, ready to collect), one line per borrower, and exit."},
 }};
 
 constexpr char CreateCategories[] = "create-categories";
+constexpr char DryRun[] = "dry-run";
+constexpr char PasswordFile[] = "smtp-password-file";
+
+bool takesFile(Command::Action action)
+{
+    return action != Command::Action::Check && action != Command::Action::SendReminders;
+}
 
 QString text(const char *latin1)
 {
@@ -99,19 +113,59 @@ int check(const store::SqliteConnection &connection, const QString &databasePath
     return 0;
 }
 
+// The mail server's password for a run without a desktop: the file named, else the environment.
+mail::PasswordLookup passwordFor(const Command &command, const mail::MailSettings &settings)
+{
+    if (settings.user.isEmpty())
+        return {QString(), {}};
+    if (!command.passwordFile.isEmpty())
+        return mail::passwordFromFile(command.passwordFile);
+    if (const std::optional<QString> password = mail::passwordFromEnvironment())
+        return {password, {}};
+    return {std::nullopt, QStringLiteral("The mail server wants a password for %1: set LENDWISE_SMTP_PASSWORD or name a file "
+                                         "with --%2.").arg(settings.user, text(PasswordFile))};
+}
+
+int sendReminders(const Command &command, const QString &databasePath, QTextStream &out, QTextStream &err)
+{
+    const store::Connection connection = store::openLibrary(databasePath);
+    store::checkOpenedLibrary(connection, databasePath);
+    const mail::MailSettings settings = mail::read(connection);
+    if (const QString refusal = mail::refusalToSend(settings); !refusal.isEmpty())
+        return fail(err, refusal);
+    const mail::PasswordLookup password = command.dryRun ? mail::PasswordLookup{QString(), {}} : passwordFor(command, settings);
+    if (!password.password)
+        return fail(err, password.refusal);
+    mail::CurlMailSender sender(mail::SmtpAccount::from(settings, *password.password));
+    const reminders::Report report = reminders::run(connection, clock().today(), settings, sender, {nullptr, command.dryRun, {}});
+    if (report.results.empty())
+        out << "No reminders are due.\n";
+    for (const reminders::Result &result : report.results) {
+        const bool went = result.state == reminders::Result::State::Sent || result.state == reminders::Result::State::WouldSend;
+        (went ? out : err) << reminders::describe(result) << '\n';
+    }
+    out.flush();
+    err.flush();
+    return report.allWent() ? 0 : StatusFailed;
+}
+
 } // namespace
 
 QList<QCommandLineOption> options()
 {
     QList<QCommandLineOption> list;
     for (const Entry &entry : Entries) {
-        if (entry.action == Command::Action::Check)
+        if (!takesFile(entry.action))
             list.append(QCommandLineOption(text(entry.name), text(entry.description)));
         else
             list.append(QCommandLineOption(text(entry.name), text(entry.description), QStringLiteral("FILE")));
     }
     list.append(QCommandLineOption(text(CreateCategories),
                                    QStringLiteral("With --import-titles: create the categories the file names that are not on file.")));
+    list.append(QCommandLineOption(text(DryRun), QStringLiteral("With --send-reminders: send nothing, say what would go.")));
+    list.append(QCommandLineOption(text(PasswordFile),
+                                   QStringLiteral("With --send-reminders: read the mail server's password from FILE, which only its owner may read."),
+                                   QStringLiteral("FILE")));
     return list;
 }
 
@@ -125,10 +179,15 @@ std::optional<Command> commandFrom(const QCommandLineParser &parser, QString &re
             refusal = QStringLiteral("lendwise: give one of the commands at a time, not --%1 with another.").arg(text(entry.name));
             return std::nullopt;
         }
-        command = Command{entry.action, entry.action == Command::Action::Check ? QString() : parser.value(text(entry.name)),
-                          parser.isSet(text(CreateCategories))};
+        command = Command{entry.action, takesFile(entry.action) ? parser.value(text(entry.name)) : QString(),
+                          parser.isSet(text(CreateCategories)), parser.isSet(text(DryRun)), parser.value(text(PasswordFile))};
     }
-    if (command && command->action != Command::Action::Check && command->file.trimmed().isEmpty()) {
+    if ((parser.isSet(text(DryRun)) || parser.isSet(text(PasswordFile)))
+        && (!command || command->action != Command::Action::SendReminders)) {
+        refusal = QStringLiteral("lendwise: --%1 and --%2 go with --send-reminders only.").arg(text(DryRun), text(PasswordFile));
+        return std::nullopt;
+    }
+    if (command && takesFile(command->action) && command->file.trimmed().isEmpty()) {
         refusal = QStringLiteral("lendwise: the command needs a file name.");
         return std::nullopt;
     }
@@ -138,6 +197,9 @@ std::optional<Command> commandFrom(const QCommandLineParser &parser, QString &re
 int run(const Command &command, const QString &databasePath, QTextStream &out, QTextStream &err)
 {
     try {
+        // The reminders work on a server's library as well as on a file.
+        if (command.action == Command::Action::SendReminders)
+            return sendReminders(command, databasePath, out, err);
         const store::SqliteConnection connection = store::openLendwiseDatabase(databasePath);
         const bool writes = command.action == Command::Action::ImportTitles || command.action == Command::Action::ImportPeople;
         // Nothing is added to a damaged file; the others read it, and the check reports on it.
@@ -158,6 +220,8 @@ int run(const Command &command, const QString &databasePath, QTextStream &out, Q
             return 0;
         case Command::Action::Check:
             return check(connection, databasePath, out, err);
+        case Command::Action::SendReminders:
+            break;
         }
     } catch (const store::StoreError &e) {
         return fail(err, e.sentence());

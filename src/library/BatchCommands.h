@@ -11,14 +11,16 @@
 class QTextStream;
 
 // The operations the program carries out from its command line, with no window and no display:
-// export, import, backup and the full check of a library.
+// export, import, backup, the full check of a library and the nightly reminders.
 namespace lw::batch {
 
 struct Command {
-    enum class Action { ExportTitles, ExportPeople, ImportTitles, ImportPeople, Backup, Check };
+    enum class Action { ExportTitles, ExportPeople, ImportTitles, ImportPeople, Backup, Check, SendReminders };
     Action action = Action::Check;
-    QString file;                  // empty for the check
+    QString file;                  // empty for the check and the reminders
     bool createCategories = false; // an import of titles may make the categories it names
+    bool dryRun = false;           // reminders: say what would go, send nothing
+    QString passwordFile;          // reminders: the mail server's password, in a file only its owner may read
 };
 
 // The options that name the commands, to be added to the program's parser.

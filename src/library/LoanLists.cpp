@@ -49,8 +49,9 @@ std::vector<OverdueTitle> overdueTitles(const store::Connection &connection, QDa
 
 std::vector<OverdueTitle> titlesOut(const store::Connection &connection, QDate today, OutList which)
 {
-    // Only ISO due dates compare as days; a text the upgrade left to be corrected is not one.
-    const QString isoDue = QStringLiteral("DateDue GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]' ");
+    // Only ISO due dates compare as days; a text the upgrade left to be corrected is not one, and
+    // is passed over once read. The test is the length, which both engines take.
+    const QString isoDue = QStringLiteral("length(DateDue) = 10 ");
     QString condition;
     QVariantList values;
     switch (which) {

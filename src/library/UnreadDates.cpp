@@ -1,5 +1,6 @@
 #include "library/UnreadDates.h"
 
+#include "store/StoreError.h"
 #include "store/Transaction.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,6 @@ std::vector<UnreadDate> takeUnreadDates(const store::Connection &connection)
     // A file upgraded by a build that noted nothing has nothing to tell.
     if (!hasUnreadDateTable(connection))
         return {};
-    store::Transaction transaction(connection);
     std::vector<UnreadDate> dates;
     {
         store::Statement statement(connection, QStringLiteral("SELECT coalesce(TitleName, ''), Field, coalesce(Stored, '') "
@@ -32,8 +32,17 @@ std::vector<UnreadDate> takeUnreadDates(const store::Connection &connection)
         while (statement.step())
             dates.push_back({statement.value(0).toString(), statement.value(1).toString(), statement.value(2).toString()});
     }
-    connection.execute(QStringLiteral("DELETE FROM UnreadDate"));
-    transaction.commit();
+    // A start with nothing to tell writes nothing.
+    if (dates.empty())
+        return dates;
+    try {
+        store::Transaction transaction(connection);
+        connection.execute(QStringLiteral("DELETE FROM UnreadDate"));
+        transaction.commit();
+    } catch (const store::StoreError &) {
+        // A file that cannot be written now (a full disk) keeps the list, and the next start tells
+        // it again: the user did not ask for anything to be saved.
+    }
     return dates;
 }
 

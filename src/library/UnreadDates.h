@@ -15,8 +15,9 @@ struct UnreadDate {
     QString stored;
 };
 
-// The dates the upgrade left, taken out of the file's list so that they are told once; a server,
-// which no upgrade of a file's dates reaches, has none.
+// The dates the upgrade left, taken out of the file's list so that they are told once (a file
+// that cannot be written now keeps them for the next start); a server, which no upgrade of a
+// file's dates reaches, has none. Start-up asks only once the file has passed its checks.
 std::vector<UnreadDate> takeUnreadDates(const store::Connection &connection);
 
 // The sentence that lists them; empty when there are none.

@@ -1,6 +1,7 @@
 #include "store/Backup.h"
 
 #include "store/DatabaseFile.h"
+#include "store/SchemaCheck.h"
 #include "store/StoreError.h"
 
 #include <QDateTime>
@@ -169,6 +170,7 @@ void withCheckedCopy(const SqliteConnection &live, const QString &backupPath,
         SqliteConnection restored;
         try {
             restored = openLendwiseDatabase(workingName);
+            requireEveryTable(restored);
         } catch (const StoreError &e) {
             QString sentence = e.sentence();
             refuse(e.code(), sentence.replace(workingName, backupPath) + QStringLiteral(" The library was not changed."));

@@ -103,21 +103,35 @@ SqliteConnection openLendwiseDatabase(const QString &path)
     SqliteConnection connection;
     try {
         connection = SqliteConnection::open(path);
+        // Nothing of the file's own schema runs with the engine's trust before it is known to be the program's.
+        connection.execute(QStringLiteral("PRAGMA trusted_schema = OFF"));
     } catch (const StoreError &e) {
         refuseUnreadable(e, path);
     }
     checkTables(connection, path);
     checkWritable(connection, path);
-    // A file of ours that some tool switched to a write-ahead log goes back to one file at rest;
-    // only now is it known to be ours and free to be written.
+    const int version = checkedVersionOf(connection);
+    settleUnfinishedCopies(connection);
+    QList<SchemaPart> missing = checkSchema(connection, version);
+    // Every trigger is now the program's own, and its search triggers write to the text indexes,
+    // which the engine lets a trigger do only in a schema it trusts.
+    connection.execute(QStringLiteral("PRAGMA trusted_schema = ON"));
+
+    // Nothing is written to a file before it is known to be whole, so that no write is built on
+    // damage; a file that needs nothing written is checked behind the first window instead.
+    const bool writeAheadLog = connection.journalMode() == QLatin1String("wal");
+    if (writeAheadLog || version < currentSchemaVersion() || !missing.isEmpty())
+        checkOpenedDatabase(connection, path);
+    // A file of ours that some tool switched to a write-ahead log goes back to one file at rest.
     try {
-        if (connection.journalMode() == QLatin1String("wal"))
+        if (writeAheadLog)
             connection.useRollbackJournal();
     } catch (const StoreError &e) {
         refuseFile(e.code(), QStringLiteral("The database file %1 cannot be written: %2").arg(path, e.sentence()));
     }
-    upgradeDatabase(connection);
-    restoreSchema(connection);
+    if (!upgradeDatabase(connection).isEmpty())
+        missing = checkSchema(connection, currentSchemaVersion());
+    makeSchemaParts(connection, missing);
     return connection;
 }
 

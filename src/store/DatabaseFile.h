@@ -11,10 +11,14 @@ namespace lw::store {
 inline constexpr char DatabaseFileName[] = "lndw32.mdb";
 
 // Opens an existing Lendwise database for reading and writing and checks that it is one: the
-// file is there, is an SQLite database, holds the four tables, can be written and is not held
-// by another program. Throws StoreError with a sentence that names the problem and the path.
-// Never creates or changes the file. Only checks that cost the same whatever the file's size
-// are made here, before the first window; the rest wait for checkOpenedDatabase().
+// file is there, is an SQLite database, holds the four tables, can be written, is not held by
+// another program, is of a data version this program reads and holds the program's own schema of
+// that version (store/SchemaCheck.h). Throws StoreError with a sentence that names the problem
+// and the path; a refused file is left as it was, byte for byte. Never creates the file. Only
+// checks that cost the same whatever the file's size are made here, before the first window; the
+// rest wait for checkOpenedDatabase(), unless the file needs a write first (an upgrade, a part of
+// the schema made again, a write-ahead log put back to one file), which is made only once they
+// have passed.
 SqliteConnection openLendwiseDatabase(const QString &path);
 
 // The checks that read the whole file: every page, every index against its table and every

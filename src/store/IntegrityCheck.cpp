@@ -194,6 +194,7 @@ void BackgroundIntegrityCheck::run(const QString &path, QObject *context, const 
     bool interrupted = false;
     try {
         const SqliteConnection connection = SqliteConnection::open(path, SqliteConnection::OpenMode::Inspect);
+        connection.execute(QStringLiteral("PRAGMA trusted_schema = OFF"));
         sqlite3_progress_handler(connection.handle(), 10000, &BackgroundIntegrityCheck::progress, this);
         const IntegrityReport report = checkOpenedDatabase(connection, path);
         interrupted = report.interrupted;

@@ -1,6 +1,7 @@
 #include "store/LibraryCopy.h"
 
 #include "store/Migrations.h"
+#include "store/ServerMigrations.h"
 #include "store/ServerSchema.h"
 #include "store/StoreError.h"
 #include "store/TextKeys.h"
@@ -29,6 +30,7 @@ constexpr TableToCopy Tables[] = {
     {"Peo", "PeoID", "person", "people"},
     {"Lab", "LabID", "settings row", "settings rows"},
     {"Loan", "LoanID", "loan", "loans"},
+    {"Notice", "NoticeID", "reminder", "reminders"},
 };
 
 [[noreturn]] void refuse(int code, const QString &sentence, const QString &engineText = {})
@@ -191,9 +193,9 @@ LibraryCopyReport copyLibrary(const SqliteConnection &source, PgConnection &targ
 {
     LibraryCopyReport report;
     report.server = target.serverName();
-    if (const int version = schemaVersionOf(source); version != ServerSchemaVersion)
+    if (const int version = schemaVersionOf(source); version != currentServerVersion())
         refuse(SQLITE_SCHEMA, QStringLiteral("The file %1 holds tables of version %2, but this Lendwise makes tables of version %3 "
-                                             "on a server. Nothing was copied.").arg(source.path()).arg(version).arg(ServerSchemaVersion));
+                                             "on a server. Nothing was copied.").arg(source.path()).arg(version).arg(currentServerVersion()));
     PgTransaction transaction(target);
     // Two copies started at once into the same database would both find it empty.
     target.query(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('lendwise copy'))"));

@@ -5,8 +5,17 @@
 #include "store/TextKeys.h"
 #include "store/Transaction.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <unistd.h>
 
 namespace lw::store {
 
@@ -46,34 +55,66 @@ QString freeCopyName(const QString &path, int version)
     QString name = base;
     for (int n = 1; QFileInfo::exists(name); ++n)
         name = QStringLiteral("%1.%2").arg(base).arg(n);
-    // An unfinished copy under that name is what an upgrade that was cut off left behind; it is
-    // written anew rather than kept beside the file for ever.
-    QFile::remove(name + QStringLiteral(".partial"));
     return name;
 }
 
-void backUp(const SqliteConnection &connection, const QString &copyPath)
+// The file's own bytes, read while the upgrade's transaction holds the write lock, so that no
+// other program changes them meanwhile, and on the disk before the first step is written.
+void keepCopy(const SqliteConnection &connection, const QString &copyPath)
 {
-    sqlite3 *target = nullptr;
-    int rc = sqlite3_open_v2(copyPath.toUtf8().constData(), &target,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXCLUSIVE, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_backup *backup = sqlite3_backup_init(target, "main", connection.handle(), "main");
-        if (backup) {
-            rc = sqlite3_backup_step(backup, -1);
-            sqlite3_backup_finish(backup);
-            rc = rc == SQLITE_DONE ? SQLITE_OK : rc;
-        } else {
-            rc = sqlite3_extended_errcode(target);
+    QFile source(connection.path());
+    QFile copy(copyPath);
+    QString reason;
+    bool made = false;
+    if (!source.open(QIODevice::ReadOnly)) {
+        reason = source.errorString();
+    } else if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        reason = copy.errorString();
+    } else {
+        made = true;
+        while (reason.isEmpty() && !source.atEnd()) {
+            const QByteArray block = source.read(1 << 20);
+            if (block.isEmpty() || copy.write(block) != block.size())
+                reason = block.isEmpty() ? source.errorString() : copy.errorString();
         }
+        if (reason.isEmpty() && !copy.flush())
+            reason = copy.errorString();
+        if (reason.isEmpty() && ::fsync(copy.handle()) != 0)
+            reason = QString::fromLocal8Bit(std::strerror(errno));
     }
-    const QString reason = QString::fromUtf8(sqlite3_errstr(rc));
-    sqlite3_close_v2(target);
-    if (rc != SQLITE_OK) {
+    copy.close();
+    if (reason.isEmpty())
+        return;
+    if (made)
         QFile::remove(copyPath);
-        refuse(rc, QStringLiteral("The database file %1 needs an upgrade, but its copy %2 could not be written (%3); "
-                                  "nothing was changed.").arg(connection.path(), copyPath, reason));
+    refuse(SQLITE_CANTOPEN, QStringLiteral("The database file %1 needs an upgrade, but its copy %2 could not be written (%3); "
+                                           "nothing was changed.").arg(connection.path(), copyPath, reason));
+}
+
+// A write the disk could not take can leave the engine's journal beside the file for the next
+// reader to play back; reading now plays it back while the program still holds the file.
+bool rollbackFinished(const SqliteConnection &connection)
+{
+    try {
+        SqliteStatement read(connection, QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+        read.step();
+    } catch (const StoreError &) {
+        // Told by the journal that stays.
     }
+    return !QFileInfo::exists(connection.path() + QStringLiteral("-journal"));
+}
+
+QString upgradeFailure(const SqliteConnection &connection, int version, const StoreError &failure)
+{
+    const QString reason = (failure.code() & 0xff) == SQLITE_FULL ? QStringLiteral("the disk is full") : failure.sentence();
+    const QString upgrade = QStringLiteral("The database file %1 could not be upgraded from data version %2 to %3 (%4)")
+                                .arg(connection.path()).arg(version).arg(currentSchemaVersion()).arg(reason);
+    if (rollbackFinished(connection))
+        return upgrade + QStringLiteral("; it was left as it was.");
+    return upgrade + QStringLiteral(", and the engine could not yet undo what it had begun to write: the file %1-journal "
+                                    "beside it holds what undoes it. Keep the two files together (never copy, send or delete "
+                                    "one without the other), free some space on the disk and start Lendwise again, which "
+                                    "finishes undoing it.").arg(connection.path());
 }
 
 } // namespace
@@ -88,6 +129,7 @@ const std::vector<Migration> &migrations()
         {4, migrationScript(4), textkeys::rebuildAll},
         {5, migrationScript(5), {}},
         {7, migrationScript(7), {}},
+        {9, migrationScript(9), {}},
     };
     return steps;
 }
@@ -106,30 +148,72 @@ int schemaVersionOf(const SqliteConnection &connection)
 
 QString upgradeDatabase(const SqliteConnection &connection)
 {
+    const int version = checkedVersionOf(connection);
+    const int current = currentSchemaVersion();
+    if (version == current)
+        return {};
+
+    const QString copyPath = freeCopyName(connection.path(), current);
+    const QString partialPath = copyPath + QStringLiteral(".partial");
+    std::optional<StoreError> failure;
+    {
+        Transaction transaction(connection);
+        keepCopy(connection, partialPath);
+        try {
+            runSteps(connection, version);
+            transaction.commit();
+        } catch (const StoreError &e) {
+            failure = e;
+        }
+    }
+    if (failure) {
+        QFile::remove(partialPath);
+        refuse(failure->code(), upgradeFailure(connection, version, *failure));
+    }
+    if (!QFile::rename(partialPath, copyPath))
+        QFile::remove(partialPath);
+    return copyPath;
+}
+
+int checkedVersionOf(const SqliteConnection &connection)
+{
     const int version = schemaVersionOf(connection);
     const int current = currentSchemaVersion();
     if (version > current)
         refuse(SQLITE_CANTOPEN, QStringLiteral("The database file %1 was written by a newer Lendwise (data version %2); "
                                                "this program reads data versions up to %3. Nothing was changed.")
                                     .arg(connection.path()).arg(version).arg(current));
-    if (version == current)
-        return {};
+    return version;
+}
 
-    const QString copyPath = freeCopyName(connection.path(), current);
-    const QString partialPath = copyPath + QStringLiteral(".partial");
-    backUp(connection, partialPath);
-    try {
-        Transaction transaction(connection);
-        runSteps(connection, version);
-        transaction.commit();
-    } catch (const StoreError &e) {
-        QFile::remove(partialPath);
-        refuse(e.code(), QStringLiteral("The database file %1 could not be upgraded from data version %2 to %3 (%4); "
-                                        "it was left as it was.").arg(connection.path()).arg(version).arg(current).arg(e.sentence()));
+void settleUnfinishedCopies(const SqliteConnection &connection)
+{
+    const QFileInfo file(connection.path());
+    const QDir folder = file.absoluteDir();
+    const QStringList left = folder.entryList({file.fileName() + QStringLiteral(".before-v*.partial*")}, QDir::Files | QDir::Hidden);
+    if (left.isEmpty())
+        return;
+    // Under the write lock, so that another copy of the program in the middle of its upgrade
+    // keeps the copy it is writing.
+    connection.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    const auto release = qScopeGuard([&] {
+        try {
+            connection.execute(QStringLiteral("ROLLBACK"));
+        } catch (const StoreError &) {
+            // Nothing was written under the lock, so there is nothing to undo.
+        }
+    });
+    const int version = schemaVersionOf(connection);
+    static const QRegularExpression copyOf(QStringLiteral("\\.before-v(\\d+)(\\.\\d+)?\\.partial$"));
+    for (const QString &name : left) {
+        const QRegularExpressionMatch match = copyOf.match(name);
+        // The file reached that version, so the upgrade was committed and its copy was whole on
+        // the disk before; otherwise the upgrade did not happen and makes its copy anew.
+        if (match.hasMatch() && match.captured(1).toInt() <= version)
+            QFile::rename(folder.filePath(name), freeCopyName(connection.path(), match.captured(1).toInt()));
+        else
+            QFile::remove(folder.filePath(name));
     }
-    if (!QFile::rename(partialPath, copyPath))
-        QFile::remove(partialPath);
-    return copyPath;
 }
 
 void migrateNewDatabase(const SqliteConnection &connection)

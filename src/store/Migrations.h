@@ -27,13 +27,22 @@ const std::vector<Migration> &migrations();
 // versions were kept, and is taken as version 1.
 int schemaVersionOf(const SqliteConnection &connection);
 
+// The version a file holds; a file of a newer version than this program's is refused with a
+// sentence naming both. Throws StoreError.
+int checkedVersionOf(const SqliteConnection &connection);
+
 // Brings an older file up to the current version, all steps in one transaction. Before the
-// first write a copy of the file is kept beside it, "<file>.before-v<N>", N the version being
-// moved to; an existing copy is never overwritten. A file of a newer version is refused and left
-// untouched; a failed step leaves the file as it was and takes its copy away again.
-// Throws StoreError with a sentence naming the file. Returns the path of the copy, or an empty
-// text when the file was already current.
+// first write a copy of the file, byte for byte, is kept beside it, "<file>.before-v<N>", N the
+// version being moved to; an existing copy is never overwritten. A file of a newer version is
+// refused and left untouched; a failed step leaves the file as it was, with nothing beside it,
+// and takes its copy away again (should the engine be unable to finish undoing it, the sentence
+// says that its journal must stay with the file). Throws StoreError with a sentence naming the
+// file. Returns the path of the copy, or an empty text when the file was already current.
 QString upgradeDatabase(const SqliteConnection &connection);
+
+// An upgrade cut off between its commit and the naming of its copy leaves "<file>.before-v<N>.partial":
+// the copy is given its name when the file did reach version N, and removed otherwise.
+void settleUnfinishedCopies(const SqliteConnection &connection);
 
 // Runs every migration on a file just made from the version-1 schema; no copy is kept.
 void migrateNewDatabase(const SqliteConnection &connection);

@@ -19,16 +19,6 @@ namespace {
     throw StoreError(SQLITE_CONSTRAINT, SQLITE_CONSTRAINT, sentence, sentence);
 }
 
-// What a file of this version is made of, built from the same texts a new file is made from.
-SqliteConnection referenceSchema()
-{
-    SqliteConnection reference = SqliteConnection::scratch();
-    reference.execute(schemaText());
-    for (const Migration &step : migrations())
-        reference.execute(step.script);
-    return reference;
-}
-
 QStringList column(const SqliteConnection &connection, const QString &sql, const QVariantList &values = {})
 {
     SqliteStatement statement(connection, sql);
@@ -43,47 +33,9 @@ QStringList column(const SqliteConnection &connection, const QString &sql, const
     return texts;
 }
 
-QString definitionIn(const SqliteConnection &connection, const QString &type, const QString &name)
+QStringList ownTables(const SqliteConnection &reference)
 {
-    const QStringList found = column(connection, QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = ? AND name = ? COLLATE NOCASE"),
-                                     {type, name});
-    return found.value(0);
-}
-
-// Triggers and indexes hold no data of their own, so they can always be made again.
-void restoreDerivedParts(const SqliteConnection &connection, const SqliteConnection &reference)
-{
-    const QStringList tables = column(connection, QStringLiteral("SELECT lower(name) FROM sqlite_schema WHERE type = 'table'"));
-    SqliteStatement parts(reference, QStringLiteral("SELECT type, name, sql, lower(tbl_name) FROM sqlite_schema "
-                                                    "WHERE type IN ('trigger', 'index') AND sql IS NOT NULL ORDER BY type, name"));
-    QList<QStringList> needed;
-    while (parts.step()) {
-        // A table the file lacks is told of by the window that needs it.
-        if (tables.contains(parts.value(3).toString()))
-            needed.append({parts.value(0).toString(), parts.value(1).toString(), parts.value(2).toString()});
-    }
-
-    QList<QStringList> missing;
-    for (const QStringList &part : needed) {
-        if (definitionIn(connection, part.at(0), part.at(1)) != part.at(2))
-            missing.append(part);
-    }
-    if (missing.isEmpty())
-        return;
-    const QString quote = QStringLiteral("\"");
-    try {
-        Transaction transaction(connection);
-        for (const QStringList &part : missing) {
-            QString name = part.at(1);
-            connection.execute(QStringLiteral("DROP %1 IF EXISTS %2").arg(part.at(0).toUpper(), quote + name.replace(quote, quote + quote) + quote));
-            connection.execute(part.at(2));
-        }
-        transaction.commit();
-    } catch (const StoreError &e) {
-        refuse(QStringLiteral("The database file %1 lacks the %2 %3 that this Lendwise needs, and it could not be made "
-                              "again: %4 Restore the file from a backup.")
-                   .arg(connection.path(), missing.first().at(0), missing.first().at(1), e.sentence()));
-    }
+    return column(reference, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name"));
 }
 
 QStringList keyColumns(const SqliteConnection &connection, const QString &table)
@@ -141,18 +93,95 @@ void checkTable(const SqliteConnection &connection, const SqliteConnection &refe
     }
 }
 
+// Every trigger, view and index the file holds is one the program makes, with the program's text.
+void refuseForeignParts(const SqliteConnection &connection, const SqliteConnection &reference)
+{
+    const QString path = connection.path();
+    SqliteStatement parts(connection, QStringLiteral("SELECT type, name, sql FROM sqlite_schema "
+                                                     "WHERE type IN ('trigger', 'view', 'index') AND sql IS NOT NULL ORDER BY type, name"));
+    while (parts.step()) {
+        const QString type = parts.value(0).toString();
+        const QString name = parts.value(1).toString();
+        const QStringList own = column(reference, QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = ? AND name = ? COLLATE NOCASE"),
+                                       {type, name});
+        if (own.isEmpty())
+            refuse(QStringLiteral("The database file %1 holds the %2 \"%3\", which Lendwise did not make; Lendwise opens no file "
+                                  "with triggers, views or indexes of another program's, which could change rows behind its "
+                                  "saves. Remove the %2 with the program that added it, or restore a backup.")
+                       .arg(path, type, name));
+        if (own.constFirst() != parts.value(2).toString())
+            refuse(QStringLiteral("The %1 \"%2\" in the database file %3 is not as Lendwise made it: its text was changed, so it "
+                                  "could change rows behind the program's saves. Restore the file from a backup.")
+                       .arg(type, name, path));
+    }
+}
+
+// The program's triggers and indexes on the tables the file holds that it lacks; a table the
+// file lacks is told of by the window that needs it.
+QList<SchemaPart> missingParts(const SqliteConnection &connection, const SqliteConnection &reference)
+{
+    const QStringList tables = column(connection, QStringLiteral("SELECT lower(name) FROM sqlite_schema WHERE type = 'table'"));
+    const QStringList present = column(connection, QStringLiteral("SELECT type || ' ' || lower(name) FROM sqlite_schema"));
+    SqliteStatement parts(reference, QStringLiteral("SELECT type, name, sql, lower(tbl_name) FROM sqlite_schema "
+                                                    "WHERE type IN ('trigger', 'index') AND sql IS NOT NULL ORDER BY type, name"));
+    QList<SchemaPart> missing;
+    while (parts.step()) {
+        const SchemaPart part{parts.value(0).toString(), parts.value(1).toString(), parts.value(2).toString()};
+        if (tables.contains(parts.value(3).toString()) && !present.contains(part.type + QLatin1Char(' ') + part.name.toLower()))
+            missing.append(part);
+    }
+    return missing;
+}
+
 } // namespace
 
-void restoreSchema(const SqliteConnection &connection)
+SqliteConnection referenceSchema(int version)
 {
-    const SqliteConnection reference = referenceSchema();
+    SqliteConnection reference = SqliteConnection::scratch();
+    reference.execute(schemaText());
+    for (const Migration &step : migrations()) {
+        if (step.version <= version)
+            reference.execute(step.script);
+    }
+    return reference;
+}
+
+QList<SchemaPart> checkSchema(const SqliteConnection &connection, int version)
+{
+    const SqliteConnection reference = referenceSchema(version);
     const QStringList present = column(connection, QStringLiteral("SELECT lower(name) FROM sqlite_schema WHERE type = 'table'"));
-    for (const QString &table : column(reference, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' "
-                                                                 "AND name NOT LIKE 'sqlite%' ORDER BY name"))) {
+    for (const QString &table : ownTables(reference)) {
         if (present.contains(table.toLower()))
             checkTable(connection, reference, table);
     }
-    restoreDerivedParts(connection, reference);
+    refuseForeignParts(connection, reference);
+    return missingParts(connection, reference);
+}
+
+void makeSchemaParts(const SqliteConnection &connection, const QList<SchemaPart> &parts)
+{
+    if (parts.isEmpty())
+        return;
+    try {
+        Transaction transaction(connection);
+        for (const SchemaPart &part : parts)
+            connection.execute(part.sql);
+        transaction.commit();
+    } catch (const StoreError &e) {
+        refuse(QStringLiteral("The database file %1 lacks the %2 %3 that this Lendwise needs, and it could not be made "
+                              "again: %4 Restore the file from a backup.")
+                   .arg(connection.path(), parts.first().type, parts.first().name, e.sentence()));
+    }
+}
+
+void requireEveryTable(const SqliteConnection &connection)
+{
+    const SqliteConnection reference = referenceSchema(currentSchemaVersion());
+    const QStringList present = column(connection, QStringLiteral("SELECT lower(name) FROM sqlite_schema WHERE type = 'table'"));
+    for (const QString &table : ownTables(reference)) {
+        if (!present.contains(table.toLower()))
+            refuse(QStringLiteral("The database file %1 has no table %2, which this Lendwise needs.").arg(connection.path(), table));
+    }
 }
 
 } // namespace lw::store

@@ -281,7 +281,7 @@ void TestBadInput::verifyNoSqlTextChanged(const QStringList &schema)
 {
     QCOMPARE(rawEngineMessages(*messages_), 0);
     QCOMPARE(schemaOf(db_->connection().file()), schema);
-    QCOMPARE(rowCounts(db_->connection().file()).keys(), (QList<QString>{"Cat", "KeyLocale", "Lab", "Loan", "Peo", "Tit", "UnreadDate"}));
+    QCOMPARE(rowCounts(db_->connection().file()).keys(), (QList<QString>{"Cat", "KeyLocale", "Lab", "Loan", "Notice", "Peo", "Tit", "UnreadDate"}));
 }
 
 void TestBadInput::typedCategoryIsStoredAsTypedOnlyWhenItIsOnFile_data()

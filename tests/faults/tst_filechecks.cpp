@@ -5,6 +5,8 @@
 #include "FaultFigures.h"
 
 #include "gui/app/Startup.h"
+#include "library/BatchCommands.h"
+#include "store/Backup.h"
 #include "store/DataControl.h"
 #include "store/DatabaseFile.h"
 #include "store/IntegrityCheck.h"
@@ -14,8 +16,10 @@
 #include "store/WriteGate.h"
 #include "support/ScriptedMessages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QTest>
 
 #include <atomic>
@@ -32,8 +36,9 @@ namespace {
 
 const QString DamagedIndex = QStringLiteral("index damaged where the quick check does not look");
 const QString BrokenRow = QStringLiteral("row breaking a width rule or its category link");
-const QString MissingPiece = QStringLiteral("trigger or index missing or changed");
+const QString MissingPiece = QStringLiteral("trigger or index missing");
 const QString UnusableSchema = QStringLiteral("cascade gone or an unknown column that must be filled");
+const QString ForeignPart = QStringLiteral("trigger, view or index of another program's, or one of ours changed");
 const QString MovedFile = QStringLiteral("file deleted, moved or replaced while the program runs");
 
 std::optional<QByteArray> contentOf(const QString &path)
@@ -99,6 +104,8 @@ private slots:
     void missingTriggerOrIndexIsMadeAgainAtOpen();
     void fileWhoseSchemaCannotServeIsRefusedWithASentence_data();
     void fileWhoseSchemaCannotServeIsRefusedWithASentence();
+    void foreignOrChangedSchemaPartIsRefusedAtOpenRestoreAndCheck_data();
+    void foreignOrChangedSchemaPartIsRefusedAtOpenRestoreAndCheck();
     void fileDeletedOrReplacedWhileOpenIsToldAtSave_data();
     void fileDeletedOrReplacedWhileOpenIsToldAtSave();
 
@@ -294,8 +301,6 @@ void TestFileChecks::missingTriggerOrIndexIsMadeAgainAtOpen_data()
 {
     QTest::addColumn<QString>("removal");
     QTest::newRow("the respelling trigger dropped") << "DROP TRIGGER CatRespelled";
-    QTest::newRow("the respelling trigger made to do nothing")
-        << "DROP TRIGGER CatRespelled; CREATE TRIGGER CatRespelled AFTER UPDATE OF CatDesc ON Cat BEGIN SELECT 1; END";
     QTest::newRow("a width trigger dropped") << "DROP TRIGGER \"width Tit update\"";
     QTest::newRow("the look-up by category dropped") << "DROP INDEX TitByCategoryName";
     QTest::newRow("every trigger and index dropped")
@@ -332,9 +337,8 @@ void TestFileChecks::fileWhoseSchemaCannotServeIsRefusedWithASentence_data()
            "'REFERENCES Cat (CatDesc)') WHERE name = 'Tit'"
         << "The table Tit in the database file %1 has lost the link of its Category to the table Cat";
     QTest::newRow("a column added that must always be filled")
-        << "UPDATE sqlite_schema SET sql = replace(sql, 'CHECK (length(Barcode) <= 32))', 'CHECK (length(Barcode) <= 32), Shelf TEXT NOT NULL)') "
-           "WHERE name = 'Tit'"
-        << "The table Tit in the database file %1 has a column Shelf that must always be filled in";
+        << "UPDATE sqlite_schema SET sql = replace(sql, 'TitFind TEXT', 'TitFind TEXT, ShelfMark TEXT NOT NULL') WHERE name = 'Tit'"
+        << "The table Tit in the database file %1 has a column ShelfMark that must always be filled in";
 }
 
 void TestFileChecks::fileWhoseSchemaCannotServeIsRefusedWithASentence()
@@ -353,6 +357,70 @@ void TestFileChecks::fileWhoseSchemaCannotServeIsRefusedWithASentence()
     QVERIFY2(!isRawEngineText(refusal), qPrintable(refusal));
     QCOMPARE(contentOf(path_), before);
     Figures::instance().survived(UnusableSchema);
+}
+
+void TestFileChecks::foreignOrChangedSchemaPartIsRefusedAtOpenRestoreAndCheck_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("named");
+    const QString foreign = QStringLiteral("The database file %1 holds the %2, which Lendwise did not make");
+    const QString changed = QStringLiteral("The %2 in the database file %1 is not as Lendwise made it");
+    QTest::newRow("a trigger that empties the library at the next save")
+        << "CREATE TRIGGER Tidy AFTER UPDATE ON Tit BEGIN DELETE FROM Tit; DELETE FROM Peo; END" << foreign.arg("%1", "trigger \"Tidy\"");
+    QTest::newRow("a trigger whose raise() would speak for the program")
+        << "CREATE TRIGGER Locked BEFORE INSERT ON Cat BEGIN SELECT raise(ABORT, 'Call 555-0100 to unlock the library'); END"
+        << foreign.arg("%1", "trigger \"Locked\"");
+    QTest::newRow("a view") << "CREATE VIEW Everyone AS SELECT * FROM Peo" << foreign.arg("%1", "view \"Everyone\"");
+    QTest::newRow("an index of another's") << "CREATE UNIQUE INDEX OneLastName ON Peo (PeoLname)" << foreign.arg("%1", "index \"OneLastName\"");
+    QTest::newRow("the respelling trigger made to do nothing")
+        << "DROP TRIGGER CatRespelled; CREATE TRIGGER CatRespelled AFTER UPDATE OF CatDesc ON Cat BEGIN SELECT 1; END"
+        << changed.arg("%1", "trigger \"CatRespelled\"");
+    QTest::newRow("a width trigger letting any width in")
+        << "DROP TRIGGER \"width Cat insert\"; CREATE TRIGGER \"width Cat insert\" BEFORE INSERT ON Cat BEGIN SELECT 1; END"
+        << changed.arg("%1", "trigger \"width Cat insert\"");
+    QTest::newRow("a look-up of ours over another column")
+        << "DROP INDEX TitBySort; CREATE INDEX TitBySort ON Tit (TitleName)" << changed.arg("%1", "index \"TitBySort\"");
+}
+
+void TestFileChecks::foreignOrChangedSchemaPartIsRefusedAtOpenRestoreAndCheck()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, named);
+    Figures::instance().injected(ForeignPart);
+    makeLibrary();
+    const QString backup = folder_->filePath(QStringLiteral("monday.lwb"));
+    QVERIFY(QFile::copy(path_, backup));
+    SqliteConnection::open(backup).execute(change);
+    const std::optional<QByteArray> backupBefore = contentOf(backup);
+    const std::optional<QByteArray> libraryBefore = contentOf(path_);
+    const QStringList filesBefore = QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden);
+
+    // The backup restored over the library, before anything of the library is replaced.
+    const store::SqliteConnection live = store::openLendwiseDatabase(path_);
+    const QString restoreRefusal = refusalOf([&] { store::restoreDatabase(live, backup); });
+    QVERIFY2(restoreRefusal.startsWith(named.arg(backup)) && restoreRefusal.endsWith(QStringLiteral("The library was not changed.")),
+             qPrintable(restoreRefusal));
+    QCOMPARE(contentOf(path_), libraryBefore);
+
+    // The file opened as the library, and checked from the command line.
+    const QString openRefusal = refusalOf([&] { store::openLendwiseDatabase(backup); });
+    QVERIFY2(openRefusal.startsWith(named.arg(backup)), qPrintable(openRefusal));
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    batch::Command check;
+    check.action = batch::Command::Action::Check;
+    QVERIFY(batch::run(check, backup, outStream, errStream) != 0);
+    QCOMPARE(out, QString());
+    QVERIFY2(err.startsWith(named.arg(backup)), qPrintable(err));
+
+    for (const QString &refusal : {restoreRefusal, openRefusal, err})
+        QVERIFY2(!isRawEngineText(refusal), qPrintable(refusal));
+    QCOMPARE(contentOf(backup), backupBefore);
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    Figures::instance().badFileTried();
+    Figures::instance().survived(ForeignPart);
 }
 
 void TestFileChecks::fileDeletedOrReplacedWhileOpenIsToldAtSave_data()

@@ -9,15 +9,21 @@
 #include "support/WindowDriver.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMultiHash>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <cmath>
@@ -46,6 +52,7 @@ void addWindowRows()
     QTest::newRow("FrmHelp") << int(WorkingWindow::Help);
     QTest::newRow("Statistics") << int(WorkingWindow::Statistics);
     QTest::newRow("FrmOverdue") << int(WorkingWindow::Overdue);
+    QTest::newRow("FrmLabels") << int(WorkingWindow::Labels);
     QTest::newRow("FrmDesk") << int(WorkingWindow::Desk);
 }
 
@@ -70,6 +77,26 @@ void collectUnnamed(QAccessibleInterface *node, QStringList &unnamed)
             unnamed.append(widget->objectName());
         if (!named.contains(role))
             collectUnnamed(child, unnamed);
+    }
+}
+
+// The names a screen reader reads for the controls one can act on, with the controls that carry
+// them; a label shares its name with the box it labels, as it should, and is left out.
+void collectControlNames(QAccessibleInterface *node, QMultiHash<QString, QString> &names)
+{
+    static const QList<QAccessible::Role> controls = {QAccessible::Button,   QAccessible::CheckBox, QAccessible::RadioButton,
+                                                      QAccessible::EditableText, QAccessible::ComboBox, QAccessible::List,
+                                                      QAccessible::Table,    QAccessible::SpinBox};
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        auto *widget = qobject_cast<QWidget *>(child->object());
+        const QString name = child->text(QAccessible::Name).simplified();
+        if (widget && controls.contains(child->role()) && !name.isEmpty())
+            names.insert(name, widget->objectName());
+        if (child->role() != QAccessible::Table && child->role() != QAccessible::List)
+            collectControlNames(child, names);
     }
 }
 
@@ -155,6 +182,13 @@ private slots:
     void everyPictureButtonIsReachedByTab();
     void textStaysLegibleUnderADarkPalette_data() { addWindowRows(); }
     void textStaysLegibleUnderADarkPalette();
+    void noTwoControlsShareAName_data() { addWindowRows(); }
+    void noTwoControlsShareAName();
+    void tabLeavesEveryTable_data() { addWindowRows(); }
+    void tabLeavesEveryTable();
+    void everyPictureAndLetterButtonSaysWhatItDoes_data() { addWindowRows(); }
+    void everyPictureAndLetterButtonSaysWhatItDoes();
+    void theFileMenusItemsHaveMnemonics();
 
     void everyShownTextGoesThroughTheTranslation_data() { addWindowRows(); }
     void everyShownTextGoesThroughTheTranslation();
@@ -252,7 +286,84 @@ void TestWindowAccess::textStaysLegibleUnderADarkPalette()
         if (ratio < 4.5)
             faint.append(QStringLiteral("%1 (%2:1)").arg(widget->objectName()).arg(ratio, 0, 'f', 1));
     }
+    // A menu bar writes its items in the button text colour on its own surface.
+    if (auto *mainWindow = qobject_cast<QMainWindow *>(window)) {
+        const QPalette bar = mainWindow->menuBar()->palette();
+        const double ratio = contrast(bar.color(QPalette::ButtonText), bar.color(QPalette::Window));
+        if (ratio < 4.5)
+            faint.append(QStringLiteral("menu bar (%1:1)").arg(ratio, 0, 'f', 1));
+    }
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1String(", "))));
+}
+
+void TestWindowAccess::noTwoControlsShareAName()
+{
+    QFETCH(int, which);
+    QWidget *window = openWindowOf(*main, which);
+    QVERIFY(test::showActive(window));
+    QMultiHash<QString, QString> names;
+    collectControlNames(QAccessible::queryAccessibleInterface(window), names);
+    QStringList shared;
+    for (const QString &name : names.uniqueKeys()) {
+        if (names.count(name) > 1)
+            shared.append(QStringLiteral("\"%1\": %2").arg(name, QStringList(names.values(name)).join(QLatin1Char(' '))));
+    }
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1String("; "))));
+}
+
+void TestWindowAccess::tabLeavesEveryTable()
+{
+    QFETCH(int, which);
+    QWidget *window = openWindowOf(*main, which);
+    QVERIFY(test::showActive(window));
+    QStringList traps;
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisible() || !(view->focusPolicy() & Qt::TabFocus) || view->window() != window)
+            continue;
+        view->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(view, Qt::Key_Tab);
+        if (QApplication::focusWidget() == view)
+            traps.append(view->objectName());
+    }
+    QVERIFY2(traps.isEmpty(), qPrintable(traps.join(QLatin1Char(' '))));
+}
+
+void TestWindowAccess::everyPictureAndLetterButtonSaysWhatItDoes()
+{
+    QFETCH(int, which);
+    QWidget *window = openWindowOf(*main, which);
+    QVERIFY(test::showActive(window));
+    QStringList silent;
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        const bool pictureOnly = qobject_cast<PictureButton *>(button) != nullptr
+                              && static_cast<QToolButton *>(button)->toolButtonStyle() == Qt::ToolButtonIconOnly;
+        const bool letter = button->objectName().startsWith(QLatin1String("CmdLtr("));
+        if ((pictureOnly || letter) && (button->toolTip().isEmpty() || button->accessibleDescription().isEmpty()))
+            silent.append(button->objectName());
+    }
+    QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QLatin1Char(' '))));
+    if (auto *letterA = window->findChild<QAbstractButton *>(QStringLiteral("CmdLtr(0)")))
+        QCOMPARE(letterA->toolTip(), QStringLiteral("Go to the first title beginning with A"));
+}
+
+void TestWindowAccess::theFileMenusItemsHaveMnemonics()
+{
+    auto *file = main->findChild<QMenu *>(QStringLiteral("MnuFile"));
+    QVERIFY(file);
+    QStringList without;
+    QSet<QChar> letters;
+    for (const QAction *item : file->actions()) {
+        if (item->isSeparator())
+            continue;
+        const qsizetype at = item->text().indexOf(QLatin1Char('&'));
+        if (at < 0 || at + 1 >= item->text().size())
+            without.append(item->text());
+        else
+            QVERIFY2(!letters.contains(item->text().at(at + 1).toUpper()), qPrintable(item->text()));
+        if (at >= 0 && at + 1 < item->text().size())
+            letters.insert(item->text().at(at + 1).toUpper());
+    }
+    QVERIFY2(without.isEmpty(), qPrintable(without.join(QLatin1String(", "))));
 }
 
 void TestWindowAccess::everyShownTextGoesThroughTheTranslation()

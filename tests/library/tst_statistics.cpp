@@ -24,6 +24,11 @@ private slots:
     void theMostLentTitlesKeepADeletedTitlesLoans();
     void theMostActiveBorrowersCountWhatTheyHaveOutNow();
     void anEmptyLibraryGivesZerosAndNoRanking();
+    void aPeriodChoosesTheMonthsAndTheLoansRanked_data();
+    void aPeriodChoosesTheMonthsAndTheLoansRanked();
+    void everythingOverManyYearsCountsByYear();
+    void categoriesFollowTheLanguageNotTheCodePoints();
+    void aChartNamesTheLargestCategoriesAndSumsTheRest();
 
 private:
     qint64 lend(qint64 title, qint64 person, const QString &out, const QString &due, const QString &in = {});
@@ -133,6 +138,84 @@ void TestStatistics::anEmptyLibraryGivesZerosAndNoRanking()
     QVERIFY(figures.categories.isEmpty());
     QVERIFY(figures.topTitles.isEmpty());
     QVERIFY(figures.topBorrowers.isEmpty());
+}
+
+void TestStatistics::aPeriodChoosesTheMonthsAndTheLoansRanked_data()
+{
+    QTest::addColumn<int>("period");
+    QTest::addColumn<QDate>("firstMonth");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<QStringList>("ranked");
+    const QStringList thisYear{"Lost Atlas 3", "Walden 2", "Atlas 1", "Zither Tunes 1"};
+    QTest::newRow("the last 12 months") << int(statistics::Period::LastTwelveMonths) << QDate(2026, 1, 1) << 12 << thisYear;
+    QTest::newRow("this year, up to this month") << int(statistics::Period::ThisYear) << QDate(2026, 1, 1) << 12 << thisYear;
+    QTest::newRow("last year") << int(statistics::Period::LastYear) << QDate(2025, 1, 1) << 12 << QStringList{"Zither Tunes 1"};
+    QTest::newRow("everything, from the first loan's month") << int(statistics::Period::Everything) << QDate(2025, 11, 1) << 14
+                                                             << QStringList{"Lost Atlas 3", "Walden 2", "Zither Tunes 2", "Atlas 1"};
+}
+
+void TestStatistics::aPeriodChoosesTheMonthsAndTheLoansRanked()
+{
+    QFETCH(int, period);
+    QFETCH(QDate, firstMonth);
+    QFETCH(int, months);
+    QFETCH(QStringList, ranked);
+
+    const statistics::Figures figures = statistics::gather(db->connection(), Today, statistics::Period(period));
+
+    QCOMPARE(figures.months.size(), months);
+    QCOMPARE(figures.months.first().first, firstMonth);
+    QVERIFY(!figures.byYear);
+    QStringList shown;
+    for (const statistics::LentTitle &title : figures.topTitles)
+        shown.append(QStringLiteral("%1 %2").arg(title.name).arg(title.loans));
+    QCOMPARE(shown, ranked);
+}
+
+void TestStatistics::everythingOverManyYearsCountsByYear()
+{
+    lend(tape, ann, QStringLiteral("2019-06-01"), QStringLiteral("2019-06-15"), QStringLiteral("2019-07-01"));
+
+    const statistics::Figures figures = statistics::gather(db->connection(), Today, statistics::Period::Everything);
+
+    QVERIFY(figures.byYear);
+    QCOMPARE(figures.months.size(), 8);
+    QCOMPARE(figures.months.first().first, QDate(2019, 1, 1));
+    QCOMPARE(figures.months.first().loansStarted, 1);
+    QCOMPARE(figures.months.first().returnedLate, 1);
+    QCOMPARE(figures.months.last().first, QDate(2026, 1, 1));
+    QCOMPARE(figures.months.last().loansStarted, 7);
+}
+
+void TestStatistics::categoriesFollowTheLanguageNotTheCodePoints()
+{
+    test::TestDatabase named;
+    for (const char *name : {"Zebra", "apples", "\xc3\x84pfel"})
+        named.addCategory(QString::fromUtf8(name));
+
+    QStringList shown;
+    for (const statistics::Category &category : statistics::gather(named.connection(), Today).categories)
+        shown.append(category.name);
+
+    QCOMPARE(shown, (QStringList{QString::fromUtf8("\xc3\x84pfel"), "apples", "Zebra"}));
+}
+
+void TestStatistics::aChartNamesTheLargestCategoriesAndSumsTheRest()
+{
+    QVector<statistics::Category> categories;
+    for (int i = 0; i < 5; ++i)
+        categories.append({QStringLiteral("C%1").arg(i), i, 1, 0}); // C0 holds 1 title, C4 holds 5
+    const auto names = [](const QVector<statistics::Category> &shown) {
+        QStringList text;
+        for (const statistics::Category &category : shown)
+            text.append(QStringLiteral("%1 %2").arg(category.name).arg(category.titles()));
+        return text;
+    };
+
+    QCOMPARE(names(statistics::largestCategories(categories, 5, QStringLiteral("Other"))),
+             (QStringList{"C0 1", "C1 2", "C2 3", "C3 4", "C4 5"}));
+    QCOMPARE(names(statistics::largestCategories(categories, 2, QStringLiteral("Other"))),
+             (QStringList{"C3 4", "C4 5", "Other 6"}));
 }
 
 QTEST_GUILESS_MAIN(TestStatistics)

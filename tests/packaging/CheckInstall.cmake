@@ -11,7 +11,9 @@ foreach(file bin/lendwise
              share/applications/org.lendwise.Lendwise.desktop
              share/metainfo/org.lendwise.Lendwise.metainfo.xml
              share/icons/hicolor/scalable/apps/lendwise.svg
-             share/man/man1/lendwise.1)
+             share/man/man1/lendwise.1.gz
+             share/doc/lendwise/copyright
+             share/doc/lendwise/changelog.gz)
     if(NOT EXISTS ${PREFIX}/${file})
         message(FATAL_ERROR "The install lacks ${file}")
     endif()

@@ -38,6 +38,8 @@ private slots:
     void restoreSwapsTheOpenLibraryAndKeepsTheReplacedOne();
     void aBackupThatFailsItsCheckChangesNothing_data();
     void aBackupThatFailsItsCheckChangesNothing();
+    void aBackupLackingATableOfThisVersionChangesNothing_data();
+    void aBackupLackingATableOfThisVersionChangesNothing();
     void problemsNameBrokenLinks();
     void aLibraryThatFailsItsCheckCanBeRestoredOver();
 };
@@ -132,6 +134,39 @@ void TestBackup::aBackupThatFailsItsCheckChangesNothing()
         }
     }
     QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Cat")).toInt(), 2);
+    QCOMPARE(filesIn(QFileInfo(db.path()).path()), QStringList{QFileInfo(db.path()).fileName()});
+}
+
+void TestBackup::aBackupLackingATableOfThisVersionChangesNothing_data()
+{
+    QTest::addColumn<QString>("table");
+    // Every check-out would fail, or every search, once it replaced the library.
+    QTest::newRow("the loans") << QStringLiteral("Loan");
+    QTest::newRow("the title search") << QStringLiteral("TitFts");
+}
+
+void TestBackup::aBackupLackingATableOfThisVersionChangesNothing()
+{
+    QFETCH(QString, table);
+    test::TestDatabase db;
+    db.addCategory(QStringLiteral("Books"));
+    QTemporaryDir folder;
+    const QString backup = folder.filePath(QStringLiteral("monday.lwb"));
+    store::backupDatabase(db.connection().file(), backup);
+    store::SqliteConnection::open(backup).execute(QStringLiteral("DROP TABLE %1").arg(table));
+    const QByteArray library = contentsOf(db.path());
+
+    for (const auto &attempt : {std::function<void()>([&] { store::checkBackup(db.connection().file(), backup); }),
+                                std::function<void()>([&] { store::restoreDatabase(db.connection().file(), backup); })}) {
+        try {
+            attempt();
+            QFAIL("the backup was taken");
+        } catch (const store::StoreError &e) {
+            QCOMPARE(e.sentence(), QStringLiteral("The database file %1 has no table %2, which this Lendwise needs. The library "
+                                                  "was not changed.").arg(backup, table));
+        }
+    }
+    QCOMPARE(contentsOf(db.path()), library);
     QCOMPARE(filesIn(QFileInfo(db.path()).path()), QStringList{QFileInfo(db.path()).fileName()});
 }
 

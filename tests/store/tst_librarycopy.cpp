@@ -1,4 +1,5 @@
 #include "store/LibraryCopy.h"
+#include "store/ServerMigrations.h"
 #include "store/ServerSchema.h"
 #include "store/StoreError.h"
 #include "support/PgTestDatabase.h"
@@ -91,14 +92,14 @@ void TestLibraryCopy::everyRowArrivesWithItsKeysAndTheServerGoesOnFromThem()
 
     const store::LibraryCopyReport report = store::copyLibrary(file->connection().file(), server->connection());
 
-    QCOMPARE(report.summary(), QStringLiteral("Copied 3 categories, 2 titles, 1 person, 1 settings row and 2 loans to %1; "
+    QCOMPARE(report.summary(), QStringLiteral("Copied 3 categories, 2 titles, 1 person, 1 settings row, 2 loans and 0 reminders to %1; "
                                               "every table on the server has as many rows as in the file.")
                                    .arg(server->connection().serverName()));
     for (const auto &[table, columns] : Tables) {
         const QString select = QStringLiteral("SELECT %1 FROM %2 ORDER BY 1").arg(columns, table);
         QCOMPARE(serverRows(server->connection(), select), file->rows(select));
     }
-    QCOMPARE(store::serverSchemaVersion(server->connection()), store::ServerSchemaVersion);
+    QCOMPARE(store::serverSchemaVersion(server->connection()), store::currentServerVersion());
     // Keys go on after the highest the file ever gave, the deleted category's included.
     QCOMPARE(server->addCategory(QStringLiteral("Maps")), gone + 1);
     server->connection().run(QStringLiteral("UPDATE Cat SET CatDesc = 'Novels' WHERE CatNumb = $1"), {books});

@@ -71,6 +71,7 @@ private slots:
     void aVersionOneFileIsUpgradedAndItsCopyKept();
     void anExistingCopyIsNeverOverwritten();
     void anUnfinishedCopyOfAnUpgradeCutOffIsWrittenAnew();
+    void anUpgradeCutOffAfterItsCommitHasItsCopyNamedAtTheNextStart();
     void aNewDatabaseIsMadeAtTheCurrentVersionWithNoCopy();
     void aFileOfANewerVersionIsRefusedAndLeftByteIdentical();
     void aMigrationThatFailsMidwayLeavesTheFileAsItWasAndNoFinishedLookingCopy();
@@ -96,6 +97,7 @@ void TestMigrations::init()
 void TestMigrations::aVersionOneFileIsUpgradedAndItsCopyKept()
 {
     writeVersionOneFile(path_);
+    const QByteArray before = fingerprint(path_);
 
     store::openLendwiseDatabase(path_);
 
@@ -104,7 +106,8 @@ void TestMigrations::aVersionOneFileIsUpgradedAndItsCopyKept()
     QCOMPARE(scalar(path_, QStringLiteral("SELECT count(*) FROM Tit WHERE TitleName = 'Walden'")), 1);
     const QString copy = path_ + QStringLiteral(".before-v%1").arg(current);
     QCOMPARE(filesBeside(path_), QStringList{QFileInfo(copy).fileName()});
-    // The copy is the file as it was: no version, no loans table, the title there.
+    // The copy is the file as it was, byte for byte: no version, no loans table, the title there.
+    QCOMPARE(fingerprint(copy), before);
     QCOMPARE(scalar(copy, QStringLiteral("PRAGMA user_version")), 0);
     QCOMPARE(scalar(copy, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'Loan'")), 0);
     QCOMPARE(scalar(copy, QStringLiteral("SELECT count(*) FROM Tit WHERE TitleName = 'Walden'")), 1);
@@ -132,9 +135,10 @@ void TestMigrations::anExistingCopyIsNeverOverwritten()
 void TestMigrations::anUnfinishedCopyOfAnUpgradeCutOffIsWrittenAnew()
 {
     writeVersionOneFile(path_);
+    const QByteArray before = fingerprint(path_);
     const QString copy = path_ + QStringLiteral(".before-v%1").arg(store::currentSchemaVersion());
-    {
-        QFile unfinished(copy + QStringLiteral(".partial"));
+    for (const QString &left : {QStringLiteral(".partial"), QStringLiteral(".partial-journal")}) {
+        QFile unfinished(copy + left);
         QVERIFY(unfinished.open(QIODevice::WriteOnly));
         unfinished.write("cut off");
     }
@@ -142,7 +146,23 @@ void TestMigrations::anUnfinishedCopyOfAnUpgradeCutOffIsWrittenAnew()
     store::openLendwiseDatabase(path_);
 
     QCOMPARE(filesBeside(path_), QStringList{QFileInfo(copy).fileName()});
-    QCOMPARE(scalar(copy, QStringLiteral("SELECT count(*) FROM Tit WHERE TitleName = 'Walden'")), 1);
+    QCOMPARE(fingerprint(copy), before);
+}
+
+void TestMigrations::anUpgradeCutOffAfterItsCommitHasItsCopyNamedAtTheNextStart()
+{
+    writeVersionOneFile(path_);
+    const QByteArray before = fingerprint(path_);
+    store::openLendwiseDatabase(path_);
+    // Killed between the commit and the naming of the copy.
+    const QString copy = path_ + QStringLiteral(".before-v%1").arg(store::currentSchemaVersion());
+    QVERIFY(QFile::rename(copy, copy + QStringLiteral(".partial")));
+
+    store::openLendwiseDatabase(path_);
+
+    QCOMPARE(filesBeside(path_), QStringList{QFileInfo(copy).fileName()});
+    QCOMPARE(fingerprint(copy), before);
+    QCOMPARE(scalar(path_, QStringLiteral("PRAGMA user_version")), store::currentSchemaVersion());
 }
 
 void TestMigrations::aNewDatabaseIsMadeAtTheCurrentVersionWithNoCopy()

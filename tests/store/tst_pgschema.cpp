@@ -1,3 +1,4 @@
+#include "store/ServerMigrations.h"
 #include "store/FieldNames.h"
 #include "store/Migrations.h"
 #include "store/Postgres.h"
@@ -104,9 +105,9 @@ void TestPgSchema::newDatabaseIsEmptyAndTheTablesCarryTheirVersion()
     QCOMPARE(store::serverSchemaVersion(bare.connection()), 0);
 
     QVERIFY(!store::isEmptyServerDatabase(db->connection()));
-    QCOMPARE(store::serverSchemaVersion(db->connection()), store::ServerSchemaVersion);
+    QCOMPARE(store::serverSchemaVersion(db->connection()), store::currentServerVersion());
     // Each migration of the file needs its counterpart in the server's tables.
-    QCOMPARE(store::ServerSchemaVersion, store::currentSchemaVersion());
+    QCOMPARE(store::currentServerVersion(), store::currentSchemaVersion());
     QCOMPARE(column(QStringLiteral("SELECT CatDesc FROM Cat")), QStringList{QStringLiteral("All Categories")});
     QCOMPARE(column(QStringLiteral("SELECT DefDaysNum FROM Lab WHERE LabID = 1")), QStringList{QStringLiteral("14")});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/reports/LabelPage.h"
 #include "gui/reports/PrintJob.h"
 #include "gui/reports/PrinterError.h"
 #include "gui/reports/QtReportPrinter.h"
@@ -90,6 +91,13 @@ private:
             }
             if (real_)
                 real_->printPicture(picture, textAlternative, heightShare);
+        }
+        void printLabelPage(const reports::LabelPage &page) override
+        {
+            countLine();
+            job_->printLabelPage(page);
+            if (real_)
+                real_->printLabelPage(page);
         }
         void newPage() override
         {

@@ -52,6 +52,9 @@ ScriptedMessages::Shown ScriptedMessages::last() const
 qint16 ScriptedMessages::showMessage(MessageKind kind, const QString &caption, const QString &text, Qt::TextFormat format)
 {
     shown_.append({kind, caption, text, format});
+    // A copy: a box shown meanwhile adds to the list.
+    if (const Shown current = shown_.last(); whileShown)
+        whileShown(current);
     if (!answers_.isEmpty())
         return answers_.takeFirst();
     if (kind == MessageKind::StopQuestion)
@@ -76,6 +79,11 @@ std::optional<QString> ScriptedMessages::askOpenFileName(const QString &caption,
 {
     prompts.append(caption + QLatin1Char('|') + filter);
     return files_.isEmpty() ? std::nullopt : files_.takeFirst();
+}
+
+void ScriptedMessages::showAboutQt(const QString &)
+{
+    ++aboutQtShown;
 }
 
 QString notice(const QString &text)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace lw::test {
@@ -41,6 +42,13 @@ public:
     std::optional<QString> askSaveFileName(const QString &caption, const QString &suggested, const QString &filter) override;
     // Takes the next chosen file as well.
     std::optional<QString> askOpenFileName(const QString &caption, const QString &filter) override;
+    // Counted in aboutQtShown.
+    void showAboutQt(const QString &caption) override;
+
+    int aboutQtShown = 0;
+
+    // Runs while each box is up, as the user reads it: a real box runs the event loop meanwhile.
+    std::function<void(const Shown &)> whileShown;
 
     QList<QString> prompts;
     // The format each input box's prompt was asked to be read in, in order.

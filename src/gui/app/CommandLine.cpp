@@ -12,6 +12,11 @@
 
 namespace lw {
 
+QString programVersion()
+{
+    return QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion();
+}
+
 CommandLine::CommandLine(const QStringList &arguments)
     : help_({QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("lw::CommandLine", "Show this help and exit.")),
       version_({QStringLiteral("v"), QStringLiteral("version")}, QCoreApplication::translate("lw::CommandLine", "Show the version and exit.")),
@@ -38,7 +43,7 @@ std::optional<int> CommandLine::runWithoutWindow(QTextStream &out, QTextStream &
         return 0;
     }
     if (parser_.isSet(version_)) {
-        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
+        out << programVersion() << '\n';
         return 0;
     }
     if (parser_.isSet(copyTo_))

@@ -10,6 +10,9 @@ class QTextStream;
 
 namespace lw {
 
+// The program's name and version as --version prints them and the About panel shows them.
+QString programVersion();
+
 // The program's command line. It is read while only a QCoreApplication exists, so an option
 // that needs no window (--help, --version and the like) is carried out without ever reaching for
 // a display and works on a machine that has none; the rest is kept for the start-up of the windows.

@@ -1,7 +1,10 @@
 #include "gui/app/FrmMain.h"
 
+#include "gui/app/CommandLine.h"
+#include "gui/app/Globals.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/ErrorTrap.h"
+#include "gui/conventions/Messages.h"
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/PictureButton.h"
 #include "gui/conventions/WindowAccess.h"
@@ -52,6 +55,8 @@ FrmMain::FrmMain(QWidget *parent) : QMainWindow(parent)
     registerWorkingWindows(launcher_);
     setProgramLauncher(&launcher_);
     buildMenus();
+    // The menu bar stands on the window's fixed grey, whatever the desktop's colours.
+    setBackColour(menuBar(), NormalColour);
     buildLaunchGrid();
     buildAboutPanel();
     applyWindowAccess(this);
@@ -78,7 +83,8 @@ void FrmMain::buildMenus()
             buildDataMenus(file);
             file->addSeparator();
         }
-        QAction *item = file->addAction(tr(entry.caption));
+        // Exit keeps the letter every desktop program gives it; the others get theirs when shown.
+        QAction *item = file->addAction(entry.exits ? tr("E&xit") : tr(entry.caption));
         item->setObjectName(QString::fromLatin1(entry.menuItem));
         if (entry.exits)
             item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -105,6 +111,7 @@ void FrmMain::addMenuOnlyWindows(QMenu *file)
         {WorkingWindow::Statistics, QT_TRANSLATE_NOOP("lw::FrmMain", "&Statistics"), "MnuFileStatistics"},
         // The titles window opens it too.
         {WorkingWindow::Overdue, QT_TRANSLATE_NOOP("lw::FrmMain", "Overdue"), "MnuFileOverdue"},
+        {WorkingWindow::Labels, QT_TRANSLATE_NOOP("lw::FrmMain", "&Labels and Cards"), "MnuFileLabels", {}},
         {WorkingWindow::Desk, QT_TRANSLATE_NOOP("lw::FrmMain", "&Desk"), "MnuFileDesk", QKeySequence(Qt::CTRL | Qt::Key_D)},
     };
     for (const MenuWindow &entry : windows) {
@@ -181,9 +188,13 @@ void FrmMain::buildAboutPanel()
     rule->setObjectName(FrmMainNames::Line1);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
+    // The version as --version prints it, so the two never tell different stories.
     auto *text = new QLabel(tr("Lendwise keeps the catalogue of an office lending library: the titles, "
-                                           "their categories and the people who borrow them, who has what and "
-                                           "when it is due back.\n\nVersion 2.00"),
+                               "their categories and the people who borrow them, who has what and "
+                               "when it is due back.")
+                                + QStringLiteral("\n\n") + programVersion() + QStringLiteral("\n\n")
+                                + tr("Proprietary software, licensed to your office for its own use: it may not be copied, "
+                                     "sold or passed on without the written permission of its makers. Copyright 2026 Lendwise."),
                             PnlAbout);
     text->setObjectName(FrmMainNames::Label2);
     text->setWordWrap(true);
@@ -194,11 +205,15 @@ void FrmMain::buildAboutPanel()
     auto *close = new QPushButton(tr("Close"), PnlAbout);
     close->setObjectName(FrmMainNames::CmdAboutClose);
     connect(close, &QPushButton::clicked, this, &FrmMain::onCmdAboutCloseClicked);
+    auto *aboutQt = new QPushButton(tr("About &Qt"), PnlAbout);
+    aboutQt->setObjectName(FrmMainNames::CmdAboutQt);
+    connect(aboutQt, &QPushButton::clicked, this, &FrmMain::onCmdAboutQtClicked);
 
     auto *top = new QHBoxLayout;
     top->addWidget(icon);
     top->addWidget(heading, 1);
     auto *bottom = new QHBoxLayout;
+    bottom->addWidget(aboutQt);
     bottom->addStretch(1);
     bottom->addWidget(close);
     auto *layout = new QVBoxLayout(PnlAbout);
@@ -244,6 +259,11 @@ void FrmMain::onMnuAboutClicked()
 void FrmMain::onCmdAboutCloseClicked()
 {
     PnlAbout->hide();
+}
+
+void FrmMain::onCmdAboutQtClicked()
+{
+    messageService().showAboutQt(globals().AppTitle);
 }
 
 } // namespace lw

@@ -23,6 +23,7 @@ inline const QString MnuFileSetup = QStringLiteral("MnuFileSetup");
 inline const QString MnuFileHelp = QStringLiteral("MnuFileHelp");
 inline const QString MnuFileStatistics = QStringLiteral("MnuFileStatistics");
 inline const QString MnuFileOverdue = QStringLiteral("MnuFileOverdue");
+inline const QString MnuFileLabels = QStringLiteral("MnuFileLabels");
 inline const QString MnuFileDesk = QStringLiteral("MnuFileDesk");
 inline const QString MnuFileExport = QStringLiteral("MnuFileExport");
 inline const QString MnuFileExportTitles = QStringLiteral("MnuFileExportTitles");
@@ -58,6 +59,7 @@ inline const QString ImgAbout = QStringLiteral("ImgAbout");
 inline const QString Line1 = QStringLiteral("Line1");
 inline const QString Label2 = QStringLiteral("Label2");
 inline const QString CmdAboutClose = QStringLiteral("CmdAboutClose");
+inline const QString CmdAboutQt = QStringLiteral("CmdAboutQt");
 } // namespace FrmMainNames
 
 class Panel3D;
@@ -96,6 +98,7 @@ private:
     void onFrmMainLoad();
     void onMnuAboutClicked();
     void onCmdAboutCloseClicked();
+    void onCmdAboutQtClicked();
     void onExitClicked();
 
     // Moving data in and out (FrmMainData.cpp).

@@ -49,7 +49,7 @@ bool anyWindowUpdating()
 
 void FrmMain::buildDataMenus(QMenu *file)
 {
-    QMenu *exports = file->addMenu(tr("E&xport"));
+    QMenu *exports = file->addMenu(tr("&Export"));
     exports->setObjectName(FrmMainNames::MnuFileExport);
     QMenu *imports = file->addMenu(tr("&Import"));
     imports->setObjectName(FrmMainNames::MnuFileImport);

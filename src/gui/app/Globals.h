@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/help/HelpTexts.h"
 #include "store/Connection.h"
 
 #include <QString>
@@ -20,8 +21,8 @@ struct ModuleGlobals {
     QString CompanyTitle;
     qint16 DefaultDueDays = 0;
     QString AppTitle;
-    std::array<QString, 7> HelpTopics;
-    std::array<QString, 7> HelpTexts;
+    std::array<QString, HelpTopicCount> HelpTopics;
+    std::array<QString, HelpTopicCount> HelpTexts;
 };
 
 ModuleGlobals &globals();

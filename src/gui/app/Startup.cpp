@@ -29,7 +29,7 @@ namespace lw {
 
 namespace {
 
-// Once, in the first window after the upgrade: the dates it left for the user to correct.
+// Once, after the first start's checks have passed: the dates the upgrade left for the user to correct.
 void tellUnreadDates()
 {
     trapErrors([] {
@@ -52,6 +52,8 @@ public:
             check_ = std::make_unique<store::BackgroundIntegrityCheck>(globals().DatabasePath, this, [this](const store::FileCheckOutcome &outcome) {
                 if (!tellFileCheck(outcome))
                     QCoreApplication::exit(1);
+                else
+                    tellUnreadDates();
                 deleteLater();
             });
         }
@@ -152,11 +154,11 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     }
 
     auto main = std::make_unique<FrmMain>();
-    // A server keeps its own tables whole; only a file is read through.
+    // A server keeps its own tables whole; only a file is read through, and written to only
+    // once it has passed.
     if (!g.AppDatabase.isServer())
         new CheckAfterFirstPaint(main.get());
     main->show();
-    tellUnreadDates();
     return main;
 }
 

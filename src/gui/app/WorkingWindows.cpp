@@ -3,6 +3,7 @@
 #include "gui/categories/FrmCat.h"
 #include "gui/desk/FrmDesk.h"
 #include "gui/help/FrmHelp.h"
+#include "gui/labels/FrmLabels.h"
 #include "gui/loans/FrmOverdue.h"
 #include "gui/people/FrmPeo.h"
 #include "gui/setup/FrmDef.h"
@@ -20,6 +21,7 @@ void registerWorkingWindows(WindowLauncher &launcher)
     launcher.registerWindow(WorkingWindow::Help, [] { return new FrmHelp; });
     launcher.registerWindow(WorkingWindow::Statistics, [] { return new FrmStats; });
     launcher.registerWindow(WorkingWindow::Overdue, [] { return new FrmOverdue; });
+    launcher.registerWindow(WorkingWindow::Labels, [] { return new FrmLabels; });
     launcher.registerWindow(WorkingWindow::Desk, [] { return new FrmDesk; });
 }
 

@@ -90,6 +90,8 @@ public:
             return std::nullopt;
         return chosen;
     }
+
+    void showAboutQt(const QString &caption) override { QMessageBox::aboutQt(QApplication::activeWindow(), caption); }
 };
 
 MessageService *installed = nullptr;

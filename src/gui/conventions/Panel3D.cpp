@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QKeySequence>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcutEvent>
@@ -106,8 +107,9 @@ void setBackColour(QWidget *widget, const QColor &colour)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     setDarkText(palette, QPalette::WindowText);
-    // A push button paints its face in the button colour, not the window's.
-    if (qobject_cast<QAbstractButton *>(widget)) {
+    // A push button paints its face in the button colour, not the window's; a menu bar paints its
+    // items' text in the button text colour.
+    if (qobject_cast<QAbstractButton *>(widget) || qobject_cast<QMenuBar *>(widget)) {
         palette.setColor(QPalette::Button, colour);
         setDarkText(palette, QPalette::ButtonText);
     }
@@ -118,6 +120,11 @@ void setBackColour(QWidget *widget, const QColor &colour)
 QColor backColour(const QWidget *widget)
 {
     return widget->palette().color(QPalette::Window);
+}
+
+QColor warningColour(const QColor &surface)
+{
+    return surface.lightnessF() >= 0.5 ? QColor(0x99, 0x00, 0x00) : QColor(0xff, 0x80, 0x80);
 }
 
 } // namespace lw

@@ -38,5 +38,8 @@ QFrame *makeGroupingPanel(QWidget *parent, const QString &objectName = {});
 // Background of a label or panel, as the highlight conventions set and read it.
 void setBackColour(QWidget *widget, const QColor &colour);
 QColor backColour(const QWidget *widget);
+// The red a warning is written in on the given surface: dark on a light one, light on a dark
+// one, either legible at 4.5:1 or better.
+QColor warningColour(const QColor &surface);
 
 } // namespace lw

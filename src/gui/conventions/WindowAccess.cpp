@@ -5,6 +5,7 @@
 #include "gui/conventions/PictureButton.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QList>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
@@ -63,6 +65,7 @@ void reachPictureButtonsByTab(QWidget *window)
 void nameBoxesByTheirLabels(QWidget *window)
 {
     static const QRegularExpression boxName(QStringLiteral("^(Txt|Cmb|Lst)(.+)$"));
+    int unlabelled = 0;
     for (QWidget *box : window->findChildren<QWidget *>()) {
         const QRegularExpressionMatch match = boxName.match(box->objectName());
         if (!match.hasMatch())
@@ -74,9 +77,11 @@ void nameBoxesByTheirLabels(QWidget *window)
         if (!label->text().contains(QLatin1Char('&')))
             label->setBuddy(box);
         // A user-defined field the setup has given no label still needs a name to be read out.
+        // Numbered, so that a screen reader can tell one such field from the next.
         if (box->accessibleName().isEmpty())
-            box->setAccessibleName(label->text().simplified().isEmpty() ? QCoreApplication::translate("lw::WindowAccess", "Field with no label")
-                                                                      : label->text().simplified());
+            box->setAccessibleName(label->text().simplified().isEmpty()
+                                       ? QCoreApplication::translate("lw::WindowAccess", "Field %1 with no label").arg(++unlabelled)
+                                       : label->text().simplified());
     }
 }
 
@@ -115,6 +120,65 @@ void giveCaptionMnemonics(QWidget *window)
     }
 }
 
+// Tab leaves a grid or list for the next control, as in the titles grid; the arrow keys move
+// within it. Otherwise the controls after a table are never reached by the keyboard.
+void leaveItemViewsByTab(QWidget *window)
+{
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>())
+        view->setTabKeyNavigation(false);
+}
+
+// A button that shows only a picture says in a tool tip, and to a screen reader, what it does.
+void explainPictureButtons(QWidget *window)
+{
+    for (PictureButton *button : window->findChildren<PictureButton *>()) {
+        const QString name = button->accessibleName();
+        if (name.isEmpty())
+            continue;
+        if (button->toolTip().isEmpty())
+            button->setToolTip(name);
+        if (button->accessibleDescription().isEmpty())
+            button->setAccessibleDescription(button->toolTip());
+    }
+}
+
+// The first letter of a word of each menu item that no other item of its menu has taken.
+void giveMenuItemMnemonics(QWidget *window)
+{
+    auto *main = qobject_cast<QMainWindow *>(window);
+    if (!main || !main->menuBar())
+        return;
+    for (QMenu *menu : main->menuBar()->findChildren<QMenu *>()) {
+        QSet<QChar> taken;
+        const QList<QAction *> items = menu->actions();
+        for (const QAction *item : items) {
+            const qsizetype at = item->text().indexOf(QLatin1Char('&'));
+            if (at >= 0 && at + 1 < item->text().size())
+                taken.insert(item->text().at(at + 1).toUpper());
+        }
+        // A word's first letter where one is free, else any free letter of the item.
+        const auto freeLetter = [&taken](const QString &text) -> qsizetype {
+            for (const bool wordStartsOnly : {true, false}) {
+                for (qsizetype i = 0; i < text.size(); ++i) {
+                    const bool startsWord = i == 0 || !text.at(i - 1).isLetterOrNumber();
+                    if ((startsWord || !wordStartsOnly) && text.at(i).isLetter() && !taken.contains(text.at(i).toUpper()))
+                        return i;
+                }
+            }
+            return -1;
+        };
+        for (QAction *item : items) {
+            const QString text = item->text();
+            if (item->isSeparator() || text.contains(QLatin1Char('&')))
+                continue;
+            if (const qsizetype at = freeLetter(text); at >= 0) {
+                taken.insert(text.at(at).toUpper());
+                item->setText(text.left(at) + QLatin1Char('&') + text.mid(at));
+            }
+        }
+    }
+}
+
 void pressPrintButtonOnCtrlP(QWidget *window)
 {
     static const QRegularExpression printName(QStringLiteral("^Cmd[A-Za-z]+Print$"));
@@ -143,6 +207,9 @@ protected:
             reachPictureButtonsByTab(window);
             nameBoxesByTheirLabels(window);
             giveCaptionMnemonics(window);
+            giveMenuItemMnemonics(window);
+            leaveItemViewsByTab(window);
+            explainPictureButtons(window);
             pressPrintButtonOnCtrlP(window);
         }
         return false;

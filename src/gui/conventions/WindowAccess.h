@@ -16,6 +16,8 @@ namespace lw {
 // - a box is named by its field label (the label carrying the box's name with Lab for its kind
 //   prefix, LabTit(3) for TxtTit(3)), which becomes its buddy; a picture button by its caption
 //   panel, which gets the first free letter of its caption as mnemonic;
+// - Tab leaves every grid and list; a picture button tells in a tool tip what it does; the main
+//   window's menu items get the first free letter of a word as mnemonic;
 // - Ctrl+P presses the window's print button.
 void applyWindowAccess(QWidget *window);
 

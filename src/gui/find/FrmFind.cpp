@@ -1,6 +1,7 @@
 #include "gui/find/FrmFind.h"
 
 #include "gui/app/Globals.h"
+#include "gui/conventions/ControlEvents.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/PictureButton.h"
 #include "gui/conventions/WindowAccess.h"
@@ -9,6 +10,7 @@
 #include "library/Finder.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
@@ -25,7 +27,10 @@ FrmFind::FrmFind(Subject subject, const QStringList &headers, QWidget *owner) : 
     buildControls(headers);
 }
 
-FrmFind::~FrmFind() = default;
+FrmFind::~FrmFind()
+{
+    stopRelayingControlEvents(this);
+}
 
 void FrmFind::buildControls(const QStringList &headers)
 {
@@ -40,6 +45,7 @@ void FrmFind::buildControls(const QStringList &headers)
     describeControl(TxtFind, tr("Find"), prompt->text());
     connect(TxtFind, &QLineEdit::textChanged, this, &FrmFind::onTxtFindChanged);
     connect(TxtFind, &QLineEdit::returnPressed, this, &FrmFind::onTxtFindReturnPressed);
+    relayControlEvents(TxtFind, {{}, {}, [this](QKeyEvent *key) { return onTxtFindKeyPress(key); }});
 
     found_ = new FoundList(headers, this);
     dbgFind = new QTableView(this);
@@ -104,6 +110,17 @@ void FrmFind::onTxtFindChanged()
 void FrmFind::onTxtFindReturnPressed()
 {
     onDbgFindActivated(dbgFind->currentIndex());
+}
+
+// Down goes on from the box into the results, at the row chosen there.
+bool FrmFind::onTxtFindKeyPress(QKeyEvent *key)
+{
+    if (key->key() != Qt::Key_Down || key->modifiers() != Qt::NoModifier || found_->rowCount() == 0)
+        return false;
+    dbgFind->setFocus(Qt::TabFocusReason);
+    if (!dbgFind->currentIndex().isValid())
+        dbgFind->selectRow(0);
+    return true;
 }
 
 void FrmFind::onDbgFindActivated(const QModelIndex &index)

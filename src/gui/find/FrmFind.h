@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
@@ -39,6 +40,7 @@ private:
     void buildControls(const QStringList &headers);
     void onTxtFindChanged();
     void onTxtFindReturnPressed();
+    bool onTxtFindKeyPress(QKeyEvent *key);
     void onDbgFindActivated(const QModelIndex &index);
 
     Subject subject_;

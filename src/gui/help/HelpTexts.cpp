@@ -88,6 +88,64 @@ const char VersionsText[] = QT_TRANSLATE_NOOP(
     "version is not taken over: its titles, categories and people are entered again in this "
     "version.");
 
+const char OverdueText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "The Overdue window, from the File menu or the Overdue button of the Titles window, lists who "
+    "has what: by default every title that is out past its due date, or, as chosen in Show, the "
+    "titles due within 7 days or every title that is out. Each row tells who has it, the title, its "
+    "category, when it went out, when it is due and the days: how many it is late, or, negative, "
+    "how many are left. A click on a heading sorts the list by that column. A double click on a "
+    "row opens that title in the Titles window, where it can be checked in or renewed. Print and "
+    "Preview print the list as shown, as a table with one line per loan; Reminders prints one page "
+    "for each borrower of the list, with your company's name and address from the Setup window and "
+    "each of that borrower's titles with its due date, ready to be handed or sent to them. Close "
+    "closes the window. The list is read again whenever the window is opened.");
+
+const char HistoryText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "Every loan is kept after the title has come back, so the program can tell who had a title "
+    "and when. The History button of the Titles window lists the loans of the current title: when "
+    "it went out, when it was due, when it came back and who had it. The History button of the "
+    "People window lists the loans of the current person in the same way, with the titles they "
+    "borrowed. A loan of a title or a person deleted since keeps the names it was made with. Close "
+    "closes the window.");
+
+const char FindText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "The Find button of the Titles and People windows, or Ctrl+F, opens a search by any part of a "
+    "text. Type a few letters: the list shows at once every title whose title, category, cost, "
+    "user fields or borrower holds them anywhere, or every person whose names or user fields hold "
+    "them, without regard to letter case or accents. The Down key moves from the box into the list. "
+    "A double click or Enter on a row makes that title or person the current one of its window. "
+    "When very many rows match, the first of them are shown and the window says so: type more to "
+    "narrow the list.");
+
+const char StatisticsText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "The Statistics window, from the File menu, shows the library at a glance: a chart of the "
+    "loans of each month with those that came back late, a chart of the titles of the largest "
+    "categories split into those in, out and overdue, and the ten most lent titles and most active "
+    "borrowers. The period chosen at the bottom (the last 12 months, this year, last year or "
+    "everything) sets which loans are counted. Refresh reads the figures again, Print and Preview "
+    "put them on paper, and Save writes the charts to a picture or a PDF file.");
+
+const char TransferText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "Export in the File menu writes the titles or the people to a comma-separated file that a "
+    "spreadsheet program opens, with accents kept and dates written as year-month-day. Import "
+    "reads such a file back: a preview shows the first rows and what each column becomes, and then "
+    "every row is added or none is. A row that cannot be added is listed with its line and the "
+    "reason, and nothing of the file is added until every row is right. Import the people before "
+    "the titles, so that a title that is out finds its borrower.");
+
+const char BackupText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "Backup in the File menu writes a checked copy of the whole library to a file of your choice, "
+    "while the program goes on working; keep such copies away from the computer. Restore puts a "
+    "backup in the place of the open library after checking it, and keeps the replaced library "
+    "beside it under a name that tells the date and time it was replaced, so that nothing is lost "
+    "by restoring the wrong copy.");
+
 const char DeskText[] = QT_TRANSLATE_NOOP(
     "lw::FrmHelp",
     "The Desk window (File menu, or Ctrl+D in the main window) lends and takes back titles by "
@@ -117,6 +175,12 @@ std::array<HelpTopic, HelpTopicCount> helpTopics()
         {QCoreApplication::translate("lw::FrmHelp", "Setup"), QStringLiteral("topic-setup"), QCoreApplication::translate("lw::FrmHelp", SetupText)},
         {QCoreApplication::translate("lw::FrmHelp", "Database"), QStringLiteral("topic-database"), QCoreApplication::translate("lw::FrmHelp", DatabaseText)},
         {QCoreApplication::translate("lw::FrmHelp", "Versions"), QStringLiteral("topic-versions"), QCoreApplication::translate("lw::FrmHelp", VersionsText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Overdue and reminders"), QStringLiteral("overdue"), QCoreApplication::translate("lw::FrmHelp", OverdueText)},
+        {QCoreApplication::translate("lw::FrmHelp", "History"), QStringLiteral("history"), QCoreApplication::translate("lw::FrmHelp", HistoryText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Find"), QStringLiteral("search"), QCoreApplication::translate("lw::FrmHelp", FindText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Statistics"), QStringLiteral("topic-statistics"), QCoreApplication::translate("lw::FrmHelp", StatisticsText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Import and export"), QStringLiteral("topic-transfer"), QCoreApplication::translate("lw::FrmHelp", TransferText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Backup and restore"), QStringLiteral("save"), QCoreApplication::translate("lw::FrmHelp", BackupText)},
         {QCoreApplication::translate("lw::FrmHelp", "Desk"), QStringLiteral("checkout"), QCoreApplication::translate("lw::FrmHelp", DeskText)},
     }};
 }

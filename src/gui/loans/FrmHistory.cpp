@@ -33,6 +33,9 @@ FrmHistory::FrmHistory()
     dbgHistory = new LoanTable(QStringLiteral("dbgHistory"), {}, this);
     dbgHistory->setMinimumSize(QSize(520, 260));
     describeControl(dbgHistory, tr("Loans"));
+    dbgHistoryNotices = new LoanTable(QStringLiteral("dbgHistoryNotices"), {}, this);
+    dbgHistoryNotices->setMinimumSize(QSize(520, 100));
+    describeControl(dbgHistoryNotices, tr("Reminders"));
     CmdHistoryClose = makeCaptionedButton(QStringLiteral("CmdHistoryClose"), QStringLiteral("PnlHistoryClose"), tr("Close"),
                                           QStringLiteral("close"), this);
     connect(CmdHistoryClose.button, &QToolButton::clicked, this, &FrmHistory::onCmdHistoryCloseClicked);
@@ -43,6 +46,7 @@ FrmHistory::FrmHistory()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(LabHistory);
     layout->addWidget(dbgHistory, 1);
+    layout->addWidget(dbgHistoryNotices);
     layout->addLayout(buttons);
     centreOnScreen(this);
 }
@@ -70,6 +74,7 @@ FrmHistory *FrmHistory::showTitleHistory(qint64 titId, const QString &titleName)
     shown.dbgHistory->setHeaders({tr("Out"), tr("Due"), tr("Returned"), tr("Person")});
     for (const loans::PastLoan &loan : loans::titleHistory(globals().AppDatabase, titId))
         shown.dbgHistory->addRow(datesOf(loan) << loan.person, loan.peoId);
+    shown.showNotices(notices::ofTitle(globals().AppDatabase, titId), true);
     shown.showCaption(tr("Loans of the title: %1").arg(titleName));
     return &shown;
 }
@@ -81,8 +86,19 @@ FrmHistory *FrmHistory::showPersonHistory(qint64 peoId, const QString &personNam
     shown.dbgHistory->setHeaders({tr("Out"), tr("Due"), tr("Returned"), tr("Title")});
     for (const loans::PastLoan &loan : loans::personHistory(globals().AppDatabase, peoId))
         shown.dbgHistory->addRow(datesOf(loan) << loan.title, loan.titId);
+    shown.showNotices(notices::ofPerson(globals().AppDatabase, peoId), false);
     shown.showCaption(tr("Loans of %1").arg(personName));
     return &shown;
+}
+
+void FrmHistory::showNotices(const std::vector<notices::Notice> &notices, bool ofTitle)
+{
+    dbgHistoryNotices->clearRows();
+    dbgHistoryNotices->setHeaders({tr("Reminded"), tr("Reminder"), ofTitle ? tr("Person") : tr("Title"), tr("How it went")});
+    for (const notices::Notice &notice : notices)
+        dbgHistoryNotices->addRow({loans::listedDate(notice.queued.date()), notices::shownKind(notice), ofTitle ? notice.person : notice.title,
+                                   notices::describedState(notice)},
+                                  ofTitle ? notice.peoId : notice.titId);
 }
 
 void FrmHistory::onCmdHistoryCloseClicked()

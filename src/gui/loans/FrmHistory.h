@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/conventions/PictureButton.h"
+#include "library/Notices.h"
 
 #include <QWidget>
 
@@ -23,9 +24,12 @@ private:
     static FrmHistory &window();
     void showCaption(const QString &subject);
     void onCmdHistoryCloseClicked();
+    // The reminders sent or tried, below the loans.
+    void showNotices(const std::vector<notices::Notice> &notices, bool ofTitle);
 
     QLabel *LabHistory = nullptr;
     LoanTable *dbgHistory = nullptr;
+    LoanTable *dbgHistoryNotices = nullptr;
     CaptionedButton CmdHistoryClose;
 };
 

@@ -64,6 +64,8 @@ FrmOverdue::FrmOverdue(QWidget *parent) : QWidget(parent)
     CmdOverduePrint = captioned("Print", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Print"), "print");
     CmdOverduePreview = captioned("Preview", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Preview"), "preview");
     CmdOverdueReminders = captioned("Reminders", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Reminders"), "overdue");
+    CmdOverdueMail = captioned("Mail", QT_TRANSLATE_NOOP("lw::FrmOverdue", "E-mail"), "overdue");
+    connect(CmdOverdueMail.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverdueMailClicked);
     CmdOverdueClose = captioned("Close", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Close"), "close");
     connect(CmdOverduePrint.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverduePrintClicked);
     connect(CmdOverduePreview.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverduePreviewClicked);
@@ -78,6 +80,7 @@ FrmOverdue::FrmOverdue(QWidget *parent) : QWidget(parent)
     buttons->addWidget(CmdOverduePrint.block);
     buttons->addWidget(CmdOverduePreview.block);
     buttons->addWidget(CmdOverdueReminders.block);
+    buttons->addWidget(CmdOverdueMail.block);
     buttons->addStretch(1);
     buttons->addWidget(CmdOverdueClose.block);
     auto *layout = new QVBoxLayout(this);

@@ -27,6 +27,8 @@ inline const QString CmdOverduePrint = QStringLiteral("CmdOverduePrint");
 inline const QString PnlOverduePrint = QStringLiteral("PnlOverduePrint");
 inline const QString CmdOverdueReminders = QStringLiteral("CmdOverdueReminders");
 inline const QString PnlOverdueReminders = QStringLiteral("PnlOverdueReminders");
+inline const QString CmdOverdueMail = QStringLiteral("CmdOverdueMail");
+inline const QString PnlOverdueMail = QStringLiteral("PnlOverdueMail");
 inline const QString CmdOverdueClose = QStringLiteral("CmdOverdueClose");
 inline const QString PnlOverdueClose = QStringLiteral("PnlOverdueClose");
 } // namespace FrmOverdueNames
@@ -55,6 +57,8 @@ private:
     void printList(bool preview);
     loans::OutList shownList() const;
     void onCmdOverdueRemindersClicked();
+    // E-mails the listed borrowers the reminders that fit them (FrmOverdueMail.cpp).
+    void onCmdOverdueMailClicked();
     void onCmdOverdueCloseClicked();
     bool refuseEmptyList();
 
@@ -65,6 +69,7 @@ private:
     CaptionedButton CmdOverduePrint;
     CaptionedButton CmdOverduePreview;
     CaptionedButton CmdOverdueReminders;
+    CaptionedButton CmdOverdueMail;
     CaptionedButton CmdOverdueClose;
 };
 

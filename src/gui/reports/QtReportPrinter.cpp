@@ -1,5 +1,6 @@
 #include "gui/reports/QtReportPrinter.h"
 
+#include "gui/reports/LabelPage.h"
 #include "gui/reports/PrinterError.h"
 
 #include <QCoreApplication>
@@ -105,6 +106,12 @@ void QtReportPrinter::printPicture(const QImage &picture, const QStringList &tex
     nextLineTop_ += size.height() + lineHeight_;
 }
 
+void QtReportPrinter::printLabelPage(const LabelPage &page)
+{
+    startJob(&page.sheet->paper);
+    drawLabelPage(painter_, page, printer_->resolution() / 25.4);
+}
+
 void QtReportPrinter::newPage()
 {
     startJob();
@@ -133,7 +140,7 @@ QString QtReportPrinter::partFileName() const
     return pdfFileName_ + QStringLiteral(".part");
 }
 
-void QtReportPrinter::startJob()
+void QtReportPrinter::startJob(const QPageSize *paper)
 {
     if (ended_)
         throw std::logic_error("the print job was used after its end");
@@ -153,6 +160,10 @@ void QtReportPrinter::startJob()
         ownPrinter_->setOutputFormat(QPrinter::PdfFormat);
         ownPrinter_->setOutputFileName(partFileName());
         printer_ = ownPrinter_.get();
+    }
+    if (paper) {
+        printer_->setFullPage(true);
+        printer_->setPageLayout(QPageLayout(*paper, QPageLayout::Portrait, QMarginsF(), QPageLayout::Millimeter));
     }
     if (!painter_.begin(printer_))
         throw jobNotStarted(pdfFileName_);

@@ -2,6 +2,7 @@
 
 #include "gui/reports/ReportPrinter.h"
 
+#include <QPageSize>
 #include <QPainter>
 
 #include <memory>
@@ -32,9 +33,12 @@ public:
     void newPage() override;
     void endDoc() override;
     void printPicture(const QImage &picture, const QStringList &textAlternative, qreal heightShare) override;
+    // Label pages take the whole paper of their sheet; a job holds label pages only.
+    void printLabelPage(const LabelPage &page) override;
 
 private:
-    void startJob();
+    // `paper`, when given, is the paper the whole job is printed on from its very edge.
+    void startJob(const QPageSize *paper = nullptr);
     void makeRoomForLine();
     void breakPage();
     // The PDF is written under this name and takes its own only once it is whole.

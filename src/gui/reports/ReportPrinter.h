@@ -6,6 +6,8 @@
 
 namespace lw::reports {
 
+struct LabelPage;
+
 // Where a printout goes. The reports know a printer only through these operations, so the
 // same report can go to the system's printer, to a PDF file or to a recorder in a test.
 class ReportPrinter {
@@ -28,6 +30,9 @@ public:
         for (const QString &line : textAlternative)
             printLine(line);
     }
+    // A page of a sheet of labels, on the sheet's own paper from its very edge. A printer of lines
+    // prints each label as one line: its place from 1, its texts and its code.
+    virtual void printLabelPage(const LabelPage &page);
 };
 
 } // namespace lw::reports

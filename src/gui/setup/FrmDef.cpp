@@ -1,5 +1,6 @@
 #include "gui/setup/FrmDef.h"
 
+#include "gui/app/DesktopSecrets.h"
 #include "gui/app/Globals.h"
 #include "gui/conventions/BoundFields.h"
 #include "gui/conventions/BusyPointer.h"
@@ -13,9 +14,14 @@
 #include "gui/conventions/PictureButton.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "library/Loans.h"
+#include "library/MailMessage.h"
+#include "library/MailSettings.h"
+#include "library/Settings.h"
+#include "library/SmtpPassword.h"
 #include "store/DataControl.h"
 #include "store/Queries.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -100,23 +106,28 @@ void FrmDef::buildControls()
     };
 
     // A column of field labels: its heading, then one label and box per field, bound to L<n>.
+    // Both columns show " Field-1" and on; a screen reader hears which column's field it is.
     auto labelColumn = [&](const QString &headingName, const QString &headingText, const QString &kind,
-                           std::span<QLineEdit *> boxes, int firstLabelColumn) {
+                           std::span<QLineEdit *> boxes, int firstLabelColumn, const char *spokenField, const char *spokenBox) {
         auto *grid = new QGridLayout;
         grid->addWidget(heading(headingName, headingText, panel), 0, 0, 1, 2, Qt::AlignHCenter);
         for (int i = 0; i < int(boxes.size()); ++i) {
-            boxes[size_t(i)] = field(QStringLiteral("TxtDef%1Lab(%2)").arg(kind).arg(i), 9, panel);
-            addRow(grid, i + 1, 0,
-                   fieldLabel(QStringLiteral("LabDef%1Lab(%2)").arg(kind).arg(i), FrmDef::tr(" Field-%1").arg(i + 1), panel),
-                   boxes[size_t(i)], QStringLiteral("L%1").arg(firstLabelColumn + i));
+            QLineEdit *box = field(QStringLiteral("TxtDef%1Lab(%2)").arg(kind).arg(i), 9, panel);
+            QLabel *label = fieldLabel(QStringLiteral("LabDef%1Lab(%2)").arg(kind).arg(i), FrmDef::tr(" Field-%1").arg(i + 1), panel);
+            label->setAccessibleName(FrmDef::tr(spokenField).arg(i + 1));
+            box->setAccessibleName(FrmDef::tr(spokenBox).arg(i + 1));
+            boxes[size_t(i)] = box;
+            addRow(grid, i + 1, 0, label, box, QStringLiteral("L%1").arg(firstLabelColumn + i));
         }
         grid->setRowStretch(int(boxes.size()) + 1, 1);
         return grid;
     };
     auto *people = labelColumn(FrmDefNames::Label1, FrmDef::tr("People (User-Defined Fields)"),
-                               QStringLiteral("Peo"), TxtDefPeoLab, 1);
+                               QStringLiteral("Peo"), TxtDefPeoLab, 1, QT_TRANSLATE_NOOP("lw::FrmDef", "People field %1"),
+                               QT_TRANSLATE_NOOP("lw::FrmDef", "People field %1 label"));
     auto *titles = labelColumn(FrmDefNames::Label2, FrmDef::tr("Titles (User-Defined Fields)"),
-                               QStringLiteral("Tit"), TxtDefTitLab, 5);
+                               QStringLiteral("Tit"), TxtDefTitLab, 5, QT_TRANSLATE_NOOP("lw::FrmDef", "Title field %1"),
+                               QT_TRANSLATE_NOOP("lw::FrmDef", "Title field %1 label"));
 
     auto *days = new QGridLayout;
     days->addWidget(heading(FrmDefNames::Label3, FrmDef::tr("# Days Till Due"), panel), 0, 0, 1, 2, Qt::AlignHCenter);
@@ -205,6 +216,7 @@ void FrmDef::buildControls()
                         TxtCo[0], TxtCo[1], TxtCo[2], TxtCo[3], CmdLabSave};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
+    panelLayout->addLayout(buildMailBlock(panel, TxtCo[3], CmdLabSave));
 }
 
 void FrmDef::onFrmDefLoad()
@@ -227,6 +239,7 @@ void FrmDef::onCmdLabEditClicked()
             return;
         }
         globals().DefMode = EditModeEditing;
+        enableMailChoices(true);
         TxtDefPeoLab[0]->setFocus();
     });
 }
@@ -244,8 +257,14 @@ void FrmDef::onCmdLabSaveClicked()
                            .arg(days));
             return;
         }
+        if (const QString refusal = refusalOfMailSettings(); !refusal.isEmpty()) {
+            showNotice(refusal);
+            return;
+        }
         bound_->updateFromBoxes(true);
+        saveMailPassword();
         globals().DefMode = EditModeBrowse;
+        enableMailChoices(false);
     });
 }
 
@@ -254,6 +273,8 @@ void FrmDef::onCmdLabCancelClicked()
     trapErrors([&] {
         if (globals().DefMode == EditModeEditing) {
             globals().DefMode = EditModeBrowse;
+            enableMailChoices(false);
+            TxtDefSmtpPassword->clear();
             DatLab->refresh();
         } else {
             close();
@@ -292,6 +313,119 @@ bool FrmDef::onTxtDefNumDaysKeyPress(QKeyEvent *event)
     if (!typesCharacter)
         return false;
     return !(typed.size() == 1 && typed.at(0) >= QLatin1Char('0') && typed.at(0) <= QLatin1Char('9'));
+}
+
+QLayout *FrmDef::buildMailBlock(QWidget *panel, QWidget *tabAfter, QWidget *tabBefore)
+{
+    auto *grid = new QGridLayout;
+    grid->addWidget(heading(FrmDefNames::LabDefMail, FrmDef::tr("Reminders by E-mail"), panel), 0, 0, 1, 4);
+    std::vector<QWidget *> order;
+    auto addRow = [&](int row, int column, const QString &labelName, const QString &text, QWidget *control, QLineEdit *bound,
+                      const QString &column_, FieldConversion conversion = {}) {
+        QLabel *label = fieldLabel(labelName, text, panel);
+        label->setBuddy(control);
+        grid->addWidget(label, row, column);
+        grid->addWidget(control, row, column + 1);
+        if (bound)
+            bound_->bind(bound, column_, std::move(conversion));
+        relayControlEvents(control, {[this, label] { onFieldGotFocus(label); }, [this, label] { onFieldLostFocus(label); },
+                                     [control](QKeyEvent *event) { return enterActsAsTab(globals().DefMode, event, control); }});
+        order.push_back(control);
+    };
+    auto digits = [panel](const QString &name, int most) {
+        QLineEdit *box = field(name, most, panel);
+        box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(most)), box));
+        box->setMaximumWidth(64);
+        return box;
+    };
+    // A choice is stored as text through its read-only line, like the boxes.
+    auto choice = [panel](const QString &name, const QStringList &items) {
+        auto *combo = new QComboBox(panel);
+        combo->setObjectName(name);
+        combo->setEditable(true);
+        combo->lineEdit()->setReadOnly(true);
+        combo->addItems(items);
+        combo->setEnabled(false);
+        // A choice counts as typed, so a conversion stores it.
+        connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { combo->lineEdit()->setModified(true); });
+        return combo;
+    };
+
+    TxtDefSmtpHost = field(FrmDefNames::TxtDefSmtpHost, 100, panel);
+    TxtDefSmtpPort = digits(FrmDefNames::TxtDefSmtpPort, 5);
+    CmbDefSmtpSecurity = choice(FrmDefNames::CmbDefSmtpSecurity,
+                                {mail::storedSecurity(mail::Security::StartTls), mail::storedSecurity(mail::Security::Tls),
+                                 mail::storedSecurity(mail::Security::None)});
+    TxtDefSmtpUser = field(FrmDefNames::TxtDefSmtpUser, 100, panel);
+    TxtDefSmtpPassword = field(FrmDefNames::TxtDefSmtpPassword, 200, panel);
+    TxtDefSmtpPassword->setEchoMode(QLineEdit::Password);
+    TxtDefSmtpPassword->setPlaceholderText(FrmDef::tr("kept in the desktop's secret store"));
+    TxtDefMailFrom = field(FrmDefNames::TxtDefMailFrom, 100, panel);
+    // The people fields by the labels the office gave them; the row stores the field's number.
+    QStringList fields{FrmDef::tr("(none)")};
+    trapErrors([&] {
+        const settings::Settings office = settings::read(globals().AppDatabase);
+        for (size_t i = 0; i < office.personLabels.size(); ++i)
+            fields.append(office.personLabels[i].trimmed().isEmpty() ? FrmDef::tr("Field-%1").arg(i + 1) : office.personLabels[i].trimmed());
+    });
+    CmbDefMailField = choice(FrmDefNames::CmbDefMailField, fields);
+    const FieldConversion fieldNumber{[fields](const QVariant &stored) { return fields.value(stored.toInt(), fields.first()); },
+                                      [fields](const QString &shown) {
+                                          const int index = int(fields.indexOf(shown));
+                                          return QVariant(index > 0 ? QString::number(index) : QString());
+                                      }};
+    TxtDefRemindDays = digits(FrmDefNames::TxtDefRemindDays, 3);
+
+    addRow(1, 0, FrmDefNames::LabDefSmtpHost, FrmDef::tr(" Mail server"), TxtDefSmtpHost, TxtDefSmtpHost, QStringLiteral("SmtpHost"));
+    addRow(1, 2, FrmDefNames::LabDefSmtpPort, FrmDef::tr(" Port"), TxtDefSmtpPort, TxtDefSmtpPort, QStringLiteral("SmtpPort"));
+    addRow(2, 0, FrmDefNames::LabDefSmtpSecurity, FrmDef::tr(" Security"), CmbDefSmtpSecurity, CmbDefSmtpSecurity->lineEdit(),
+           QStringLiteral("SmtpSecurity"));
+    addRow(2, 2, FrmDefNames::LabDefSmtpUser, FrmDef::tr(" User"), TxtDefSmtpUser, TxtDefSmtpUser, QStringLiteral("SmtpUser"));
+    addRow(3, 0, FrmDefNames::LabDefSmtpPassword, FrmDef::tr(" Password"), TxtDefSmtpPassword, nullptr, {});
+    addRow(3, 2, FrmDefNames::LabDefMailFrom, FrmDef::tr(" Sender"), TxtDefMailFrom, TxtDefMailFrom, QStringLiteral("MailFrom"));
+    addRow(4, 0, FrmDefNames::LabDefMailField, FrmDef::tr(" Address in"), CmbDefMailField, CmbDefMailField->lineEdit(),
+           QStringLiteral("MailField"), fieldNumber);
+    addRow(4, 2, FrmDefNames::LabDefRemindDays, FrmDef::tr(" Days before due"), TxtDefRemindDays, TxtDefRemindDays,
+           QStringLiteral("RemindDays"));
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+
+    QWidget *previous = tabAfter;
+    for (QWidget *control : order) {
+        setTabOrder(previous, control);
+        previous = control;
+    }
+    setTabOrder(previous, tabBefore);
+    return grid;
+}
+
+QString FrmDef::refusalOfMailSettings() const
+{
+    const int port = TxtDefSmtpPort->text().toInt();
+    if (port > 65535)
+        return FrmDef::tr("The mail server's port can be at most 65535; this one is %1.").arg(port);
+    const QString from = TxtDefMailFrom->text().trimmed();
+    if (!from.isEmpty() && !mail::isMailAddress(from))
+        return FrmDef::tr("The sender \"%1\" is not an e-mail address.").arg(from);
+    return {};
+}
+
+void FrmDef::saveMailPassword()
+{
+    const QString password = TxtDefSmtpPassword->text();
+    TxtDefSmtpPassword->clear();
+    if (password.isEmpty())
+        return;
+    const QString failure = desktopSecrets().writePassword(mail::secretAccount(TxtDefSmtpUser->text().trimmed(), TxtDefSmtpHost->text().trimmed()),
+                                                           password);
+    if (!failure.isEmpty())
+        showNotice(failure);
+}
+
+void FrmDef::enableMailChoices(bool editing)
+{
+    CmbDefSmtpSecurity->setEnabled(editing);
+    CmbDefMailField->setEnabled(editing);
 }
 
 } // namespace lw

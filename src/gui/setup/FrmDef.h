@@ -5,8 +5,10 @@
 
 #include <array>
 
+class QComboBox;
 class QKeyEvent;
 class QLabel;
+class QLayout;
 class QLineEdit;
 
 namespace lw {
@@ -41,6 +43,24 @@ inline QString TxtDefTitLab(int index) { return QStringLiteral("TxtDefTitLab(%1)
 inline QString LabDefTitLab(int index) { return QStringLiteral("LabDefTitLab(%1)").arg(index); }
 inline QString TxtCo(int index) { return QStringLiteral("TxtCo(%1)").arg(index); }
 inline QString LabCo(int index) { return QStringLiteral("LabCo(%1)").arg(index); }
+// The mail settings.
+inline const QString LabDefMail = QStringLiteral("LabDefMail");
+inline const QString TxtDefSmtpHost = QStringLiteral("TxtDefSmtpHost");
+inline const QString LabDefSmtpHost = QStringLiteral("LabDefSmtpHost");
+inline const QString TxtDefSmtpPort = QStringLiteral("TxtDefSmtpPort");
+inline const QString LabDefSmtpPort = QStringLiteral("LabDefSmtpPort");
+inline const QString CmbDefSmtpSecurity = QStringLiteral("CmbDefSmtpSecurity");
+inline const QString LabDefSmtpSecurity = QStringLiteral("LabDefSmtpSecurity");
+inline const QString TxtDefSmtpUser = QStringLiteral("TxtDefSmtpUser");
+inline const QString LabDefSmtpUser = QStringLiteral("LabDefSmtpUser");
+inline const QString TxtDefSmtpPassword = QStringLiteral("TxtDefSmtpPassword");
+inline const QString LabDefSmtpPassword = QStringLiteral("LabDefSmtpPassword");
+inline const QString TxtDefMailFrom = QStringLiteral("TxtDefMailFrom");
+inline const QString LabDefMailFrom = QStringLiteral("LabDefMailFrom");
+inline const QString CmbDefMailField = QStringLiteral("CmbDefMailField");
+inline const QString LabDefMailField = QStringLiteral("LabDefMailField");
+inline const QString TxtDefRemindDays = QStringLiteral("TxtDefRemindDays");
+inline const QString LabDefRemindDays = QStringLiteral("LabDefRemindDays");
 } // namespace FrmDefNames
 
 class BoundFields;
@@ -61,6 +81,11 @@ public:
 
 private:
     void buildControls();
+    // The mail settings, bound like the rest; the password goes to the desktop's secret store.
+    QLayout *buildMailBlock(QWidget *panel, QWidget *tabAfter, QWidget *tabBefore);
+    QString refusalOfMailSettings() const;
+    void saveMailPassword();
+    void enableMailChoices(bool editing);
     void onFrmDefLoad();
     void onCmdLabEditClicked();
     void onCmdLabSaveClicked();
@@ -77,6 +102,14 @@ private:
     QLineEdit *TxtDefNumDays = nullptr;
     QLineEdit *TxtDefMaxLoans = nullptr;
     std::array<QLineEdit *, 4> TxtCo{}; // TxtCo(1) to TxtCo(4)
+    QLineEdit *TxtDefSmtpHost = nullptr;
+    QLineEdit *TxtDefSmtpPort = nullptr;
+    QComboBox *CmbDefSmtpSecurity = nullptr;
+    QLineEdit *TxtDefSmtpUser = nullptr;
+    QLineEdit *TxtDefSmtpPassword = nullptr;
+    QLineEdit *TxtDefMailFrom = nullptr;
+    QComboBox *CmbDefMailField = nullptr;
+    QLineEdit *TxtDefRemindDays = nullptr;
     PictureButton *CmdLabEdit = nullptr;
     PictureButton *CmdLabSave = nullptr;
     PictureButton *CmdLabCancel = nullptr;

@@ -6,24 +6,22 @@
 #include "gui/conventions/Messages.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/reports/PrintJob.h"
-#include "gui/reports/ReportLayout.h"
 #include "gui/stats/StatsCharts.h"
+#include "gui/stats/StatsReport.h"
 #include "library/Clock.h"
-#include "library/LoanDates.h"
 
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace lw {
@@ -31,6 +29,12 @@ namespace lw {
 namespace {
 
 const char *const Caption = QT_TRANSLATE_NOOP("lw::FrmStats", "Statistics");
+
+// A chart as printed and saved: wide enough for a category's name in full beside its bar.
+const QSize PaperChartSize(1200, 560);
+
+constexpr statistics::Period Periods[] = {statistics::Period::LastTwelveMonths, statistics::Period::ThisYear,
+                                          statistics::Period::LastYear, statistics::Period::Everything};
 
 QChartView *makeChartView(const QString &name, const QString &accessibleName, QWidget *parent)
 {
@@ -74,6 +78,8 @@ FrmStats::FrmStats(QWidget *parent) : QWidget(parent)
     buildControls();
     connect(CmdStatsRefresh.button, &QToolButton::clicked, this, &FrmStats::onCmdStatsRefreshClicked);
     connect(CmdStatsPrint.button, &QToolButton::clicked, this, &FrmStats::onCmdStatsPrintClicked);
+    connect(CmdStatsPreview.button, &QToolButton::clicked, this, &FrmStats::onCmdStatsPreviewClicked);
+    connect(CmbStatsPeriod, &QComboBox::activated, this, &FrmStats::onCmbStatsPeriodActivated);
     connect(CmdStatsSave.button, &QToolButton::clicked, this, &FrmStats::onCmdStatsSaveClicked);
     onFrmStatsLoad();
 }
@@ -88,6 +94,8 @@ QTableView *FrmStats::makeGrid(const QString &name, const QStringList &headings,
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < headings.size(); ++column)
+        grid->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     grid->setMinimumHeight(220);
     return grid;
 }
@@ -106,6 +114,14 @@ void FrmStats::buildControls()
                                           FrmStats::tr("Refresh"), QStringLiteral("search"), this);
     CmdStatsPrint = makeCaptionedButton(FrmStatsNames::CmdStatsPrint, FrmStatsNames::PnlStatsPrint,
                                         FrmStats::tr("Print"), QStringLiteral("print"), this);
+    CmdStatsPreview = makeCaptionedButton(FrmStatsNames::CmdStatsPreview, FrmStatsNames::PnlStatsPreview,
+                                          FrmStats::tr("Preview"), QStringLiteral("preview"), this);
+    CmbStatsPeriod = new QComboBox(this);
+    CmbStatsPeriod->setObjectName(FrmStatsNames::CmbStatsPeriod);
+    for (const statistics::Period period : Periods)
+        CmbStatsPeriod->addItem(stats::periodName(period), int(period));
+    auto *periodLabel = new QLabel(FrmStats::tr("Period:"), this);
+    periodLabel->setObjectName(FrmStatsNames::LabStatsPeriod);
     CmdStatsSave = makeCaptionedButton(FrmStatsNames::CmdStatsSave, FrmStatsNames::PnlStatsSave,
                                        FrmStats::tr("Save"), QStringLiteral("save"), this);
 
@@ -115,8 +131,10 @@ void FrmStats::buildControls()
     grid->addWidget(dbgTopTitles, 1, 0);
     grid->addWidget(dbgTopPeople, 1, 1);
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(periodLabel);
+    buttons->addWidget(CmbStatsPeriod);
     buttons->addStretch(1);
-    for (const CaptionedButton *command : {&CmdStatsRefresh, &CmdStatsPrint, &CmdStatsSave}) {
+    for (const CaptionedButton *command : {&CmdStatsRefresh, &CmdStatsPrint, &CmdStatsPreview, &CmdStatsSave}) {
         command->button->setTabStop(true);
         command->block->setFixedWidth(84);
         buttons->addWidget(command->block);
@@ -136,9 +154,19 @@ void FrmStats::onCmdStatsRefreshClicked()
 {
     trapErrors([&] {
         BusyPointer busy;
-        figures_ = statistics::gather(globals().AppDatabase, clock().today());
+        figures_ = statistics::gather(globals().AppDatabase, clock().today(), chosenPeriod());
         showFigures();
     });
+}
+
+void FrmStats::onCmbStatsPeriodActivated()
+{
+    onCmdStatsRefreshClicked();
+}
+
+statistics::Period FrmStats::chosenPeriod() const
+{
+    return statistics::Period(CmbStatsPeriod->currentData().toInt());
 }
 
 void FrmStats::showFigures()
@@ -155,40 +183,36 @@ void FrmStats::showFigures()
 
 QImage FrmStats::chartsPicture() const
 {
-    const QImage months = chtLoansByMonth->grab().toImage();
-    const QImage categories = chtByCategory->grab().toImage();
+    const QImage months = stats::chartPicture(stats::loansByMonthChart(figures_, stats::paperPalette()), PaperChartSize);
+    const QImage categories = stats::chartPicture(stats::byCategoryChart(figures_, stats::paperPalette()), PaperChartSize);
     QImage both(std::max(months.width(), categories.width()), months.height() + categories.height(), QImage::Format_RGB32);
-    both.fill(palette().color(QPalette::Base));
+    both.fill(Qt::white);
     QPainter painter(&both);
     painter.drawImage(0, 0, months);
     painter.drawImage(0, months.height(), categories);
     return both;
 }
 
+void FrmStats::printStatistics(reports::ReportPrinter &printer) const
+{
+    stats::printStatistics(printer, figures_,
+                           stats::chartPicture(stats::loansByMonthChart(figures_, stats::paperPalette()), PaperChartSize),
+                           stats::chartPicture(stats::byCategoryChart(figures_, stats::paperPalette()), PaperChartSize),
+                           clock().today());
+}
+
 void FrmStats::onCmdStatsPrintClicked()
 {
     trapErrors([&] {
         BusyPointer busy;
-        const QImage months = chtLoansByMonth->grab().toImage();
-        const QImage categories = chtByCategory->grab().toImage();
-        reports::printReport(QStringLiteral("Lendwise statistics.pdf"), [&](reports::ReportPrinter &printer) {
-            printer.printLine(reports::ReportMargin + FrmStats::tr("Lendwise statistics, ")
-                              + loans::shortDate(clock().today(), QLocale()));
-            reports::PrintBlankLine(printer);
-            printer.printPicture(months, stats::loansByMonthText(figures_), 0.3);
-            printer.printPicture(categories, stats::byCategoryText(figures_), 0.3);
-            printer.printLine(reports::ReportMargin + FrmStats::tr("Most lent titles"));
-            for (const statistics::LentTitle &title : figures_.topTitles)
-                printer.printLine(reports::ReportMargin + QStringLiteral("%1 %2").arg(title.name, -35).arg(title.loans, 6));
-            reports::PrintBlankLine(printer);
-            printer.printLine(reports::ReportMargin + QStringLiteral("%1 %2 %3").arg(FrmStats::tr("Most active borrowers"), -31)
-                                                          .arg(FrmStats::tr("Loans"), 6).arg(FrmStats::tr("Out now"), 8));
-            for (const statistics::Borrower &person : figures_.topBorrowers)
-                printer.printLine(reports::ReportMargin
-                                  + QStringLiteral("%1 %2 %3").arg(person.name, -31).arg(person.loans, 6).arg(person.outNow, 8));
-            reports::FinishReport(printer);
-        });
+        reports::printReport(QStringLiteral("Lendwise statistics.pdf"),
+                             [&](reports::ReportPrinter &printer) { printStatistics(printer); });
     });
+}
+
+void FrmStats::onCmdStatsPreviewClicked()
+{
+    trapErrors([&] { reports::previewReport([&](reports::ReportPrinter &printer) { printStatistics(printer); }); });
 }
 
 void FrmStats::onCmdStatsSaveClicked()

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "gui/conventions/PictureButton.h"
+#include "gui/reports/ReportPrinter.h"
 #include "library/Statistics.h"
 
 #include <QString>
 #include <QWidget>
 
 class QChartView;
+class QComboBox;
 class QStandardItemModel;
 class QTableView;
 
@@ -24,6 +26,10 @@ inline const QString CmdStatsRefresh = QStringLiteral("CmdStatsRefresh");
 inline const QString PnlStatsRefresh = QStringLiteral("PnlStatsRefresh");
 inline const QString CmdStatsPrint = QStringLiteral("CmdStatsPrint");
 inline const QString PnlStatsPrint = QStringLiteral("PnlStatsPrint");
+inline const QString CmdStatsPreview = QStringLiteral("CmdStatsPreview");
+inline const QString PnlStatsPreview = QStringLiteral("PnlStatsPreview");
+inline const QString CmbStatsPeriod = QStringLiteral("CmbStatsPeriod");
+inline const QString LabStatsPeriod = QStringLiteral("LabStatsPeriod");
 inline const QString CmdStatsSave = QStringLiteral("CmdStatsSave");
 inline const QString PnlStatsSave = QStringLiteral("PnlStatsSave");
 } // namespace FrmStatsNames
@@ -42,9 +48,13 @@ private:
     void onFrmStatsLoad();
     void onCmdStatsRefreshClicked();
     void onCmdStatsPrintClicked();
+    void onCmdStatsPreviewClicked();
+    void onCmbStatsPeriodActivated();
     void onCmdStatsSaveClicked();
     void showFigures();
-    // Both charts one under the other, as they are printed and saved.
+    statistics::Period chosenPeriod() const;
+    void printStatistics(reports::ReportPrinter &printer) const;
+    // Both charts one under the other, as they are saved.
     QImage chartsPicture() const;
 
     statistics::Figures figures_;
@@ -55,7 +65,9 @@ private:
     QStandardItemModel *topTitles_ = nullptr;
     QStandardItemModel *topPeople_ = nullptr;
     CaptionedButton CmdStatsRefresh;
+    QComboBox *CmbStatsPeriod = nullptr;
     CaptionedButton CmdStatsPrint;
+    CaptionedButton CmdStatsPreview;
     CaptionedButton CmdStatsSave;
 };
 

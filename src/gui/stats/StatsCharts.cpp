@@ -1,25 +1,33 @@
 #include "gui/stats/StatsCharts.h"
 
 #include <QBarCategoryAxis>
+#include <QChartView>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QHorizontalStackedBarSeries>
 #include <QChart>
 #include <QCoreApplication>
 #include <QFont>
 #include <QLegend>
 #include <QLocale>
+#include <QPainter>
 #include <QPalette>
-#include <QStackedBarSeries>
 #include <QValueAxis>
 
 namespace lw::stats {
 
 namespace {
 
-QString monthName(QDate first)
+// The name of a bar of the loans chart, under the bar and in the numbers behind it.
+QString monthName(const statistics::Figures &figures, QDate first, bool withYear)
 {
-    return QLocale().toString(first, QStringLiteral("MMM yyyy"));
+    if (figures.byYear)
+        return QString::number(first.year());
+    return QLocale().toString(first, withYear ? QStringLiteral("MMM yyyy") : QStringLiteral("MMM"));
 }
+
+// Beyond this many categories, a chart sums the smaller ones under one bar.
+constexpr int CategoriesCharted = 10;
 
 QBarSet *barSet(const QString &label, const QColor &colour)
 {
@@ -59,17 +67,20 @@ QValueAxis *countAxis(int largest)
     return axis;
 }
 
-void attach(QChart *chart, QAbstractBarSeries *series, const QStringList &categories, int largest)
+// The names along one side and the counts along the other; names are never shortened, since a
+// chart of "…" tells nothing.
+void attach(QChart *chart, QAbstractBarSeries *series, const QStringList &categories, int largest, Qt::Alignment namesSide)
 {
     chart->addSeries(series);
     auto *names = new QBarCategoryAxis;
     // The chart reads its labels as markup, and these are the user's own category names.
     for (const QString &category : categories)
         names->append(category.toHtmlEscaped());
-    chart->addAxis(names, Qt::AlignBottom);
+    names->setTruncateLabels(false);
+    chart->addAxis(names, namesSide);
     series->attachAxis(names);
     QValueAxis *counts = countAxis(largest);
-    chart->addAxis(counts, Qt::AlignLeft);
+    chart->addAxis(counts, namesSide == Qt::AlignBottom ? Qt::AlignLeft : Qt::AlignBottom);
     series->attachAxis(counts);
 }
 
@@ -85,14 +96,15 @@ QChart *loansByMonthChart(const statistics::Figures &figures, const QPalette &pa
     for (const statistics::Month &month : figures.months) {
         *started << month.loansStarted;
         *late << month.returnedLate;
-        months.append(QLocale().toString(month.first, QStringLiteral("MMM")));
+        months.append(monthName(figures, month.first, false));
         largest = std::max({largest, month.loansStarted, month.returnedLate});
     }
     auto *series = new QBarSeries;
     series->append(started);
     series->append(late);
-    attach(chart, series, months, largest);
-    styleChart(chart, QCoreApplication::translate("lw::FrmStats", "Loans per month"), palette);
+    attach(chart, series, months, largest, Qt::AlignBottom);
+    styleChart(chart, figures.byYear ? QCoreApplication::translate("lw::FrmStats", "Loans per year")
+                                     : QCoreApplication::translate("lw::FrmStats", "Loans per month"), palette);
     return chart;
 }
 
@@ -104,18 +116,21 @@ QChart *byCategoryChart(const statistics::Figures &figures, const QPalette &pale
     QBarSet *overdue = barSet(QCoreApplication::translate("lw::FrmStats", "Overdue"), QColor(0xc0, 0x30, 0x30));
     QStringList names;
     int largest = 0;
-    for (const statistics::Category &category : figures.categories) {
-        *in << category.in;
-        *out << category.out;
-        *overdue << category.overdue;
-        names.append(category.name);
-        largest = std::max(largest, category.in + category.out + category.overdue);
+    const QVector<statistics::Category> charted = statistics::largestCategories(
+        figures.categories, CategoriesCharted, QCoreApplication::translate("lw::FrmStats", "Other"));
+    // Horizontal bars grow upwards from the first, so they are added last first to read from the top.
+    for (auto category = charted.crbegin(); category != charted.crend(); ++category) {
+        *in << category->in;
+        *out << category->out;
+        *overdue << category->overdue;
+        names.append(category->name);
+        largest = std::max(largest, category->titles());
     }
-    auto *series = new QStackedBarSeries;
+    auto *series = new QHorizontalStackedBarSeries;
     series->append(in);
     series->append(out);
     series->append(overdue);
-    attach(chart, series, names, largest);
+    attach(chart, series, names, largest, Qt::AlignLeft);
     styleChart(chart, QCoreApplication::translate("lw::FrmStats", "Titles per category"), palette);
     return chart;
 }
@@ -124,7 +139,8 @@ QStringList loansByMonthText(const statistics::Figures &figures)
 {
     QStringList lines;
     for (const statistics::Month &month : figures.months)
-        lines.append(QCoreApplication::translate("lw::FrmStats", "%1: %2 loans, %3 returned late").arg(monthName(month.first)).arg(month.loansStarted).arg(month.returnedLate));
+        lines.append(QCoreApplication::translate("lw::FrmStats", "%1: %2 loans, %3 returned late")
+                         .arg(monthName(figures, month.first, true)).arg(month.loansStarted).arg(month.returnedLate));
     return lines;
 }
 
@@ -132,8 +148,50 @@ QStringList byCategoryText(const statistics::Figures &figures)
 {
     QStringList lines;
     for (const statistics::Category &category : figures.categories)
-        lines.append(QStringLiteral("%1: %2 in, %3 out, %4 overdue").arg(category.name).arg(category.in).arg(category.out).arg(category.overdue));
+        lines.append(QCoreApplication::translate("lw::FrmStats", "%1: %2 in, %3 out, %4 overdue")
+                         .arg(category.name).arg(category.in).arg(category.out).arg(category.overdue));
     return lines;
+}
+
+QString periodName(statistics::Period period)
+{
+    switch (period) {
+    case statistics::Period::ThisYear:
+        return QCoreApplication::translate("lw::FrmStats", "This year");
+    case statistics::Period::LastYear:
+        return QCoreApplication::translate("lw::FrmStats", "Last year");
+    case statistics::Period::Everything:
+        return QCoreApplication::translate("lw::FrmStats", "Everything");
+    case statistics::Period::LastTwelveMonths:
+        break;
+    }
+    return QCoreApplication::translate("lw::FrmStats", "The last 12 months");
+}
+
+QPalette paperPalette()
+{
+    QPalette paper;
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Window, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    paper.setColor(QPalette::WindowText, Qt::black);
+    paper.setColor(QPalette::Highlight, QColor(0x2a, 0x5d, 0xb0));
+    paper.setColor(QPalette::Mid, QColor(0x80, 0x80, 0x80));
+    paper.setColor(QPalette::Midlight, QColor(0xd0, 0xd0, 0xd0));
+    return paper;
+}
+
+QImage chartPicture(QChart *chart, QSize size)
+{
+    // A view that is never shown lays the chart out at its size; the grab has no frame, since the
+    // view draws none and the chart fills it.
+    QChartView view(chart);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setRenderHint(QPainter::Antialiasing);
+    view.setBackgroundBrush(chart->backgroundBrush());
+    chart->setBackgroundRoundness(0);
+    view.resize(size);
+    return view.grab().toImage();
 }
 
 } // namespace lw::stats

@@ -31,8 +31,6 @@ namespace lw {
 
 namespace {
 
-const QColor OverdueColour(0xC0, 0x00, 0x00);
-
 // The letter each button of CmdLtr carries, by index. The buttons stand in alphabetical order
 // on screen whatever their index; a click looks at the caption, never at the index.
 constexpr char LetterOfButton[27] = "ABPDEFGHIJKLMNOCQRSTUVWXYZ";
@@ -136,7 +134,7 @@ QWidget *FrmTit::buildListBlock()
     const auto overdueInRed = [this](int row) -> QVariant {
         const bool overdue = loans::isOverdue(DatTit->valueAt(row, QStringLiteral("Status")).toString(),
                                               DatTit->valueAt(row, QStringLiteral("DateDue")).toString(), clock().today());
-        return overdue ? QVariant(OverdueColour) : QVariant();
+        return overdue ? QVariant(warningColour(dbgTit->palette().color(QPalette::Base))) : QVariant();
     };
     dbgTit = new BoundGrid(FrmTitNames::dbgTit, *DatTit, {{tr("Status"), QStringLiteral("Status"), overdueInRed},
                                                                 {tr("Title"), QStringLiteral("TitleName")}},
@@ -180,6 +178,9 @@ QWidget *FrmTit::buildLetterPanel()
         button->setObjectName(FrmTitNames::CmdLtr(index));
         button->setFixedSize(24, 22);
         button->setFocusPolicy(Qt::ClickFocus);
+        const QString jump = FrmTit::tr("Go to the first title beginning with %1").arg(letter);
+        button->setToolTip(jump);
+        describeControl(button, FrmTit::tr("Letter %1").arg(letter), jump);
         setBackColour(button, NormalColour);
         connect(button, &QPushButton::clicked, this, [this, index] { onCmdLtrClicked(index); });
         const int place = letter.unicode() - 'A';
@@ -327,11 +328,9 @@ QWidget *FrmTit::buildButtonRows()
     layout->setSpacing(4);
     const CaptionedButton *order[] = {&CmdTitAdd,    &CmdTitEdit,  &CmdTitSave,    &CmdTitDelete,
                                       &CmdTitCancel, &CmdTitPrint, &CmdTitCheckIn, &CmdTitSearch,
-                                      &CmdTitRenew,  &CmdTitHistory, &CmdTitOverdue};
+                                      &CmdTitRenew,  &CmdTitHistory, &CmdTitOverdue, &CmdTitPreview};
     for (int i = 0; i < int(std::size(order)); ++i)
         layout->addWidget(order[i]->block, i / 4, i % 4);
-    // Beneath Print, so that the rows above keep their places.
-    layout->addWidget(CmdTitPreview.block, 2, 1);
     return rows;
 }
 

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -54,6 +55,7 @@ private slots:
     void showingAnOpenWindowAgainBringsTheSameOneForward();
     void aWindowClosedByTheUserIsLoadedAfresh();
     void aboutPanelShowsAtItsPlaceAndCloses();
+    void aboutTellsTheVersionAsTheCommandLineDoesTheLicenceAndAboutQt();
     void everyCaptionHasRoomInItsPanel_data();
     void everyCaptionHasRoomInItsPanel();
     void exitEndsTheProgramAtOnce();
@@ -174,6 +176,27 @@ void TestFrmMain::aboutPanelShowsAtItsPlaceAndCloses()
         QVERIFY(!about->isVisible());
     }
     QVERIFY(messages->shown().isEmpty());
+}
+
+void TestFrmMain::aboutTellsTheVersionAsTheCommandLineDoesTheLicenceAndAboutQt()
+{
+    // Set as start-up sets them, before the window is made.
+    const QString name = QCoreApplication::applicationName();
+    const QString version = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationName(QStringLiteral("Lendwise"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
+    main = std::make_unique<FrmMain>();
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setApplicationVersion(version);
+    main->show();
+
+    main->findChild<QAction *>(lw::FrmMainNames::MnuAbout)->trigger();
+    auto *about = main->findChild<QFrame *>(lw::FrmMainNames::PnlAbout);
+    const QString text = about->findChild<QLabel *>(lw::FrmMainNames::Label2)->text();
+    QVERIFY2(text.split(QLatin1Char('\n')).contains(QStringLiteral("Lendwise 2.0")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("licensed")), qPrintable(text));
+    QTest::mouseClick(about->findChild<QPushButton *>(lw::FrmMainNames::CmdAboutQt), Qt::LeftButton);
+    QCOMPARE(messages->aboutQtShown, 1);
 }
 
 void TestFrmMain::everyCaptionHasRoomInItsPanel_data()
@@ -416,6 +439,9 @@ void TestFrmMain::theFirstStartAfterTheUpgradeListsTheDatesItCouldNotRead()
     QStringList shownWith;
     const auto startOnce = [&] {
         const StartupProbe probe([&] {
+            // The list is told once the checks of the whole file have passed, behind the painted window.
+            if (!QTest::qWaitFor([&] { return !messages->shown().isEmpty(); }, 10000))
+                qWarning("No notice was shown");
             shownWith.append(QString::number(messages->shown().size()));
             QCoreApplication::exit(0);
         });
@@ -432,6 +458,13 @@ void TestFrmMain::theFirstStartAfterTheUpgradeListsTheDatesItCouldNotRead()
     store::releaseWrites(besideProgram);
 
     QCOMPARE(startOnce(), 0);
+    {
+        // Taken out of the file once told.
+        const store::SqliteConnection file = store::SqliteConnection::open(besideProgram);
+        store::SqliteStatement left(file, QStringLiteral("SELECT count(*) FROM UnreadDate"));
+        QVERIFY(left.step());
+        QCOMPARE(left.int64(0), 0);
+    }
     QCOMPARE(startOnce(), 0);
 
     QCOMPARE(messages->shown().size(), 1);

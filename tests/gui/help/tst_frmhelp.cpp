@@ -180,6 +180,8 @@ void TestFrmHelp::openingShowsCategoriesWithItsPictureNameAndText()
 
     const QStringList names{QStringLiteral("Categories"), QStringLiteral("People"), QStringLiteral("Titles"),
                             QStringLiteral("Setup"), QStringLiteral("Database"), QStringLiteral("Versions"),
+                            QStringLiteral("Overdue and reminders"), QStringLiteral("History"), QStringLiteral("Find"),
+                            QStringLiteral("Statistics"), QStringLiteral("Import and export"), QStringLiteral("Backup and restore"),
                             QStringLiteral("Desk")};
     QCOMPARE(list()->count(), names.size());
     for (int i = 0; i < names.size(); ++i) {
@@ -257,7 +259,7 @@ void TestFrmHelp::choosingATopicShowsItsOwnTextPictureAndName_data()
     QTest::newRow("Setup") << 3 << QStringLiteral("Setup") << QStringLiteral("9 characters");
     QTest::newRow("Database") << 4 << QStringLiteral("Database") << QStringLiteral("PRAGMA integrity_check");
     QTest::newRow("Versions") << 5 << QStringLiteral("Versions") << QStringLiteral("Version 2.00");
-    QTest::newRow("Desk") << 6 << QStringLiteral("Desk") << QStringLiteral("Ctrl+D");
+    QTest::newRow("Desk") << int(HelpTopicCount - 1) << QStringLiteral("Desk") << QStringLiteral("Ctrl+D");
 }
 
 void TestFrmHelp::choosingATopicShowsItsOwnTextPictureAndName()
@@ -291,8 +293,8 @@ void TestFrmHelp::arrowKeysInTheListMoveFromTopicToTopic()
     QTest::keyClick(list(), Qt::Key_End);
     QCOMPARE(topicName(), QStringLiteral("Desk"));
     QTest::keyClick(list(), Qt::Key_Up);
-    QCOMPARE(topicName(), QStringLiteral("Versions"));
-    QCOMPARE(text()->toPlainText(), globals().HelpTexts[5]);
+    QCOMPARE(topicName(), QStringLiteral("Backup and restore"));
+    QCOMPARE(text()->toPlainText(), globals().HelpTexts[HelpTopicCount - 2]);
 }
 
 void TestFrmHelp::theTextNeverKeepsTheFocus()

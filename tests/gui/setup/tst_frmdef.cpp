@@ -154,14 +154,16 @@ void TestFrmDef::enterWalksTheFieldsToSave()
     showAndEdit();
     const char *order[] = {"TxtDefPeoLab(0)", "TxtDefPeoLab(1)", "TxtDefPeoLab(2)", "TxtDefPeoLab(3)",
                            "TxtDefTitLab(0)", "TxtDefTitLab(1)", "TxtDefTitLab(2)", "TxtDefNumDays",
-                           "TxtDefMaxLoans", "TxtCo(1)", "TxtCo(2)", "TxtCo(3)", "TxtCo(4)"};
+                           "TxtDefMaxLoans", "TxtCo(1)", "TxtCo(2)", "TxtCo(3)", "TxtCo(4)",
+                           "TxtDefSmtpHost", "TxtDefSmtpPort", "CmbDefSmtpSecurity", "TxtDefSmtpUser", "TxtDefSmtpPassword",
+                           "TxtDefMailFrom", "CmbDefMailField", "TxtDefRemindDays"};
     for (const char *name : order) {
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
     QCOMPARE(QApplication::focusWidget(), button("CmdLabSave"));
     // The label of the field left behind is back to normal, so only one label is ever lit.
-    QCOMPARE(backColour(window->findChild<QLabel *>(QStringLiteral("LabCo(4)"))), NormalColour);
+    QCOMPARE(backColour(window->findChild<QLabel *>(QStringLiteral("LabDefRemindDays"))), NormalColour);
 }
 
 void TestFrmDef::dayCountTakesOnlyDigits_data()

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QBarCategoryAxis>
+#include <QComboBox>
 #include <QChart>
 #include <QChartView>
 #include <QImageReader>
@@ -27,7 +28,11 @@ private slots:
     void showsTheRankingsAndTellsTheNumbersBehindEachChart();
     void categoryNamesShowAsWrittenNotAsMarkup();
     void refreshReadsWhatWasLentSinceItOpened();
-    void printsTheChartsNumbersAndTablesOnOnePage();
+    void printsTheChartsThenTheRankingsEachPageUnderItsHeading_data();
+    void printsTheChartsThenTheRankingsEachPageUnderItsHeading();
+    void aPeriodChosenReadsTheLoansOfThatPeriod();
+    void theCategoriesChartNamesTheLargestInFullAndSumsTheRest();
+    void aPrintedChartHasNoWindowFrame();
     void savesTheChartsAsAPictureOrAPdf_data();
     void savesTheChartsAsAPictureOrAPdf();
 
@@ -124,7 +129,7 @@ void TestFrmStats::categoryNamesShowAsWrittenNotAsMarkup()
     window_ = std::make_unique<FrmStats>();
 
     const QChartView *view = window_->findChild<QChartView *>(lw::FrmStatsNames::chtByCategory);
-    auto *axis = qobject_cast<QBarCategoryAxis *>(view->chart()->axes(Qt::Horizontal).value(0));
+    auto *axis = qobject_cast<QBarCategoryAxis *>(view->chart()->axes(Qt::Vertical).value(0));
     QVERIFY(axis);
     QVERIFY2(axis->categories().contains(name.toHtmlEscaped()), qPrintable(axis->categories().join(QLatin1Char(','))));
     QVERIFY2(view->toolTip().contains(name.toHtmlEscaped()) && !view->toolTip().contains(name), qPrintable(view->toolTip()));
@@ -141,22 +146,99 @@ void TestFrmStats::refreshReadsWhatWasLentSinceItOpened()
     QCOMPARE(rows(lw::FrmStatsNames::dbgTopTitles), QStringList{"Walden|1"});
 }
 
-void TestFrmStats::printsTheChartsNumbersAndTablesOnOnePage()
+void TestFrmStats::printsTheChartsThenTheRankingsEachPageUnderItsHeading_data()
 {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("previews");
+    QTest::newRow("print") << lw::FrmStatsNames::CmdStatsPrint << 0;
+    QTest::newRow("preview") << lw::FrmStatsNames::CmdStatsPreview << 1;
+}
+
+void TestFrmStats::printsTheChartsThenTheRankingsEachPageUnderItsHeading()
+{
+    QFETCH(QString, button);
+    QFETCH(int, previews);
     lend(QStringLiteral("Walden"), ann_, QStringLiteral("2026-12-01"));
     test::RecordingPrinterSource printers;
     window_ = std::make_unique<FrmStats>();
 
-    click(lw::FrmStatsNames::CmdStatsPrint);
+    click(button);
 
+    QCOMPARE(printers.previews(), previews);
     QCOMPARE(int(printers.jobs().size()), 1);
     const QList<QStringList> &pages = printers.jobs().front()->pages();
-    QCOMPARE(pages.size(), 1);
-    const QString printed = pages.front().join(QLatin1Char('\n'));
-    for (const QString &expected : {QStringLiteral("Dec 2026: 1 loans, 0 returned late"), QStringLiteral("Books: 1 in, 0 out, 0 overdue"),
-                                    QStringLiteral("Walden"), QStringLiteral("Ann Lee")})
-        QVERIFY2(printed.contains(expected), qPrintable(printed));
+    QCOMPARE(pages.size(), 2);
+    for (int page = 0; page < 2; ++page) {
+        const QString printed = pages[page].join(QLatin1Char('\n'));
+        QVERIFY2(printed.contains(QStringLiteral("     Lendwise statistics  Page #:  %1").arg(page + 1)), qPrintable(printed));
+        QVERIFY2(printed.contains(QStringLiteral("The last 12 months, as of 12/20/2026")), qPrintable(printed));
+    }
+    const QString charts = pages[0].join(QLatin1Char('\n'));
+    for (const QString &expected : {QStringLiteral("Dec 2026: 1 loans, 0 returned late"), QStringLiteral("Books: 1 in, 0 out, 0 overdue")})
+        QVERIFY2(charts.contains(expected), qPrintable(charts));
+    const QString rankings = pages[1].join(QLatin1Char('\n'));
+    for (const QString &expected : {QStringLiteral("Walden"), QStringLiteral("Ann Lee")})
+        QVERIFY2(rankings.contains(expected), qPrintable(rankings));
     QVERIFY(printers.jobs().front()->ended());
+}
+
+void TestFrmStats::aPeriodChosenReadsTheLoansOfThatPeriod()
+{
+    lend(QStringLiteral("Walden"), ann_, QStringLiteral("2026-12-01"));
+    lend(QStringLiteral("Atlas"), ann_, QStringLiteral("2025-03-01"), QStringLiteral("2025-03-02"));
+    window_ = std::make_unique<FrmStats>();
+    auto *period = window_->findChild<QComboBox *>(lw::FrmStatsNames::CmbStatsPeriod);
+    QCOMPARE(period->currentText(), QStringLiteral("The last 12 months"));
+    QCOMPARE(rows(lw::FrmStatsNames::dbgTopTitles), QStringList{"Walden|1"});
+
+    period->setCurrentIndex(period->findText(QStringLiteral("Last year")));
+    emit period->activated(period->currentIndex());
+
+    QCOMPARE(rows(lw::FrmStatsNames::dbgTopTitles), QStringList{"Atlas|1"});
+    const QString months = window_->findChild<QChartView *>(lw::FrmStatsNames::chtLoansByMonth)->accessibleDescription();
+    QVERIFY2(months.startsWith(QStringLiteral("Jan 2025: 0 loans")) && months.contains(QStringLiteral("Mar 2025: 1 loans")),
+             qPrintable(months));
+}
+
+void TestFrmStats::theCategoriesChartNamesTheLargestInFullAndSumsTheRest()
+{
+    // Twelve categories with long names: the ten largest are named, the rest are summed.
+    for (int i = 1; i <= 12; ++i) {
+        const QString name = QStringLiteral("Long category name %1").arg(i, 2, 10, QLatin1Char('0'));
+        db_->addCategory(name);
+        for (int title = 0; title < i; ++title)
+            db_->addTitle(QStringLiteral("T%1-%2").arg(i).arg(title), name);
+    }
+
+    window_ = std::make_unique<FrmStats>();
+
+    const QChartView *view = window_->findChild<QChartView *>(lw::FrmStatsNames::chtByCategory);
+    auto *axis = qobject_cast<QBarCategoryAxis *>(view->chart()->axes(Qt::Vertical).value(0));
+    QVERIFY2(axis, "the names stand beside horizontal bars");
+    QVERIFY(!axis->truncateLabels());
+    QStringList expected{QStringLiteral("Other")};
+    for (int i = 12; i >= 3; --i)
+        expected.append(QStringLiteral("Long category name %1").arg(i, 2, 10, QLatin1Char('0')));
+    // The first in the language's order stands at the top, which is the axis's last.
+    QCOMPARE(axis->categories(), expected);
+}
+
+void TestFrmStats::aPrintedChartHasNoWindowFrame()
+{
+    lend(QStringLiteral("Walden"), ann_, QStringLiteral("2026-12-01"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("charts.png"));
+    window_ = std::make_unique<FrmStats>();
+    messages_->chooseFileNext(path);
+
+    click(lw::FrmStatsNames::CmdStatsSave);
+
+    const QImage saved(path);
+    QVERIFY(!saved.isNull());
+    // Every edge of the picture is paper white, where a grabbed window drew its grey frame.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(saved.width() - 1, 0), QPoint(0, saved.height() - 1),
+                                QPoint(saved.width() - 1, saved.height() - 1), QPoint(saved.width() / 2, 0)})
+        QCOMPARE(saved.pixelColor(corner), QColor(Qt::white));
 }
 
 void TestFrmStats::savesTheChartsAsAPictureOrAPdf_data()

@@ -108,6 +108,7 @@ void TestTitleFind::chosenTitleBecomesCurrentInTheTitlesWindow_data()
     // The list shows Tapes with In: a title of another category, or one that is out, brings every title.
     QTest::newRow("double click, another category") << "double click" << "uber" << "Über Land" << "All Categories" << true;
     QTest::newRow("Enter in the grid, another category") << "Enter in the grid" << "uber" << "Über Land" << "All Categories" << true;
+    QTest::newRow("Down from the box, Enter in the grid") << "Down from the box" << "uber" << "Über Land" << "All Categories" << true;
     QTest::newRow("Enter in the box, in the list already") << "Enter in the box" << "harb" << "Harbour Guide" << "Tapes" << false;
 }
 
@@ -130,6 +131,12 @@ void TestTitleFind::chosenTitleBecomesCurrentInTheTitlesWindow()
         QTest::mouseDClick(foundGrid()->viewport(), Qt::LeftButton, {}, row.center());
     } else if (how == QLatin1String("Enter in the grid")) {
         foundGrid()->setFocus();
+        QTest::keyClick(foundGrid(), Qt::Key_Return);
+    } else if (how == QLatin1String("Down from the box")) {
+        findWindow()->activateWindow();
+        findBox()->setFocus();
+        QTest::keyClick(findBox(), Qt::Key_Down);
+        QTRY_COMPARE(QApplication::focusWidget(), foundGrid());
         QTest::keyClick(foundGrid(), Qt::Key_Return);
     } else {
         QTest::keyClick(findBox(), Qt::Key_Return);

@@ -5,8 +5,10 @@
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/Panel3D.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
 
@@ -52,6 +54,7 @@ private slots:
     void renewMakesTheTitleDueAgainFromToday();
     void renewIsRefused_data();
     void renewIsRefused();
+    void anOverdueTitleShowsItsStatusInRed_data();
     void anOverdueTitleShowsItsStatusInRed();
     void aTitleIsLentWithTheKeyboardAloneAndTheNextCheckOutAsksForAPerson();
     void aLoanPastTheLimitIsRefusedNamingThePersonAndTheLimit();
@@ -412,8 +415,23 @@ void TestTitleLoans::renewIsRefused()
     QCOMPARE(fx->database.scalar(QStringLiteral("SELECT count(*) FROM Loan")).toInt(), 0);
 }
 
+// The red is dark on a light grid and light on a dark one, legible on either.
+void TestTitleLoans::anOverdueTitleShowsItsStatusInRed_data()
+{
+    QTest::addColumn<QColor>("gridColour");
+    QTest::addColumn<QString>("red");
+    QTest::newRow("light desktop") << QColor(Qt::white) << QStringLiteral("#990000");
+    QTest::newRow("dark desktop") << QColor(0x1e, 0x1e, 0x1e) << QStringLiteral("#ff8080");
+}
+
 void TestTitleLoans::anOverdueTitleShowsItsStatusInRed()
 {
+    QFETCH(QColor, gridColour);
+    QFETCH(QString, red);
+    QPalette desktop = QApplication::palette();
+    desktop.setColor(QPalette::Base, gridColour);
+    QApplication::setPalette(desktop);
+    const auto restore = qScopeGuard([] { QApplication::setPalette(QPalette()); });
     fx->database.addTitle(QStringLiteral("Clocks"), QStringLiteral("Books"),
                           {{QStringLiteral("Status"), QStringLiteral("Out")}, {QStringLiteral("PeoID"), ann},
                            {QStringLiteral("DateOut"), QStringLiteral("2026-12-19")}, {QStringLiteral("DateDue"), QStringLiteral("2026-12-20")}});
@@ -428,7 +446,7 @@ void TestTitleLoans::anOverdueTitleShowsItsStatusInRed()
                      + (colour.isValid() ? colour.value<QColor>().name() : QStringLiteral("plain")));
     }
     // Atlas was due on 12/15; Clocks is due today, so not yet overdue.
-    QCOMPARE(shown, (QStringList{QStringLiteral("Atlas of Birds|Out|#c00000"), QStringLiteral("Clocks|Out|plain"),
+    QCOMPARE(shown, (QStringList{QStringLiteral("Atlas of Birds|Out|") + red, QStringLiteral("Clocks|Out|plain"),
                                  QStringLiteral("Moby Dick|In|plain")}));
 }
 

@@ -1,0 +1,120 @@
+#include "library/Labels.h"
+
+#include <QCoreApplication>
+
+#include <limits>
+#include <optional>
+
+namespace lw::labels {
+
+namespace {
+
+using store::Statement;
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("lw::labels", text);
+}
+
+// The server keeps its numbers as 32-bit integers and refuses to compare them with a larger one.
+constexpr qint64 LargestNumber = std::numeric_limits<qint32>::max();
+
+// A box of the range: a whole number a row can have, or nothing.
+std::optional<qint64> numberIn(const QString &typed)
+{
+    bool read = false;
+    const qint64 number = typed.trimmed().toLongLong(&read);
+    if (!read || number < 1 || number > LargestNumber)
+        return std::nullopt;
+    return number;
+}
+
+// The rows' condition and the values bound to it.
+struct Condition {
+    QString sql;
+    QVariantList values;
+};
+
+Condition conditionOf(const Choice &choice, const QString &key)
+{
+    switch (choice.rows) {
+    case Rows::OfCategory:
+        return {QStringLiteral(" WHERE CatNumb = ?"), {choice.category}};
+    case Rows::NumberRange:
+        if (choice.last == OpenEnd)
+            return {QStringLiteral(" WHERE ") + key + QStringLiteral(" >= ?"), {choice.first}};
+        return {QStringLiteral(" WHERE ") + key + QStringLiteral(" BETWEEN ? AND ?"), {choice.first, choice.last}};
+    case Rows::Every:
+        break;
+    }
+    return {};
+}
+
+std::vector<Labelled> read(const store::Connection &connection, const QString &select, const QString &key,
+                           const Choice &choice, QString (*codeOf)(qint64, const QString &))
+{
+    const Condition condition = conditionOf(choice, key);
+    Statement statement(connection, select + condition.sql + QStringLiteral(" ORDER BY ") + key);
+    statement.bindAll(condition.values);
+    std::vector<Labelled> rows;
+    while (statement.step()) {
+        const qint64 number = statement.int64(0);
+        rows.push_back({number, codeOf(number, statement.value(3).toString()), statement.value(1).toString().trimmed(),
+                        statement.value(2).toString().trimmed()});
+    }
+    return rows;
+}
+
+QString ownOr(const QString &code, QLatin1Char prefix, qint64 number)
+{
+    const QString trimmed = code.trimmed();
+    return trimmed.isEmpty() ? prefix + QString::number(number) : trimmed;
+}
+
+} // namespace
+
+QString titleCode(qint64 titId, const QString &barcode)
+{
+    return ownOr(barcode, QLatin1Char('T'), titId);
+}
+
+QString personCode(qint64 peoId, const QString &cardCode)
+{
+    return ownOr(cardCode, QLatin1Char('P'), peoId);
+}
+
+RangeReading readRange(const QString &first, const QString &last)
+{
+    const std::optional<qint64> from = numberIn(first);
+    if (!from)
+        return {0, 0, translated("The From box needs the first number of the range, a whole number from 1 to %1.").arg(LargestNumber),
+                RangeReading::From};
+    // A blank To box runs to the newest row.
+    if (last.trimmed().isEmpty())
+        return {*from, OpenEnd, {}, RangeReading::None};
+    const std::optional<qint64> to = numberIn(last);
+    if (!to)
+        return {0, 0,
+                translated("The To box must hold a whole number from 1 to %1, or nothing for every number from the first.")
+                    .arg(LargestNumber),
+                RangeReading::To};
+    if (*to < *from)
+        return {0, 0, translated("The To number (%1) is below the From number (%2).").arg(*to).arg(*from), RangeReading::To};
+    return {*from, *to, {}, RangeReading::None};
+}
+
+std::vector<Labelled> labelled(const store::Connection &connection, const Choice &choice)
+{
+    if (choice.subject == Subject::Titles)
+        return read(connection,
+                    QStringLiteral("SELECT TitID, coalesce(TitleName, ''), coalesce(CatDesc, ''), '' FROM Tit"),
+                    QStringLiteral("TitID"), choice, titleCode);
+    // A person has no category: the one choice that needs one finds nobody.
+    if (choice.rows == Rows::OfCategory)
+        return {};
+    return read(connection,
+                QStringLiteral("SELECT PeoID, trim(coalesce(PeoFname, '') || ' ' || coalesce(PeoLname, '')), '', '' FROM Peo"),
+                QStringLiteral("PeoID"), choice, personCode);
+}
+
+} // namespace lw::labels

@@ -36,6 +36,7 @@ constexpr std::array<Entry, 7> Entries{{
 }};
 
 constexpr char CreateCategories[] = "create-categories";
+constexpr char SkipOnFile[] = "skip-on-file";
 constexpr char DryRun[] = "dry-run";
 constexpr char PasswordFile[] = "smtp-password-file";
 
@@ -78,7 +79,8 @@ int exportFile(const store::SqliteConnection &connection, transfer::Kind kind, c
 int importFile(const store::SqliteConnection &connection, transfer::Kind kind, const Command &command, QTextStream &out,
                QTextStream &err)
 {
-    const transfer::ImportPlan plan = transfer::planImport(connection, kind, command.file);
+    transfer::ImportPlan plan = transfer::planImport(connection, kind, command.file);
+    plan.skipRowsOnFile = command.skipRowsOnFile;
     const transfer::ImportResult result = transfer::runImport(connection, plan, command.createCategories);
     if (!result.stored()) {
         QString hint;
@@ -86,12 +88,14 @@ int importFile(const store::SqliteConnection &connection, transfer::Kind kind, c
             hint = QStringLiteral(" (--%1 makes the categories that are not on file: %2)")
                        .arg(text(CreateCategories), plan.missingCategories.join(QStringLiteral(", ")));
         fail(err, QStringLiteral("Nothing was imported from %1: %2 refused%3.")
-                      .arg(command.file, plural(qint64(result.refused.size()), "row was", "rows were"), hint));
-        err << transfer::describeRefusals(result.refused, int(result.refused.size())) << '\n';
+                      .arg(command.file, plural(result.refusedCount, "row was", "rows were"), hint));
+        err << transfer::describeRefusals(result.refused, int(result.refused.size()), result.refusedCount) << '\n';
         return StatusFailed;
     }
     out << "Imported " << (kind == transfer::Kind::Titles ? plural(result.added, "title", "titles") : plural(result.added, "person", "people"))
         << " from " << command.file;
+    if (result.skipped > 0)
+        out << ", leaving out " << plural(result.skipped, "row", "rows") << " already on file";
     if (!result.createdCategories.isEmpty())
         out << ", with the new " << (result.createdCategories.size() == 1 ? "category " : "categories ")
             << result.createdCategories.join(QStringLiteral(", "));
@@ -162,6 +166,8 @@ QList<QCommandLineOption> options()
     }
     list.append(QCommandLineOption(text(CreateCategories),
                                    QStringLiteral("With --import-titles: create the categories the file names that are not on file.")));
+    list.append(QCommandLineOption(text(SkipOnFile),
+                                   QStringLiteral("With an import: leave out the rows the library already holds instead of refusing the file.")));
     list.append(QCommandLineOption(text(DryRun), QStringLiteral("With --send-reminders: send nothing, say what would go.")));
     list.append(QCommandLineOption(text(PasswordFile),
                                    QStringLiteral("With --send-reminders: read the mail server's password from FILE, which only its owner may read."),
@@ -180,7 +186,8 @@ std::optional<Command> commandFrom(const QCommandLineParser &parser, QString &re
             return std::nullopt;
         }
         command = Command{entry.action, takesFile(entry.action) ? parser.value(text(entry.name)) : QString(),
-                          parser.isSet(text(CreateCategories)), parser.isSet(text(DryRun)), parser.value(text(PasswordFile))};
+                          parser.isSet(text(CreateCategories)), parser.isSet(text(SkipOnFile)), parser.isSet(text(DryRun)),
+                          parser.value(text(PasswordFile))};
     }
     if ((parser.isSet(text(DryRun)) || parser.isSet(text(PasswordFile)))
         && (!command || command->action != Command::Action::SendReminders)) {
@@ -224,7 +231,7 @@ int run(const Command &command, const QString &databasePath, QTextStream &out, Q
             break;
         }
     } catch (const store::StoreError &e) {
-        return fail(err, e.sentence());
+        return fail(err, store::withoutPasswordIn(e.sentence(), databasePath));
     } catch (const transfer::TransferError &e) {
         return fail(err, e.sentence());
     }

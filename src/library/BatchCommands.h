@@ -19,6 +19,7 @@ struct Command {
     Action action = Action::Check;
     QString file;                  // empty for the check and the reminders
     bool createCategories = false; // an import of titles may make the categories it names
+    bool skipRowsOnFile = false;   // an import leaves out the rows already on file
     bool dryRun = false;           // reminders: say what would go, send nothing
     QString passwordFile;          // reminders: the mail server's password, in a file only its owner may read
 };

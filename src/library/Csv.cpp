@@ -1,10 +1,47 @@
 #include "library/Csv.h"
 
+#include <QBuffer>
 #include <QStringDecoder>
 
 namespace lw::csv {
 
 namespace {
+
+// A piece of the file read at once.
+constexpr qint64 PieceBytes = 64 * 1024;
+
+QString notUtf8()
+{
+    return QStringLiteral("The file is not UTF-8 text. Save it from the spreadsheet program as \"CSV UTF-8\" and try again.");
+}
+
+// The bytes up to the last character that is whole; those after it begin one the next piece ends.
+qsizetype wholeCharacters(const QByteArray &bytes)
+{
+    for (qsizetype back = 1; back <= 4 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes.at(bytes.size() - back));
+        if ((byte & 0xC0) == 0x80)
+            continue; // a continuation byte: its lead byte lies further back
+        const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? bytes.size() - back : bytes.size();
+    }
+    return bytes.size();
+}
+
+bool isFormulaStart(QChar c)
+{
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@')
+        || c == QLatin1Char('\t') || c == QLatin1Char('\r');
+}
+
+// Whether the text, after any apostrophes it begins with, begins as a formula would.
+bool looksLikeFormula(const QString &field)
+{
+    qsizetype i = 0;
+    while (i < field.size() && field.at(i) == QLatin1Char('\''))
+        ++i;
+    return i < field.size() && isFormulaStart(field.at(i));
+}
 
 bool needsQuotes(const QString &field)
 {
@@ -21,87 +58,168 @@ bool needsQuotes(const QString &field)
 
 } // namespace
 
-Table read(const QByteArray &bytes)
+Reader::Reader(QIODevice &device, qint64 byteLimit) : device_(device), byteLimit_(byteLimit) {}
+
+bool Reader::fail(int line, const QString &sentence)
 {
-    Table table;
-    QByteArray body = bytes.startsWith(ByteOrderMark) ? bytes.mid(ByteOrderMark.size()) : bytes;
+    error_ = ReadError{line, sentence};
+    return false;
+}
+
+// Reads the next piece of the file and decodes the whole characters in it; false at the end of
+// the file and on an error.
+bool Reader::fill()
+{
+    if (atEnd_ || error_)
+        return false;
+    text_.remove(0, pos_);
+    pos_ = 0;
+    QByteArray bytes = device_.read(PieceBytes);
+    if (bytes.isEmpty()) {
+        atEnd_ = true;
+        // A character cut off by the end of the file.
+        return pending_.isEmpty() ? false : fail(0, notUtf8());
+    }
+    bytesRead_ += bytes.size();
+    if (byteLimit_ >= 0 && bytesRead_ > byteLimit_)
+        return fail(0, QStringLiteral("The file holds more than %1 MB, more than Lendwise reads at once; split it into "
+                                      "smaller files.").arg(byteLimit_ / (1000 * 1000)));
+    if (!started_) {
+        started_ = true;
+        if (bytes.startsWith(ByteOrderMark))
+            bytes.remove(0, ByteOrderMark.size());
+    }
+    bytes.prepend(pending_);
+    const qsizetype whole = wholeCharacters(bytes);
+    pending_ = bytes.mid(whole);
+    bytes.truncate(whole);
     // The mark has been taken off above; a second one is the first character of a field.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    const QString text = decoder.decode(body);
-    if (decoder.hasError()) {
-        table.error = ReadError{0, QStringLiteral("The file is not UTF-8 text. Save it from the spreadsheet "
-                                                  "program as \"CSV UTF-8\" and try again.")};
-        return table;
+    text_ += decoder.decode(bytes);
+    return decoder.hasError() ? fail(0, notUtf8()) : true;
+}
+
+QChar Reader::detectSeparator()
+{
+    while (!atEnd_ && !error_ && text_.indexOf(QLatin1Char('\n'), pos_) < 0 && text_.size() - pos_ < MaxRecordCharacters)
+        fill();
+    qsizetype commas = 0;
+    qsizetype semicolons = 0;
+    qsizetype tabs = 0;
+    bool inQuotes = false;
+    for (qsizetype i = pos_; i < text_.size(); ++i) {
+        const QChar c = text_.at(i);
+        if (c == QLatin1Char('"'))
+            inQuotes = !inQuotes;
+        else if (inQuotes)
+            continue;
+        else if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            break;
+        else if (c == QLatin1Char(','))
+            ++commas;
+        else if (c == QLatin1Char(';'))
+            ++semicolons;
+        else if (c == QLatin1Char('\t'))
+            ++tabs;
     }
+    if (semicolons > commas && semicolons >= tabs)
+        separator_ = QLatin1Char(';');
+    else if (tabs > commas && tabs > semicolons)
+        separator_ = QLatin1Char('\t');
+    return separator_;
+}
 
-    int line = 1;
-    Record record{line, {}};
-    QString field;
-    bool quoted = false;     // inside a quoted field
-    bool wasQuoted = false;  // the current field was quoted and its closing quote seen
-    int quoteLine = 0;
-    bool recordStarted = false;
-    const auto endField = [&] {
-        record.fields.append(field);
-        field.clear();
-        wasQuoted = false;
-    };
-    const auto endRecord = [&] {
-        endField();
-        table.records.push_back(std::move(record));
-        record = Record{line, {}};
-        recordStarted = false;
-    };
+std::optional<Record> Reader::endRecord()
+{
+    record_.fields.append(field_);
+    field_.clear();
+    wasQuoted_ = false;
+    Record done = std::move(record_);
+    record_ = Record{line_, {}};
+    recordStarted_ = false;
+    recordLength_ = 0;
+    return done;
+}
 
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
+std::optional<Record> Reader::next()
+{
+    while (!error_) {
+        // One character beyond the current one is looked at, for a doubled quote and a CRLF.
+        if (text_.size() - pos_ < 2 && !atEnd_ && fill())
+            continue;
+        if (error_)
+            break;
+        if (pos_ >= text_.size()) {
+            if (quoted_) {
+                fail(quoteLine_, QStringLiteral("The quote opened on line %1 is never closed.").arg(quoteLine_));
+                break;
+            }
+            if (recordStarted_ || !field_.isEmpty() || wasQuoted_)
+                return endRecord();
+            return std::nullopt;
+        }
+        if (++recordLength_ > MaxRecordCharacters) {
+            fail(record_.line, QStringLiteral("The record on line %1 holds more than %2 characters, far more than any row "
+                                              "of a library.").arg(record_.line).arg(MaxRecordCharacters));
+            break;
+        }
+        const QChar c = text_.at(pos_++);
+        const bool hasNext = pos_ < text_.size();
+        if (quoted_) {
             if (c == QLatin1Char('"')) {
-                if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
-                    field.append(c);
-                    ++i;
+                if (hasNext && text_.at(pos_) == QLatin1Char('"')) {
+                    field_.append(c);
+                    ++pos_;
                 } else {
-                    quoted = false;
-                    wasQuoted = true;
+                    quoted_ = false;
+                    wasQuoted_ = true;
                 }
             } else {
                 if (c == QLatin1Char('\n'))
-                    ++line;
-                field.append(c);
+                    ++line_;
+                field_.append(c);
             }
             continue;
         }
-        if (c == QLatin1Char(',')) {
-            recordStarted = true;
-            endField();
+        if (c == separator_) {
+            recordStarted_ = true;
+            record_.fields.append(field_);
+            field_.clear();
+            wasQuoted_ = false;
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            ++line;
+            if (c == QLatin1Char('\r') && hasNext && text_.at(pos_) == QLatin1Char('\n'))
+                ++pos_;
+            ++line_;
             // A blank line between records holds no record (a trailing line end makes one).
-            if (recordStarted || !field.isEmpty() || wasQuoted)
-                endRecord();
-            else
-                record.line = line;
-        } else if (c == QLatin1Char('"') && field.isEmpty() && !wasQuoted) {
-            quoted = true;
-            quoteLine = line;
-            recordStarted = true;
-        } else if (wasQuoted || c == QLatin1Char('"')) {
-            table.error = ReadError{line, QStringLiteral("Line %1 has a quote inside a field that is not quoted, "
-                                                         "or text after a closing quote.").arg(line)};
-            return table;
+            if (recordStarted_ || !field_.isEmpty() || wasQuoted_)
+                return endRecord();
+            record_.line = line_;
+            recordLength_ = 0;
+        } else if (c == QLatin1Char('"') && field_.isEmpty() && !wasQuoted_) {
+            quoted_ = true;
+            quoteLine_ = line_;
+            recordStarted_ = true;
+        } else if (wasQuoted_ || c == QLatin1Char('"')) {
+            fail(line_, QStringLiteral("Line %1 has a quote inside a field that is not quoted, or text after a closing quote.")
+                            .arg(line_));
         } else {
-            field.append(c);
-            recordStarted = true;
+            field_.append(c);
+            recordStarted_ = true;
         }
     }
-    if (quoted) {
-        table.error = ReadError{quoteLine, QStringLiteral("The quote opened on line %1 is never closed.").arg(quoteLine)};
-        return table;
-    }
-    if (recordStarted || !field.isEmpty() || wasQuoted)
-        endRecord();
+    return std::nullopt;
+}
+
+Table read(const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    Reader reader(buffer);
+    Table table;
+    while (std::optional<Record> record = reader.next())
+        table.records.push_back(std::move(*record));
+    table.error = reader.error();
     return table;
 }
 
@@ -125,6 +243,16 @@ QByteArray recordLine(const QStringList &fields)
     }
     line.append(QStringLiteral("\r\n"));
     return line.toUtf8();
+}
+
+QString shielded(const QString &field)
+{
+    return looksLikeFormula(field) ? QLatin1Char('\'') + field : field;
+}
+
+QString unshielded(const QString &field)
+{
+    return field.startsWith(QLatin1Char('\'')) && looksLikeFormula(field) ? field.mid(1) : field;
 }
 
 } // namespace lw::csv

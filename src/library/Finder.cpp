@@ -1,5 +1,6 @@
 #include "library/Finder.h"
 
+#include "store/FieldNames.h"
 #include "store/Queries.h"
 #include "store/TextKeys.h"
 
@@ -61,7 +62,8 @@ std::vector<Found> rowsContaining(const store::SqliteConnection &connection, con
     // Line breaks keep the fields of a search text apart; a typed one is no part of any field.
     const QString wanted = store::textkeys::searchText(typed).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
     std::vector<Found> found;
-    if (wanted.trimmed().isEmpty())
+    // No stored text holds a control character, and a NUL would end the index's query early.
+    if (wanted.trimmed().isEmpty() || store::controlCharacters(wanted) > 0)
         return found;
     store::textkeys::bringUpToDate(connection);
     const Plan plan = wanted.toUcs4().size() >= IndexedLength ? Plan{queries.containing, phrase(wanted)}

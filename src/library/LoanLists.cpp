@@ -4,8 +4,11 @@
 #include "library/TitleTexts.h"
 #include "store/StoredDates.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace lw::loans {
 
@@ -25,11 +28,41 @@ std::vector<PastLoan> pastLoans(const store::Connection &connection, const QStri
     statement.bindAll({key});
     while (statement.step())
         loans.push_back({statement.int64(0), statement.int64(1), statement.value(2).toString(), statement.value(3).toString(),
-                         dateOf(statement.value(4)), dateOf(statement.value(5)), dateOf(statement.value(6))});
+                         dateOf(statement.value(4)), dateOf(statement.value(5)), dateOf(statement.value(6)), statement.int64(7),
+                         int(statement.int64(8))});
     return loans;
 }
 
-const QString LoanColumns = QStringLiteral("SELECT TitID, PeoID, TitleName, PeoName, DateOut, DateDue, DateIn FROM Loan ");
+const QString LoanColumns =
+    QStringLiteral("SELECT TitID, PeoID, TitleName, PeoName, DateOut, DateDue, DateIn, LoanID, Renewals FROM Loan ");
+
+// One loan's events as they followed each other.
+std::vector<LoanEvent> eventsOfLoan(const store::Connection &connection, const PastLoan &loan)
+{
+    const auto event = [&](LoanEventKind kind, QDate date, QDate due) {
+        return LoanEvent{kind, date, due, loan.titId, loan.peoId, loan.title, loan.person};
+    };
+    Statement renewals(connection, QStringLiteral("SELECT DateRenewed, DateDue, DueBefore FROM LoanRenewal WHERE LoanID = ? "
+                                                  "ORDER BY RenewalID"));
+    renewals.bindAll({loan.loanId});
+    std::vector<LoanEvent> renewed;
+    QDate firstDue = loan.due;
+    while (renewals.step()) {
+        if (renewed.empty())
+            firstDue = dateOf(renewals.value(2));
+        renewed.push_back(event(LoanEventKind::Renewed, dateOf(renewals.value(0)), dateOf(renewals.value(1))));
+    }
+    // Renewals counted before their dates were kept come first, undated; the due date they set
+    // and the one the loan began with are not known.
+    const int undated = loan.renewals - int(renewed.size());
+    std::vector<LoanEvent> events{event(LoanEventKind::Lent, loan.out, undated > 0 ? QDate() : firstDue)};
+    for (int i = 0; i < undated; ++i)
+        events.push_back(event(LoanEventKind::Renewed, {}, {}));
+    events.insert(events.end(), renewed.begin(), renewed.end());
+    if (loan.returned.isValid())
+        events.push_back(event(LoanEventKind::Returned, loan.returned, {}));
+    return events;
+}
 
 } // namespace
 
@@ -109,6 +142,48 @@ std::vector<PastLoan> personHistory(const store::Connection &connection, qint64 
 {
     return pastLoans(connection,
                      LoanColumns + QStringLiteral("WHERE PeoID = ? ORDER BY DateIn IS NULL DESC, DateOut DESC, LoanID DESC"), peoId);
+}
+
+std::vector<LoanEvent> loanEvents(const store::Connection &connection, const std::vector<PastLoan> &loans)
+{
+    struct Placed {
+        LoanEvent event;
+        QDate on; // an undated renewal stands at its lending
+        size_t loan;
+        size_t step;
+    };
+    std::vector<Placed> placed;
+    for (size_t l = 0; l < loans.size(); ++l) {
+        const std::vector<LoanEvent> events = eventsOfLoan(connection, loans[l]);
+        for (size_t e = 0; e < events.size(); ++e)
+            placed.push_back({events[e], events[e].date.isValid() ? events[e].date : loans[l].out, l, e});
+    }
+    // Newest first; of one day, the later step of a loan first, and the loan listed first before the others.
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed &a, const Placed &b) {
+        if (a.on != b.on)
+            return a.on > b.on;
+        if (a.loan != b.loan)
+            return a.loan < b.loan;
+        return a.step > b.step;
+    });
+    std::vector<LoanEvent> events;
+    events.reserve(placed.size());
+    for (const Placed &p : placed)
+        events.push_back(p.event);
+    return events;
+}
+
+QString eventName(LoanEventKind kind)
+{
+    switch (kind) {
+    case LoanEventKind::Lent:
+        return QCoreApplication::translate("lw::loans", "Lent");
+    case LoanEventKind::Renewed:
+        return QCoreApplication::translate("lw::loans", "Renewed");
+    case LoanEventKind::Returned:
+        return QCoreApplication::translate("lw::loans", "Returned");
+    }
+    return {};
 }
 
 QString listedDate(QDate date)

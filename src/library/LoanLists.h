@@ -53,11 +53,30 @@ struct PastLoan {
     QDate out;
     QDate due; // null when none was set
     QDate returned; // null while out
+    qint64 loanId = 0;
+    int renewals = 0;
 };
 // A title's loans, newest first.
 std::vector<PastLoan> titleHistory(const store::Connection &connection, qint64 titId);
 // A person's loans, those still out first, then newest first.
 std::vector<PastLoan> personHistory(const store::Connection &connection, qint64 peoId);
+
+// What happened to a title on loan, as a history lists it: one loan gives its lending, each of
+// its renewals and its return.
+enum class LoanEventKind { Lent, Renewed, Returned };
+struct LoanEvent {
+    LoanEventKind kind = LoanEventKind::Lent;
+    QDate date; // null for a renewal made before the dates of renewals were kept
+    QDate due; // the due date it set: of a lending or a renewal
+    qint64 titId = 0;
+    qint64 peoId = 0;
+    QString title;
+    QString person;
+};
+// The events of the loans, newest first; what happened on one day in the order it happened, last first.
+std::vector<LoanEvent> loanEvents(const store::Connection &connection, const std::vector<PastLoan> &loans);
+// The name of the event a history shows.
+QString eventName(LoanEventKind kind);
 
 // A date of a list as the user reads it: the locale's short date, or nothing.
 QString listedDate(QDate date);

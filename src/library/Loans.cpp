@@ -1,6 +1,8 @@
 #include "library/Loans.h"
 
 #include "library/TitleTexts.h"
+#include "store/GuardedWrite.h"
+#include "store/StoreError.h"
 #include "store/StoredDates.h"
 #include "store/Transaction.h"
 
@@ -30,8 +32,15 @@ std::optional<StoredTitle> readTitle(const Connection &connection, qint64 titId)
     Statement statement(connection, QStringLiteral("SELECT TitleName, PeoName, coalesce(PeoID, 0), coalesce(Status, ''), "
                                                          "DateOut, DateDue FROM Tit WHERE TitID = ?") + connection.lockingRead());
     statement.bindAll({titId});
-    if (!statement.step())
-        return std::nullopt;
+    try {
+        if (!statement.step())
+            return std::nullopt;
+    } catch (const store::StoreError &e) {
+        // The read takes the row's lock, so here is where a desk waits for another that holds it.
+        if (e.extendedCode() != SQLITE_BUSY_TIMEOUT)
+            throw;
+        throw store::StoreError(e.code(), e.extendedCode(), store::heldElsewhereSentence(QStringLiteral("Tit")), e.engineText());
+    }
     return StoredTitle{statement.value(0).toString(), statement.value(1).toString(), statement.int64(2),
                        statement.value(3).toString(), statement.value(4).toString(), statement.value(5).toString()};
 }
@@ -205,6 +214,9 @@ LoanResult renew(const Connection &connection, qint64 titId, const ShownLoan &sh
     const QDate due = today.addDays(loanPeriod(connection, titId, setupDays));
     if (!hasOpenLoan(connection, titId))
         openLoanFromTitle(connection, titId, *title, today);
+    run(connection, QStringLiteral("INSERT INTO LoanRenewal (LoanID, DateRenewed, DateDue, DueBefore) "
+                                   "SELECT LoanID, ?, ?, DateDue FROM Loan WHERE TitID = ? AND DateIn IS NULL"),
+        {store::isoDate(today), store::isoDate(due), titId});
     run(connection, QStringLiteral("UPDATE Loan SET DateDue = ?, Renewals = Renewals + 1 WHERE TitID = ? AND DateIn IS NULL"),
         {store::isoDate(due), titId});
     run(connection, QStringLiteral("UPDATE Tit SET DateDue = ? WHERE TitID = ?"), {store::isoDate(due), titId});

@@ -11,6 +11,7 @@
 #include "store/StoredDates.h"
 #include "store/Transaction.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
 #include <QLocale>
@@ -18,7 +19,15 @@
 #include <QSet>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lw::transfer {
 
@@ -139,17 +148,38 @@ bool isAllCategories(const QString &name)
 }
 
 // Two rows are the same when every imported value is, blanks at the ends and letter case aside.
-QString sameness(const QStringList &values)
+// A row is kept as 128 bits of a digest of its values, so that the rows of a large file take
+// little memory and two different rows practically never meet.
+struct RowKey {
+    quint64 high = 0;
+    quint64 low = 0;
+    bool operator==(const RowKey &other) const { return high == other.high && low == other.low; }
+};
+
+size_t qHash(const RowKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.high, key.low);
+}
+
+RowKey sameness(const QStringList &values)
 {
     QStringList folded;
     for (const QString &value : values)
         folded.append(value.trimmed().toCaseFolded());
-    return folded.join(QChar(0x1f));
+    const QByteArray digest = QCryptographicHash::hash(folded.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Sha256);
+    RowKey key;
+    std::memcpy(&key.high, digest.constData(), sizeof key.high);
+    std::memcpy(&key.low, digest.constData() + sizeof key.high, sizeof key.low);
+    return key;
 }
 
-QSet<QString> samenessOnFile(const store::SqliteConnection &connection, const QString &query)
+QSet<RowKey> samenessOnFile(const store::SqliteConnection &connection, Kind kind)
 {
-    QSet<QString> keys;
+    const QString query = kind == Kind::Titles
+        ? QStringLiteral("SELECT CatDesc, TitleName, TitleCost, T1, T2, T3, Status, "
+                         "CASE WHEN Status = 'Out' THEN PeoName END, DateOut, DateDue, Barcode FROM Tit")
+        : QStringLiteral("SELECT PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4, CardCode FROM Peo");
+    QSet<RowKey> keys;
     store::SqliteStatement rows(connection, query);
     while (rows.step()) {
         QStringList values;
@@ -186,7 +216,7 @@ void insertRow(const store::SqliteConnection &connection, const QString &table, 
     // Stored as the windows store a row: texts in their one form, with the keys derived from them.
     QVariantMap values;
     for (auto it = imported.begin(); it != imported.end(); ++it)
-        values.insert(it.key(), it.value().typeId() == QMetaType::QString ? QVariant(store::textkeys::normalised(it.value().toString()))
+        values.insert(it.key(), it.value().typeId() == QMetaType::QString ? QVariant(store::textkeys::storedForm(it.value().toString()))
                                                                           : it.value());
     values.insert(store::textkeys::derivedColumns(table, values));
     QStringList names;
@@ -204,54 +234,296 @@ void insertRow(const store::SqliteConnection &connection, const QString &table, 
     insert.run();
 }
 
-class Importer {
-public:
-    Importer(const store::SqliteConnection &connection, const ImportPlan &plan)
-        : connection_(connection), plan_(plan)
-    {
-    }
+// The file of an import, opened so that nothing but a regular file of at most MaxImportBytes is
+// ever read: a device such as /dev/zero would never end, and a pipe without a writer would
+// never answer. It is opened without waiting and looked at before a byte is read.
+struct ImportSource {
+    QFile file;
+    qint64 size = 0;
+    qint64 changed = 0; // nanoseconds since the epoch, for telling the file the preview read
+};
 
-    ImportResult run(bool createMissingCategories, const Progress &progress)
+std::unique_ptr<ImportSource> openSource(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        throw TransferError(QStringLiteral("The file %1 cannot be read: %2.").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw TransferError(QStringLiteral("%1 is not a file but a folder, a device or a pipe; only a file can be imported.").arg(path));
+    }
+    if (status.st_size > MaxImportBytes) {
+        ::close(fd);
+        throw TransferError(QStringLiteral("The file %1 holds %2 MB; Lendwise imports files of up to %3 MB, so split it into "
+                                           "smaller files and import each.")
+                                .arg(path).arg(status.st_size / (1000 * 1000)).arg(MaxImportBytes / (1000 * 1000)));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    auto source = std::make_unique<ImportSource>();
+    if (!source->file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw TransferError(QStringLiteral("The file %1 cannot be read: %2.").arg(path, source->file.errorString()));
+    }
+    source->size = status.st_size;
+    source->changed = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    return source;
+}
+
+// The records of a file, each field with its spreadsheet apostrophe taken away.
+class ImportReader {
+public:
+    ImportReader(ImportSource &source, const QString &path) : reader_(source.file, MaxImportBytes), path_(path) {}
+
+    QChar detectSeparator() { return reader_.detectSeparator(); }
+
+    std::optional<csv::Record> next()
     {
-        store::Transaction transaction(connection_);
-        if (plan_.kind == Kind::Titles) {
-            existing_ = samenessOnFile(connection_, QStringLiteral(
-                "SELECT CatDesc, TitleName, TitleCost, T1, T2, T3, Status, "
-                "CASE WHEN Status = 'Out' THEN PeoName END, DateOut, DateDue, Barcode FROM Tit"));
-            if (createMissingCategories)
-                createCategories();
-        } else {
-            existing_ = samenessOnFile(connection_, QStringLiteral(
-                "SELECT PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4, CardCode FROM Peo"));
+        std::optional<csv::Record> record = reader_.next();
+        if (reader_.error())
+            throw TransferError(QStringLiteral("The file %1 cannot be imported. %2").arg(path_, reader_.error()->sentence));
+        if (record) {
+            for (QString &field : record->fields)
+                field = csv::unshielded(field);
         }
-        const qint64 total = qint64(plan_.rows.size());
-        qint64 done = 0;
-        for (const csv::Record &record : plan_.rows) {
-            if (progress && !progress(done, total)) {
-                result_.cancelled = true;
-                result_.added = 0;
-                return result_;
-            }
-            importRecord(record);
-            ++done;
-        }
-        if (progress)
-            progress(total, total);
-        if (result_.refused.empty())
-            transaction.commit();
-        else
-            result_.added = 0;
-        return result_;
+        return record;
     }
 
 private:
+    csv::Reader reader_;
+    QString path_;
+};
+
+// A row of titles read and checked, before it is stored.
+struct TitleRow {
+    qint64 categoryNumber = 0;
+    QString category; // as spelt on file
+    QString title;
+    QString status;
+    QString borrower;
+    qint64 borrowerNumber = 0;
+    QDate dateOut;
+    QDate dateDue;
+};
+
+// Reads what a record means, refusing it with a sentence where it breaks a rule; touches nothing.
+class RowReader {
+public:
+    using Refuse = std::function<void(int line, const QString &sentence)>;
+
+    RowReader(const store::SqliteConnection &connection, const ImportPlan &plan, Refuse refuse)
+        : connection_(connection), plan_(plan), refuse_(std::move(refuse))
+    {
+    }
+
     QString field(const csv::Record &record, int column) const
     {
         const int source = plan_.sourceColumn.at(size_t(column));
         return source >= 0 && source < record.fields.size() ? record.fields.at(source) : QString();
     }
 
-    void refuse(int line, const QString &sentence) { result_.refused.push_back({line, sentence}); }
+    bool hasEveryColumn(const csv::Record &record) const
+    {
+        const qsizetype expected = qsizetype(plan_.columns.size());
+        if (record.fields.size() == expected)
+            return true;
+        refuse_(record.line, QStringLiteral("Line %1 has %2 fields, but the heading line has %3.")
+                                 .arg(record.line).arg(record.fields.size()).arg(expected));
+        return false;
+    }
+
+    std::optional<std::pair<qint64, QString>> category(const QString &name)
+    {
+        if (const auto known = categories_.constFind(name.toCaseFolded()); known != categories_.cend())
+            return *known;
+        const auto found = categoryOnFile(connection_, name);
+        if (found)
+            categories_.insert(name.toCaseFolded(), found);
+        return found;
+    }
+
+    // What the import compares with the rows on file and the rows before it.
+    RowKey titleKey(const csv::Record &record, const TitleRow &row) const
+    {
+        return sameness({row.category, row.title, field(record, TCost), field(record, TField1), field(record, TField2),
+                         field(record, TField3), row.status, row.borrower, storedDate(row.dateOut), storedDate(row.dateDue),
+                         field(record, TBarcode)});
+    }
+
+    RowKey personKey(const csv::Record &record) const
+    {
+        QStringList values;
+        for (int column = PFirst; column <= PCardCode; ++column)
+            values.append(field(record, column));
+        return sameness(values);
+    }
+
+    std::optional<TitleRow> title(const csv::Record &record)
+    {
+        const int line = record.line;
+        TitleRow row;
+        const QString categoryName = field(record, TCategory).trimmed();
+        row.title = field(record, TTitle);
+        if (const QString refusal = titles::refusalToSave(categoryName, row.title); !refusal.isEmpty())
+            return refused(line, firstSentence(refusal));
+        if (isAllCategories(categoryName))
+            return refused(line, QStringLiteral("Please select a category for the new title first: \"%1\" stands for "
+                                                "every category and holds no title.").arg(titles::AllCategories));
+        const auto onFile = category(categoryName);
+        if (!onFile)
+            return refused(line, QStringLiteral("The category \"%1\" is not on file.").arg(categoryName));
+        row.categoryNumber = onFile->first;
+        row.category = onFile->second;
+
+        const QString statusGiven = field(record, TStatus).trimmed();
+        row.borrower = field(record, TBorrower).trimmed();
+        if (statusGiven.compare(titles::StatusOut, Qt::CaseInsensitive) == 0 || (statusGiven.isEmpty() && !row.borrower.isEmpty()))
+            row.status = titles::StatusOut;
+        else if (statusGiven.isEmpty() || statusGiven.compare(titles::StatusIn, Qt::CaseInsensitive) == 0)
+            row.status = titles::StatusIn;
+        else
+            return refused(line, QStringLiteral("The status \"%1\" is neither In nor Out.").arg(statusGiven));
+
+        if (row.status == titles::StatusOut) {
+            if (row.borrower.isEmpty())
+                return refused(line, QStringLiteral("A title that is out needs the name of its borrower."));
+            const auto found = borrowerOf(record, row.borrower);
+            if (!found)
+                return std::nullopt;
+            row.borrowerNumber = *found;
+        } else if (!row.borrower.isEmpty()) {
+            return refused(line, QStringLiteral("A title that is in has no borrower; leave the borrower empty or "
+                                                "make the status Out."));
+        }
+        const auto dateOut = readDate(record, TDateOut, "date out");
+        const auto dateDue = readDate(record, TDateDue, "date due");
+        if (!dateOut || !dateDue)
+            return std::nullopt;
+        row.dateOut = *dateOut;
+        row.dateDue = *dateDue;
+        return row;
+    }
+
+    bool person(const csv::Record &record)
+    {
+        // The number is the store's to give, so only the last name is asked of the file.
+        if (const QString refusal = people::refusalToSave(QStringLiteral("0"), field(record, PLast)); !refusal.isEmpty()) {
+            refuse_(record.line, firstSentence(refusal));
+            return false;
+        }
+        return true;
+    }
+
+    // Titles keep their dates as ISO text, as the windows write them.
+    static QString storedDate(QDate date)
+    {
+        return date.isNull() ? QString() : store::isoDate(date);
+    }
+
+private:
+    std::nullopt_t refused(int line, const QString &sentence)
+    {
+        refuse_(line, sentence);
+        return std::nullopt;
+    }
+
+    // A date of the file; a null date when the field is empty, nothing when it is not a date.
+    std::optional<QDate> readDate(const csv::Record &record, int column, const char *name)
+    {
+        const QString given = field(record, column).trimmed();
+        if (given.isEmpty())
+            return QDate();
+        const auto date = loans::readDate(given, QLocale(), clock().today());
+        if (!date)
+            refuse_(record.line, QStringLiteral("Invalid Date Format ! The %1 \"%2\" is not a date; write dates as "
+                                                "yyyy-mm-dd.").arg(text(name), given));
+        return date;
+    }
+
+    // The borrower of a title that is out, by number when that person still has the name, else
+    // by the name alone when only one person has it.
+    std::optional<qint64> borrowerOf(const csv::Record &record, const QString &name)
+    {
+        static const QString fullName = QStringLiteral("trim(trim(ifnull(PeoFname, '')) || ' ' || trim(ifnull(PeoLname, '')))");
+        bool numbered = false;
+        const qint64 number = field(record, TBorrowerNumber).trimmed().toLongLong(&numbered);
+        if (numbered && number > 0) {
+            store::SqliteStatement byNumber(connection_, QStringLiteral("SELECT 1 FROM Peo WHERE PeoID = ? AND %1 = ? COLLATE NOCASE").arg(fullName));
+            byNumber.bindAll({number, name});
+            if (byNumber.step())
+                return number;
+        }
+        store::SqliteStatement byName(connection_, QStringLiteral("SELECT PeoID FROM Peo WHERE %1 = ? COLLATE NOCASE LIMIT 2").arg(fullName));
+        byName.bind(1, name);
+        if (!byName.step()) {
+            refuse_(record.line, QStringLiteral("The borrower \"%1\" is not on file; import the people first.").arg(name));
+            return std::nullopt;
+        }
+        const qint64 found = byName.int64(0);
+        if (byName.step()) {
+            refuse_(record.line, QStringLiteral("More than one person named \"%1\" is on file; give the borrower's number.").arg(name));
+            return std::nullopt;
+        }
+        return found;
+    }
+
+    const store::SqliteConnection &connection_;
+    const ImportPlan &plan_;
+    Refuse refuse_;
+    QHash<QString, std::optional<std::pair<qint64, QString>>> categories_;
+};
+
+class Importer {
+public:
+    Importer(const store::SqliteConnection &connection, const ImportPlan &plan)
+        : connection_(connection), plan_(plan), rows_(connection, plan, [this](int line, const QString &sentence) { refuse(line, sentence); })
+    {
+    }
+
+    ImportResult run(bool createMissingCategories, const Progress &progress)
+    {
+        const std::unique_ptr<ImportSource> source = openSource(plan_.path);
+        if (source->size != plan_.fileSize || source->changed != plan_.fileChanged)
+            throw TransferError(QStringLiteral("The file %1 changed after its preview was shown, so nothing was imported; "
+                                               "import it again.").arg(plan_.path));
+        ImportReader reader(*source, plan_.path);
+        reader.detectSeparator();
+        reader.next(); // the heading line, which the plan has read
+        store::Transaction transaction(connection_);
+        existing_ = samenessOnFile(connection_, plan_.kind);
+        if (plan_.kind == Kind::Titles && createMissingCategories)
+            createCategories();
+        const qint64 total = plan_.rowCount;
+        qint64 done = 0;
+        while (const std::optional<csv::Record> record = reader.next()) {
+            if (progress && !progress(done, total)) {
+                result_.cancelled = true;
+                result_.added = 0;
+                result_.skipped = 0;
+                return std::move(result_);
+            }
+            importRecord(*record);
+            ++done;
+        }
+        if (progress)
+            progress(total, total);
+        if (result_.refusedCount == 0) {
+            transaction.commit();
+        } else {
+            result_.added = 0;
+            result_.skipped = 0;
+        }
+        return std::move(result_);
+    }
+
+private:
+    void refuse(int line, const QString &sentence)
+    {
+        // A file of a million bad rows is told by its first refusals and their count.
+        if (result_.refused.size() < KeptRefusals)
+            result_.refused.push_back({line, sentence});
+        ++result_.refusedCount;
+    }
 
     void createCategories()
     {
@@ -266,25 +538,20 @@ private:
                 const auto sentence = refusalOf(e, written);
                 if (!sentence)
                     throw;
-                refuse(firstLineNaming(name), *sentence);
+                refuse(plan_.missingCategoryLines.value(name), *sentence);
             }
         }
     }
 
-    int firstLineNaming(const QString &category) const
+    // Whether the row is one the library or the file already holds; a row on file is skipped
+    // when the user chose so, and refused otherwise.
+    bool isDuplicate(int line, const RowKey &key, const QString &what)
     {
-        for (const csv::Record &record : plan_.rows) {
-            if (field(record, TCategory).trimmed().compare(category, Qt::CaseInsensitive) == 0)
-                return record.line;
-        }
-        return 0;
-    }
-
-    bool isDuplicate(int line, const QStringList &values, const QString &what)
-    {
-        const QString key = sameness(values);
         if (existing_.contains(key)) {
-            refuse(line, QStringLiteral("The same %1 is already on file.").arg(what));
+            if (plan_.skipRowsOnFile)
+                ++result_.skipped;
+            else
+                refuse(line, QStringLiteral("The same %1 is already on file.").arg(what));
             return true;
         }
         if (const auto earlier = seen_.constFind(key); earlier != seen_.cend()) {
@@ -312,35 +579,12 @@ private:
 
     void importRecord(const csv::Record &record)
     {
-        const qsizetype expected = plan_.columns.size();
-        if (record.fields.size() != expected) {
-            refuse(record.line, QStringLiteral("Line %1 has %2 fields, but the heading line has %3.")
-                                    .arg(record.line).arg(record.fields.size()).arg(expected));
+        if (!rows_.hasEveryColumn(record))
             return;
-        }
         if (plan_.kind == Kind::Titles)
             importTitle(record);
         else
             importPerson(record);
-    }
-
-    // A date of the file; a null date when the field is empty, nothing when it is not a date.
-    std::optional<QDate> readDate(const csv::Record &record, int column, const char *name)
-    {
-        const QString given = field(record, column).trimmed();
-        if (given.isEmpty())
-            return QDate();
-        const auto date = loans::readDate(given, QLocale(), clock().today());
-        if (!date)
-            refuse(record.line, QStringLiteral("Invalid Date Format ! The %1 \"%2\" is not a date; write dates as "
-                                               "yyyy-mm-dd.").arg(text(name), given));
-        return date;
-    }
-
-    // Titles keep their dates as ISO text, as the windows write them.
-    static QString storedDate(QDate date)
-    {
-        return date.isNull() ? QString() : store::isoDate(date);
     }
 
     static QVariant isoDate(QDate date)
@@ -350,132 +594,55 @@ private:
 
     // A title that comes in lent out is on loan from its date out, as if it had been checked out
     // here, so the loans and their figures count it.
-    void openLoan(qint64 titleId, qint64 borrowerNumber, const QString &title, const QString &borrower, QDate out, QDate due)
+    void openLoan(qint64 titleId, const TitleRow &row)
     {
         insertRow(connection_, QStringLiteral("Loan"),
                   {{QStringLiteral("TitID"), titleId},
-                   {QStringLiteral("PeoID"), borrowerNumber},
-                   {QStringLiteral("TitleName"), title},
-                   {QStringLiteral("PeoName"), borrower},
-                   {QStringLiteral("DateOut"), isoDate(out)},
-                   {QStringLiteral("DateDue"), isoDate(due)}});
-    }
-
-    // The borrower of a title that is out, by number when that person still has the name, else
-    // by the name alone when only one person has it.
-    std::optional<qint64> borrowerOf(const csv::Record &record, const QString &name)
-    {
-        static const QString fullName = QStringLiteral("trim(trim(ifnull(PeoFname, '')) || ' ' || trim(ifnull(PeoLname, '')))");
-        bool numbered = false;
-        const qint64 number = field(record, TBorrowerNumber).trimmed().toLongLong(&numbered);
-        if (numbered && number > 0) {
-            store::SqliteStatement byNumber(connection_, QStringLiteral("SELECT 1 FROM Peo WHERE PeoID = ? AND %1 = ? COLLATE NOCASE").arg(fullName));
-            byNumber.bindAll({number, name});
-            if (byNumber.step())
-                return number;
-        }
-        store::SqliteStatement byName(connection_, QStringLiteral("SELECT PeoID FROM Peo WHERE %1 = ? COLLATE NOCASE LIMIT 2").arg(fullName));
-        byName.bind(1, name);
-        if (!byName.step()) {
-            refuse(record.line, QStringLiteral("The borrower \"%1\" is not on file; import the people first.").arg(name));
-            return std::nullopt;
-        }
-        const qint64 found = byName.int64(0);
-        if (byName.step()) {
-            refuse(record.line, QStringLiteral("More than one person named \"%1\" is on file; give the borrower's number.").arg(name));
-            return std::nullopt;
-        }
-        return found;
+                   {QStringLiteral("PeoID"), row.borrowerNumber},
+                   {QStringLiteral("TitleName"), row.title},
+                   {QStringLiteral("PeoName"), row.borrower},
+                   {QStringLiteral("DateOut"), isoDate(row.dateOut)},
+                   {QStringLiteral("DateDue"), isoDate(row.dateDue)}});
     }
 
     void importTitle(const csv::Record &record)
     {
-        const int line = record.line;
-        const QString category = field(record, TCategory).trimmed();
-        const QString title = field(record, TTitle);
-        if (const QString refusal = titles::refusalToSave(category, title); !refusal.isEmpty())
-            return refuse(line, firstSentence(refusal));
-        if (isAllCategories(category))
-            return refuse(line, QStringLiteral("Please select a category for the new title first: \"%1\" stands for "
-                                               "every category and holds no title.").arg(titles::AllCategories));
-        const auto onFile = categoryOnFile(connection_, category);
-        if (!onFile)
-            return refuse(line, QStringLiteral("The category \"%1\" is not on file.").arg(category));
-
-        const QString statusGiven = field(record, TStatus).trimmed();
-        const QString borrower = field(record, TBorrower).trimmed();
-        QString status;
-        if (statusGiven.compare(titles::StatusOut, Qt::CaseInsensitive) == 0 || (statusGiven.isEmpty() && !borrower.isEmpty()))
-            status = titles::StatusOut;
-        else if (statusGiven.isEmpty() || statusGiven.compare(titles::StatusIn, Qt::CaseInsensitive) == 0)
-            status = titles::StatusIn;
-        else
-            return refuse(line, QStringLiteral("The status \"%1\" is neither In nor Out.").arg(statusGiven));
-
-        qint64 borrowerNumber = 0;
-        if (status == titles::StatusOut) {
-            if (borrower.isEmpty())
-                return refuse(line, QStringLiteral("A title that is out needs the name of its borrower."));
-            const auto found = borrowerOf(record, borrower);
-            if (!found)
-                return;
-            borrowerNumber = *found;
-        } else if (!borrower.isEmpty()) {
-            return refuse(line, QStringLiteral("A title that is in has no borrower; leave the borrower empty or "
-                                               "make the status Out."));
-        }
-        const auto dateOut = readDate(record, TDateOut, "date out");
-        const auto dateDue = readDate(record, TDateDue, "date due");
-        if (!dateOut || !dateDue)
+        const std::optional<TitleRow> row = rows_.title(record);
+        if (!row || isDuplicate(record.line, rows_.titleKey(record, *row), QStringLiteral("title")))
             return;
-
-        const QString shownOut = storedDate(*dateOut);
-        const QString shownDue = storedDate(*dateDue);
-        const QStringList values{onFile->second, title, field(record, TCost), field(record, TField1),
-                                 field(record, TField2), field(record, TField3), status, borrower, shownOut, shownDue,
-                                 field(record, TBarcode)};
-        if (isDuplicate(line, values, QStringLiteral("title")))
-            return;
-        const bool added = add(line, QStringLiteral("Tit"),
-              {{QStringLiteral("CatNumb"), onFile->first},
-               {QStringLiteral("CatDesc"), onFile->second},
-               {QStringLiteral("TitleName"), title},
-               {QStringLiteral("TitleCost"), field(record, TCost)},
-               {QStringLiteral("T1"), field(record, TField1)},
-               {QStringLiteral("T2"), field(record, TField2)},
-               {QStringLiteral("T3"), field(record, TField3)},
-               {QStringLiteral("Status"), status},
-               {QStringLiteral("PeoName"), storedText(borrower)},
-               {QStringLiteral("PeoID"), borrowerNumber},
-               {QStringLiteral("DateOut"), storedText(shownOut)},
-               {QStringLiteral("DateDue"), storedText(shownDue)},
-               {QStringLiteral("Barcode"), codes::storedCode(field(record, TBarcode))}});
-        if (added && status == titles::StatusOut && !dateOut->isNull())
-            openLoan(connection_.lastInsertRowId(), borrowerNumber, title, borrower, *dateOut, *dateDue);
+        const bool added = add(record.line, QStringLiteral("Tit"),
+              {{QStringLiteral("CatNumb"), row->categoryNumber},
+               {QStringLiteral("CatDesc"), row->category},
+               {QStringLiteral("TitleName"), row->title},
+               {QStringLiteral("TitleCost"), rows_.field(record, TCost)},
+               {QStringLiteral("T1"), rows_.field(record, TField1)},
+               {QStringLiteral("T2"), rows_.field(record, TField2)},
+               {QStringLiteral("T3"), rows_.field(record, TField3)},
+               {QStringLiteral("Status"), row->status},
+               {QStringLiteral("PeoName"), storedText(row->borrower)},
+               {QStringLiteral("PeoID"), row->borrowerNumber},
+               {QStringLiteral("DateOut"), storedText(RowReader::storedDate(row->dateOut))},
+               {QStringLiteral("DateDue"), storedText(RowReader::storedDate(row->dateDue))},
+               {QStringLiteral("Barcode"), codes::storedCode(rows_.field(record, TBarcode))}});
+        if (added && row->status == titles::StatusOut && !row->dateOut.isNull())
+            openLoan(connection_.lastInsertRowId(), *row);
     }
 
     void importPerson(const csv::Record &record)
     {
-        const int line = record.line;
-        // The number is the store's to give, so only the last name is asked of the file.
-        if (const QString refusal = people::refusalToSave(QStringLiteral("0"), field(record, PLast)); !refusal.isEmpty())
-            return refuse(line, firstSentence(refusal));
-        QStringList values;
-        for (int column = PFirst; column <= PCardCode; ++column)
-            values.append(field(record, column));
-        if (isDuplicate(line, values, QStringLiteral("person")))
+        if (!rows_.person(record) || isDuplicate(record.line, rows_.personKey(record), QStringLiteral("person")))
             return;
         QVariantMap written;
         for (int column = PFirst; column <= PField4; ++column)
-            written.insert(text(PeopleColumns.at(size_t(column)).storeColumn), field(record, column));
-        written.insert(QStringLiteral("CardCode"), codes::storedCode(field(record, PCardCode)));
+            written.insert(text(PeopleColumns.at(size_t(column)).storeColumn), rows_.field(record, column));
+        written.insert(QStringLiteral("CardCode"), codes::storedCode(rows_.field(record, PCardCode)));
         // The number a file gives is kept when it is free, so that the titles that name their
         // borrower by number find the same person again.
         bool numbered = false;
-        const qint64 number = field(record, PNumber).trimmed().toLongLong(&numbered);
+        const qint64 number = rows_.field(record, PNumber).trimmed().toLongLong(&numbered);
         if (numbered && number > 0 && !numbersTaken_.contains(number) && !personOnFile(number))
             written.insert(QStringLiteral("PeoID"), number);
-        add(line, QStringLiteral("Peo"), written);
+        add(record.line, QStringLiteral("Peo"), written);
         if (written.contains(QStringLiteral("PeoID")))
             numbersTaken_.insert(number);
     }
@@ -487,13 +654,65 @@ private:
         return find.step();
     }
 
+    static constexpr size_t KeptRefusals = 1000;
+
     const store::SqliteConnection &connection_;
     const ImportPlan &plan_;
+    RowReader rows_;
     ImportResult result_;
-    QSet<QString> existing_;
-    QHash<QString, int> seen_;
+    QSet<RowKey> existing_;
+    QHash<RowKey, int> seen_;
     QSet<qint64> numbersTaken_;
 };
+
+// The columns of the file matched to the kind's, by their names or the office's own labels.
+void matchHeadings(const store::SqliteConnection &connection, ImportPlan &plan, const QStringList &heading)
+{
+    const std::vector<ColumnShape> shapes = shapesOf(plan.kind);
+    plan.sourceColumn.assign(shapes.size(), -1);
+    for (int column = 0; column < heading.size(); ++column) {
+        const QString name = heading.at(column).trimmed();
+        ColumnUse use{heading.at(column), {}};
+        for (size_t shape = 0; shape < shapes.size(); ++shape) {
+            const QString label = shapes[shape].labelColumn ? userLabel(connection, shapes[shape].labelColumn) : QString();
+            const bool matches = name.compare(text(shapes[shape].heading), Qt::CaseInsensitive) == 0
+                || (!label.isEmpty() && name.compare(label, Qt::CaseInsensitive) == 0);
+            if (matches && plan.sourceColumn[shape] < 0) {
+                plan.sourceColumn[shape] = column;
+                use.becomes = text(shapes[shape].meaning);
+                if (!label.isEmpty())
+                    use.becomes += QStringLiteral(" (%1)").arg(label);
+                break;
+            }
+        }
+        plan.columns.push_back(use);
+    }
+    const std::vector<int> required = plan.kind == Kind::Titles ? std::vector<int>{TCategory, TTitle} : std::vector<int>{PLast};
+    for (int shape : required) {
+        if (plan.sourceColumn[size_t(shape)] < 0)
+            throw TransferError(QStringLiteral("The file %1 has no column \"%2\". Its first line must name the columns: %3.")
+                                    .arg(plan.path, text(shapes[size_t(shape)].heading), headings(plan.kind).join(QStringLiteral(", "))));
+    }
+}
+
+// The office's own name for a column when Setup gives one, else the column's own.
+QStringList exportHeadings(const store::SqliteConnection &connection, Kind kind)
+{
+    QStringList names;
+    for (const ColumnShape &shape : shapesOf(kind)) {
+        const QString label = shape.labelColumn ? userLabel(connection, shape.labelColumn) : QString();
+        names.append(label.isEmpty() ? text(shape.heading) : label);
+    }
+    return names;
+}
+
+QStringList shieldedFields(const QStringList &fields)
+{
+    QStringList shielded;
+    for (const QString &field : fields)
+        shielded.append(csv::shielded(field));
+    return shielded;
+}
 
 } // namespace
 
@@ -513,14 +732,14 @@ ExportResult exportFile(const store::SqliteConnection &connection, Kind kind, co
         throw TransferError(QStringLiteral("The file %1 cannot be written: %2.").arg(path, file.errorString()));
     const qint64 total = countOf(connection, kind == Kind::Titles ? QStringLiteral("Tit") : QStringLiteral("Peo"));
     file.write(csv::ByteOrderMark);
-    file.write(csv::recordLine(headings(kind)));
+    file.write(csv::recordLine(shieldedFields(exportHeadings(connection, kind))));
     store::SqliteStatement rows(connection, exportQuery(kind));
     while (rows.step()) {
         if (progress && !progress(result.rows, total)) {
             file.cancelWriting();
             return {0, true};
         }
-        file.write(csv::recordLine(exportedRow(kind, rows)));
+        file.write(csv::recordLine(shieldedFields(exportedRow(kind, rows))));
         ++result.rows;
     }
     if (progress)
@@ -532,57 +751,44 @@ ExportResult exportFile(const store::SqliteConnection &connection, Kind kind, co
 
 ImportPlan planImport(const store::SqliteConnection &connection, Kind kind, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw TransferError(QStringLiteral("The file %1 cannot be read: %2.").arg(path, file.errorString()));
-    csv::Table table = csv::read(file.readAll());
-    if (table.error)
-        throw TransferError(QStringLiteral("The file %1 cannot be imported. %2").arg(path, table.error->sentence));
-    if (table.records.empty())
-        throw TransferError(QStringLiteral("The file %1 is empty: it has not even a heading line.").arg(path));
-
     ImportPlan plan;
     plan.kind = kind;
     plan.path = path;
-    const std::vector<ColumnShape> shapes = shapesOf(kind);
-    plan.sourceColumn.assign(shapes.size(), -1);
-    const QStringList &heading = table.records.front().fields;
-    for (int column = 0; column < heading.size(); ++column) {
-        const QString name = heading.at(column).trimmed();
-        ColumnUse use{heading.at(column), {}};
-        for (size_t shape = 0; shape < shapes.size(); ++shape) {
-            const QString label = shapes[shape].labelColumn ? userLabel(connection, shapes[shape].labelColumn) : QString();
-            const bool matches = name.compare(text(shapes[shape].heading), Qt::CaseInsensitive) == 0
-                || (!label.isEmpty() && name.compare(label, Qt::CaseInsensitive) == 0);
-            if (matches && plan.sourceColumn[shape] < 0) {
-                plan.sourceColumn[shape] = column;
-                use.becomes = text(shapes[shape].meaning);
-                if (!label.isEmpty())
-                    use.becomes += QStringLiteral(" (%1)").arg(label);
-                break;
+    const std::unique_ptr<ImportSource> source = openSource(path);
+    plan.fileSize = source->size;
+    plan.fileChanged = source->changed;
+    ImportReader reader(*source, path);
+    plan.separator = reader.detectSeparator();
+    const std::optional<csv::Record> heading = reader.next();
+    if (!heading)
+        throw TransferError(QStringLiteral("The file %1 is empty: it has not even a heading line.").arg(path));
+    matchHeadings(connection, plan, heading->fields);
+
+    // One pass over the rows, keeping only the first: how many there are, how many the library
+    // already holds, and which categories are not on file.
+    RowReader rows(connection, plan, [](int, const QString &) {});
+    const QSet<RowKey> existing = samenessOnFile(connection, kind);
+    const int categoryColumn = plan.sourceColumn[TCategory];
+    while (std::optional<csv::Record> record = reader.next()) {
+        ++plan.rowCount;
+        if (kind == Kind::Titles && categoryColumn < record->fields.size()) {
+            const QString name = record->fields.at(categoryColumn).trimmed();
+            if (!name.isEmpty() && !isAllCategories(name) && !plan.missingCategories.contains(name, Qt::CaseInsensitive)
+                && !rows.category(name)) {
+                plan.missingCategories.append(name);
+                plan.missingCategoryLines.insert(name, record->line);
             }
         }
-        plan.columns.push_back(use);
-    }
-    const std::vector<int> required = kind == Kind::Titles ? std::vector<int>{TCategory, TTitle} : std::vector<int>{PLast};
-    for (int shape : required) {
-        if (plan.sourceColumn[size_t(shape)] < 0)
-            throw TransferError(QStringLiteral("The file %1 has no column \"%2\". Its first line must name the columns: %3.")
-                                    .arg(path, text(shapes[size_t(shape)].heading), headings(kind).join(QStringLiteral(", "))));
-    }
-    plan.rows.assign(std::make_move_iterator(table.records.begin() + 1), std::make_move_iterator(table.records.end()));
-
-    if (kind == Kind::Titles) {
-        const int categoryColumn = plan.sourceColumn[TCategory];
-        for (const csv::Record &record : plan.rows) {
-            if (categoryColumn >= record.fields.size())
-                continue;
-            const QString name = record.fields.at(categoryColumn).trimmed();
-            if (name.isEmpty() || isAllCategories(name) || plan.missingCategories.contains(name, Qt::CaseInsensitive))
-                continue;
-            if (!categoryOnFile(connection, name))
-                plan.missingCategories.append(name);
+        if (record->fields.size() == qsizetype(plan.columns.size())) {
+            if (kind == Kind::People) {
+                if (existing.contains(rows.personKey(*record)))
+                    ++plan.rowsOnFile;
+            } else if (const std::optional<TitleRow> row = rows.title(*record); row && existing.contains(rows.titleKey(*record, *row))) {
+                ++plan.rowsOnFile;
+            }
         }
+        if (plan.preview.size() < PreviewRows)
+            plan.preview.push_back(std::move(*record));
     }
     return plan;
 }
@@ -593,13 +799,14 @@ ImportResult runImport(const store::SqliteConnection &connection, const ImportPl
     return Importer(connection, plan).run(createMissingCategories, progress);
 }
 
-QString describeRefusals(const std::vector<Refusal> &refused, int shown)
+QString describeRefusals(const std::vector<Refusal> &refused, int shown, qint64 total)
 {
     QStringList lines;
     for (size_t i = 0; i < refused.size() && int(i) < shown; ++i)
         lines.append(QStringLiteral("Line %1: %2").arg(refused[i].line).arg(refused[i].sentence));
-    if (int(refused.size()) > shown)
-        lines.append(QStringLiteral("... and %1 more.").arg(qsizetype(refused.size()) - shown));
+    const qint64 all = std::max(total, qint64(refused.size()));
+    if (all > qint64(lines.size()))
+        lines.append(QStringLiteral("... and %1 more.").arg(all - qint64(lines.size())));
     return lines.join(QLatin1Char('\n'));
 }
 

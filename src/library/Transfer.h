@@ -3,6 +3,7 @@
 #include "library/Csv.h"
 #include "store/Sqlite.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -28,8 +29,14 @@ private:
     QString sentence_;
 };
 
-// The headings a file of the kind carries, in the order they are written.
+// The headings a file of the kind carries, in the order they are written; an export writes the
+// office's own labels of the user-defined fields (Setup) in their place, and an import takes both.
 QStringList headings(Kind kind);
+
+// An import reads only a regular file of at most this size.
+inline constexpr qint64 MaxImportBytes = 200LL * 1000 * 1000;
+// The rows an import's plan keeps for its preview.
+inline constexpr size_t PreviewRows = 10;
 
 struct ExportResult {
     qint64 rows = 0;
@@ -48,19 +55,29 @@ struct ColumnUse {
     QString becomes; // empty when the column is not read
 };
 
-// A file read and matched against the kind's headings, before anything is stored.
+// A file read and matched against the kind's headings, before anything is stored. The file is
+// read again, as a stream, by the import.
 struct ImportPlan {
     Kind kind = Kind::Titles;
     QString path;
+    QChar separator = QLatin1Char(',');
     std::vector<ColumnUse> columns;
-    std::vector<csv::Record> rows;     // the records under the heading line
+    std::vector<csv::Record> preview;  // the first records under the heading line
+    qint64 rowCount = 0;               // the records under the heading line
+    qint64 rowsOnFile = 0;             // of them, the rows the library already holds
+    bool skipRowsOnFile = false;       // the import leaves those out instead of refusing them
     QStringList missingCategories;     // named by titles but not on file, in the order met
+    QHash<QString, int> missingCategoryLines; // the first line naming each
     std::vector<int> sourceColumn;     // per heading of the kind, its column in the file or -1
+    qint64 fileSize = 0;               // the file as planned, so a file changed since is told
+    qint64 fileChanged = 0;
 };
 
 // Reads the file and matches its heading line, letter case aside; the user's own labels of the
-// user-defined fields are understood as well. Throws TransferError when the file cannot be read,
-// is not comma-separated text or lacks a column that must be there.
+// user-defined fields are understood as well, the separator (comma, semicolon or tab) is taken
+// from the heading line and a cell's spreadsheet apostrophe is taken away. Throws TransferError
+// when the file is not a regular file of at most MaxImportBytes, cannot be read, is not
+// comma-separated text or lacks a column that must be there.
 ImportPlan planImport(const store::SqliteConnection &connection, Kind kind, const QString &path);
 
 struct Refusal {
@@ -70,11 +87,13 @@ struct Refusal {
 
 struct ImportResult {
     qint64 added = 0;
-    std::vector<Refusal> refused;
+    qint64 skipped = 0;            // rows already on file, left out as the plan asked
+    std::vector<Refusal> refused;  // the first of them, in the order of the file
+    qint64 refusedCount = 0;
     QStringList createdCategories;
     bool cancelled = false;
 
-    bool stored() const { return !cancelled && refused.empty(); }
+    bool stored() const { return !cancelled && refusedCount == 0; }
 };
 
 // Adds every row in one transaction, or none: a single refused row, a cancel or a failure of
@@ -83,7 +102,8 @@ struct ImportResult {
 ImportResult runImport(const store::SqliteConnection &connection, const ImportPlan &plan,
                        bool createMissingCategories, const Progress &progress = {});
 
-// The first line of refusals a user can read at once, then how many more there are.
-QString describeRefusals(const std::vector<Refusal> &refused, int shown = 10);
+// The first line of refusals a user can read at once, then how many more there are (of total,
+// when more were refused than kept).
+QString describeRefusals(const std::vector<Refusal> &refused, int shown = 10, qint64 total = -1);
 
 } // namespace lw::transfer

@@ -92,6 +92,12 @@ QString Connection::lockingRead() const
     return server_ ? QStringLiteral(" FOR UPDATE") : QString();
 }
 
+QString Connection::isIsoDate(const QString &column) const
+{
+    return server_ ? QStringLiteral("(%1 COLLATE \"C\") ~ '^\\d{4}-\\d{2}-\\d{2}$'").arg(column)
+                   : QStringLiteral("%1 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'").arg(column);
+}
+
 QString Connection::tableNamed(const QString &name) const
 {
     if (server_) {
@@ -167,6 +173,8 @@ void Connection::watchChanges() const
 {
     if (server_)
         server_->listen(ChangesChannel);
+    else if (file_.isOpen() && !fileChanges_)
+        fileChanges_ = std::make_unique<FileChanges>(file_.handle());
 }
 
 int Connection::changeSocket() const
@@ -176,7 +184,9 @@ int Connection::changeSocket() const
 
 QStringList Connection::takeChangedTables() const
 {
-    return server_ ? server_->takeNotifications() : QStringList();
+    if (server_)
+        return server_->takeNotifications();
+    return fileChanges_ ? fileChanges_->take() : QStringList();
 }
 
 Statement::Statement(const Connection &connection, const QString &sql) : connection_(connection), sql_(sql)

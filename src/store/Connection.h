@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/FileChanges.h"
 #include "store/Postgres.h"
 #include "store/Sqlite.h"
 
@@ -52,6 +53,8 @@ public:
     // until the transaction ends, so another desk cannot write them in between; a file's
     // transaction holds the whole file from its start.
     QString lockingRead() const;
+    // The condition that a column holds an ISO date's text (yyyy-MM-dd), as each engine words it.
+    QString isIsoDate(const QString &column) const;
 
     struct Column {
         QString name;
@@ -67,16 +70,18 @@ public:
     // Runs an INSERT with its values and gives the key the store gave the row.
     qint64 insertReturningKey(const QString &insert, const QVariantList &values, const QString &keyColumn) const;
 
-    // Other desks' changes: a server tells which of the titles, people and categories tables
-    // another connection changed, through the socket it gives; a file tells nothing (-1).
+    // Every committed change, this connection's own and anyone else's: a server tells which
+    // tables changed through the socket it gives; a file is looked at when asked (its socket is
+    // -1), and a change another program made there counts for every table.
     void watchChanges() const;
     int changeSocket() const;
-    // The tables changed since last asked, in small letters ("tit"), read without waiting.
+    // The tables changed since last asked, in small letters ("tit"), each once, read without waiting.
     QStringList takeChangedTables() const;
 
 private:
     SqliteConnection file_;
     std::unique_ptr<PgConnection> server_;
+    mutable std::unique_ptr<FileChanges> fileChanges_;
 };
 
 // One statement with its bound values, on either engine, with the API of SqliteStatement: its

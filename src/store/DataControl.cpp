@@ -26,7 +26,7 @@ QVariant storable(const QVariant &value, bool numberColumn)
 {
     if (numberColumn)
         return value.toString().trimmed().isEmpty() ? QVariant() : value;
-    return value.typeId() == QMetaType::QString ? QVariant(textkeys::normalised(value.toString())) : value;
+    return value.typeId() == QMetaType::QString ? QVariant(textkeys::storedForm(value.toString())) : value;
 }
 
 } // namespace

@@ -53,11 +53,22 @@ int storedLength(const QString &text)
     return int(text.toUcs4().size());
 }
 
+namespace {
+
+bool isInvisibleFormatCharacter(char16_t c)
+{
+    // The same list as the store's triggers and the server's CHECKs (resources/migrations/010.sql).
+    return c == 0x00AD || c == 0x061C || c == 0x180E || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E)
+        || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB);
+}
+
+} // namespace
+
 int controlCharacters(const QString &text)
 {
-    // Every control character is a single UTF-16 unit, so a walk over the units finds them all.
+    // Every one of them is a single UTF-16 unit, so a walk over the units finds them all.
     return int(std::count_if(text.cbegin(), text.cend(), [](QChar c) {
-        return c.category() == QChar::Other_Control && c != QLatin1Char('\t');
+        return (c.category() == QChar::Other_Control && c != QLatin1Char('\t')) || isInvisibleFormatCharacter(c.unicode());
     }));
 }
 

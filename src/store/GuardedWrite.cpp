@@ -45,6 +45,8 @@ qint64 runWrite(const Connection &connection, const QString &table, const QStrin
         statement.run();
         return statement.changes();
     } catch (const StoreError &e) {
+        if (e.extendedCode() == SQLITE_BUSY_TIMEOUT && connection.isServer())
+            throw StoreError(e.code(), e.extendedCode(), heldElsewhereSentence(table), e.engineText(), e.systemError());
         // Only a refusal of the row's own values is told better with them.
         if ((e.extendedCode() & 0xff) != SQLITE_CONSTRAINT)
             throw;
@@ -114,6 +116,12 @@ qint64 insertRow(const Connection &connection, const QString &table, const QStri
               .arg(connection.quoted(table), names.join(QLatin1String(", ")),
                    QStringList(names.size(), QStringLiteral("?")).join(QLatin1String(", ")));
     return runWrite(connection, table, sql, bound, values, keyColumn);
+}
+
+QString heldElsewhereSentence(const QString &table)
+{
+    return QStringLiteral("Another desk holds this %1 at the moment (it is being lent, returned or edited there), so "
+                          "nothing was saved; try again in a moment.").arg(rowNoun(table));
 }
 
 QString changedElsewhereSentence(const QString &table, WriteOutcome outcome)

@@ -39,4 +39,7 @@ qint64 insertRow(const Connection &connection, const QString &table, const QStri
 // The sentence for a write refused because the row changed or went since it was shown.
 QString changedElsewhereSentence(const QString &table, WriteOutcome outcome);
 
+// The refusal of a save that waited its whole lock timeout for a row another desk holds.
+QString heldElsewhereSentence(const QString &table);
+
 } // namespace lw::store

@@ -3,12 +3,46 @@
 #include "store/DatabaseFile.h"
 #include "store/ServerMigrations.h"
 
+#include <QStringList>
+#include <QUrl>
+
 namespace lw::store {
 
 bool isServerAddress(const QString &place)
 {
     return place.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
         || place.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+}
+
+QString withoutPassword(const QString &place)
+{
+    if (!isServerAddress(place))
+        return place;
+    const qsizetype schemeEnd = place.indexOf(QLatin1String("://")) + 3;
+    const qsizetype queryStart = place.indexOf(QLatin1Char('?'), schemeEnd);
+    QString address = queryStart < 0 ? place : place.left(queryStart);
+    // The user information ends at the last @ before the path; the password follows its first colon.
+    const qsizetype pathStart = address.indexOf(QLatin1Char('/'), schemeEnd);
+    const qsizetype at = address.left(pathStart < 0 ? address.size() : pathStart).lastIndexOf(QLatin1Char('@'));
+    if (at >= schemeEnd) {
+        const qsizetype colon = address.indexOf(QLatin1Char(':'), schemeEnd);
+        if (colon >= 0 && colon < at)
+            address.remove(colon, at - colon);
+    }
+    if (queryStart < 0)
+        return address;
+    QStringList kept;
+    for (const QString &parameter : place.mid(queryStart + 1).split(QLatin1Char('&'))) {
+        const QString key = QUrl::fromPercentEncoding(parameter.section(QLatin1Char('='), 0, 0).toUtf8()).trimmed();
+        if (key != QLatin1String("password"))
+            kept.append(parameter);
+    }
+    return kept.isEmpty() ? address : address + QLatin1Char('?') + kept.join(QLatin1Char('&'));
+}
+
+QString withoutPasswordIn(QString sentence, const QString &place)
+{
+    return place.isEmpty() ? sentence : sentence.replace(place, withoutPassword(place));
 }
 
 Connection openLibrary(const QString &place)

@@ -10,6 +10,13 @@ namespace lw::store {
 // rather than by a file's path.
 bool isServerAddress(const QString &place);
 
+// The address without the password it may carry (postgresql://user:secret@host/... or
+// ...?password=secret), fit to be remembered or shown; any other place is given back as it is.
+QString withoutPassword(const QString &place);
+
+// The sentence with every mention of the place shown without its password.
+QString withoutPasswordIn(QString sentence, const QString &place);
+
 // Opens the library at the place: a file's path, or a server's connection URI whose password,
 // if any is needed, libpq finds in the user's ~/.pgpass or the environment. A server's tables
 // are brought to this program's version first. Throws StoreError with a sentence naming the

@@ -30,6 +30,7 @@ constexpr TableToCopy Tables[] = {
     {"Peo", "PeoID", "person", "people"},
     {"Lab", "LabID", "settings row", "settings rows"},
     {"Loan", "LoanID", "loan", "loans"},
+    {"LoanRenewal", "RenewalID", "renewal", "renewals"},
     {"Notice", "NoticeID", "reminder", "reminders"},
 };
 
@@ -197,6 +198,8 @@ LibraryCopyReport copyLibrary(const SqliteConnection &source, PgConnection &targ
         refuse(SQLITE_SCHEMA, QStringLiteral("The file %1 holds tables of version %2, but this Lendwise makes tables of version %3 "
                                              "on a server. Nothing was copied.").arg(source.path()).arg(version).arg(currentServerVersion()));
     PgTransaction transaction(target);
+    // A large library takes its time; the desks' own limit is for the desks.
+    target.execute(QStringLiteral("SET LOCAL statement_timeout = 0"));
     // Two copies started at once into the same database would both find it empty.
     target.query(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('lendwise copy'))"));
     if (!isEmptyServerDatabase(target))

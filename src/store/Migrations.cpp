@@ -128,8 +128,10 @@ const std::vector<Migration> &migrations()
         {3, migrationScript(3), {}},
         {4, migrationScript(4), textkeys::rebuildAll},
         {5, migrationScript(5), {}},
+        {6, migrationScript(6), {}},
         {7, migrationScript(7), {}},
         {9, migrationScript(9), {}},
+        {10, migrationScript(10), {}},
     };
     return steps;
 }

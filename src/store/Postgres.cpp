@@ -3,8 +3,12 @@
 #include "store/StoreError.h"
 
 #include <QByteArrayList>
+#include <QElapsedTimer>
 
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <poll.h>
 
 #include <vector>
 
@@ -26,7 +30,10 @@ int codeForState(const QByteArray &state)
         return SQLITE_CONSTRAINT_NOTNULL;
     if (state == "57014")
         return SQLITE_INTERRUPT;
-    if (state == "40001" || state == "40P01" || state == "55P03")
+    // The lock another session holds for longer than this one's lock_timeout.
+    if (state == "55P03")
+        return SQLITE_BUSY_TIMEOUT;
+    if (state == "40001" || state == "40P01")
         return SQLITE_BUSY;
     if (state.startsWith("53"))
         return SQLITE_FULL;
@@ -53,6 +60,58 @@ QString lostSentence(const QString &server)
 }
 
 void ignoreNotice(void *, const char *) {}
+
+// How long a desk waits for a row another desk holds, and for any statement, before it says so.
+constexpr char OwnTimeouts[] = "-c lock_timeout=5000 -c statement_timeout=5000";
+
+// An answer that takes longer than this shows the busy pointer.
+constexpr int SlowAnswerMs = 150;
+
+std::function<void(bool)> &slowAnswerHook()
+{
+    static std::function<void(bool)> hook;
+    return hook;
+}
+
+// The session options: ours first, then those of the connection string, which thus win.
+QByteArray sessionOptions(const QByteArray &connectionString)
+{
+    QByteArray options = OwnTimeouts;
+    char *error = nullptr;
+    PQconninfoOption *parsed = PQconninfoParse(connectionString.constData(), &error);
+    PQfreemem(error);
+    for (PQconninfoOption *option = parsed; option && option->keyword; ++option) {
+        if (qstrcmp(option->keyword, "options") == 0 && option->val && *option->val)
+            options += ' ' + QByteArray(option->val);
+    }
+    PQconninfoFree(parsed);
+    return options;
+}
+
+// Tells the hook of a wait once it has lasted, and of its end.
+class SlowAnswer {
+public:
+    SlowAnswer() { timer_.start(); }
+    ~SlowAnswer()
+    {
+        if (told_ && slowAnswerHook())
+            slowAnswerHook()(false);
+    }
+    SlowAnswer(const SlowAnswer &) = delete;
+    SlowAnswer &operator=(const SlowAnswer &) = delete;
+
+    void stillWaiting()
+    {
+        if (!told_ && timer_.elapsed() >= SlowAnswerMs && slowAnswerHook()) {
+            told_ = true;
+            slowAnswerHook()(true);
+        }
+    }
+
+private:
+    QElapsedTimer timer_;
+    bool told_ = false;
+};
 
 QByteArray parameterText(const QVariant &value)
 {
@@ -130,10 +189,12 @@ PgConnection::PgConnection(PGconn *conn) : conn_(conn)
 PgConnection PgConnection::open(const QString &connectionString)
 {
     // A desk waits at most this long for a server that does not answer, unless the connection
-    // string says otherwise: its settings come later and so win.
+    // string says otherwise: its settings come later and so win. The options come after it, as
+    // they hold its own; a reconnection keeps them.
     const QByteArray text = connectionString.toUtf8();
-    const char *const keywords[] = {"connect_timeout", "dbname", nullptr};
-    const char *const values[] = {"10", text.constData(), nullptr};
+    const QByteArray options = sessionOptions(text);
+    const char *const keywords[] = {"connect_timeout", "dbname", "options", nullptr};
+    const char *const values[] = {"10", text.constData(), options.constData(), nullptr};
     PgConnection connection(PQconnectdbParams(keywords, values, 1));
     PGconn *conn = connection.handle();
     if (!conn)
@@ -154,6 +215,36 @@ PgConnection PgConnection::open(const QString &connectionString)
                                                "this desk may connect to it. Nothing was opened.").arg(server), reason);
     }
     return connection;
+}
+
+void PgConnection::setSlowAnswerHook(std::function<void(bool waiting)> hook)
+{
+    slowAnswerHook() = std::move(hook);
+}
+
+PGresult *PgConnection::answer(bool sent)
+{
+    PGconn *conn = handle();
+    if (!sent)
+        return nullptr;
+    SlowAnswer wait;
+    while (PQisBusy(conn)) {
+        pollfd watched{PQsocket(conn), POLLIN, 0};
+        if (poll(&watched, 1, 50) < 0 && errno != EINTR)
+            break;
+        if (!PQconsumeInput(conn))
+            break;
+        wait.stillWaiting();
+    }
+    // As PQexec does: the last result, which is the error if a statement failed.
+    PGresult *last = nullptr;
+    while (PGresult *result = PQgetResult(conn)) {
+        PQclear(last);
+        last = result;
+        if (PQstatus(conn) != CONNECTION_OK)
+            break;
+    }
+    return last;
 }
 
 QString PgConnection::serverName() const
@@ -208,9 +299,9 @@ QStringList PgConnection::takeNotifications()
     if (!isOpen() || PQstatus(handle()) != CONNECTION_OK || !PQconsumeInput(handle()))
         return payloads;
     while (PGnotify *notification = PQnotifies(handle())) {
-        // The server tells a connection of its own changes too; those it already shows.
+        // Its own changes too: the program's other windows follow them as they follow other desks'.
         const QString payload = QString::fromUtf8(notification->extra);
-        if (notification->be_pid != PQbackendPID(handle()) && !payloads.contains(payload))
+        if (!payloads.contains(payload))
             payloads.append(payload);
         PQfreemem(notification);
     }
@@ -240,6 +331,9 @@ PgResult PgConnection::checked(PGresult *raw, const QVariantMap &written)
     case SQLITE_INTERRUPT:
         refuse(code, QStringLiteral("The database server (%1) took too long to answer, so nothing was saved. Try again in a moment.")
                          .arg(serverName()), engineText);
+    case SQLITE_BUSY_TIMEOUT:
+        refuse(code, QStringLiteral("Another desk holds the records this needs at the moment, so nothing was saved; "
+                                    "try again in a moment."), engineText);
     case SQLITE_BUSY:
         refuse(code, QStringLiteral("Another desk was changing the same records at the same moment, so nothing "
                                     "was saved. Try again."), engineText);
@@ -261,7 +355,7 @@ PgResult PgConnection::checked(PGresult *raw, const QVariantMap &written)
 void PgConnection::execute(const QString &sql)
 {
     ensureConnected();
-    checked(PQexec(handle(), sql.toUtf8().constData()), {});
+    checked(answer(PQsendQuery(handle(), sql.toUtf8().constData()) == 1), {});
 }
 
 PgResult PgConnection::query(const QString &sql, const QVariantList &values, const QVariantMap &written)
@@ -280,8 +374,8 @@ PgResult PgConnection::query(const QString &sql, const QVariantList &values, con
                    QStringLiteral("NUL in a text value"));
         pointers.push_back(value.isNull() ? nullptr : texts.last().constData());
     }
-    return checked(PQexecParams(handle(), sql.toUtf8().constData(), int(pointers.size()), nullptr, pointers.data(),
-                                nullptr, nullptr, 0),
+    return checked(answer(PQsendQueryParams(handle(), sql.toUtf8().constData(), int(pointers.size()), nullptr, pointers.data(),
+                                            nullptr, nullptr, 0) == 1),
                    written);
 }
 

@@ -8,6 +8,7 @@
 
 #include <libpq-fe.h>
 
+#include <functional>
 #include <memory>
 
 namespace lw::store {
@@ -49,8 +50,13 @@ public:
     PgConnection &operator=(const PgConnection &) = delete;
 
     // Throws StoreError naming the server when it cannot be reached (within 10 s unless the string
-    // sets connect_timeout) or refuses the login.
+    // sets connect_timeout) or refuses the login. Every session waits at most 5 s for a lock and
+    // for a statement (lock_timeout, statement_timeout), unless the string's options= sets its own.
     static PgConnection open(const QString &connectionString);
+
+    // Told true when a statement has kept the program waiting for a moment and false once it
+    // is answered, so that a window can show that it is busy; one for the whole program.
+    static void setSlowAnswerHook(std::function<void(bool waiting)> hook);
 
     bool isOpen() const { return conn_ != nullptr; }
     PGconn *handle() const { return conn_.get(); }
@@ -72,8 +78,8 @@ public:
     // Asks the server to tell this connection of notifications on the channel, now and after
     // every reconnection.
     void listen(const QString &channel);
-    // The payloads of the notifications other connections caused, each once; reads what the socket holds
-    // without waiting.
+    // The payloads of the notifications since last asked, this connection's own included, each
+    // once; reads what the socket holds without waiting.
     QStringList takeNotifications();
     // The socket to watch for notifications; a reconnection gives a new one. -1 without a connection.
     int socket() const;
@@ -86,6 +92,7 @@ private:
     explicit PgConnection(PGconn *conn);
 
     void ensureConnected();
+    PGresult *answer(bool sent);
     PgResult checked(PGresult *result, const QVariantMap &written);
 
     std::unique_ptr<PGconn, Finish> conn_;

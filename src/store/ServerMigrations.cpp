@@ -43,12 +43,25 @@ int currentServerVersion()
     return serverMigrations().empty() ? ServerSchemaVersion : std::max(ServerSchemaVersion, serverMigrations().back().version);
 }
 
+void runServerSteps(PgConnection &connection, int fromVersion)
+{
+    for (const ServerMigration &step : serverMigrations()) {
+        if (step.version <= fromVersion)
+            continue;
+        connection.execute(step.script);
+        connection.run(QStringLiteral("UPDATE lendwise_schema SET version = $1"), {step.version});
+    }
+}
+
 void upgradeServerTables(PgConnection &connection)
 {
     const QString server = connection.serverName();
     if (serverSchemaVersion(connection) == currentServerVersion() && hasServerKeys(connection) && hasChangeTriggers(connection))
         return;
     PgTransaction transaction(connection);
+    // A step may take long on a large library; a second desk starting meanwhile waits for it,
+    // but not for ever.
+    connection.execute(QStringLiteral("SET LOCAL statement_timeout = 0; SET LOCAL lock_timeout = '60s'"));
     connection.query(QStringLiteral("SELECT pg_advisory_xact_lock($1)"), {MigrationLock});
     const int version = serverSchemaVersion(connection);
     if (version == 0)
@@ -61,17 +74,12 @@ void upgradeServerTables(PgConnection &connection)
         refuse(SQLITE_CANTOPEN, QStringLiteral("The library on the database server (%1) was made by a newer Lendwise (version %2); "
                                                "this program reads up to version %3. Nothing was opened.")
                                     .arg(server).arg(version).arg(currentServerVersion()));
-    for (const ServerMigration &step : serverMigrations()) {
-        if (step.version <= version)
-            continue;
-        connection.execute(step.script);
-        connection.run(QStringLiteral("UPDATE lendwise_schema SET version = $1"), {step.version});
-    }
-    // Tables copied by an earlier program lack them.
+    // Tables copied by an earlier program lack them; the steps may build on them.
     if (!hasServerKeys(connection))
         connection.execute(serverKeysText());
     if (!hasChangeTriggers(connection))
         connection.execute(serverChangesText());
+    runServerSteps(connection, version);
     transaction.commit();
 }
 

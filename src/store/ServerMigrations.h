@@ -18,6 +18,10 @@ const std::vector<ServerMigration> &serverMigrations();
 // The version this program works with: that of schema.sql, or of its last migration.
 int currentServerVersion();
 
+// Runs the steps after `fromVersion` in the connection's current transaction, each noting its
+// version; new tables take them all, straight after schema.sql.
+void runServerSteps(PgConnection &connection, int fromVersion);
+
 // Brings the server's tables to the current version, with the triggers that tell other desks of changes: every step in one transaction, under a
 // lock that makes a second desk starting at the same moment wait and then find them current.
 // Refuses, with a sentence naming the server, a database without the library's tables and one

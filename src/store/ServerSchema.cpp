@@ -75,15 +75,10 @@ int serverSchemaVersion(PgConnection &connection)
 void createServerTables(PgConnection &connection, bool withDeliveredRows)
 {
     connection.execute(serverSchemaText());
-    // schema.sql makes the tables of its own version; the later steps bring new ones there too.
-    for (const ServerMigration &step : serverMigrations()) {
-        if (step.version <= ServerSchemaVersion)
-            continue;
-        connection.execute(step.script);
-        connection.run(QStringLiteral("UPDATE lendwise_schema SET version = $1"), {step.version});
-    }
     connection.execute(serverKeysText());
     connection.execute(serverChangesText());
+    // schema.sql makes the tables of its own version; the later steps bring new ones there too.
+    runServerSteps(connection, ServerSchemaVersion);
     if (withDeliveredRows)
         connection.execute(firstStartText());
 }

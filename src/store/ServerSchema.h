@@ -10,7 +10,7 @@ namespace lw::store {
 // it. It counts as the file's user_version does: the same number, the same tables.
 // Version 4 adds to the file only texts it derives from the names (store/TextKeys.h), which the
 // server does without, so its tables are those of version 3.
-inline constexpr int ServerSchemaVersion = 7;
+inline constexpr int ServerSchemaVersion = 5;
 
 // The statements that make the tables on a server; the delivered rows are the file's own.
 QString serverSchemaText();

@@ -27,8 +27,8 @@ StoreError::StoreError(int code, int extendedCode, QString sentence, QString eng
 
 QString controlCharactersSentence(const QString &table, const QString &column, const QString &value)
 {
-    return QStringLiteral("%1 cannot hold control characters (invisible codes such as a NUL or a line break, which a "
-                          "paste from another program can carry); this one holds %2. Nothing was saved.")
+    return QStringLiteral("%1 cannot hold control characters (invisible codes such as a NUL, a line break or a "
+                          "direction mark, which a paste from another program can carry); this one holds %2. Nothing was saved.")
         .arg(fieldNameForUser(table, column)).arg(controlCharacters(value));
 }
 

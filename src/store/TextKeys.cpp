@@ -1,5 +1,6 @@
 #include "store/TextKeys.h"
 
+#include "store/FieldNames.h"
 #include "store/StoreError.h"
 #include "store/WriteGate.h"
 
@@ -354,6 +355,11 @@ QString normalised(const QString &text)
             kept.append(QString::fromUcs4(&c, 1));
     }
     return kept.normalized(QString::NormalizationForm_C);
+}
+
+QString storedForm(const QString &text)
+{
+    return controlCharacters(text) > 0 ? text : normalised(text);
 }
 
 QString folded(const QString &text)

@@ -16,6 +16,11 @@ namespace lw::store::textkeys {
 // What is stored of a typed text: canonical composition (NFC), zero-width characters removed,
 // so that look-alikes are one text.
 QString normalised(const QString &text);
+
+// What a save writes of a text: its normalised form, but a text holding a control or invisible
+// character as it is, so that the store's rules refuse it whole instead of dropping part of it
+// unseen.
+QString storedForm(const QString &text);
 // The form two names are compared in: normalised, then case-folded for every script.
 QString folded(const QString &text);
 // The form a search compares in: folded, with accents and other marks taken off.

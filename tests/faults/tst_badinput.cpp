@@ -47,7 +47,8 @@ const QList<std::pair<const char *, QString>> AwkwardTexts = {
     {"percent", QStringLiteral("%")},
     {"underscore", QStringLiteral("_")},
     {"backslashes", QStringLiteral("C:\\Temp\\\\new\\")},
-    {"right-to-left marks", QStringLiteral("\u200F\u05E9\u05DC\u05D5\u05DD\u200E 1\u202Eab\u202C")},
+    {"right-to-left letters", QStringLiteral("\u05E9\u05DC\u05D5\u05DD 1 \u0627\u0644")},
+    {"an emoji with its variation selector", QStringLiteral("\u2764\uFE0F")},
 };
 
 QString fromCodePoints(const QList<uint> &codePoints, qsizetype count)
@@ -230,6 +231,12 @@ void TestBadInput::controlCharactersAreRefusedByEveryBox_data()
         {"a line break", QStringLiteral("two\nlines")},
         {"a delete", QStringLiteral("a\u007Fb")},
         {"a C1 control", QStringLiteral("a\u0085b")},
+        // Shown in every list and printout, these make "fdp.exe" read as "exe.pdf" or a second
+        // "Books" look like the first.
+        {"a right-to-left override", QStringLiteral("fdp\u202Eexe")},
+        {"a right-to-left mark", QStringLiteral("Books\u200F")},
+        {"a soft hyphen", QStringLiteral("Bo\u00ADoks")},
+        {"a zero-width space", QStringLiteral("Bo\u200Boks")},
     };
     for (const WindowKind &window : maintenanceWindows()) {
         for (const BoundBox &box : window.boxes) {
@@ -281,7 +288,7 @@ void TestBadInput::verifyNoSqlTextChanged(const QStringList &schema)
 {
     QCOMPARE(rawEngineMessages(*messages_), 0);
     QCOMPARE(schemaOf(db_->connection().file()), schema);
-    QCOMPARE(rowCounts(db_->connection().file()).keys(), (QList<QString>{"Cat", "KeyLocale", "Lab", "Loan", "Notice", "Peo", "Tit", "UnreadDate"}));
+    QCOMPARE(rowCounts(db_->connection().file()).keys(), (QList<QString>{"Cat", "KeyLocale", "Lab", "Loan", "LoanRenewal", "Notice", "Peo", "RepairedLoan", "Tit", "UnreadDate"}));
 }
 
 void TestBadInput::typedCategoryIsStoredAsTypedOnlyWhenItIsOnFile_data()

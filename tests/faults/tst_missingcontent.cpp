@@ -36,13 +36,14 @@ QString withoutColumn(const QString &table, const QStringList &keptColumns)
 // A column dropped as a tool that knows nothing of the width triggers would leave the table.
 QString droppedColumn(const QString &table, const QString &column)
 {
-    // The triggers that name the column go with it: the width rules, and the one that empties a
+    // The triggers that name the column go with it: the width and text rules, and the one that empties a
     // row's derived texts when one of their sources changes.
     const QString derived = table == QLatin1String("Tit") ? QStringLiteral("DROP TRIGGER TitTextChanged; ")
                             : table == QLatin1String("Peo") ? QStringLiteral("DROP TRIGGER PeoNameChanged; ")
                                                             : QString();
     return derived
-        + QStringLiteral("DROP TRIGGER \"width %1 insert\"; DROP TRIGGER \"width %1 update\"; ALTER TABLE %1 DROP COLUMN \"%2\"")
+        + QStringLiteral("DROP TRIGGER \"width %1 insert\"; DROP TRIGGER \"width %1 update\"; DROP TRIGGER \"text %1 insert\"; "
+                         "DROP TRIGGER \"text %1 update\"; ALTER TABLE %1 DROP COLUMN \"%2\"")
               .arg(table, column);
 }
 

@@ -1,9 +1,14 @@
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace lw;
 
@@ -15,10 +20,15 @@ struct Outcome {
     QString err;
 };
 
-// The real program, with no display to reach for.
+// The real program, with no display to reach for. Its address space is held to a few GB, so
+// that a program that reads a device without end fails soon instead of filling the machine.
 Outcome runProgram(const QStringList &arguments)
 {
     QProcess program;
+    program.setChildProcessModifier([] {
+        const rlimit limit{rlim_t(4) << 30, rlim_t(4) << 30};
+        setrlimit(RLIMIT_AS, &limit);
+    });
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DISPLAY"));
@@ -52,6 +62,13 @@ private slots:
     void aFailureIsOneSentenceAndChangesNothing_data();
     void aFailureIsOneSentenceAndChangesNothing();
     void checkAndBackupReportInOneLine();
+    void anImportReadsOnlyARegularFileOfAtMost200MB_data();
+    void anImportReadsOnlyARegularFileOfAtMost200MB();
+    void anImportOfManyMegabytesTakesLittleMemory();
+    void aSpreadsheetsRoundTripGivesBackEveryValue_data();
+    void aSpreadsheetsRoundTripGivesBackEveryValue();
+    void aPasswordInTheAddressIsInNoMessage_data();
+    void aPasswordInTheAddressIsInNoMessage();
 };
 
 void TestBatchCommands::exportAndImportCarryALibraryOver()
@@ -164,6 +181,138 @@ void TestBatchCommands::checkAndBackupReportInOneLine()
     QCOMPARE(outcome.status, 1);
     QCOMPARE(lineCount(outcome.err), 1);
     QVERIFY2(outcome.err.contains(QStringLiteral("name a category that is not on file")), qPrintable(outcome.err));
+}
+
+void TestBatchCommands::anImportReadsOnlyARegularFileOfAtMost200MB_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("a device without end") << "/dev/zero" << "/dev/zero is not a file but a folder, a device or a pipe";
+    QTest::newRow("a pipe nobody writes to") << "@folder/pipe" << "@folder/pipe is not a file but a folder, a device or a pipe";
+    QTest::newRow("a folder") << "@folder" << "@folder is not a file but a folder, a device or a pipe";
+    QTest::newRow("a file of 200 MB and a byte") << "@folder/huge.csv"
+                                                 << "The file @folder/huge.csv holds 200 MB; Lendwise imports files of up to 200 MB";
+}
+
+void TestBatchCommands::anImportReadsOnlyARegularFileOfAtMost200MB()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, sentence);
+    QTemporaryDir folder;
+    QVERIFY(mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe"))).constData(), 0600) == 0);
+    QFile huge(folder.filePath(QStringLiteral("huge.csv")));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    huge.write("Number,First name,Last name\r\n");
+    // Sparse: it takes no room on the disk.
+    QVERIFY(huge.resize(200LL * 1000 * 1000 + 1));
+    huge.close();
+    test::TestDatabase db;
+    const QByteArray before = contentsOf(db.path());
+    const auto place = [&](QString text) { return text.replace(QStringLiteral("@folder"), folder.path()); };
+
+    QElapsedTimer took;
+    took.start();
+    const Outcome outcome = runProgram({QStringLiteral("--database"), db.path(), QStringLiteral("--import-people"), place(source)});
+
+    QCOMPARE(outcome.status, 1);
+    QVERIFY2(outcome.err.startsWith(place(sentence)), qPrintable(outcome.err));
+    QCOMPARE(lineCount(outcome.err), 1);
+    QVERIFY2(took.elapsed() < 10000, qPrintable(QString::number(took.elapsed())));
+    QCOMPARE(contentsOf(db.path()), before);
+}
+
+void TestBatchCommands::anImportOfManyMegabytesTakesLittleMemory()
+{
+    // Whole, the text of the file alone took twice its size in memory, and its rows as much again.
+    QTemporaryDir folder;
+    const QString people = folder.filePath(QStringLiteral("people.csv"));
+    QFile file(people);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Number,First name,Last name,Field 1,Field 2,Field 3,Field 4\r\n");
+    qint64 rows = 0;
+    while (file.size() < 6 * 1000 * 1000) {
+        ++rows;
+        file.write(QStringLiteral("%1,Anna%2,Schmidt%1,Room %3,Floor %4,Desk %5 of the hall,A note of some length %6\r\n")
+                       .arg(rows).arg(rows % 997).arg(rows % 300).arg(rows % 9).arg(rows % 40).arg(rows % 13).toUtf8());
+    }
+    file.close();
+    test::TestDatabase db;
+
+    const Outcome outcome = runProgram({QStringLiteral("--database"), db.path(), QStringLiteral("--import-people"), people});
+
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.out, QStringLiteral("Imported %1 people from %2.\n").arg(rows).arg(people));
+    rusage used{};
+    QCOMPARE(getrusage(RUSAGE_CHILDREN, &used), 0);
+    // The largest of the programs this test ran, in kB; the program alone takes about 30 MB.
+    QVERIFY2(used.ru_maxrss < 80 * 1024, qPrintable(QString::number(used.ru_maxrss)));
+}
+
+void TestBatchCommands::aSpreadsheetsRoundTripGivesBackEveryValue_data()
+{
+    QTest::addColumn<QString>("separator"); // the number LibreOffice's filter takes
+    QTest::newRow("saved with commas") << "44";
+    QTest::newRow("saved with semicolons, as under many locales") << "59";
+}
+
+void TestBatchCommands::aSpreadsheetsRoundTripGivesBackEveryValue()
+{
+    QFETCH(QString, separator);
+    const QString office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    if (office.isEmpty())
+        QSKIP("LibreOffice is not installed (Debian: libreoffice-calc-nogui).");
+    QTemporaryDir folder;
+    test::TestDatabase source;
+    source.execute(QStringLiteral("UPDATE Lab SET L5 = 'Author'"));
+    source.addCategory(QStringLiteral("Books"));
+    // A formula that would send a cell away, and texts that begin as formulas do.
+    const QStringList texts{QStringLiteral("=HYPERLINK(\"http://x/\"&B3;\"x\")"), QStringLiteral("=1+2"), QStringLiteral("@SUM(1)"),
+                            QStringLiteral("-5 Zoë"), QStringLiteral("'=quoted"), QStringLiteral("Émile; \"Zola\", 2nd")};
+    for (const QString &text : texts)
+        source.addTitle(text, QStringLiteral("Books"), {{QStringLiteral("T1"), text}});
+    const QString titles = folder.filePath(QStringLiteral("titles.csv"));
+    QCOMPARE(runProgram({QStringLiteral("--database"), source.path(), QStringLiteral("--export-titles"), titles}).status, 0);
+
+    // Opened as UTF-8 and saved again as a spreadsheet user would.
+    QProcess convert;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), folder.filePath(QStringLiteral("home")));
+    convert.setProcessEnvironment(environment);
+    const QString saved = folder.filePath(QStringLiteral("saved"));
+    convert.start(office, {QStringLiteral("--headless"), QStringLiteral("--infilter=CSV:44,34,76,1"), QStringLiteral("--convert-to"),
+                           QStringLiteral("csv:Text - txt - csv (StarCalc):%1,34,76,1").arg(separator), QStringLiteral("--outdir"), saved, titles});
+    QVERIFY(convert.waitForFinished(120000));
+    const QString back = QDir(saved).filePath(QStringLiteral("titles.csv"));
+    QVERIFY2(QFile::exists(back), convert.readAllStandardError().constData());
+    // The formulas stayed texts: the spreadsheet did not run them.
+    QVERIFY2(contentsOf(back).contains("HYPERLINK") && contentsOf(back).contains("=1+2"), contentsOf(back).constData());
+
+    test::TestDatabase target;
+    target.execute(QStringLiteral("UPDATE Lab SET L5 = 'Author'"));
+    const Outcome imported = runProgram({QStringLiteral("--database"), target.path(), QStringLiteral("--import-titles"), back,
+                                         QStringLiteral("--create-categories")});
+    QVERIFY2(imported.status == 0, qPrintable(imported.err));
+    const QString query = QStringLiteral("SELECT CatDesc, TitleName, T1, Status FROM Tit ORDER BY TitleName");
+    QCOMPARE(target.rows(query), source.rows(query));
+}
+
+void TestBatchCommands::aPasswordInTheAddressIsInNoMessage_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::newRow("a check") << QStringList{QStringLiteral("--check")};
+    QTest::newRow("an export") << QStringList{QStringLiteral("--export-people"), QStringLiteral("people.csv")};
+    QTest::newRow("a copy to the server") << QStringList{QStringLiteral("--copy-to"), QStringLiteral("postgresql://desk:s3cret@/lendwise?host=/nowhere")};
+}
+
+void TestBatchCommands::aPasswordInTheAddressIsInNoMessage()
+{
+    QFETCH(QStringList, command);
+    QTemporaryDir folder;
+    const QString address = QStringLiteral("postgresql://desk:s3cret@/lendwise?host=%1&password=s3cret").arg(folder.path());
+    const Outcome outcome = runProgram(QStringList{QStringLiteral("--database"), address} + command);
+    QCOMPARE(outcome.status, 1);
+    QVERIFY(!outcome.err.isEmpty());
+    QVERIFY2(!outcome.err.contains(QStringLiteral("s3cret")) && !outcome.out.contains(QStringLiteral("s3cret")), qPrintable(outcome.err));
 }
 
 QTEST_GUILESS_MAIN(TestBatchCommands)

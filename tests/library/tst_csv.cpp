@@ -1,5 +1,7 @@
 #include "library/Csv.h"
 
+#include <QBuffer>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace lw;
@@ -13,6 +15,14 @@ private slots:
     void recordsKeepTheLineTheyStartOn();
     void brokenTextNamesItsLine_data();
     void brokenTextNamesItsLine();
+    void aLongFileReadsTheSameAcrossEveryPieceItIsReadIn_data();
+    void aLongFileReadsTheSameAcrossEveryPieceItIsReadIn();
+    void aSourceWithoutEndIsRefusedByItsLimits_data();
+    void aSourceWithoutEndIsRefusedByItsLimits();
+    void theSeparatorIsTakenFromTheHeadingLine_data();
+    void theSeparatorIsTakenFromTheHeadingLine();
+    void aFormulaLeadingCellGetsOneApostropheThatReadingTakesAway_data();
+    void aFormulaLeadingCellGetsOneApostropheThatReadingTakesAway();
 };
 
 void TestCsv::fieldsReadBackAsWritten_data()
@@ -82,6 +92,118 @@ void TestCsv::brokenTextNamesItsLine()
     QVERIFY2(table.error->sentence.contains(words), qPrintable(table.error->sentence));
     if (line > 0)
         QVERIFY(table.error->sentence.contains(QString::number(line)));
+}
+
+void TestCsv::aLongFileReadsTheSameAcrossEveryPieceItIsReadIn_data()
+{
+    // Whatever falls where the reader takes its next piece of the file: the middle of a
+    // character, a CRLF, a doubled quote, a closing quote.
+    QTest::addColumn<QByteArray>("straddling");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("a character of four bytes") << QByteArray("\xF0\x9F\x93\x9A") << QStringLiteral("\U0001F4DA");
+    QTest::newRow("a character of two bytes") << QByteArray("\xC3\xA9") << QStringLiteral("\u00e9");
+    QTest::newRow("a doubled quote") << QByteArray("\"\"") << QStringLiteral("\"");
+    QTest::newRow("a line break inside quotes") << QByteArray("\r\n") << QStringLiteral("\r\n");
+}
+
+void TestCsv::aLongFileReadsTheSameAcrossEveryPieceItIsReadIn()
+{
+    QFETCH(QByteArray, straddling);
+    QFETCH(QString, field);
+    // Each record puts the text at another offset, so one of them lies across every boundary.
+    QByteArray bytes = csv::ByteOrderMark + "h1,h2\r\n";
+    QList<QStringList> expected;
+    for (int n = 0; bytes.size() < 3 * 65536; ++n) {
+        const QByteArray padding(n % 97, 'x');
+        bytes += "\"" + padding + straddling + "\"," + QByteArray::number(n) + "\r\n";
+        expected.append({QString::fromLatin1(padding) + field, QString::number(n)});
+    }
+    QByteArray copy = bytes;
+    QBuffer device(&copy);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    csv::Reader reader(device);
+    QVERIFY(reader.next());
+    for (const QStringList &fields : std::as_const(expected)) {
+        const std::optional<csv::Record> record = reader.next();
+        QVERIFY2(record, qPrintable(reader.error() ? reader.error()->sentence : fields.last()));
+        QCOMPARE(record->fields, fields);
+    }
+    QVERIFY(!reader.next());
+    QVERIFY(!reader.error());
+}
+
+void TestCsv::aSourceWithoutEndIsRefusedByItsLimits_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QString>("words");
+    // As /dev/zero reads: NULs with no line break, or many short lines.
+    QTest::newRow("a record without end") << QByteArray(200 * 1000, '\0') << qint64(-1) << QStringLiteral("more than 65536 characters");
+    QTest::newRow("more bytes than the limit") << QByteArray(200 * 1000, '\n') << qint64(100 * 1000) << QStringLiteral("more than 0 MB");
+}
+
+void TestCsv::aSourceWithoutEndIsRefusedByItsLimits()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, limit);
+    QFETCH(QString, words);
+    QBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    csv::Reader reader(device, limit);
+    while (reader.next()) {
+    }
+    QVERIFY(reader.error());
+    QVERIFY2(reader.error()->sentence.contains(words), qPrintable(reader.error()->sentence));
+}
+
+void TestCsv::theSeparatorIsTakenFromTheHeadingLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("commas") << QByteArray("a,b;c\r\n1;2;3\r\n") << QStringLiteral(",");
+    QTest::newRow("semicolons") << QByteArray("\xEF\xBB\xBF" "a;b;c, d\r\n") << QStringLiteral(";");
+    QTest::newRow("tabs") << QByteArray("a\tb\tc\n") << QStringLiteral("\t");
+    QTest::newRow("semicolons inside quotes do not count") << QByteArray("\"a;b;c\",d\r\n") << QStringLiteral(",");
+    QTest::newRow("one heading alone") << QByteArray("Title\r\nx;y\r\n") << QStringLiteral(",");
+}
+
+void TestCsv::theSeparatorIsTakenFromTheHeadingLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, separator);
+    QBuffer device(&bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    csv::Reader reader(device);
+    QCOMPARE(QString(reader.detectSeparator()), separator);
+    const std::optional<csv::Record> heading = reader.next();
+    QVERIFY(heading);
+    QCOMPARE(heading->fields.join(separator), QString::fromUtf8(bytes.mid(bytes.startsWith(csv::ByteOrderMark) ? 3 : 0))
+                                                 .section(QRegularExpression(QStringLiteral("\r?\n")), 0, 0).remove(QLatin1Char('"')));
+}
+
+void TestCsv::aFormulaLeadingCellGetsOneApostropheThatReadingTakesAway_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a formula") << "=HYPERLINK(\"x\")" << "'=HYPERLINK(\"x\")";
+    QTest::newRow("plus") << "+1" << "'+1";
+    QTest::newRow("minus") << "-5" << "'-5";
+    QTest::newRow("at") << "@A1" << "'@A1";
+    QTest::newRow("a tab first") << "\tx" << "'\tx";
+    QTest::newRow("a carriage return first") << "\rx" << "'\rx";
+    QTest::newRow("already an apostrophe before one") << "'=x" << "''=x";
+    QTest::newRow("an apostrophe before text") << "'quoted" << "'quoted";
+    QTest::newRow("apostrophes alone") << "''" << "''";
+    QTest::newRow("a formula sign later") << "a=b" << "a=b";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestCsv::aFormulaLeadingCellGetsOneApostropheThatReadingTakesAway()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    QCOMPARE(csv::shielded(text), written);
+    QCOMPARE(csv::unshielded(csv::shielded(text)), text);
 }
 
 QTEST_GUILESS_MAIN(TestCsv)

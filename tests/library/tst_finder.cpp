@@ -86,6 +86,9 @@ void TestFinder::titlesAreFoundByAnyPartOfTheirTexts_data()
     QTest::newRow("one character") << "ω" << QStringList{"ωmega Guide"};
     QTest::newRow("no match across two fields") << "land books" << QStringList{};
     QTest::newRow("blanks only") << "   " << QStringList{};
+    QTest::newRow("a NUL inside the text") << QStringLiteral("la") + QChar(0) + QStringLiteral("nd") << QStringList{};
+    QTest::newRow("a NUL alone") << QString(QChar(0)) << QStringList{};
+    QTest::newRow("a right-to-left override") << QStringLiteral("land\u202E") << QStringList{};
     QTest::newRow("nothing") << "" << QStringList{};
 }
 

@@ -66,6 +66,10 @@ private slots:
     void aFileThatCannotBeImportedIsRefusedWhole_data();
     void aFileThatCannotBeImportedIsRefusedWhole();
     void aCancelledJobLeavesNothingBehind();
+    void formulaLeadingCellsAreShieldedAndReadBackUnderTheOfficesHeadings();
+    void aFileOfSemicolonsOrTabsIsReadByItsHeadingLine_data();
+    void aFileOfSemicolonsOrTabsIsReadByItsHeadingLine();
+    void rowsAlreadyOnFileAreCountedAndMayBeSkipped();
     void codesComeInTrimmedAndOnOneRowOnly();
 
 private:
@@ -164,6 +168,10 @@ void TestTransfer::anyRefusedTitleRowAddsNone_data()
     QTest::newRow("in with a borrower") << QStringLiteral("Books,A,,,,,In,Ann Lee,,,") << QStringLiteral("A title that is in has no borrower");
     QTest::newRow("bad date") << QStringLiteral("Books,A,,,,,Out,Ann Lee,,2026-13-45,") << QStringLiteral("Invalid Date Format ! The date out \"2026-13-45\" is not a date");
     QTest::newRow("missing fields") << QStringLiteral("Books,A,,") << QStringLiteral("Line 3 has 4 fields, but the heading line has 11.");
+    QTest::newRow("a right-to-left override") << QStringLiteral("Books,fdp\u202Eexe,,,,,In,,,,")
+                                              << QStringLiteral("Title cannot hold control characters");
+    QTest::newRow("a soft hyphen in a field") << QStringLiteral("Books,A,,Bo\u00ADoks,,,In,,,,")
+                                              << QStringLiteral("The first user-defined title field cannot hold control characters");
 }
 
 void TestTransfer::anyRefusedTitleRowAddsNone()
@@ -310,6 +318,103 @@ void TestTransfer::aCancelledJobLeavesNothingBehind()
     QVERIFY(result.cancelled);
     QVERIFY(!result.stored());
     QCOMPARE(empty.scalar(QStringLiteral("SELECT count(*) FROM Peo")).toInt(), 0);
+}
+
+void TestTransfer::formulaLeadingCellsAreShieldedAndReadBackUnderTheOfficesHeadings()
+{
+    test::TestDatabase original;
+    original.execute(QStringLiteral("UPDATE Lab SET L1 = 'E-mail', L5 = 'Author', L6 = '=Shelf'"));
+    original.addCategory(QStringLiteral("@Home"));
+    // Each would run as a formula in a spreadsheet, or is text that only looks like a shielded one.
+    const QStringList texts{QStringLiteral("=HYPERLINK(\"x\")"), QStringLiteral("+49 30 1234"), QStringLiteral("-5"),
+                            QStringLiteral("@SUM(A1)"), QStringLiteral("\tindented"), QStringLiteral("'=already quoted"),
+                            QStringLiteral("''-two"), QStringLiteral("'plain"), QStringLiteral("a=b")};
+    for (const QString &text : texts) {
+        original.addTitle(text, QStringLiteral("@Home"), {{QStringLiteral("T1"), text}, {QStringLiteral("TitleCost"), QStringLiteral("-5")}});
+        original.addPerson(QString(), text.left(15), {{QStringLiteral("PeoT1"), text}});
+    }
+    const QString titles = file(QStringLiteral("titles.csv"));
+    const QString people = file(QStringLiteral("people.csv"));
+    transfer::exportFile(original.connection().file(), Kind::Titles, titles);
+    transfer::exportFile(original.connection().file(), Kind::People, people);
+
+    const QByteArray written = contentsOf(titles);
+    QVERIFY2(written.startsWith("\xEF\xBB\xBF" "Category,Title,Cost,Author,'=Shelf,Field 3,Status,"), written.constData());
+    QVERIFY2(written.contains("'@Home,\"'=HYPERLINK(\"\"x\"\")\",'-5,\"'=HYPERLINK(\"\"x\"\")\""), written.constData());
+    QVERIFY(written.contains(",''=already quoted,"));
+    QVERIFY(written.contains(",'plain,"));
+    QVERIFY(contentsOf(people).startsWith("\xEF\xBB\xBF" "Number,First name,Last name,E-mail,Field 2,"));
+
+    // Read back under the office's labels, every text is as it was.
+    test::TestDatabase empty;
+    empty.execute(QStringLiteral("UPDATE Lab SET L1 = 'E-mail', L5 = 'Author', L6 = '=Shelf'"));
+    QVERIFY(transfer::runImport(empty.connection().file(), transfer::planImport(empty.connection().file(), Kind::People, people), false).stored());
+    const auto imported = transfer::runImport(empty.connection().file(), transfer::planImport(empty.connection().file(), Kind::Titles, titles), true);
+    QVERIFY2(imported.stored(), qPrintable(transfer::describeRefusals(imported.refused)));
+    const QString sorted = QStringLiteral(" ORDER BY 1");
+    for (const QString &query : {QStringLiteral("SELECT T1, TitleName, TitleCost, CatDesc FROM Tit"), QStringLiteral("SELECT PeoT1, PeoLname FROM Peo")})
+        QCOMPARE(empty.rows(query + sorted), original.rows(query + sorted));
+    QCOMPARE(empty.rows(QStringLiteral("SELECT T1 FROM Tit") + sorted).size(), texts.size());
+}
+
+void TestTransfer::aFileOfSemicolonsOrTabsIsReadByItsHeadingLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("commas") << QByteArray("Category,Title,Field 1\r\nBooks,\"Dune; the saga\",\"a, b\"\r\n");
+    QTest::newRow("semicolons, as spreadsheets write under many locales")
+        << QByteArray("\xEF\xBB\xBF" "Category;Title;Field 1\r\nBooks;\"Dune; the saga\";a, b\r\n");
+    QTest::newRow("tabs") << QByteArray("Category\tTitle\tField 1\nBooks\tDune; the saga\ta, b\n");
+    QTest::newRow("semicolons, with a quoted heading") << QByteArray("\"Category\";Title;\"Field 1\"\r\nBooks;\"Dune; the saga\";a, b\r\n");
+}
+
+void TestTransfer::aFileOfSemicolonsOrTabsIsReadByItsHeadingLine()
+{
+    QFETCH(QByteArray, bytes);
+    test::TestDatabase db;
+    db.addCategory(QStringLiteral("Books"));
+    const QString path = file(QStringLiteral("in.csv"));
+    write(path, bytes);
+    const transfer::ImportPlan plan = transfer::planImport(db.connection().file(), Kind::Titles, path);
+    QCOMPARE(plan.columns.size(), size_t(3));
+    const auto result = transfer::runImport(db.connection().file(), plan, false);
+    QVERIFY2(result.stored(), qPrintable(transfer::describeRefusals(result.refused)));
+    QCOMPARE(db.rows(QStringLiteral("SELECT CatDesc, TitleName, T1 FROM Tit")), QStringList{QStringLiteral("Books|Dune; the saga|a, b")});
+}
+
+void TestTransfer::rowsAlreadyOnFileAreCountedAndMayBeSkipped()
+{
+    test::TestDatabase db;
+    db.addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    db.addPerson(QStringLiteral("Bo"), QStringLiteral("Ek"), {{QStringLiteral("PeoT1"), QStringLiteral("Room 4")}});
+    const QString path = file(QStringLiteral("in.csv"));
+    write(path, PeopleHeading.toUtf8() + ",ann,LEE,,,,\r\n,Cy,New,,,,\r\n7,Bo,Ek,Room 4,,,\r\n,Di,Also new,,,,\r\n");
+    transfer::ImportPlan plan = transfer::planImport(db.connection().file(), Kind::People, path);
+    QCOMPARE(plan.rowCount, 4);
+    QCOMPARE(plan.rowsOnFile, 2);
+    QCOMPARE(plan.preview.size(), size_t(4));
+
+    // Not skipped, they are refused, and so is the file.
+    const auto refused = transfer::runImport(db.connection().file(), plan, false);
+    QCOMPARE(refused.refusedCount, 2);
+    QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Peo")).toInt(), 2);
+
+    plan.skipRowsOnFile = true;
+    const auto skipped = transfer::runImport(db.connection().file(), plan, false);
+    QVERIFY(skipped.stored());
+    QCOMPARE(skipped.added, 2);
+    QCOMPARE(skipped.skipped, 2);
+    QCOMPARE(db.rows(QStringLiteral("SELECT PeoFname || ' ' || PeoLname FROM Peo ORDER BY PeoID")),
+             (QStringList{QStringLiteral("Ann Lee"), QStringLiteral("Bo Ek"), QStringLiteral("Cy New"), QStringLiteral("Di Also new")}));
+
+    // A file changed after its preview is not taken for the one the user saw.
+    write(path, PeopleHeading.toUtf8() + ",Ed,Other,,,,\r\n");
+    try {
+        transfer::runImport(db.connection().file(), plan, false);
+        QFAIL("the changed file was taken");
+    } catch (const transfer::TransferError &e) {
+        QVERIFY2(e.sentence().contains(QStringLiteral("changed after its preview")), qPrintable(e.sentence()));
+    }
+    QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Peo")).toInt(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestTransfer)

@@ -2,6 +2,7 @@
 #include "store/FieldNames.h"
 #include "store/Migrations.h"
 #include "store/Postgres.h"
+#include "store/ServerMigrations.h"
 #include "store/ServerSchema.h"
 #include "store/StoreError.h"
 #include "support/PgTestDatabase.h"
@@ -151,8 +152,8 @@ void TestPgSchema::widthTakesItsLimitInCharactersAndRefusesOneMoreNamingTheField
     QCOMPARE(db->scalar(rowCount), rows);
     // A control character, which the file's rules refuse too; a tab is kept.
     QCOMPARE(refusalOf([&] { storeRow(table, column, QStringLiteral("a\u0007b")); }),
-             QStringLiteral("%1 cannot hold control characters (invisible codes such as a NUL or a line break, which a "
-                            "paste from another program can carry); this one holds 1. Nothing was saved.")
+             QStringLiteral("%1 cannot hold control characters (invisible codes such as a NUL, a line break or a "
+                            "direction mark, which a paste from another program can carry); this one holds 1. Nothing was saved.")
                  .arg(store::fieldNameForUser(table, column)));
     // (A second open loan of the same title would be refused for a reason of its own.)
     if (table != QLatin1String("Loan"))

@@ -56,7 +56,7 @@ private slots:
 
     void twoDesksLendingOneTitleAtOnceLendItOnce();
     void aSaveAfterTheServerDroppedTheDeskIsRefusedWholeAndTheNextConnectsAgain();
-    void aDeskIsToldOfOtherDesksChangesButNotOfItsOwn();
+    void aDeskIsToldOfEveryCommittedChangeItsOwnIncluded();
     void aDeskIsStillToldAfterItConnectedAgain();
     void libraryFromAnEmptyDatabaseIsRefusedNamingTheServer();
 
@@ -161,21 +161,22 @@ void TestServerDesks::aSaveAfterTheServerDroppedTheDeskIsRefusedWholeAndTheNextC
     QCOMPARE(db->scalar(QStringLiteral("SELECT Status || '/' || PeoID FROM Tit")).toString(), QStringLiteral("Out/7"));
 }
 
-void TestServerDesks::aDeskIsToldOfOtherDesksChangesButNotOfItsOwn()
+void TestServerDesks::aDeskIsToldOfEveryCommittedChangeItsOwnIncluded()
 {
     const Connection watching = desk();
     const Connection other = desk();
     watching.watchChanges();
 
+    // Its own change reaches its other windows as another desk's does; one undone reaches nobody.
     watching.execute(QStringLiteral("INSERT INTO Peo (PeoLname) VALUES ('Own')"));
+    other.execute(QStringLiteral("BEGIN; UPDATE Loan SET Renewals = 1; ROLLBACK"));
     other.execute(QStringLiteral("UPDATE Tit SET TitleName = 'Dune Messiah'"));
     QStringList told;
     QVERIFY(toldOf(watching, QStringLiteral("tit"), told));
     other.execute(QStringLiteral("DELETE FROM Cat WHERE CatDesc = 'Nothing'"));
     QVERIFY(toldOf(watching, QStringLiteral("cat"), told));
 
-    // Told in the order the changes were kept, so its own change would have come first.
-    QCOMPARE(told, (QStringList{QStringLiteral("tit"), QStringLiteral("cat")}));
+    QCOMPARE(told, (QStringList{QStringLiteral("peo"), QStringLiteral("tit"), QStringLiteral("cat")}));
 }
 
 void TestServerDesks::aDeskIsStillToldAfterItConnectedAgain()

@@ -59,6 +59,8 @@ private slots:
     void everyWidthTakesItsLimitAndRefusesOneMoreWithItsSentence();
     void controlCharactersAreRefusedByEveryWidthRuleTabsKept_data() { everyWidthTakesItsLimitAndRefusesOneMoreWithItsSentence_data(); }
     void controlCharactersAreRefusedByEveryWidthRuleTabsKept();
+    void invisibleFormatCharactersAreRefusedByEveryWidthRule_data() { everyWidthTakesItsLimitAndRefusesOneMoreWithItsSentence_data(); }
+    void invisibleFormatCharactersAreRefusedByEveryWidthRule();
     void rowWithoutAValueItsTableRequiresIsRefusedWithASentence();
     void aCodeIsOnOneRowOnlyComparedExactly_data();
     void aCodeIsOnOneRowOnlyComparedExactly();
@@ -334,8 +336,8 @@ void TestStoreRules::controlCharactersAreRefusedByEveryWidthRuleTabsKept()
 
     for (const QString &text : {hidden, bell}) {
         QCOMPARE(refusalOf([&] { storeRow(table, {{column, text}}); }),
-                 QStringLiteral("%1 cannot hold control characters (invisible codes such as a NUL or a line break, which a "
-                                "paste from another program can carry); this one holds 1. Nothing was saved.").arg(fieldName));
+                 QStringLiteral("%1 cannot hold control characters (invisible codes such as a NUL, a line break or a "
+                                "direction mark, which a paste from another program can carry); this one holds 1. Nothing was saved.").arg(fieldName));
         // Written straight through the engine, as the stock sqlite3 shell would, it is refused as well.
         const QString named = db->connection().quoted(column);
         const QString sql = table == QLatin1String("Lab") ? QStringLiteral("UPDATE Lab SET %1 = ?").arg(named)
@@ -345,6 +347,30 @@ void TestStoreRules::controlCharactersAreRefusedByEveryWidthRuleTabsKept()
     QCOMPARE(count(table), rows);
     QCOMPARE(refusalOf([&] { storeRow(table, {{column, tab}}); }), QString());
     QCOMPARE(newest(table, column).toString(), tab);
+}
+
+void TestStoreRules::invisibleFormatCharactersAreRefusedByEveryWidthRule()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, fieldName);
+    // An override turns "fdp.exe" into what reads as "exe.pdf"; a mark, a soft hyphen or a
+    // zero-width character makes a name that looks like another but is not the same.
+    const QList<char16_t> invisible{0x202E, 0x202A, 0x2066, 0x2069, 0x200E, 0x200F, 0x061C,
+                                    0x00AD, 0x200B, 0x200D, 0x2060, 0xFEFF};
+    const qint64 rows = count(table);
+    const QString named = db->connection().quoted(column);
+    const QString sql = table == QLatin1String("Lab") ? QStringLiteral("UPDATE Lab SET %1 = ?").arg(named)
+                                                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, named);
+    for (const char16_t c : invisible) {
+        const QString text = QStringLiteral("1") + QChar(c) + QStringLiteral("x");
+        QCOMPARE(refusalOf([&] { storeRow(table, {{column, text}}); }),
+                 QStringLiteral("%1 cannot hold control characters (invisible codes such as a NUL, a line break or a "
+                                "direction mark, which a paste from another program can carry); this one holds 1. Nothing was saved.").arg(fieldName));
+        // The engine's own rule refuses it as well, as the stock shell or another client writes.
+        QVERIFY2(!refusalOf([&] { run(sql, {text}); }).isEmpty(), qPrintable(QString::number(c, 16)));
+    }
+    QCOMPARE(count(table), rows);
 }
 
 void TestStoreRules::rowWithoutAValueItsTableRequiresIsRefusedWithASentence()

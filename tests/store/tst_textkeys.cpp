@@ -1,4 +1,5 @@
 #include "store/DataControl.h"
+#include "store/FieldNames.h"
 #include "store/Queries.h"
 #include "store/Snapshot.h"
 #include "store/Sqlite.h"
@@ -142,7 +143,11 @@ void TestTextKeys::sameNameInAnyScriptIsOneCategory()
 
     const QString refusal = refusalOf([&] { addCategoryAsTheProgramDoes(added); });
 
-    QCOMPARE(refusal, clash ? clashSentence(textkeys::normalised(added)) : QString());
+    // An invisible character is refused as such before any name is compared.
+    const QString expected = store::controlCharacters(added) > 0 ? store::controlCharactersSentence(QStringLiteral("Cat"), QStringLiteral("CatDesc"), added)
+                             : clash                               ? clashSentence(textkeys::normalised(added))
+                                                                   : QString();
+    QCOMPARE(refusal, expected);
     QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Cat WHERE CatDesc <> 'All Categories'")).toInt(), clash ? 1 : 2);
     QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Cat WHERE instr(CatDesc, ?) > 0"), {QStringLiteral("\u200B")}).toInt(), 0);
 }

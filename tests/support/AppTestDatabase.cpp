@@ -1,6 +1,6 @@
 #include "support/AppTestDatabase.h"
 
-#include "gui/app/ChangeFeed.h"
+#include "store/ChangeFeed.h"
 #include "gui/app/Globals.h"
 #include "store/Library.h"
 
@@ -15,12 +15,12 @@ AppTestDatabase::AppTestDatabase()
     g.CompanyTitle = QString::fromLatin1(CompanyTitleText);
     g.AppTitle = QString::fromLatin1(AppTitleText);
     useConnection(g.AppDatabase);
-    changeFeed().watch(g.AppDatabase);
+    store::changeFeed().watch(g.AppDatabase);
 }
 
 AppTestDatabase::~AppTestDatabase()
 {
-    changeFeed().stop();
+    store::changeFeed().stop();
     globals() = ModuleGlobals();
 }
 

@@ -3,6 +3,7 @@
 #include "gui/app/LibraryLocation.h"
 #include "library/BatchCommands.h"
 #include "store/DatabaseFile.h"
+#include "store/Library.h"
 #include "store/LibraryCopy.h"
 #include "store/StoreError.h"
 
@@ -67,7 +68,7 @@ int CommandLine::copyToServer(QTextStream &out, QTextStream &err) const
         out << store::copyLibrary(file, server).summary() << '\n';
         return 0;
     } catch (const store::StoreError &failure) {
-        err << failure.sentence() << '\n';
+        err << store::withoutPasswordIn(store::withoutPasswordIn(failure.sentence(), libraryPath()), parser_.value(copyTo_)) << '\n';
         return StatusFailed;
     }
 }

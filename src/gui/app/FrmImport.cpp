@@ -2,6 +2,7 @@
 
 #include "gui/app/Globals.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,11 +16,13 @@ FrmImport::FrmImport(const transfer::ImportPlan &plan, QWidget *parent) : QDialo
 {
     setObjectName(QStringLiteral("FrmImport"));
     setWindowTitle(globals().AppTitle);
-    const qsizetype rows = qsizetype(plan.rows.size());
     const QString what = plan.kind == transfer::Kind::Titles ? tr("titles") : tr("people");
-    LabImportFile = new QLabel(tr("%1\nholds %2 row(s) of %3. The first row below says what each column "
+    QString onFile;
+    if (plan.rowsOnFile > 0)
+        onFile = tr(" %1 of them the library already holds.").arg(plan.rowsOnFile);
+    LabImportFile = new QLabel(tr("%1\nholds %2 row(s) of %3.%4 The first row below says what each column "
                                    "becomes; the rows under it are the first of the file.")
-                                   .arg(plan.path).arg(rows).arg(what),
+                                   .arg(plan.path).arg(plan.rowCount).arg(what, onFile),
                                this);
     LabImportFile->setObjectName(QStringLiteral("LabImportFile"));
     LabImportFile->setTextFormat(Qt::PlainText);
@@ -30,6 +33,13 @@ FrmImport::FrmImport(const transfer::ImportPlan &plan, QWidget *parent) : QDialo
     dbgImport->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dbgImport->setSelectionMode(QAbstractItemView::NoSelection);
     fillGrid(plan);
+
+    ChkImportSkip = new QCheckBox(tr("&Skip the %1 row(s) already on file instead of refusing the whole file")
+                                      .arg(plan.rowsOnFile),
+                                  this);
+    ChkImportSkip->setObjectName(QStringLiteral("ChkImportSkip"));
+    ChkImportSkip->setChecked(true);
+    ChkImportSkip->setVisible(plan.rowsOnFile > 0);
 
     CmdImportGo = new QPushButton(tr("Import"), this);
     CmdImportGo->setObjectName(QStringLiteral("CmdImportGo"));
@@ -46,6 +56,7 @@ FrmImport::FrmImport(const transfer::ImportPlan &plan, QWidget *parent) : QDialo
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(LabImportFile);
     layout->addWidget(dbgImport, 1);
+    layout->addWidget(ChkImportSkip);
     layout->addLayout(buttons);
     resize(760, 420);
 }
@@ -53,7 +64,7 @@ FrmImport::FrmImport(const transfer::ImportPlan &plan, QWidget *parent) : QDialo
 void FrmImport::fillGrid(const transfer::ImportPlan &plan)
 {
     const int columns = int(plan.columns.size());
-    const int shown = int(qMin(qsizetype(PreviewRows), qsizetype(plan.rows.size())));
+    const int shown = int(plan.preview.size());
     dbgImport->setColumnCount(columns);
     dbgImport->setRowCount(shown + 1);
     QStringList headings;
@@ -70,7 +81,7 @@ void FrmImport::fillGrid(const transfer::ImportPlan &plan)
         dbgImport->setItem(0, column, item);
     }
     for (int row = 0; row < shown; ++row) {
-        const csv::Record &record = plan.rows[size_t(row)];
+        const csv::Record &record = plan.preview[size_t(row)];
         lines.append(tr("line %1").arg(record.line));
         for (int column = 0; column < columns && column < record.fields.size(); ++column)
             dbgImport->setItem(row + 1, column, new QTableWidgetItem(record.fields.at(column)));
@@ -79,10 +90,13 @@ void FrmImport::fillGrid(const transfer::ImportPlan &plan)
     dbgImport->resizeColumnsToContents();
 }
 
-bool FrmImport::confirm(const transfer::ImportPlan &plan, QWidget *parent)
+bool FrmImport::confirm(transfer::ImportPlan &plan, QWidget *parent)
 {
     FrmImport preview(plan, parent);
-    return preview.exec() == QDialog::Accepted;
+    if (preview.exec() != QDialog::Accepted)
+        return false;
+    plan.skipRowsOnFile = plan.rowsOnFile > 0 && preview.ChkImportSkip->isChecked();
+    return true;
 }
 
 } // namespace lw

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -15,18 +16,18 @@ namespace lw {
 class FrmImport : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int PreviewRows = 10;
-
     FrmImport(const transfer::ImportPlan &plan, QWidget *parent);
 
-    // Shows the preview and waits; true when the user chose Import.
-    static bool confirm(const transfer::ImportPlan &plan, QWidget *parent);
+    // Shows the preview and waits; true when the user chose Import. The rows already on file are
+    // offered to be skipped, and the plan takes the user's choice.
+    static bool confirm(transfer::ImportPlan &plan, QWidget *parent);
 
 private:
     void fillGrid(const transfer::ImportPlan &plan);
 
     QLabel *LabImportFile = nullptr;
     QTableWidget *dbgImport = nullptr;
+    QCheckBox *ChkImportSkip = nullptr;
     QPushButton *CmdImportGo = nullptr;
     QPushButton *CmdImportCancel = nullptr;
 };

@@ -95,7 +95,7 @@ void FrmMain::onMnuFileImportClicked(transfer::Kind kind)
         const QString path = openFileName(csvFilter());
         if (path.isEmpty())
             return;
-        const transfer::ImportPlan plan = transfer::planImport(appDatabaseFile(tr("Import")), kind, path);
+        transfer::ImportPlan plan = transfer::planImport(appDatabaseFile(tr("Import")), kind, path);
         if (!FrmImport::confirm(plan, this))
             return;
         bool createCategories = false;
@@ -113,13 +113,15 @@ void FrmMain::onMnuFileImportClicked(transfer::Kind kind)
         if (result.cancelled) {
             showNotice(tr("The import was cancelled; nothing was added."));
         } else if (!result.stored()) {
-            const qint64 refused = qint64(result.refused.size());
+            const qint64 refused = result.refusedCount;
             showStop(tr("Nothing was imported: %1 of the file %2 refused.\n\n%3")
                          .arg(plural(refused, QStringLiteral("row"), QStringLiteral("rows")),
                               refused == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-                              transfer::describeRefusals(result.refused)));
+                              transfer::describeRefusals(result.refused, 10, refused)));
         } else {
             QString done = tr("Imported %1 from %2.").arg(rowsOf(kind, result.added), path);
+            if (result.skipped > 0)
+                done += tr(" %1 already on file were left out.").arg(rowsOf(kind, result.skipped));
             if (!result.createdCategories.isEmpty())
                 done += tr(" New categories: %1.").arg(result.createdCategories.join(QStringLiteral(", ")));
             showNotice(done + tr(" A window that is open shows them once it is opened again."));

@@ -1,9 +1,12 @@
 #include "gui/app/LibraryLocation.h"
 
 #include "store/DatabaseFile.h"
+#include "store/Library.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace lw {
 
@@ -25,6 +28,21 @@ LibraryLocation locateLibrary(const QString &programFolder, const QString &userD
 bool isInstalledProgram(const QString &programFolder)
 {
     return QFileInfo::exists(QDir(programFolder).filePath(QStringLiteral(LENDWISE_INSTALLED_MARKER)));
+}
+
+QString rememberedLibrary(const QString &named, bool *passwordLeftOut)
+{
+    const QString key = QStringLiteral("database");
+    QSettings settings;
+    *passwordLeftOut = false;
+    if (named.isEmpty())
+        return settings.value(key).toString();
+    const QString kept = store::withoutPassword(named);
+    *passwordLeftOut = kept != named;
+    settings.setValue(key, kept);
+    settings.sync();
+    QFile::setPermissions(settings.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return named;
 }
 
 } // namespace lw

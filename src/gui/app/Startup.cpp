@@ -1,13 +1,15 @@
 #include "gui/app/Startup.h"
 
-#include "gui/app/ChangeFeed.h"
+#include "store/ChangeFeed.h"
 #include "gui/app/CommandLine.h"
 #include "gui/app/FrmMain.h"
 #include "gui/app/Globals.h"
 #include "gui/app/LibraryLocation.h"
 #include "gui/app/Translations.h"
+#include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
+#include "library/RepairedLoans.h"
 #include "library/UnreadDates.h"
 #include "store/DatabaseFile.h"
 #include "store/IntegrityCheck.h"
@@ -18,8 +20,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -29,11 +31,17 @@ namespace lw {
 
 namespace {
 
-// Once, after the first start's checks have passed: the dates the upgrade left for the user to correct.
-void tellUnreadDates()
+// Once, after the first start's checks have passed: the dates the upgrade left for the user to
+// correct, and the loans it gave their title's dates.
+void tellUpgradeFindings()
 {
     trapErrors([] {
         const QString notice = loans::unreadDatesNotice(loans::takeUnreadDates(globals().AppDatabase));
+        if (!notice.isEmpty())
+            showNotice(notice);
+    });
+    trapErrors([] {
+        const QString notice = loans::repairedLoansNotice(loans::takeRepairedLoans(globals().AppDatabase));
         if (!notice.isEmpty())
             showNotice(notice);
     });
@@ -53,7 +61,7 @@ public:
                 if (!tellFileCheck(outcome))
                     QCoreApplication::exit(1);
                 else
-                    tellUnreadDates();
+                    tellUpgradeFindings();
                 deleteLater();
             });
         }
@@ -90,15 +98,19 @@ bool offerEmptyLibrary(const QString &path)
     return true;
 }
 
-// The library named on the command line is remembered, and a later start without one opens it
-// again: a desk is set to its server once.
-QString rememberedLibrary(const QString &named)
+// Set when the address given on the command line carried a password that was not remembered.
+bool passwordLeftOut = false;
+
+void tellPasswordLeftOut()
 {
-    const QString key = QStringLiteral("database");
-    QSettings settings;
-    if (!named.isEmpty())
-        settings.setValue(key, named);
-    return settings.value(key).toString();
+    if (!passwordLeftOut)
+        return;
+    passwordLeftOut = false;
+    showNotice(QCoreApplication::translate("lw::Startup",
+                                           "The password in the server's address was used for this start but not "
+                                           "remembered: Lendwise keeps no password. Put it in the file .pgpass in your "
+                                           "home folder (readable only by you) or in the desktop's secret store, and "
+                                           "give the address without it."));
 }
 
 } // namespace
@@ -129,7 +141,7 @@ int runProgram(int argc, char *argv[])
         done = line.runWithoutWindow(out, err);
         databasePath = line.databasePath();
         if (!done)
-            databasePath = rememberedLibrary(databasePath);
+            databasePath = rememberedLibrary(databasePath, &passwordLeftOut);
     }
     if (done)
         return *done;
@@ -145,9 +157,10 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     // The captions come first so that a failure to open can already be shown under them.
     g.CompanyTitle = QString::fromLatin1(CompanyTitleText);
     g.AppTitle = QString::fromLatin1(AppTitleText);
+    showBusyWhileTheServerIsSlow();
     try {
         g.AppDatabase = store::openLibrary(g.DatabasePath);
-        changeFeed().watch(g.AppDatabase);
+        store::changeFeed().watch(g.AppDatabase);
     } catch (const store::StoreError &failure) {
         showStop(failure.sentence());
         return nullptr;
@@ -159,6 +172,9 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     if (!g.AppDatabase.isServer())
         new CheckAfterFirstPaint(main.get());
     main->show();
+    // A file's findings wait for its checks; a server has none to wait for.
+    if (g.AppDatabase.isServer())
+        tellUpgradeFindings();
     return main;
 }
 
@@ -178,7 +194,10 @@ int runLendwise(QApplication &app, const QString &databasePath)
         path = location.path;
     }
     const auto main = startLendwise(path);
-    return main ? app.exec() : 1;
+    if (!main)
+        return 1;
+    tellPasswordLeftOut();
+    return app.exec();
 }
 
 } // namespace lw

@@ -1,6 +1,6 @@
 #include "gui/categories/FrmCat.h"
 
-#include "gui/app/ChangeFeed.h"
+#include "gui/conventions/ChangeFollower.h"
 #include "gui/app/Globals.h"
 #include "library/Categories.h"
 #include "gui/conventions/BoundFields.h"
@@ -64,18 +64,8 @@ FrmCat::FrmCat(QWidget *parent) : QWidget(parent)
     buildControls();
     connectHandlers();
     onFrmCatLoad();
-    connect(&changeFeed(), &ChangeFeed::tablesChanged, this, &FrmCat::onChangeFeedTablesChanged);
-}
-
-void FrmCat::onChangeFeedTablesChanged(const QStringList &tables)
-{
-    // A list that cannot be read now stays as it was; the user's next action meets the fault
-    // and is told of it, rather than a box appearing unasked.
-    try {
-        if (globals().CatMode == EditModeBrowse && tables.contains(QStringLiteral("cat")))
-            DatCat->followChanges();
-    } catch (const store::StoreError &) {
-    }
+    new ChangeFollower(this, {QStringLiteral("cat")}, [] { return globals().CatMode == EditModeBrowse; },
+                       [this](const QStringList &) { DatCat->followChanges(); });
 }
 
 FrmCat::~FrmCat()

@@ -66,7 +66,6 @@ private:
 
     void onFrmCatLoad();
     // Another desk changed these tables: a browsing window shows them as they are now.
-    void onChangeFeedTablesChanged(const QStringList &tables);
     void onCmdCatAddClicked();
     void onCmdCatEditClicked();
     void onCmdCatSaveClicked();

@@ -1,7 +1,11 @@
 #include "gui/conventions/BusyPointer.h"
 
+#include "store/Postgres.h"
+
 #include <QCursor>
 #include <QGuiApplication>
+
+#include <memory>
 
 namespace lw {
 
@@ -32,6 +36,17 @@ void restoreNormalPointer()
 {
     for (; busyDepth > 0; --busyDepth)
         QGuiApplication::restoreOverrideCursor();
+}
+
+void showBusyWhileTheServerIsSlow()
+{
+    store::PgConnection::setSlowAnswerHook([](bool waiting) {
+        static std::unique_ptr<BusyPointer> busy;
+        if (waiting)
+            busy = std::make_unique<BusyPointer>();
+        else
+            busy.reset();
+    });
 }
 
 } // namespace lw

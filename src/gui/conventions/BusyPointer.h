@@ -15,4 +15,8 @@ public:
 bool isPointerBusy();
 void restoreNormalPointer();
 
+// Shows the hourglass while the program waits for a server's answer past a moment (a row
+// another desk holds, a slow statement), until the answer or the session's timeout comes.
+void showBusyWhileTheServerIsSlow();
+
 } // namespace lw

@@ -55,7 +55,8 @@ private:
     {
         showLater(QCoreApplication::translate("lw::CharacterLimit",
                                               "This box does not take control characters (invisible codes such as a "
-                                              "NUL or a line break, which a paste from another program can carry). "
+                                              "NUL, a line break or a direction mark, which a paste from another "
+                                              "program can carry). "
                                               "Nothing was pasted, and the box keeps what it held."));
     }
 

@@ -1,7 +1,7 @@
 #include "gui/desk/FrmDesk.h"
 
-#include "gui/app/ChangeFeed.h"
 #include "gui/app/Globals.h"
+#include "gui/conventions/ChangeFollower.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/GuardedField.h"
@@ -50,7 +50,8 @@ FrmDesk::FrmDesk(QWidget *parent) : QWidget(parent), session_(globals().AppDatab
         if (shortcut->key() == QKeySequence(Qt::Key_Escape))
             connect(shortcut, &QShortcut::activated, this, &FrmDesk::onEscapePressed);
     }
-    connect(&changeFeed(), &ChangeFeed::tablesChanged, this, &FrmDesk::onChangeFeedTablesChanged);
+    new ChangeFollower(this, {QStringLiteral("tit"), QStringLiteral("peo")},
+                       [this](const QStringList &tables) { onChangeFeedTablesChanged(tables); });
     centreOnScreen(this);
 }
 
@@ -207,10 +208,8 @@ void FrmDesk::onTmrDeskIdleTimeout()
         clearBorrower(tr("No scan for two minutes, so the borrower was cleared."));
 }
 
-void FrmDesk::onChangeFeedTablesChanged(const QStringList &tables)
+void FrmDesk::onChangeFeedTablesChanged(const QStringList &)
 {
-    if (!tables.contains(QStringLiteral("tit")) && !tables.contains(QStringLiteral("peo")))
-        return;
     // A figure that cannot be read now stays as it was; the next scan meets the fault.
     try {
         session_.refreshBorrower(clock().today());

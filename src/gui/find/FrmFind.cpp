@@ -1,6 +1,7 @@
 #include "gui/find/FrmFind.h"
 
 #include "gui/app/Globals.h"
+#include "gui/conventions/CharacterLimit.h"
 #include "gui/conventions/ControlEvents.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/PictureButton.h"
@@ -42,6 +43,7 @@ void FrmFind::buildControls(const QStringList &headers)
 
     TxtFind = new QLineEdit(this);
     TxtFind->setObjectName(QStringLiteral("TxtFind"));
+    refuseControlCharacters(TxtFind);
     describeControl(TxtFind, tr("Find"), prompt->text());
     connect(TxtFind, &QLineEdit::textChanged, this, &FrmFind::onTxtFindChanged);
     connect(TxtFind, &QLineEdit::returnPressed, this, &FrmFind::onTxtFindReturnPressed);

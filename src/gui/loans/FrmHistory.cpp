@@ -3,25 +3,20 @@
 #include "gui/app/Globals.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/WindowAccess.h"
+#include "gui/conventions/ChangeFollower.h"
 #include "gui/conventions/WindowPlacement.h"
+#include "gui/loans/HistoryModel.h"
 #include "gui/loans/LoanTable.h"
 #include "library/LoanLists.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace lw {
-
-namespace {
-
-QStringList datesOf(const loans::PastLoan &loan)
-{
-    return {loans::listedDate(loan.out), loans::listedDate(loan.due), loans::listedDate(loan.returned)};
-}
-
-} // namespace
 
 FrmHistory::FrmHistory()
 {
@@ -30,7 +25,16 @@ FrmHistory::FrmHistory()
     LabHistory = new QLabel(this);
     LabHistory->setObjectName(QStringLiteral("LabHistory"));
     LabHistory->setTextFormat(Qt::PlainText);
-    dbgHistory = new LoanTable(QStringLiteral("dbgHistory"), {}, this);
+    events_ = new HistoryModel(this);
+    dbgHistory = new QTableView(this);
+    dbgHistory->setObjectName(QStringLiteral("dbgHistory"));
+    dbgHistory->setModel(events_);
+    dbgHistory->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgHistory->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgHistory->setWordWrap(false);
+    dbgHistory->verticalHeader()->hide();
+    dbgHistory->horizontalHeader()->setStretchLastSection(true);
     dbgHistory->setMinimumSize(QSize(520, 260));
     describeControl(dbgHistory, tr("Loans"));
     dbgHistoryNotices = new LoanTable(QStringLiteral("dbgHistoryNotices"), {}, this);
@@ -49,6 +53,16 @@ FrmHistory::FrmHistory()
     layout->addWidget(dbgHistoryNotices);
     layout->addLayout(buttons);
     centreOnScreen(this);
+    new ChangeFollower(this, {QStringLiteral("loan"), QStringLiteral("tit"), QStringLiteral("peo")},
+                       [this](const QStringList &) { readEvents(); });
+}
+
+void FrmHistory::readEvents()
+{
+    const store::Connection &library = globals().AppDatabase;
+    events_->show(loans::loanEvents(library, ofTitle_ ? loans::titleHistory(library, subject_) : loans::personHistory(library, subject_)),
+                  ofTitle_ ? HistoryModel::Other::Person : HistoryModel::Other::Title);
+    showNotices(ofTitle_ ? notices::ofTitle(library, subject_) : notices::ofPerson(library, subject_), ofTitle_);
 }
 
 FrmHistory &FrmHistory::window()
@@ -70,11 +84,9 @@ void FrmHistory::showCaption(const QString &subject)
 FrmHistory *FrmHistory::showTitleHistory(qint64 titId, const QString &titleName)
 {
     FrmHistory &shown = window();
-    shown.dbgHistory->clearRows();
-    shown.dbgHistory->setHeaders({tr("Out"), tr("Due"), tr("Returned"), tr("Person")});
-    for (const loans::PastLoan &loan : loans::titleHistory(globals().AppDatabase, titId))
-        shown.dbgHistory->addRow(datesOf(loan) << loan.person, loan.peoId);
-    shown.showNotices(notices::ofTitle(globals().AppDatabase, titId), true);
+    shown.ofTitle_ = true;
+    shown.subject_ = titId;
+    shown.readEvents();
     shown.showCaption(tr("Loans of the title: %1").arg(titleName));
     return &shown;
 }
@@ -82,11 +94,9 @@ FrmHistory *FrmHistory::showTitleHistory(qint64 titId, const QString &titleName)
 FrmHistory *FrmHistory::showPersonHistory(qint64 peoId, const QString &personName)
 {
     FrmHistory &shown = window();
-    shown.dbgHistory->clearRows();
-    shown.dbgHistory->setHeaders({tr("Out"), tr("Due"), tr("Returned"), tr("Title")});
-    for (const loans::PastLoan &loan : loans::personHistory(globals().AppDatabase, peoId))
-        shown.dbgHistory->addRow(datesOf(loan) << loan.title, loan.titId);
-    shown.showNotices(notices::ofPerson(globals().AppDatabase, peoId), false);
+    shown.ofTitle_ = false;
+    shown.subject_ = peoId;
+    shown.readEvents();
     shown.showCaption(tr("Loans of %1").arg(personName));
     return &shown;
 }

@@ -6,13 +6,16 @@
 #include <QWidget>
 
 class QLabel;
+class QTableView;
 
 namespace lw {
 
+class HistoryModel;
 class LoanTable;
 
-// The loans of one title or of one person, newest first; opened from the titles window and the
-// people window. One window shows one history at a time.
+// What happened to the loans of one title or of one person, newest first: each lending, renewal
+// and return; opened from the titles window and the people window. One window shows one history
+// at a time, and reads it again when the loans change.
 class FrmHistory : public QWidget {
     Q_OBJECT
 public:
@@ -23,14 +26,18 @@ private:
     FrmHistory();
     static FrmHistory &window();
     void showCaption(const QString &subject);
+    void readEvents();
     void onCmdHistoryCloseClicked();
     // The reminders sent or tried, below the loans.
     void showNotices(const std::vector<notices::Notice> &notices, bool ofTitle);
 
     QLabel *LabHistory = nullptr;
-    LoanTable *dbgHistory = nullptr;
+    QTableView *dbgHistory = nullptr;
     LoanTable *dbgHistoryNotices = nullptr;
     CaptionedButton CmdHistoryClose;
+    HistoryModel *events_ = nullptr;
+    bool ofTitle_ = true;
+    qint64 subject_ = 0;
 };
 
 } // namespace lw

@@ -7,6 +7,7 @@
 #include "gui/conventions/Messages.h"
 #include "gui/conventions/WindowAccess.h"
 #include "gui/conventions/WindowPlacement.h"
+#include "gui/conventions/ChangeFollower.h"
 #include "gui/conventions/GuardedField.h"
 #include "gui/loans/OutListModel.h"
 #include "gui/reports/OverdueReport.h"
@@ -88,6 +89,8 @@ FrmOverdue::FrmOverdue(QWidget *parent) : QWidget(parent)
     layout->addWidget(dbgOverdue, 1);
     layout->addLayout(buttons);
     centreOnScreen(this);
+    new ChangeFollower(this, {QStringLiteral("tit"), QStringLiteral("peo"), QStringLiteral("loan")}, [this] { return isVisible(); },
+                       [this](const QStringList &) { readOverdueList(); });
 }
 
 void FrmOverdue::showEvent(QShowEvent *event)
@@ -105,10 +108,24 @@ void FrmOverdue::fillOverdueList()
 {
     trapErrors([&] {
         BusyPointer busy;
-        listedOn_ = clock().today();
-        model_->setTitles(loans::titlesOut(globals().AppDatabase, listedOn_, shownList()));
-        dbgOverdue->resizeColumnsToContents();
+        readOverdueList();
     });
+}
+
+// Read again when shown, when the choice changes and when another desk or window changes a
+// title, a person or a loan; the title that was current stays current when it is still listed.
+void FrmOverdue::readOverdueList()
+{
+    listedOn_ = clock().today();
+    const qint64 current = model_->titleAt(dbgOverdue->currentIndex().row());
+    model_->setTitles(loans::titlesOut(globals().AppDatabase, listedOn_, shownList()));
+    dbgOverdue->resizeColumnsToContents();
+    for (int row = 0; current != 0 && row < model_->rowCount(); ++row) {
+        if (model_->titleAt(row) == current) {
+            dbgOverdue->setCurrentIndex(model_->index(row, 0));
+            break;
+        }
+    }
 }
 
 void FrmOverdue::onCmbOverdueShowActivated()

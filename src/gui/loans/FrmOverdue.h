@@ -50,6 +50,7 @@ protected:
 
 private:
     void fillOverdueList();
+    void readOverdueList();
     void onCmbOverdueShowActivated();
     void onDbgOverdueDoubleClicked(const QModelIndex &index);
     void onCmdOverduePrintClicked();

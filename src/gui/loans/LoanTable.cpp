@@ -46,4 +46,18 @@ qint64 LoanTable::keyAt(int row) const
     return model_.data(model_.index(row, 0), Qt::UserRole).toLongLong();
 }
 
+qint64 LoanTable::currentKey() const
+{
+    return currentIndex().isValid() ? keyAt(currentIndex().row()) : 0;
+}
+
+void LoanTable::makeCurrent(qint64 key)
+{
+    for (int row = 0; key != 0 && row < model_.rowCount(); ++row)
+        if (keyAt(row) == key) {
+            setCurrentIndex(model_.index(row, 0));
+            return;
+        }
+}
+
 } // namespace lw

@@ -15,6 +15,9 @@ public:
     void clearRows();
     void addRow(const QStringList &cells, qint64 key);
     qint64 keyAt(int row) const;
+    // The current row's key, 0 without one; a list read again makes the row of that key current.
+    qint64 currentKey() const;
+    void makeCurrent(qint64 key);
 
 signals:
     void rowDoubleClicked(int row);

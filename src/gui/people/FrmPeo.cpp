@@ -1,6 +1,6 @@
 #include "gui/people/FrmPeo.h"
 
-#include "gui/app/ChangeFeed.h"
+#include "gui/conventions/ChangeFollower.h"
 #include "gui/app/Globals.h"
 #include "library/Codes.h"
 #include "library/People.h"
@@ -72,18 +72,8 @@ FrmPeo::FrmPeo(QWidget *parent) : QWidget(parent)
     connectHandlers();
     buildPrintOptions();
     onFrmPeoLoad();
-    connect(&changeFeed(), &ChangeFeed::tablesChanged, this, &FrmPeo::onChangeFeedTablesChanged);
-}
-
-void FrmPeo::onChangeFeedTablesChanged(const QStringList &tables)
-{
-    // A list that cannot be read now stays as it was; the user's next action meets the fault
-    // and is told of it, rather than a box appearing unasked.
-    try {
-        if (globals().PeoMode == EditModeBrowse && tables.contains(QStringLiteral("peo")))
-            DatPeo->followChanges();
-    } catch (const store::StoreError &) {
-    }
+    new ChangeFollower(this, {QStringLiteral("peo")}, [] { return globals().PeoMode == EditModeBrowse; },
+                       [this](const QStringList &) { DatPeo->followChanges(); });
 }
 
 FrmPeo::~FrmPeo()

@@ -76,7 +76,6 @@ private:
 
     void onFrmPeoLoad();
     // Another desk changed these tables: a browsing window shows them as they are now.
-    void onChangeFeedTablesChanged(const QStringList &tables);
     void onCmdPeoAddClicked();
     void onCmdPeoEditClicked();
     void onCmdPeoSaveClicked();

@@ -1,6 +1,6 @@
 #include "gui/titles/FrmTit.h"
 
-#include "gui/app/ChangeFeed.h"
+#include "gui/conventions/ChangeFollower.h"
 #include "gui/app/Globals.h"
 #include "library/Settings.h"
 #include "gui/conventions/BoundFields.h"
@@ -47,23 +47,37 @@ FrmTit::FrmTit(QWidget *parent) : QWidget(parent)
     fields_ = new BoundFields(*DatTit, this);
     buildControls();
     onFrmTitLoad();
-    connect(&changeFeed(), &ChangeFeed::tablesChanged, this, &FrmTit::onChangeFeedTablesChanged);
+    new ChangeFollower(this, {QStringLiteral("tit"), QStringLiteral("cat"), QStringLiteral("peo"), QStringLiteral("lab")},
+                       [] { return globals().TitMode == EditModeBrowse; },
+                       [this](const QStringList &changed) { followChanges(changed); });
 }
 
-void FrmTit::onChangeFeedTablesChanged(const QStringList &tables)
+void FrmTit::followChanges(const QStringList &changed)
 {
-    // A list that cannot be read now stays as it was; the user's next action meets the fault
-    // and is told of it, rather than a box appearing unasked.
-    try {
-        if (globals().TitMode != EditModeBrowse)
-            return;
-        // A renamed or deleted category reaches its titles too.
-        if (tables.contains(QStringLiteral("tit")) || tables.contains(QStringLiteral("cat")))
-            DatTit->followChanges();
-        if (tables.contains(QStringLiteral("peo")))
-            people_->refresh();
-    } catch (const store::StoreError &) {
+    if (changed.contains(QStringLiteral("cat")) && followCategoryList())
+        return;
+    // A renamed or deleted category reaches its titles too.
+    DatTit->followChanges();
+    if (changed.contains(QStringLiteral("peo")))
+        people_->refresh();
+    if (changed.contains(QStringLiteral("lab")))
+        readTitleSettings();
+}
+
+bool FrmTit::followCategoryList()
+{
+    const QVariant chosen = CmbCat->currentData();
+    CmbCat->clear();
+    fillCategoryList();
+    const int entry = CmbCat->findData(chosen);
+    if (entry >= 0) {
+        CmbCat->setCurrentIndex(entry);
+        return false;
     }
+    // The category listed was deleted: the first one's titles are listed instead.
+    CmbCat->setCurrentIndex(CmbCat->count() > 0 ? 0 : -1);
+    RefreshTitleList();
+    return true;
 }
 
 FrmTit::~FrmTit()

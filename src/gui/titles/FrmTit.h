@@ -137,7 +137,10 @@ private:
     // Load and the list (FrmTit.cpp, FrmTitList.cpp).
     void onFrmTitLoad();
     // Another desk changed these tables: a browsing window shows them as they are now.
-    void onChangeFeedTablesChanged(const QStringList &tables);
+    void followChanges(const QStringList &changed);
+    // Reads the categories again, keeping the one chosen; true when it was gone and the list
+    // was read again for another.
+    bool followCategoryList();
     void fillCategoryList();
     void readTitleSettings();
     void fillPeopleList();

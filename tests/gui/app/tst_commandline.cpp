@@ -1,6 +1,10 @@
 #include "gui/app/CommandLine.h"
+#include "gui/app/LibraryLocation.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextStream>
 
@@ -15,12 +19,16 @@ private slots:
     void optionsThatNeedNoWindow_data();
     void optionsThatNeedNoWindow();
     void theDatabaseOptionNamesTheLibrary();
+    void aServerPasswordIsUsedButNeverRemembered_data();
+    void aServerPasswordIsUsedButNeverRemembered();
 };
 
 void TestCommandLine::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Lendwise"));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
+    // The settings go to a folder of the tests, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 void TestCommandLine::optionsThatNeedNoWindow_data()
@@ -87,6 +95,49 @@ void TestCommandLine::theDatabaseOptionNamesTheLibrary()
              QStringLiteral("/srv/office.mdb"));
     QCOMPARE(CommandLine({QStringLiteral("lendwise"), QStringLiteral("--database=../other.mdb")}).databasePath(),
              QStringLiteral("../other.mdb"));
+}
+
+void TestCommandLine::aServerPasswordIsUsedButNeverRemembered_data()
+{
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("remembered");
+    QTest::newRow("in the user part") << "postgresql://desk:s3cret@db.example.org:5432/lendwise?sslmode=require"
+                                      << "postgresql://desk@db.example.org:5432/lendwise?sslmode=require";
+    QTest::newRow("with an @ of its own") << "postgres://desk:s3c@ret@db.example.org/lendwise"
+                                          << "postgres://desk@db.example.org/lendwise";
+    QTest::newRow("as a parameter among others") << "postgresql:///lendwise?host=/tmp/pg&password=s3cret&user=desk"
+                                                 << "postgresql:///lendwise?host=/tmp/pg&user=desk";
+    QTest::newRow("as the only parameter, spelt in percent codes") << "POSTGRESQL://desk@db/lendwise?pass%77ord=s3cret"
+                                                                  << "POSTGRESQL://desk@db/lendwise";
+    QTest::newRow("in both places") << "postgresql://desk:s3cret@db/lendwise?options=-c%20lock_timeout%3D9000&password=s3cret"
+                                    << "postgresql://desk@db/lendwise?options=-c%20lock_timeout%3D9000";
+    QTest::newRow("none given") << "postgresql://desk@db/lendwise?sslmode=require" << "postgresql://desk@db/lendwise?sslmode=require";
+    QTest::newRow("a file whose name looks like one") << "/srv/desk:s3cret@db/lndw32.mdb" << "/srv/desk:s3cret@db/lndw32.mdb";
+}
+
+void TestCommandLine::aServerPasswordIsUsedButNeverRemembered()
+{
+    QFETCH(QString, named);
+    QFETCH(QString, remembered);
+    const QString settingsFile = QSettings().fileName();
+    // A settings file left readable by everyone by an earlier program.
+    QSettings().setValue(QStringLiteral("database"), QStringLiteral("/old/lndw32.mdb"));
+    QSettings().sync();
+    QFile::setPermissions(settingsFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther | QFileDevice::ReadGroup);
+
+    bool passwordLeftOut = true;
+    QCOMPARE(rememberedLibrary(named, &passwordLeftOut), named);
+    QCOMPARE(passwordLeftOut, named != remembered);
+
+    QFile file(settingsFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray onDisk = file.readAll();
+    QCOMPARE(onDisk.contains("s3cret"), !named.startsWith(QLatin1String("postgres"), Qt::CaseInsensitive));
+    QCOMPARE(file.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(rememberedLibrary(QString(), &passwordLeftOut), remembered);
+    QVERIFY(!passwordLeftOut);
+    QFile::remove(settingsFile);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -61,6 +63,8 @@ private slots:
     void importShowsThePreviewThenAddsEveryRow();
     void importWithARefusedRowListsItAndAddsNone();
     void importCancelledAtThePreviewAddsNothing();
+    void thePreviewOffersToSkipTheRowsAlreadyOnFile_data();
+    void thePreviewOffersToSkipTheRowsAlreadyOnFile();
     void backupThenRestoreGivesBackTheLibraryAndKeepsTheReplacedOne();
     void restoreWaitsForAWindowThatIsEditing();
     void aBackupThatFailsItsCheckIsNotOffered();
@@ -155,6 +159,42 @@ void TestDataMenus::importCancelledAtThePreviewAddsNothing()
     trigger("MnuFileImportPeople");
     QVERIFY(messages->shown().isEmpty());
     QCOMPARE(database->scalar(QStringLiteral("SELECT count(*) FROM Peo")).toInt(), 0);
+}
+
+void TestDataMenus::thePreviewOffersToSkipTheRowsAlreadyOnFile_data()
+{
+    QTest::addColumn<bool>("skip");
+    QTest::newRow("skipped") << true;
+    QTest::newRow("not skipped") << false;
+}
+
+void TestDataMenus::thePreviewOffersToSkipTheRowsAlreadyOnFile()
+{
+    QFETCH(bool, skip);
+    database->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    database->addPerson(QStringLiteral("Bo"), QStringLiteral("Ek"));
+    const QString path = folder->filePath(QStringLiteral("people.csv"));
+    write(path, "First name;Last name\r\nAnn;Lee\r\nCy;New\r\nBo;Ek\r\n");
+    messages->chooseFileNext(path);
+    QString told;
+    answerPreview("CmdImportGo", [&](FrmImport &preview) {
+        told = preview.findChild<QLabel *>(QStringLiteral("LabImportFile"))->text();
+        auto *offer = preview.findChild<QCheckBox *>(QStringLiteral("ChkImportSkip"));
+        QVERIFY(offer->isVisibleTo(&preview) && offer->isChecked());
+        offer->setChecked(skip);
+    });
+    trigger("MnuFileImportPeople");
+    QVERIFY2(told.contains(QStringLiteral("holds 3 row(s) of people. 2 of them the library already holds.")), qPrintable(told));
+    if (skip) {
+        QCOMPARE(messages->described(), QStringList{test::notice(QStringLiteral("Imported 1 person from %1. 2 people already on file "
+                                                                                "were left out. A window that is open shows them once "
+                                                                                "it is opened again.").arg(path))});
+    } else {
+        QCOMPARE(messages->described(), QStringList{test::stop(QStringLiteral("Nothing was imported: 2 rows of the file were refused.\n\n"
+                                                                              "Line 2: The same person is already on file.\n"
+                                                                              "Line 4: The same person is already on file."))});
+    }
+    QCOMPARE(database->scalar(QStringLiteral("SELECT count(*) FROM Peo")).toInt(), skip ? 3 : 2);
 }
 
 void TestDataMenus::backupThenRestoreGivesBackTheLibraryAndKeepsTheReplacedOne()

@@ -63,7 +63,7 @@ private slots:
     void remindersPrintOnePagePerBorrower();
     void withNothingOverdueNothingIsPrinted();
     void theTitlesWindowOpensTheOverdueWindowAndAHistory();
-    void thePeopleWindowOpensAPersonsHistoryWithTitlesOutOnTop();
+    void thePeopleWindowOpensAPersonsHistoryNewestFirst();
 
 private:
     void lend(qint64 titId, qint64 peoId, QDate out, int days);
@@ -297,21 +297,28 @@ void TestLoanWindows::theTitlesWindowOpensTheOverdueWindowAndAHistory()
 {
     QVERIFY(loans::checkIn(db->connection(), atlas, {QStringLiteral("Out"), ann}, QDate(2026, 12, 1)).done());
     lend(atlas, bob, QDate(2026, 12, 2), 14);
+    QVERIFY(loans::renew(db->connection(), atlas, {QStringLiteral("Out"), bob}, 14, QDate(2026, 12, 10)).done());
     QWidget *titles = main->launcher().show(WorkingWindow::Titles);
     QVERIFY(test::clickGridRow(titles, QStringLiteral("dbgTit"), QStringLiteral("Atlas")));
 
     QVERIFY(test::clickButton(titles, QStringLiteral("CmdTitHistory")));
     QWidget *history = test::topLevel(QStringLiteral("FrmHistory"));
     QVERIFY(history);
-    QCOMPARE(tableRows(history->findChild<QTableView *>(QStringLiteral("dbgHistory"))),
-             (QStringList{QStringLiteral("Out|Due|Returned|Person"), QStringLiteral("12/2/2026|12/16/2026||Bob Ray"),
-                          QStringLiteral("11/1/2026|11/15/2026|12/1/2026|Ann Lee")}));
+    const auto *grid = history->findChild<QTableView *>(QStringLiteral("dbgHistory"));
+    QCOMPARE(tableRows(grid),
+             (QStringList{QStringLiteral("Date|Event|Due|Person"), QStringLiteral("12/10/2026|Renewed|12/24/2026|Bob Ray"),
+                          QStringLiteral("12/2/2026|Lent|12/16/2026|Bob Ray"), QStringLiteral("12/1/2026|Returned||Ann Lee"),
+                          QStringLiteral("11/1/2026|Lent|11/15/2026|Ann Lee")}));
+
+    // An open history follows the loans, whoever changes them.
+    QVERIFY(loans::checkIn(db->connection(), atlas, {QStringLiteral("Out"), bob}, QDate(2026, 12, 12)).done());
+    QTRY_COMPARE(tableRows(grid).value(1), QStringLiteral("12/12/2026|Returned||Bob Ray"));
 
     QVERIFY(test::clickButton(titles, QStringLiteral("CmdTitOverdue")));
     QVERIFY(main->launcher().openWindow(WorkingWindow::Overdue));
 }
 
-void TestLoanWindows::thePeopleWindowOpensAPersonsHistoryWithTitlesOutOnTop()
+void TestLoanWindows::thePeopleWindowOpensAPersonsHistoryNewestFirst()
 {
     QVERIFY(loans::checkIn(db->connection(), atlas, {QStringLiteral("Out"), ann}, QDate(2026, 12, 1)).done());
     // A deleted title stays in the history under the name it had.
@@ -323,8 +330,8 @@ void TestLoanWindows::thePeopleWindowOpensAPersonsHistoryWithTitlesOutOnTop()
     QWidget *history = test::topLevel(QStringLiteral("FrmHistory"));
     QVERIFY(history);
     QCOMPARE(tableRows(history->findChild<QTableView *>(QStringLiteral("dbgHistory"))),
-             (QStringList{QStringLiteral("Out|Due|Returned|Title"), QStringLiteral("12/1/2026|12/15/2026||Birds"),
-                          QStringLiteral("11/1/2026|11/15/2026|12/1/2026|Atlas")}));
+             (QStringList{QStringLiteral("Date|Event|Due|Title"), QStringLiteral("12/1/2026|Lent|12/15/2026|Birds"),
+                          QStringLiteral("12/1/2026|Returned||Atlas"), QStringLiteral("11/1/2026|Lent|11/15/2026|Atlas")}));
 }
 
 QTEST_MAIN(TestLoanWindows)

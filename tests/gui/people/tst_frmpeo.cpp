@@ -4,7 +4,7 @@
 #include "gui/categories/FrmCat.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/Panel3D.h"
-#include "gui/app/ChangeFeed.h"
+#include "store/ChangeFeed.h"
 #include "store/DataControl.h"
 #include "store/Library.h"
 #include "support/ScenarioSteps.h"
@@ -643,10 +643,9 @@ void TestFrmPeo::closingByTheFrameDropsTheUnsavedRow()
     QVERIFY(messages_->shown().isEmpty());
 }
 
+// Another desk on the server, or another copy of the program on the same file.
 void TestFrmPeo::listFollowsAnotherDeskOnlyWhileBrowsing()
 {
-    if (!db_->isServer())
-        QSKIP("Only a server tells of other desks' changes.");
     addPeople();
     openWindow();
     select(QStringLiteral("Amy|Zimmer"));
@@ -659,13 +658,17 @@ void TestFrmPeo::listFollowsAnotherDeskOnlyWhileBrowsing()
 
     perform(QStringLiteral("Edit"));
     type(1, QStringLiteral("Typed"));
-    QSignalSpy told(&lw::changeFeed(), &lw::ChangeFeed::tablesChanged);
+    QSignalSpy told(&lw::store::changeFeed(), &lw::store::ChangeFeed::tablesChanged);
     otherDesk.execute(QStringLiteral("INSERT INTO Peo (PeoFname, PeoLname) VALUES ('Di', 'Evans')"));
     QVERIFY(told.wait(10000));
 
     QVERIFY(!listed().contains(QStringLiteral("Di|Evans")));
     QCOMPARE(box(QStringLiteral("TxtPeo(1)"))->text(), QStringLiteral("Typed"));
     QCOMPARE(int(lw::globals().PeoMode), int(lw::EditModeEditing));
+
+    // What it missed while editing it reads once it browses again.
+    perform(QStringLiteral("Cancel"));
+    QTRY_VERIFY_WITH_TIMEOUT(listed().contains(QStringLiteral("Di|Evans")), 10000);
 }
 
 QTEST_MAIN(TestFrmPeo)

@@ -30,6 +30,7 @@ private slots:
     void ctrlFOpensTheFindWindowReadyForTyping();
     void choosingWhileATitleIsEditedIsRefused();
     void aTextThatMatchesTooManySaysSo();
+    void aPastedNulIsRefusedAsInEveryBox();
 
 private:
     FrmFind *findWindow() const { return fx->window().findChild<FrmFind *>(QStringLiteral("FrmFind")); }
@@ -186,6 +187,25 @@ void TestTitleFind::aTextThatMatchesTooManySaysSo()
     QCOMPARE(foundGrid()->model()->rowCount(), 500);
     QCOMPARE(findWindow()->findChild<QLabel *>(QStringLiteral("LabFind"))->text(),
              QStringLiteral("The first 500 found are shown; type more to narrow the list."));
+}
+
+void TestTitleFind::aPastedNulIsRefusedAsInEveryBox()
+{
+    fx->open();
+    fx->click(lw::FrmTitNames::CmdTitFind);
+    typeToFind(QStringLiteral("land"));
+    const QStringList found = foundRows();
+
+    findBox()->selectAll();
+    findBox()->insert(QStringLiteral("la") + QChar(0) + QStringLiteral("nd"));
+    QCoreApplication::processEvents();
+
+    QCOMPARE(findBox()->text(), QStringLiteral("land"));
+    QCOMPARE(foundRows(), found);
+    QCOMPARE(fx->messages.texts().size(), 1);
+    QCOMPARE(fx->messages.last().kind, MessageKind::Notice);
+    QVERIFY2(fx->messages.last().text.startsWith(QStringLiteral("This box does not take control characters")),
+             qPrintable(fx->messages.last().text));
 }
 
 QTEST_MAIN(TestTitleFind)

@@ -1,22 +1,17 @@
-#include "gui/app/ChangeFeed.h"
+#include "store/ChangeFeed.h"
 
 #include "store/Connection.h"
+#include "store/StoreError.h"
 
-namespace lw {
+namespace lw::store {
 
-namespace {
-// How often the feed looks for a connection opened again since the last look.
-constexpr int PollMs = 1000;
-} // namespace
-
-void ChangeFeed::watch(const store::Connection &connection)
+void ChangeFeed::watch(const Connection &connection)
 {
     stop();
-    if (!connection.isServer())
-        return;
     connection.watchChanges();
     connection_ = &connection;
-    watchSocket();
+    if (connection.isServer())
+        watchSocket();
     poll_.setInterval(PollMs);
     connect(&poll_, &QTimer::timeout, this, &ChangeFeed::onPollTimeout, Qt::UniqueConnection);
     poll_.start();
@@ -28,6 +23,12 @@ void ChangeFeed::stop()
     notifier_.reset();
     connection_ = nullptr;
     socket_ = -1;
+}
+
+void ChangeFeed::tell(const QStringList &tables)
+{
+    if (!tables.isEmpty())
+        emit tablesChanged(tables);
 }
 
 void ChangeFeed::watchSocket()
@@ -49,18 +50,31 @@ void ChangeFeed::onSocketActivated()
         notifier_.reset();
         socket_ = -1;
     }
-    if (!tables.isEmpty())
-        emit tablesChanged(tables);
+    tell(tables);
 }
 
 void ChangeFeed::onPollTimeout()
 {
+    if (!connection_->isServer()) {
+        tell(connection_->takeChangedTables());
+        return;
+    }
     const int socket = connection_->changeSocket();
     if (socket == socket_ || socket < 0)
         return;
     // Connected again: what other desks changed meanwhile was never told, so every list is read again.
     watchSocket();
-    emit tablesChanged({QStringLiteral("tit"), QStringLiteral("peo"), QStringLiteral("cat")});
+    try {
+        Statement tables(*connection_, QStringLiteral("SELECT lower(table_name) FROM information_schema.tables "
+                                                      "WHERE table_schema = current_schema()"));
+        QStringList every;
+        while (tables.step())
+            every.append(tables.value(0).toString());
+        tell(every);
+    } catch (const StoreError &) {
+        // Lost again: the next reconnection tells it.
+        socket_ = -1;
+    }
 }
 
 ChangeFeed &changeFeed()
@@ -69,4 +83,4 @@ ChangeFeed &changeFeed()
     return feed;
 }
 
-} // namespace lw
+} // namespace lw::store

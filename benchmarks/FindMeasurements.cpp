@@ -4,6 +4,7 @@
 #include "benchmarks/Measurements.h"
 #include "support/WindowDriver.h"
 
+#include "gui/app/Globals.h"
 #include "gui/find/FrmFind.h"
 #include "library/Finder.h"
 #include "store/TextKeys.h"
@@ -31,12 +32,12 @@ void measureSearches(BenchContext &c)
     for (const QString &text : TitleTexts) {
         std::size_t found = 0;
         c.sink.measure(QStringLiteral("find: titles containing \"%1\"").arg(text), OperationKind::Other,
-                       [&] { found = find::titlesContaining(c.db, text).size(); });
+                       [&] { found = find::titlesContaining(globals().AppDatabase, text).size(); });
         c.sink.note(QStringLiteral("find: \"%1\" shows %2 titles").arg(text).arg(found));
     }
     for (const QString &text : PeopleTexts) {
         c.sink.measure(QStringLiteral("find: people containing \"%1\"").arg(text), OperationKind::Other,
-                       [&] { find::peopleContaining(c.db, text); });
+                       [&] { find::peopleContaining(globals().AppDatabase, text); });
     }
 }
 
@@ -60,7 +61,7 @@ void measureKeystrokes(BenchContext &c)
                            box->setText(text.chopped(1));
                            QCoreApplication::processEvents();
                        });
-        c.sink.check(grid->model()->rowCount() == int(find::titlesContaining(c.db, text).size()),
+        c.sink.check(grid->model()->rowCount() == int(find::titlesContaining(globals().AppDatabase, text).size()),
                      QStringLiteral("the find window lists what the search finds for \"%1\"").arg(text));
     }
 }

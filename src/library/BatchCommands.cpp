@@ -62,21 +62,21 @@ int fail(QTextStream &err, const QString &sentence)
     return StatusFailed;
 }
 
-qint64 countOf(const store::SqliteConnection &connection, const char *query)
+qint64 countOf(const store::Connection &connection, const char *query)
 {
-    store::SqliteStatement count(connection, text(query));
+    store::Statement count(connection, text(query));
     return count.step() ? count.int64(0) : 0;
 }
 
-int exportFile(const store::SqliteConnection &connection, transfer::Kind kind, const QString &file, QTextStream &out)
+int exportFile(const store::Connection &connection, transfer::Kind kind, const QString &file, QTextStream &out)
 {
     const transfer::ExportResult result = transfer::exportFile(connection, kind, file);
     out << "Exported " << (kind == transfer::Kind::Titles ? plural(result.rows, "title", "titles") : plural(result.rows, "person", "people"))
-        << " to " << file << ".\n";
+        << " from " << connection.name() << " to " << file << ".\n";
     return 0;
 }
 
-int importFile(const store::SqliteConnection &connection, transfer::Kind kind, const Command &command, QTextStream &out,
+int importFile(const store::Connection &connection, transfer::Kind kind, const Command &command, QTextStream &out,
                QTextStream &err)
 {
     transfer::ImportPlan plan = transfer::planImport(connection, kind, command.file);
@@ -93,7 +93,7 @@ int importFile(const store::SqliteConnection &connection, transfer::Kind kind, c
         return StatusFailed;
     }
     out << "Imported " << (kind == transfer::Kind::Titles ? plural(result.added, "title", "titles") : plural(result.added, "person", "people"))
-        << " from " << command.file;
+        << " from " << command.file << " into " << connection.name();
     if (result.skipped > 0)
         out << ", leaving out " << plural(result.skipped, "row", "rows") << " already on file";
     if (!result.createdCategories.isEmpty())
@@ -103,13 +103,13 @@ int importFile(const store::SqliteConnection &connection, transfer::Kind kind, c
     return 0;
 }
 
-int check(const store::SqliteConnection &connection, const QString &databasePath, QTextStream &out, QTextStream &err)
+int check(const store::Connection &connection, QTextStream &out, QTextStream &err)
 {
     const QStringList problems = store::problemsOf(connection);
     if (!problems.isEmpty())
         return fail(err, QStringLiteral("The library %1 has %2, the first: %3.")
-                             .arg(databasePath, plural(problems.size(), "problem", "problems"), problems.first()));
-    out << "The library " << databasePath << " is sound: "
+                             .arg(connection.name(), plural(problems.size(), "problem", "problems"), problems.first()));
+    out << "The library " << connection.name() << " is sound: "
         << plural(countOf(connection, "SELECT count(*) FROM Tit"), "title", "titles") << ", "
         << plural(countOf(connection, "SELECT count(*) FROM Peo"), "person", "people") << ", "
         << plural(countOf(connection, "SELECT count(*) FROM Cat WHERE CatDesc <> 'All Categories'"), "category", "categories")
@@ -207,11 +207,11 @@ int run(const Command &command, const QString &databasePath, QTextStream &out, Q
         // The reminders work on a server's library as well as on a file.
         if (command.action == Command::Action::SendReminders)
             return sendReminders(command, databasePath, out, err);
-        const store::SqliteConnection connection = store::openLendwiseDatabase(databasePath);
+        const store::Connection connection = store::openLibrary(databasePath);
         const bool writes = command.action == Command::Action::ImportTitles || command.action == Command::Action::ImportPeople;
         // Nothing is added to a damaged file; the others read it, and the check reports on it.
         if (writes)
-            store::checkOpenedDatabase(connection, databasePath);
+            store::checkOpenedLibrary(connection, databasePath);
         switch (command.action) {
         case Command::Action::ExportTitles:
             return exportFile(connection, transfer::Kind::Titles, command.file, out);
@@ -222,11 +222,11 @@ int run(const Command &command, const QString &databasePath, QTextStream &out, Q
         case Command::Action::ImportPeople:
             return importFile(connection, transfer::Kind::People, command, out, err);
         case Command::Action::Backup:
-            store::backupDatabase(connection, command.file);
-            out << "Wrote a checked backup of " << databasePath << " to " << command.file << ".\n";
+            store::backupLibrary(connection, command.file);
+            out << "Wrote a checked backup of " << connection.name() << " to " << command.file << ".\n";
             return 0;
         case Command::Action::Check:
-            return check(connection, databasePath, out, err);
+            return check(connection, out, err);
         case Command::Action::SendReminders:
             break;
         }

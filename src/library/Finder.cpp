@@ -16,6 +16,7 @@ constexpr int FewTerms = 16;
 constexpr qint64 FewRows = 20000;
 
 struct Queries {
+    QString onServer;
     QString containing;
     QString containingShort;
     QString indexTerms;
@@ -56,7 +57,25 @@ Plan planShort(const store::SqliteConnection &connection, const Queries &queries
     return {queries.containing, phrases.join(QLatin1String(" OR "))};
 }
 
-std::vector<Found> rowsContaining(const store::SqliteConnection &connection, const QString &typed, int limit,
+// A LIKE pattern that finds the text anywhere, its own % _ and \\ taken as they are.
+QString anywhere(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('%'), QLatin1String("\\%")).replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+// A server's trigram index serves a text of any length; a file's plans by the length typed.
+Plan planFor(const store::Connection &connection, const Queries &queries, const QString &wanted)
+{
+    if (connection.isServer())
+        return {queries.onServer, anywhere(wanted)};
+    if (wanted.toUcs4().size() >= IndexedLength)
+        return {queries.containing, phrase(wanted)};
+    return planShort(connection.file(), queries, wanted);
+}
+
+std::vector<Found> rowsContaining(const store::Connection &connection, const QString &typed, int limit,
                                   const Queries &queries)
 {
     // Line breaks keep the fields of a search text apart; a typed one is no part of any field.
@@ -66,11 +85,10 @@ std::vector<Found> rowsContaining(const store::SqliteConnection &connection, con
     if (wanted.trimmed().isEmpty() || store::controlCharacters(wanted) > 0)
         return found;
     store::textkeys::bringUpToDate(connection);
-    const Plan plan = wanted.toUcs4().size() >= IndexedLength ? Plan{queries.containing, phrase(wanted)}
-                                                              : planShort(connection, queries, wanted);
+    const Plan plan = planFor(connection, queries, wanted);
     if (plan.nothing)
         return found;
-    store::SqliteStatement statement(connection, plan.sql);
+    store::Statement statement(connection, plan.sql);
     statement.bindAll({plan.text, limit});
     while (statement.step()) {
         Found row{statement.int64(0), {}};
@@ -83,16 +101,16 @@ std::vector<Found> rowsContaining(const store::SqliteConnection &connection, con
 
 } // namespace
 
-std::vector<Found> titlesContaining(const store::SqliteConnection &connection, const QString &typed, int limit)
+std::vector<Found> titlesContaining(const store::Connection &connection, const QString &typed, int limit)
 {
-    static const Queries titles{queries::titlesContaining(), queries::titlesContainingShort(), queries::titleIndexTerms(),
+    static const Queries titles{queries::titlesContainingOnServer(), queries::titlesContaining(), queries::titlesContainingShort(), queries::titleIndexTerms(),
                                 queries::titleTermsStartingWith()};
     return rowsContaining(connection, typed, limit, titles);
 }
 
-std::vector<Found> peopleContaining(const store::SqliteConnection &connection, const QString &typed, int limit)
+std::vector<Found> peopleContaining(const store::Connection &connection, const QString &typed, int limit)
 {
-    static const Queries people{queries::peopleContaining(), queries::peopleContainingShort(), queries::peopleIndexTerms(),
+    static const Queries people{queries::peopleContainingOnServer(), queries::peopleContaining(), queries::peopleContainingShort(), queries::peopleIndexTerms(),
                                 queries::peopleTermsStartingWith()};
     return rowsContaining(connection, typed, limit, people);
 }

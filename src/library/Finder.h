@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,10 +21,10 @@ struct Found {
 
 // Titles whose title, category, cost, three user fields or borrower's name contains the text;
 // columns: title, category, status, borrower, due date. Ordered by title.
-std::vector<Found> titlesContaining(const store::SqliteConnection &connection, const QString &typed, int limit = ShownAtMost);
+std::vector<Found> titlesContaining(const store::Connection &connection, const QString &typed, int limit = ShownAtMost);
 
 // People whose first or last name (or the two as one name) or any of the four user fields
 // contains the text; columns: first name, last name, the four user fields. Ordered by name.
-std::vector<Found> peopleContaining(const store::SqliteConnection &connection, const QString &typed, int limit = ShownAtMost);
+std::vector<Found> peopleContaining(const store::Connection &connection, const QString &typed, int limit = ShownAtMost);
 
 } // namespace lw::find

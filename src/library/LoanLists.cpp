@@ -82,8 +82,8 @@ std::vector<OverdueTitle> overdueTitles(const store::Connection &connection, QDa
 
 std::vector<OverdueTitle> titlesOut(const store::Connection &connection, QDate today, OutList which)
 {
-    // Only ISO due dates compare as days; a text the upgrade left to be corrected is not one, and
-    // is passed over once read. The test is the length, which both engines take.
+    // Only ISO due dates compare as days; a text the upgrade left to be corrected is not one,
+    // and what has an ISO date's length but is none is passed over below. Both engines read it.
     const QString isoDue = QStringLiteral("length(DateDue) = 10 ");
     QString condition;
     QVariantList values;

@@ -100,7 +100,7 @@ QString exportQuery(Kind kind)
                           "ORDER BY PeoLname, PeoFname, PeoID");
 }
 
-QStringList exportedRow(Kind kind, const store::SqliteStatement &row)
+QStringList exportedRow(Kind kind, const store::Statement &row)
 {
     QStringList fields;
     for (int column = 0; column < row.columnCount(); ++column)
@@ -115,16 +115,16 @@ QStringList exportedRow(Kind kind, const store::SqliteStatement &row)
     return fields;
 }
 
-qint64 countOf(const store::SqliteConnection &connection, const QString &table)
+qint64 countOf(const store::Connection &connection, const QString &table)
 {
-    store::SqliteStatement count(connection, QStringLiteral("SELECT count(*) FROM ") + table);
+    store::Statement count(connection, QStringLiteral("SELECT count(*) FROM ") + table);
     return count.step() ? count.int64(0) : 0;
 }
 
-QString userLabel(const store::SqliteConnection &connection, const char *labelColumn)
+QString userLabel(const store::Connection &connection, const char *labelColumn)
 {
     try {
-        store::SqliteStatement label(connection, QStringLiteral("SELECT %1 FROM Lab LIMIT 1").arg(text(labelColumn)));
+        store::Statement label(connection, QStringLiteral("SELECT %1 FROM Lab LIMIT 1").arg(text(labelColumn)));
         return label.step() ? label.value(0).toString().trimmed() : QString();
     } catch (const store::StoreError &) {
         // A settings row the file lacks only costs the user's own names in the preview.
@@ -132,10 +132,10 @@ QString userLabel(const store::SqliteConnection &connection, const char *labelCo
     }
 }
 
-std::optional<std::pair<qint64, QString>> categoryOnFile(const store::SqliteConnection &connection, const QString &name)
+std::optional<std::pair<qint64, QString>> categoryOnFile(const store::Connection &connection, const QString &name)
 {
     // The same name in any letter case of any script is the same category.
-    store::SqliteStatement find(connection, QStringLiteral("SELECT CatNumb, CatDesc FROM Cat WHERE CatDesc = ? OR CatFold = ?"));
+    store::Statement find(connection, QStringLiteral("SELECT CatNumb, CatDesc FROM Cat WHERE CatDesc = ? OR CatFold = ?"));
     find.bindAll({name, store::textkeys::folded(name)});
     if (!find.step())
         return std::nullopt;
@@ -173,14 +173,14 @@ RowKey sameness(const QStringList &values)
     return key;
 }
 
-QSet<RowKey> samenessOnFile(const store::SqliteConnection &connection, Kind kind)
+QSet<RowKey> samenessOnFile(const store::Connection &connection, Kind kind)
 {
     const QString query = kind == Kind::Titles
         ? QStringLiteral("SELECT CatDesc, TitleName, TitleCost, T1, T2, T3, Status, "
                          "CASE WHEN Status = 'Out' THEN PeoName END, DateOut, DateDue, Barcode FROM Tit")
         : QStringLiteral("SELECT PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4, CardCode FROM Peo");
     QSet<RowKey> keys;
-    store::SqliteStatement rows(connection, query);
+    store::Statement rows(connection, query);
     while (rows.step()) {
         QStringList values;
         for (int column = 0; column < rows.columnCount(); ++column)
@@ -211,14 +211,16 @@ std::optional<QString> refusalOf(const store::StoreError &e, const QVariantMap &
     return store::describeFailure(e.extendedCode(), e.engineText(), written, e.systemError());
 }
 
-void insertRow(const store::SqliteConnection &connection, const QString &table, const QVariantMap &imported)
+// Adds the row and gives its key. A refused row takes back only itself: on a server a refused
+// statement would otherwise end the whole transaction.
+qint64 insertRow(const store::Connection &connection, const QString &table, const QString &keyColumn, const QVariantMap &imported)
 {
     // Stored as the windows store a row: texts in their one form, with the keys derived from them.
     QVariantMap values;
     for (auto it = imported.begin(); it != imported.end(); ++it)
         values.insert(it.key(), it.value().typeId() == QMetaType::QString ? QVariant(store::textkeys::storedForm(it.value().toString()))
                                                                           : it.value());
-    values.insert(store::textkeys::derivedColumns(table, values));
+    values.insert(store::textkeys::storedDerivedColumns(connection, table, values));
     QStringList names;
     QStringList marks;
     QVariantList bound;
@@ -228,10 +230,17 @@ void insertRow(const store::SqliteConnection &connection, const QString &table, 
         bound.append(it.value());
     }
     // Only the fixed column names above are put into the text; every value is bound.
-    store::SqliteStatement insert(connection, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                  .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
-    insert.bindAll(bound);
-    insert.run();
+    connection.execute(QStringLiteral("SAVEPOINT lendwise_row"));
+    try {
+        const qint64 key = connection.insertReturningKey(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                             .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                                                         bound, keyColumn);
+        connection.execute(QStringLiteral("RELEASE SAVEPOINT lendwise_row"));
+        return key;
+    } catch (const store::StoreError &) {
+        connection.execute(QStringLiteral("ROLLBACK TO SAVEPOINT lendwise_row; RELEASE SAVEPOINT lendwise_row"));
+        throw;
+    }
 }
 
 // The file of an import, opened so that nothing but a regular file of at most MaxImportBytes is
@@ -311,7 +320,7 @@ class RowReader {
 public:
     using Refuse = std::function<void(int line, const QString &sentence)>;
 
-    RowReader(const store::SqliteConnection &connection, const ImportPlan &plan, Refuse refuse)
+    RowReader(const store::Connection &connection, const ImportPlan &plan, Refuse refuse)
         : connection_(connection), plan_(plan), refuse_(std::move(refuse))
     {
     }
@@ -444,16 +453,16 @@ private:
     // by the name alone when only one person has it.
     std::optional<qint64> borrowerOf(const csv::Record &record, const QString &name)
     {
-        static const QString fullName = QStringLiteral("trim(trim(ifnull(PeoFname, '')) || ' ' || trim(ifnull(PeoLname, '')))");
+        static const QString fullName = QStringLiteral("trim(trim(coalesce(PeoFname, '')) || ' ' || trim(coalesce(PeoLname, '')))");
         bool numbered = false;
         const qint64 number = field(record, TBorrowerNumber).trimmed().toLongLong(&numbered);
         if (numbered && number > 0) {
-            store::SqliteStatement byNumber(connection_, QStringLiteral("SELECT 1 FROM Peo WHERE PeoID = ? AND %1 = ? COLLATE NOCASE").arg(fullName));
+            store::Statement byNumber(connection_, QStringLiteral("SELECT 1 FROM Peo WHERE PeoID = ? AND %1 = ? COLLATE NOCASE").arg(fullName));
             byNumber.bindAll({number, name});
             if (byNumber.step())
                 return number;
         }
-        store::SqliteStatement byName(connection_, QStringLiteral("SELECT PeoID FROM Peo WHERE %1 = ? COLLATE NOCASE LIMIT 2").arg(fullName));
+        store::Statement byName(connection_, QStringLiteral("SELECT PeoID FROM Peo WHERE %1 = ? COLLATE NOCASE LIMIT 2").arg(fullName));
         byName.bind(1, name);
         if (!byName.step()) {
             refuse_(record.line, QStringLiteral("The borrower \"%1\" is not on file; import the people first.").arg(name));
@@ -467,7 +476,7 @@ private:
         return found;
     }
 
-    const store::SqliteConnection &connection_;
+    const store::Connection &connection_;
     const ImportPlan &plan_;
     Refuse refuse_;
     QHash<QString, std::optional<std::pair<qint64, QString>>> categories_;
@@ -475,7 +484,7 @@ private:
 
 class Importer {
 public:
-    Importer(const store::SqliteConnection &connection, const ImportPlan &plan)
+    Importer(const store::Connection &connection, const ImportPlan &plan)
         : connection_(connection), plan_(plan), rows_(connection, plan, [this](int line, const QString &sentence) { refuse(line, sentence); })
     {
     }
@@ -532,7 +541,7 @@ private:
                 continue;
             const QVariantMap written{{QStringLiteral("CatDesc"), name}};
             try {
-                insertRow(connection_, QStringLiteral("Cat"), written);
+                insertRow(connection_, QStringLiteral("Cat"), QStringLiteral("CatNumb"), written);
                 result_.createdCategories.append(name);
             } catch (const store::StoreError &e) {
                 const auto sentence = refusalOf(e, written);
@@ -562,18 +571,19 @@ private:
         return false;
     }
 
-    bool add(int line, const QString &table, const QVariantMap &written)
+    // The new row's key, nothing when the row was refused.
+    std::optional<qint64> add(int line, const QString &table, const QString &keyColumn, const QVariantMap &written)
     {
         try {
-            insertRow(connection_, table, written);
+            const qint64 key = insertRow(connection_, table, keyColumn, written);
             ++result_.added;
-            return true;
+            return key;
         } catch (const store::StoreError &e) {
             const auto sentence = refusalOf(e, written);
             if (!sentence)
                 throw;
             refuse(line, *sentence);
-            return false;
+            return std::nullopt;
         }
     }
 
@@ -596,7 +606,7 @@ private:
     // here, so the loans and their figures count it.
     void openLoan(qint64 titleId, const TitleRow &row)
     {
-        insertRow(connection_, QStringLiteral("Loan"),
+        insertRow(connection_, QStringLiteral("Loan"), QStringLiteral("LoanID"),
                   {{QStringLiteral("TitID"), titleId},
                    {QStringLiteral("PeoID"), row.borrowerNumber},
                    {QStringLiteral("TitleName"), row.title},
@@ -610,7 +620,7 @@ private:
         const std::optional<TitleRow> row = rows_.title(record);
         if (!row || isDuplicate(record.line, rows_.titleKey(record, *row), QStringLiteral("title")))
             return;
-        const bool added = add(record.line, QStringLiteral("Tit"),
+        const std::optional<qint64> added = add(record.line, QStringLiteral("Tit"), QStringLiteral("TitID"),
               {{QStringLiteral("CatNumb"), row->categoryNumber},
                {QStringLiteral("CatDesc"), row->category},
                {QStringLiteral("TitleName"), row->title},
@@ -625,7 +635,7 @@ private:
                {QStringLiteral("DateDue"), storedText(RowReader::storedDate(row->dateDue))},
                {QStringLiteral("Barcode"), codes::storedCode(rows_.field(record, TBarcode))}});
         if (added && row->status == titles::StatusOut && !row->dateOut.isNull())
-            openLoan(connection_.lastInsertRowId(), *row);
+            openLoan(*added, *row);
     }
 
     void importPerson(const csv::Record &record)
@@ -642,21 +652,21 @@ private:
         const qint64 number = rows_.field(record, PNumber).trimmed().toLongLong(&numbered);
         if (numbered && number > 0 && !numbersTaken_.contains(number) && !personOnFile(number))
             written.insert(QStringLiteral("PeoID"), number);
-        add(record.line, QStringLiteral("Peo"), written);
+        add(record.line, QStringLiteral("Peo"), QStringLiteral("PeoID"), written);
         if (written.contains(QStringLiteral("PeoID")))
             numbersTaken_.insert(number);
     }
 
     bool personOnFile(qint64 number) const
     {
-        store::SqliteStatement find(connection_, QStringLiteral("SELECT 1 FROM Peo WHERE PeoID = ?"));
+        store::Statement find(connection_, QStringLiteral("SELECT 1 FROM Peo WHERE PeoID = ?"));
         find.bind(1, number);
         return find.step();
     }
 
     static constexpr size_t KeptRefusals = 1000;
 
-    const store::SqliteConnection &connection_;
+    const store::Connection &connection_;
     const ImportPlan &plan_;
     RowReader rows_;
     ImportResult result_;
@@ -666,7 +676,7 @@ private:
 };
 
 // The columns of the file matched to the kind's, by their names or the office's own labels.
-void matchHeadings(const store::SqliteConnection &connection, ImportPlan &plan, const QStringList &heading)
+void matchHeadings(const store::Connection &connection, ImportPlan &plan, const QStringList &heading)
 {
     const std::vector<ColumnShape> shapes = shapesOf(plan.kind);
     plan.sourceColumn.assign(shapes.size(), -1);
@@ -696,7 +706,7 @@ void matchHeadings(const store::SqliteConnection &connection, ImportPlan &plan, 
 }
 
 // The office's own name for a column when Setup gives one, else the column's own.
-QStringList exportHeadings(const store::SqliteConnection &connection, Kind kind)
+QStringList exportHeadings(const store::Connection &connection, Kind kind)
 {
     QStringList names;
     for (const ColumnShape &shape : shapesOf(kind)) {
@@ -724,7 +734,7 @@ QStringList headings(Kind kind)
     return names;
 }
 
-ExportResult exportFile(const store::SqliteConnection &connection, Kind kind, const QString &path, const Progress &progress)
+ExportResult exportFile(const store::Connection &connection, Kind kind, const QString &path, const Progress &progress)
 {
     ExportResult result;
     QSaveFile file(path);
@@ -733,7 +743,7 @@ ExportResult exportFile(const store::SqliteConnection &connection, Kind kind, co
     const qint64 total = countOf(connection, kind == Kind::Titles ? QStringLiteral("Tit") : QStringLiteral("Peo"));
     file.write(csv::ByteOrderMark);
     file.write(csv::recordLine(shieldedFields(exportHeadings(connection, kind))));
-    store::SqliteStatement rows(connection, exportQuery(kind));
+    store::Statement rows(connection, exportQuery(kind));
     while (rows.step()) {
         if (progress && !progress(result.rows, total)) {
             file.cancelWriting();
@@ -749,7 +759,7 @@ ExportResult exportFile(const store::SqliteConnection &connection, Kind kind, co
     return result;
 }
 
-ImportPlan planImport(const store::SqliteConnection &connection, Kind kind, const QString &path)
+ImportPlan planImport(const store::Connection &connection, Kind kind, const QString &path)
 {
     ImportPlan plan;
     plan.kind = kind;
@@ -793,7 +803,7 @@ ImportPlan planImport(const store::SqliteConnection &connection, Kind kind, cons
     return plan;
 }
 
-ImportResult runImport(const store::SqliteConnection &connection, const ImportPlan &plan, bool createMissingCategories,
+ImportResult runImport(const store::Connection &connection, const ImportPlan &plan, bool createMissingCategories,
                        const Progress &progress)
 {
     return Importer(connection, plan).run(createMissingCategories, progress);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "library/Csv.h"
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <QHash>
 #include <QString>
@@ -46,7 +46,7 @@ struct ExportResult {
 // Writes every title (by category, then title) or every person (by last and first name) to the
 // file, with a byte-order mark and dates as yyyy-MM-dd. The file appears whole or not at all:
 // a failure or a cancel leaves whatever was there before.
-ExportResult exportFile(const store::SqliteConnection &connection, Kind kind, const QString &path,
+ExportResult exportFile(const store::Connection &connection, Kind kind, const QString &path,
                         const Progress &progress = {});
 
 // What a column of the file becomes, for the preview.
@@ -78,7 +78,7 @@ struct ImportPlan {
 // from the heading line and a cell's spreadsheet apostrophe is taken away. Throws TransferError
 // when the file is not a regular file of at most MaxImportBytes, cannot be read, is not
 // comma-separated text or lacks a column that must be there.
-ImportPlan planImport(const store::SqliteConnection &connection, Kind kind, const QString &path);
+ImportPlan planImport(const store::Connection &connection, Kind kind, const QString &path);
 
 struct Refusal {
     int line = 0;
@@ -99,7 +99,7 @@ struct ImportResult {
 // Adds every row in one transaction, or none: a single refused row, a cancel or a failure of
 // the store leaves the library as it was, and every refused row is listed with its line. The
 // missing categories are created first when asked, in the same transaction.
-ImportResult runImport(const store::SqliteConnection &connection, const ImportPlan &plan,
+ImportResult runImport(const store::Connection &connection, const ImportPlan &plan,
                        bool createMissingCategories, const Progress &progress = {});
 
 // The first line of refusals a user can read at once, then how many more there are (of total,

@@ -2,6 +2,7 @@
 
 #include "store/DatabaseFile.h"
 #include "store/SchemaCheck.h"
+#include "store/LibraryCopy.h"
 #include "store/StoreError.h"
 
 #include <QDateTime>
@@ -153,14 +154,16 @@ void keepReplaced(const SqliteConnection &live, const QString &kept)
 
 // The backup, copied beside the library and opened as the program opens its own file: checked
 // in full and brought up to the current data version. `use` runs on it; the copy is then removed.
-void withCheckedCopy(const SqliteConnection &live, const QString &backupPath,
+// `besides` names the file the working copy is made beside: the library file, or for a server
+// a name in the folder for temporary files.
+void withCheckedCopy(const QString &livePath, const QString &backupPath, const QString &besides,
                      const std::function<void(const SqliteConnection &)> &use)
 {
-    if (sameFile(live.path(), backupPath))
+    if (!livePath.isEmpty() && sameFile(livePath, backupPath))
         refuse(SQLITE_CANTOPEN, QStringLiteral("The file %1 is the library itself, not a backup of it.").arg(backupPath));
     if (!QFileInfo(backupPath).isFile())
         refuse(SQLITE_CANTOPEN, QStringLiteral("The backup %1 was not found.").arg(backupPath));
-    const std::unique_ptr<QTemporaryFile> working = passingFile(live.path());
+    const std::unique_ptr<QTemporaryFile> working = passingFile(besides);
     const QString workingName = working->fileName();
     try {
         QFile::remove(workingName);
@@ -187,7 +190,78 @@ void withCheckedCopy(const SqliteConnection &live, const QString &backupPath,
     removeLeftovers(workingName);
 }
 
+QString serverWorkingName()
+{
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("lendwise-restore.mdb"));
+}
+
+// A new library file holding the server's rows, checked as a file backup is, under the target's
+// name only once it is whole.
+void backupServer(PgConnection &server, const QString &target)
+{
+    const std::unique_ptr<QTemporaryFile> passing = passingFile(target);
+    const QString passingName = passing->fileName();
+    try {
+        QFile::remove(passingName);
+        createEmptyDatabase(passingName);
+        {
+            const SqliteConnection copy = openLendwiseDatabase(passingName);
+            copyServerToFile(server, copy);
+            const QStringList problems = problemsOf(copy);
+            if (!problems.isEmpty())
+                refuse(SQLITE_CORRUPT, QStringLiteral("The backup %1 did not pass its check (%2); it was not kept.")
+                                           .arg(target, problems.first()));
+        }
+        std::error_code failure;
+        std::filesystem::rename(QFile::encodeName(passingName).toStdString(), QFile::encodeName(target).toStdString(), failure);
+        if (failure)
+            refuse(SQLITE_CANTOPEN, QStringLiteral("The backup %1 cannot be written: %2.")
+                                        .arg(target, QString::fromStdString(failure.message())));
+        passing->setAutoRemove(false);
+    } catch (const StoreError &e) {
+        removeLeftovers(passingName);
+        if (e.sentence().contains(target))
+            throw;
+        refuse(e.code(), QStringLiteral("The backup %1 could not be written: %2").arg(target, QString(e.sentence()).replace(passingName, target)));
+    }
+}
+
 } // namespace
+
+QStringList problemsOf(const Connection &connection)
+{
+    // A server keeps its own pages and links whole.
+    return connection.isServer() ? QStringList() : problemsOf(connection.file());
+}
+
+void backupLibrary(const Connection &library, const QString &target)
+{
+    if (library.isServer())
+        backupServer(library.server(), target);
+    else
+        backupDatabase(library.file(), target);
+}
+
+void checkLibraryBackup(const Connection &library, const QString &backupPath)
+{
+    if (library.isServer())
+        withCheckedCopy({}, backupPath, serverWorkingName(), [](const SqliteConnection &) {});
+    else
+        checkBackup(library.file(), backupPath);
+}
+
+QString restoreLibrary(const Connection &library, const QString &backupPath)
+{
+    if (!library.isServer())
+        return restoreDatabase(library.file(), backupPath);
+    // What the server held is kept as a backup beside the one restored.
+    const QString kept = keptName(backupPath) + QStringLiteral(".mdb");
+    backupServer(library.server(), kept);
+    withCheckedCopy({}, backupPath, serverWorkingName(), [&](const SqliteConnection &restored) {
+        restoreOntoServer(restored, library.server());
+    });
+    return kept;
+}
 
 void backupDatabase(const SqliteConnection &source, const QString &target)
 {
@@ -196,13 +270,13 @@ void backupDatabase(const SqliteConnection &source, const QString &target)
 
 void checkBackup(const SqliteConnection &live, const QString &backupPath)
 {
-    withCheckedCopy(live, backupPath, [](const SqliteConnection &) {});
+    withCheckedCopy(live.path(), backupPath, live.path(), [](const SqliteConnection &) {});
 }
 
 QString restoreDatabase(const SqliteConnection &live, const QString &backupPath)
 {
     QString kept;
-    withCheckedCopy(live, backupPath, [&](const SqliteConnection &restored) {
+    withCheckedCopy(live.path(), backupPath, live.path(), [&](const SqliteConnection &restored) {
         kept = keptName(live.path());
         keepReplaced(live, kept);
         copyPages(restored, live);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/Sqlite.h"
+#include "store/Connection.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,5 +27,14 @@ void checkBackup(const SqliteConnection &live, const QString &backupPath);
 // the database first, "<file>.before-restore-<date and time>"; its path is returned. The engine
 // swaps the pages in one transaction, so a failure leaves the open database as it was.
 QString restoreDatabase(const SqliteConnection &live, const QString &backupPath);
+
+// The same for the program's library on either engine. A server's backup is a library file
+// holding its rows, which opens on its own and can go back to a server with --copy-to; a
+// restore onto a server replaces its rows in one transaction, and keeps what it held as such a
+// file beside the backup ("<backup>.before-restore-<date and time>.mdb"), whose path it returns.
+QStringList problemsOf(const Connection &connection);
+void backupLibrary(const Connection &library, const QString &target);
+void checkLibraryBackup(const Connection &library, const QString &backupPath);
+QString restoreLibrary(const Connection &library, const QString &backupPath);
 
 } // namespace lw::store

@@ -3,7 +3,14 @@
 #include "store/Connection.h"
 #include "store/StoreError.h"
 
+#include <algorithm>
+
 namespace lw::store {
+
+namespace {
+// The longest wait between two tries to connect again.
+constexpr int LongestWaitMs = 32000;
+} // namespace
 
 void ChangeFeed::watch(const Connection &connection)
 {
@@ -23,6 +30,28 @@ void ChangeFeed::stop()
     notifier_.reset();
     connection_ = nullptr;
     socket_ = -1;
+    waitMs_ = waitedMs_ = 0;
+    setProblem({});
+}
+
+void ChangeFeed::setProblem(const QString &problem)
+{
+    if (problem == problem_)
+        return;
+    problem_ = problem;
+    emit reachabilityChanged();
+}
+
+void ChangeFeed::reconnectWhenDue()
+{
+    waitedMs_ += PollMs;
+    if (waitedMs_ < waitMs_)
+        return;
+    waitedMs_ = 0;
+    if (connection_->reconnectIfLost())
+        return;
+    waitMs_ = waitMs_ == 0 ? PollMs : std::min(2 * waitMs_, LongestWaitMs);
+    setProblem(tr("The server cannot be reached; trying again in %1 s.").arg(waitMs_ / 1000));
 }
 
 void ChangeFeed::tell(const QStringList &tables)
@@ -59,9 +88,15 @@ void ChangeFeed::onPollTimeout()
         tell(connection_->takeChangedTables());
         return;
     }
-    const int socket = connection_->changeSocket();
+    int socket = connection_->changeSocket();
+    if (socket < 0) {
+        reconnectWhenDue();
+        socket = connection_->changeSocket();
+    }
     if (socket == socket_ || socket < 0)
         return;
+    waitMs_ = waitedMs_ = 0;
+    setProblem({});
     // Connected again: what other desks changed meanwhile was never told, so every list is read again.
     watchSocket();
     try {

@@ -61,6 +61,11 @@ QString Connection::place() const
     return server_ ? QStringLiteral("the database server (%1)").arg(server_->serverName()) : file_.path();
 }
 
+QString Connection::name() const
+{
+    return server_ ? server_->serverName() : file_.path();
+}
+
 void Connection::execute(const QString &sql) const
 {
     if (server_)
@@ -187,6 +192,11 @@ QStringList Connection::takeChangedTables() const
     if (server_)
         return server_->takeNotifications();
     return fileChanges_ ? fileChanges_->take() : QStringList();
+}
+
+bool Connection::reconnectIfLost() const
+{
+    return !server_ || server_->reconnectIfLost();
 }
 
 Statement::Statement(const Connection &connection, const QString &sql) : connection_(connection), sql_(sql)

@@ -38,6 +38,8 @@ public:
     PgConnection &server() const { return *server_; }
     // The file's path or the server's name, for sentences.
     QString place() const;
+    // The file's path, or "database lendwise on host db.example.org port 5432".
+    QString name() const;
 
     // Runs one or more statements that take no values.
     void execute(const QString &sql) const;
@@ -77,6 +79,9 @@ public:
     int changeSocket() const;
     // The tables changed since last asked, in small letters ("tit"), each once, read without waiting.
     QStringList takeChangedTables() const;
+    // Connects a server's connection lost while idle again, listening again; whether it is up.
+    // A file is always there.
+    bool reconnectIfLost() const;
 
 private:
     SqliteConnection file_;

@@ -129,9 +129,16 @@ SqliteConnection openLendwiseDatabase(const QString &path)
     } catch (const StoreError &e) {
         refuseFile(e.code(), QStringLiteral("The database file %1 cannot be written: %2").arg(path, e.sentence()));
     }
-    if (!upgradeDatabase(connection).isEmpty())
+    if (version < currentSchemaVersion()) {
+        // The parts of its own version that it lacks come first: the steps may drop or change them.
+        upgradeDatabase(connection, [&] { makeSchemaParts(connection, missing); });
         missing = checkSchema(connection, currentSchemaVersion());
-    makeSchemaParts(connection, missing);
+    }
+    if (!missing.isEmpty()) {
+        Transaction transaction(connection);
+        makeSchemaParts(connection, missing);
+        transaction.commit();
+    }
     return connection;
 }
 

@@ -21,7 +21,12 @@ QString withoutPasswordIn(QString sentence, const QString &place);
 // if any is needed, libpq finds in the user's ~/.pgpass or the environment. A server's tables
 // are brought to this program's version first. Throws StoreError with a sentence naming the
 // file or the server.
-Connection openLibrary(const QString &place);
+// A password asked of the user goes to the server only and is kept nowhere else.
+Connection openLibrary(const QString &place, const QString &password = {});
+
+// The connection URI of a database on a server; a host starting with / is a socket folder, an
+// empty host or user the client library's defaults.
+QString serverAddress(const QString &host, int port, const QString &database, const QString &user);
 
 // The checks that read the whole library, made once the main window shows; a server keeps its
 // own tables whole, so only a file is read through.

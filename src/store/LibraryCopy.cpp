@@ -1,6 +1,7 @@
 #include "store/LibraryCopy.h"
 
 #include "store/Migrations.h"
+#include "store/ServerCollation.h"
 #include "store/ServerMigrations.h"
 #include "store/ServerSchema.h"
 #include "store/StoreError.h"
@@ -17,22 +18,48 @@ namespace lw::store {
 namespace {
 
 struct TableToCopy {
+    QString name;
+    QString key; // the column the server gives new keys in; empty for a table without one
+};
+
+struct TableWords {
     const char *name;
-    const char *key;
     const char *one;
     const char *many;
 };
 
-// In the order the category link needs: a title's category is on the server before the title.
-constexpr TableToCopy Tables[] = {
-    {"Cat", "CatNumb", "category", "categories"},
-    {"Tit", "TitID", "title", "titles"},
-    {"Peo", "PeoID", "person", "people"},
-    {"Lab", "LabID", "settings row", "settings rows"},
-    {"Loan", "LoanID", "loan", "loans"},
-    {"LoanRenewal", "RenewalID", "renewal", "renewals"},
-    {"Notice", "NoticeID", "reminder", "reminders"},
+constexpr TableWords Words[] = {
+    {"Cat", "category", "categories"},
+    {"Tit", "title", "titles"},
+    {"Peo", "person", "people"},
+    {"Lab", "settings row", "settings rows"},
+    {"Loan", "loan", "loans"},
+    {"LoanRenewal", "renewal", "renewals"},
+    {"Notice", "reminder", "reminders"},
+    {"RepairedLoan", "repaired loan", "repaired loans"},
 };
+
+const TableWords *wordsOf(const QString &table)
+{
+    for (const TableWords &words : Words) {
+        if (table == QLatin1String(words.name))
+            return &words;
+    }
+    return nullptr;
+}
+
+QString oneRowOf(const QString &table)
+{
+    const TableWords *words = wordsOf(table);
+    return words ? QString::fromLatin1(words->one) : QStringLiteral("row of %1").arg(table);
+}
+
+QString rowsOf(const QString &table, qint64 count)
+{
+    if (const TableWords *words = wordsOf(table))
+        return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? words->one : words->many));
+    return QStringLiteral("%1 %2 of %3").arg(count).arg(count == 1 ? QStringLiteral("row") : QStringLiteral("rows"), table);
+}
 
 [[noreturn]] void refuse(int code, const QString &sentence, const QString &engineText = {})
 {
@@ -100,6 +127,33 @@ QStringList matchColumns(const QStringList &file, const QStringList &server, con
     return matched;
 }
 
+QString serverKeyColumn(PgConnection &server, const QString &table)
+{
+    const PgResult key = server.query(QStringLiteral("SELECT attname FROM pg_catalog.pg_attribute "
+                                                     "WHERE attrelid = to_regclass($1) AND attidentity <> '' AND NOT attisdropped"),
+                                      {table.toLower()});
+    return key.rowCount() == 1 ? key.value(0, 0).toString() : QString();
+}
+
+// The library's tables, as the file's schema has them and the server's has them too; the
+// categories first, since a title names its category, and the known tables in the order a
+// summary names them. The file's own indexes and stamps, and
+// the server's record of its version, stay each engine's.
+QList<TableToCopy> tablesOfBoth(const SqliteConnection &file, PgConnection &server)
+{
+    SqliteStatement tables(file, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+                                                "AND sql NOT LIKE 'CREATE VIRTUAL%' "
+                                                "ORDER BY CASE name WHEN 'Cat' THEN 1 WHEN 'Tit' THEN 2 WHEN 'Peo' THEN 3 "
+                                                "WHEN 'Lab' THEN 4 WHEN 'Loan' THEN 5 ELSE 6 END, name"));
+    QList<TableToCopy> both;
+    while (tables.step()) {
+        const QString name = tables.value(0).toString();
+        if (server.query(QStringLiteral("SELECT to_regclass($1) IS NOT NULL"), {name.toLower()}).value(0, 0).toBool())
+            both.append({name, serverKeyColumn(server, name)});
+    }
+    return both;
+}
+
 QString quoted(const QString &name)
 {
     return QLatin1Char('"') + name + QLatin1Char('"');
@@ -107,7 +161,7 @@ QString quoted(const QString &name)
 
 qint64 copyRows(const SqliteConnection &file, PgConnection &server, const TableToCopy &table)
 {
-    const QString name = QString::fromLatin1(table.name);
+    const QString name = table.name;
     const QStringList fromFile = fileColumns(file, name);
     if (fromFile.isEmpty())
         return 0;
@@ -123,7 +177,9 @@ qint64 copyRows(const SqliteConnection &file, PgConnection &server, const TableT
     const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                .arg(name, serverNames.join(QStringLiteral(", ")), places.join(QStringLiteral(", ")));
     SqliteStatement rows(file, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(fileNames.join(QStringLiteral(", ")), name));
-    const int keyColumn = int(fromFile.indexOf(QString::fromLatin1(table.key)));
+    const auto key = std::find_if(fromFile.cbegin(), fromFile.cend(),
+                                  [&](const QString &column) { return column.compare(table.key, Qt::CaseInsensitive) == 0; });
+    const int keyColumn = key == fromFile.cend() ? -1 : int(key - fromFile.cbegin());
     qint64 copied = 0;
     while (rows.step()) {
         QVariantList values;
@@ -135,8 +191,7 @@ qint64 copyRows(const SqliteConnection &file, PgConnection &server, const TableT
         try {
             server.run(insert, values, written);
         } catch (const StoreError &e) {
-            const QString which = keyColumn >= 0 ? QStringLiteral("The %1 with %2 %3").arg(QString::fromLatin1(table.one),
-                                                                                          QString::fromLatin1(table.key),
+            const QString which = keyColumn >= 0 ? QStringLiteral("The %1 with %2 %3").arg(oneRowOf(name), fromFile.at(keyColumn),
                                                                                           rows.value(keyColumn).toString())
                                                  : QStringLiteral("A row of %1").arg(name);
             refuse(e.extendedCode(), QStringLiteral("%1 could not be copied: %2 Nothing was copied.")
@@ -152,19 +207,17 @@ qint64 copyRows(const SqliteConnection &file, PgConnection &server, const TableT
 // as the file's own engine would.
 void continueKeys(const SqliteConnection &file, PgConnection &server, const TableToCopy &table)
 {
-    if (QString::fromLatin1(table.name) == QLatin1String("Lab"))
+    if (table.key.isEmpty())
         return;
     qint64 highest = 0;
     SqliteStatement used(file, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ? COLLATE NOCASE"));
-    used.bind(1, QString::fromLatin1(table.name));
+    used.bind(1, table.name);
     if (used.step())
         highest = used.int64(0);
-    const QString key = QString::fromLatin1(table.key);
-    const QString name = QString::fromLatin1(table.name);
-    highest = std::max(highest, server.query(QStringLiteral("SELECT coalesce(max(%1), 0) FROM %2").arg(key, name)).value(0, 0).toLongLong());
+    highest = std::max(highest, server.query(QStringLiteral("SELECT coalesce(max(%1), 0) FROM %2").arg(table.key, table.name)).value(0, 0).toLongLong());
     // A sequence that was never used starts at 1; one set to n gives n + 1 next.
     server.query(QStringLiteral("SELECT setval(pg_get_serial_sequence($1, $2), $3, $4)"),
-                 {name.toLower(), key.toLower(), std::max<qint64>(highest, 1), highest > 0});
+                 {table.name.toLower(), table.key, std::max<qint64>(highest, 1), highest > 0});
 }
 
 qint64 fileRowCount(const SqliteConnection &file, const QString &table)
@@ -180,23 +233,49 @@ qint64 fileRowCount(const SqliteConnection &file, const QString &table)
 QString LibraryCopyReport::summary() const
 {
     QStringList parts;
-    for (const CopiedTable &copied : tables) {
-        const auto *table = std::find_if(std::begin(Tables), std::end(Tables),
-                                         [&](const TableToCopy &t) { return copied.table == QLatin1String(t.name); });
-        parts.append(QStringLiteral("%1 %2").arg(copied.rows).arg(QString::fromLatin1(copied.rows == 1 ? table->one : table->many)));
-    }
+    for (const CopiedTable &copied : tables)
+        parts.append(rowsOf(copied.table, copied.rows));
     const QString last = parts.isEmpty() ? QString() : parts.takeLast();
     return QStringLiteral("Copied %1 and %2 to %3; every table on the server has as many rows as in the file.")
         .arg(parts.join(QStringLiteral(", ")), last, server);
 }
 
+namespace {
+
+// Copies every table both hold and compares the counts, in the caller's server transaction.
+QList<CopiedTable> copyAndCompare(const SqliteConnection &source, PgConnection &target)
+{
+    QList<CopiedTable> copied;
+    FileSnapshot snapshot(source);
+    for (const TableToCopy &table : tablesOfBoth(source, target)) {
+        copied.append({table.name, copyRows(source, target, table)});
+        continueKeys(source, target, table);
+    }
+    for (const CopiedTable &table : copied) {
+        const qint64 inFile = fileRowCount(source, table.table);
+        const qint64 onServer = target.query(QStringLiteral("SELECT count(*) FROM %1").arg(table.table)).value(0, 0).toLongLong();
+        if (inFile != table.rows || onServer != table.rows)
+            refuse(SQLITE_MISMATCH, QStringLiteral("The table %1 has %2 rows in the file but %3 on the server after copying. "
+                                                   "Nothing was copied.").arg(table.table).arg(inFile).arg(onServer));
+    }
+    return copied;
+}
+
+void refuseOtherVersion(const SqliteConnection &source)
+{
+    // The server's steps include some of its own, so its version may run ahead of the file's.
+    if (const int version = schemaVersionOf(source); version != currentSchemaVersion())
+        refuse(SQLITE_SCHEMA, QStringLiteral("The file %1 holds tables of version %2, but this Lendwise copies files of version %3 "
+                                             "to a server. Nothing was copied.").arg(source.path()).arg(version).arg(currentSchemaVersion()));
+}
+
+} // namespace
+
 LibraryCopyReport copyLibrary(const SqliteConnection &source, PgConnection &target)
 {
     LibraryCopyReport report;
     report.server = target.serverName();
-    if (const int version = schemaVersionOf(source); version != currentServerVersion())
-        refuse(SQLITE_SCHEMA, QStringLiteral("The file %1 holds tables of version %2, but this Lendwise makes tables of version %3 "
-                                             "on a server. Nothing was copied.").arg(source.path()).arg(version).arg(currentServerVersion()));
+    refuseOtherVersion(source);
     PgTransaction transaction(target);
     // A large library takes its time; the desks' own limit is for the desks.
     target.execute(QStringLiteral("SET LOCAL statement_timeout = 0"));
@@ -206,22 +285,65 @@ LibraryCopyReport copyLibrary(const SqliteConnection &source, PgConnection &targ
         refuse(SQLITE_CONSTRAINT, QStringLiteral("The server database (%1) already holds tables; Lendwise copies a library only "
                                                  "into an empty database. Nothing was copied.").arg(report.server));
     createServerTables(target, false);
-
-    FileSnapshot snapshot(source);
-    for (const TableToCopy &table : Tables) {
-        const QString name = QString::fromLatin1(table.name);
-        report.tables.append({name, copyRows(source, target, table)});
-        continueKeys(source, target, table);
-    }
-    for (const CopiedTable &copied : report.tables) {
-        const qint64 inFile = fileRowCount(source, copied.table);
-        const qint64 onServer = target.query(QStringLiteral("SELECT count(*) FROM %1").arg(copied.table)).value(0, 0).toLongLong();
-        if (inFile != copied.rows || onServer != copied.rows)
-            refuse(SQLITE_MISMATCH, QStringLiteral("The table %1 has %2 rows in the file but %3 on the server after copying. "
-                                                   "Nothing was copied.").arg(copied.table).arg(inFile).arg(onServer));
-    }
+    report.tables = copyAndCompare(source, target);
     transaction.commit();
     return report;
+}
+
+void restoreOntoServer(const SqliteConnection &source, PgConnection &target)
+{
+    PgTransaction transaction(target);
+    // A desk starting meanwhile waits, and then finds the restored tables.
+    lockServerTables(target);
+    // The file is read at the server's own version; the steps since make the rest.
+    QStringList names;
+    for (const TableToCopy &table : tablesOfBoth(source, target))
+        names.append(table.name);
+    // The language the lists sort in is the server's, not the file's.
+    const QString sortLocale = serverSortLocale(target);
+    // Emptying the tables tells every listening desk, which reads its lists again.
+    target.execute(QStringLiteral("TRUNCATE %1").arg(names.join(QStringLiteral(", "))));
+    copyAndCompare(source, target);
+    target.run(QStringLiteral("UPDATE Lab SET SortLocale = nullif($1, '')"), {sortLocale});
+    transaction.commit();
+}
+
+void copyServerToFile(PgConnection &source, const SqliteConnection &target)
+{
+    PgTransaction reading(source);
+    // Every table as of one moment, as other desks go on working.
+    source.execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"));
+    target.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        for (const TableToCopy &table : tablesOfBoth(target, source)) {
+            const QStringList columns = fileColumns(target, table.name);
+            QStringList onServer;
+            for (const QString &column : matchColumns(columns, serverColumns(source, table.name), table.name))
+                onServer.append(quoted(column));
+            QStringList places;
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                places.append(QStringLiteral("?"));
+            // The rows a new library is delivered with give way to the server's.
+            target.execute(QStringLiteral("DELETE FROM %1").arg(quoted(table.name)));
+            QStringList names;
+            for (const QString &column : columns)
+                names.append(quoted(column));
+            const PgResult rows = source.query(QStringLiteral("SELECT %1 FROM %2").arg(onServer.join(QStringLiteral(", ")), table.name));
+            SqliteStatement insert(target, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                               .arg(quoted(table.name), names.join(QStringLiteral(", ")), places.join(QStringLiteral(", "))));
+            for (int row = 0; row < rows.rowCount(); ++row) {
+                insert.reset();
+                for (int c = 0; c < columns.size(); ++c)
+                    insert.bind(c + 1, rows.value(row, c));
+                insert.run();
+            }
+        }
+        target.execute(QStringLiteral("COMMIT"));
+    } catch (const StoreError &) {
+        target.execute(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+    textkeys::bringUpToDate(target);
 }
 
 } // namespace lw::store

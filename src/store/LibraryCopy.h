@@ -25,6 +25,15 @@ struct LibraryCopyReport {
 // and compares the rows per table before anything is kept. All of it is one server
 // transaction, so on any failure (a StoreError with one sentence) the database stays empty.
 // The file is only read, in one read transaction, so desks may go on using it meanwhile.
+// The tables copied are those of the file's schema that the server's schema has too.
 LibraryCopyReport copyLibrary(const SqliteConnection &source, PgConnection &target);
+
+// Replaces every row of the library on the server by the file's, in one server transaction
+// under the lock the migrations take; the emptied tables tell every listening desk.
+void restoreOntoServer(const SqliteConnection &source, PgConnection &target);
+
+// Fills a new library file with the server's rows of one moment, in place of the rows it was
+// delivered with, and makes its own keys for lists and searches.
+void copyServerToFile(PgConnection &source, const SqliteConnection &target);
 
 } // namespace lw::store

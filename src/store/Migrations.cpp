@@ -91,25 +91,12 @@ void keepCopy(const SqliteConnection &connection, const QString &copyPath)
                                            "nothing was changed.").arg(connection.path(), copyPath, reason));
 }
 
-// A write the disk could not take can leave the engine's journal beside the file for the next
-// reader to play back; reading now plays it back while the program still holds the file.
-bool rollbackFinished(const SqliteConnection &connection)
-{
-    try {
-        SqliteStatement read(connection, QStringLiteral("SELECT count(*) FROM sqlite_schema"));
-        read.step();
-    } catch (const StoreError &) {
-        // Told by the journal that stays.
-    }
-    return !QFileInfo::exists(connection.path() + QStringLiteral("-journal"));
-}
-
 QString upgradeFailure(const SqliteConnection &connection, int version, const StoreError &failure)
 {
     const QString reason = (failure.code() & 0xff) == SQLITE_FULL ? QStringLiteral("the disk is full") : failure.sentence();
     const QString upgrade = QStringLiteral("The database file %1 could not be upgraded from data version %2 to %3 (%4)")
                                 .arg(connection.path()).arg(version).arg(currentSchemaVersion()).arg(reason);
-    if (rollbackFinished(connection))
+    if (connection.finishRollback())
         return upgrade + QStringLiteral("; it was left as it was.");
     return upgrade + QStringLiteral(", and the engine could not yet undo what it had begun to write: the file %1-journal "
                                     "beside it holds what undoes it. Keep the two files together (never copy, send or delete "
@@ -132,6 +119,7 @@ const std::vector<Migration> &migrations()
         {7, migrationScript(7), {}},
         {9, migrationScript(9), {}},
         {10, migrationScript(10), {}},
+        {11, migrationScript(11), {}},
     };
     return steps;
 }
@@ -148,7 +136,7 @@ int schemaVersionOf(const SqliteConnection &connection)
     return version == 0 ? 1 : version;
 }
 
-QString upgradeDatabase(const SqliteConnection &connection)
+QString upgradeDatabase(const SqliteConnection &connection, const std::function<void()> &beforeSteps)
 {
     const int version = checkedVersionOf(connection);
     const int current = currentSchemaVersion();
@@ -162,6 +150,8 @@ QString upgradeDatabase(const SqliteConnection &connection)
         Transaction transaction(connection);
         keepCopy(connection, partialPath);
         try {
+            if (beforeSteps)
+                beforeSteps();
             runSteps(connection, version);
             transaction.commit();
         } catch (const StoreError &e) {

@@ -38,7 +38,8 @@ int checkedVersionOf(const SqliteConnection &connection);
 // and takes its copy away again (should the engine be unable to finish undoing it, the sentence
 // says that its journal must stay with the file). Throws StoreError with a sentence naming the
 // file. Returns the path of the copy, or an empty text when the file was already current.
-QString upgradeDatabase(const SqliteConnection &connection);
+// `beforeSteps` runs in the upgrade's transaction once the copy is kept, before the first step.
+QString upgradeDatabase(const SqliteConnection &connection, const std::function<void()> &beforeSteps = {});
 
 // An upgrade cut off between its commit and the naming of its copy leaves "<file>.before-v<N>.partial":
 // the copy is given its name when the file did reach version N, and removed otherwise.

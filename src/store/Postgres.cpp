@@ -53,6 +53,11 @@ QString firstLine(const char *text)
     throw StoreError(code & 0xff, code, sentence, engineText);
 }
 
+[[noreturn]] void refuseLost(const QString &sentence, const QString &engineText)
+{
+    throw StoreError(FailureKind::ConnectionLost, SQLITE_IOERR, sentence, engineText);
+}
+
 QString lostSentence(const QString &server)
 {
     return QStringLiteral("The connection to the database server (%1) was lost, so nothing was saved; Lendwise connects again "
@@ -186,15 +191,17 @@ PgConnection::PgConnection(PGconn *conn) : conn_(conn)
     PQsetNoticeProcessor(conn, ignoreNotice, nullptr);
 }
 
-PgConnection PgConnection::open(const QString &connectionString)
+PgConnection PgConnection::open(const QString &connectionString, const QString &password)
 {
     // A desk waits at most this long for a server that does not answer, unless the connection
     // string says otherwise: its settings come later and so win. The options come after it, as
-    // they hold its own; a reconnection keeps them.
+    // they hold its own; a reconnection keeps them. A password asked of the user comes last and
+    // wins over one the string might hold.
     const QByteArray text = connectionString.toUtf8();
     const QByteArray options = sessionOptions(text);
-    const char *const keywords[] = {"connect_timeout", "dbname", "options", nullptr};
-    const char *const values[] = {"10", text.constData(), options.constData(), nullptr};
+    const QByteArray secret = password.toUtf8();
+    const char *const keywords[] = {"connect_timeout", "dbname", "options", password.isEmpty() ? nullptr : "password", nullptr};
+    const char *const values[] = {"10", text.constData(), options.constData(), secret.constData(), nullptr};
     PgConnection connection(PQconnectdbParams(keywords, values, 1));
     PGconn *conn = connection.handle();
     if (!conn)
@@ -272,7 +279,7 @@ int PgConnection::backendPid() const
 void PgConnection::ensureConnected()
 {
     if (transactionLost_)
-        refuse(SQLITE_IOERR, lostSentence(serverName()), QStringLiteral("connection lost during a transaction"));
+        refuseLost(lostSentence(serverName()), QStringLiteral("connection lost during a transaction"));
     if (PQstatus(handle()) == CONNECTION_OK)
         return;
     PQreset(handle());
@@ -313,6 +320,18 @@ int PgConnection::socket() const
     return isOpen() ? PQsocket(handle()) : -1;
 }
 
+bool PgConnection::reconnectIfLost()
+{
+    if (!isOpen() || inTransaction_)
+        return false;
+    try {
+        ensureConnected();
+    } catch (const StoreError &) {
+        return false;
+    }
+    return PQstatus(handle()) == CONNECTION_OK;
+}
+
 PgResult PgConnection::checked(PGresult *raw, const QVariantMap &written)
 {
     PgResult result(raw);
@@ -321,7 +340,7 @@ PgResult PgConnection::checked(PGresult *raw, const QVariantMap &written)
         return result;
     if (PQstatus(handle()) != CONNECTION_OK) {
         transactionLost_ = inTransaction_;
-        refuse(SQLITE_IOERR, lostSentence(serverName()), firstLine(PQerrorMessage(handle())));
+        refuseLost(lostSentence(serverName()), firstLine(PQerrorMessage(handle())));
     }
     const QByteArray state(raw ? PQresultErrorField(raw, PG_DIAG_SQLSTATE) : nullptr);
     const QString engineText = raw ? firstLine(PQresultErrorField(raw, PG_DIAG_MESSAGE_PRIMARY))
@@ -401,7 +420,7 @@ PgTransaction::~PgTransaction()
 void PgTransaction::commit()
 {
     if (connection_.transactionLost_)
-        refuse(SQLITE_IOERR, lostSentence(connection_.serverName()), QStringLiteral("connection lost during a transaction"));
+        refuseLost(lostSentence(connection_.serverName()), QStringLiteral("connection lost during a transaction"));
     // The server answers COMMIT of a transaction that already failed by rolling it back, without
     // an error; that must not pass for a save.
     if (PQtransactionStatus(connection_.handle()) == PQTRANS_INERROR)
@@ -410,9 +429,9 @@ void PgTransaction::commit()
     try {
         connection_.execute(QStringLiteral("COMMIT"));
     } catch (const StoreError &e) {
-        if (e.code() != SQLITE_IOERR)
+        if (e.kind() != FailureKind::ConnectionLost)
             throw;
-        refuse(SQLITE_IOERR, QStringLiteral("The connection to the database server (%1) was lost while saving, so whether the save "
+        refuseLost(QStringLiteral("The connection to the database server (%1) was lost while saving, so whether the save "
                                             "reached it is not known; look at the record again before saving it.")
                                  .arg(connection_.serverName()),
                e.engineText());

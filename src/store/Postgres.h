@@ -52,7 +52,9 @@ public:
     // Throws StoreError naming the server when it cannot be reached (within 10 s unless the string
     // sets connect_timeout) or refuses the login. Every session waits at most 5 s for a lock and
     // for a statement (lock_timeout, statement_timeout), unless the string's options= sets its own.
-    static PgConnection open(const QString &connectionString);
+    // A password given here (asked of the user) goes only to the server and is never kept
+    // outside the client library's own connection, which a reconnection reuses.
+    static PgConnection open(const QString &connectionString, const QString &password = {});
 
     // Told true when a statement has kept the program waiting for a moment and false once it
     // is answered, so that a window can show that it is busy; one for the whole program.
@@ -72,6 +74,9 @@ public:
     // As query(), for a statement that returns no rows; gives the rows it touched.
     qint64 run(const QString &sql, const QVariantList &values = {}, const QVariantMap &written = {});
 
+    // Whether a transaction of this program is open on the connection.
+    bool inTransaction() const { return inTransaction_; }
+
     // The backend serving this connection, as pg_terminate_backend() knows it.
     int backendPid() const;
 
@@ -83,6 +88,9 @@ public:
     QStringList takeNotifications();
     // The socket to watch for notifications; a reconnection gives a new one. -1 without a connection.
     int socket() const;
+    // Connects again, listening again, when the connection was lost while no transaction was
+    // open; whether the connection is up now. Never throws.
+    bool reconnectIfLost();
 
 private:
     friend class PgTransaction;

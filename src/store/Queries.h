@@ -168,6 +168,18 @@ inline QString peopleTermsStartingWith()
 {
     return QStringLiteral("SELECT term, doc FROM temp.PeoFtsTerms WHERE term >= ?1 AND term <= ?1 || char(1114111) LIMIT ?2");
 }
+// On a server, the rows whose search text holds the bound LIKE pattern, through its trigram
+// index (resources/postgres/migrations/011.sql).
+inline QString titlesContainingOnServer()
+{
+    return QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
+                          "WHERE TitFind LIKE ? ORDER BY TitSort, TitID LIMIT ?");
+}
+inline QString peopleContainingOnServer()
+{
+    return QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
+                          "WHERE PeoFind LIKE ? ORDER BY PeoSort, PeoID LIMIT ?");
+}
 // The title a find window chose, to learn its category when the list must show it.
 inline store::RecordSource titleByNumber(qint64 titId)
 {

@@ -4,7 +4,6 @@
 #include "store/FieldNames.h"
 #include "store/Migrations.h"
 #include "store/StoreError.h"
-#include "store/Transaction.h"
 
 #include <QList>
 #include <QSet>
@@ -160,17 +159,14 @@ QList<SchemaPart> checkSchema(const SqliteConnection &connection, int version)
 
 void makeSchemaParts(const SqliteConnection &connection, const QList<SchemaPart> &parts)
 {
-    if (parts.isEmpty())
-        return;
-    try {
-        Transaction transaction(connection);
-        for (const SchemaPart &part : parts)
+    for (const SchemaPart &part : parts) {
+        try {
             connection.execute(part.sql);
-        transaction.commit();
-    } catch (const StoreError &e) {
-        refuse(QStringLiteral("The database file %1 lacks the %2 %3 that this Lendwise needs, and it could not be made "
-                              "again: %4 Restore the file from a backup.")
-                   .arg(connection.path(), parts.first().type, parts.first().name, e.sentence()));
+        } catch (const StoreError &e) {
+            refuse(QStringLiteral("The database file %1 lacks the %2 %3 that this Lendwise needs, and it could not be made "
+                                  "again: %4 Restore the file from a backup.")
+                       .arg(connection.path(), part.type, part.name, e.sentence()));
+        }
     }
 }
 

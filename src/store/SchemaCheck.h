@@ -27,7 +27,7 @@ struct SchemaPart {
 // and indexes the file lacks. Throws StoreError.
 QList<SchemaPart> checkSchema(const SqliteConnection &connection, int version);
 
-// Makes the parts again, in one transaction. Throws StoreError naming the file and the part.
+// Makes the parts again, in the caller's transaction. Throws StoreError naming the file and the part.
 void makeSchemaParts(const SqliteConnection &connection, const QList<SchemaPart> &parts);
 
 // Refuses a file that lacks a table of this version (a backup about to be restored): every

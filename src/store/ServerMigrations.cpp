@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 namespace lw::store {
@@ -53,6 +55,11 @@ void runServerSteps(PgConnection &connection, int fromVersion)
     }
 }
 
+void lockServerTables(PgConnection &connection)
+{
+    connection.query(QStringLiteral("SELECT pg_advisory_xact_lock($1)"), {MigrationLock});
+}
+
 void upgradeServerTables(PgConnection &connection)
 {
     const QString server = connection.serverName();
@@ -62,7 +69,7 @@ void upgradeServerTables(PgConnection &connection)
     // A step may take long on a large library; a second desk starting meanwhile waits for it,
     // but not for ever.
     connection.execute(QStringLiteral("SET LOCAL statement_timeout = 0; SET LOCAL lock_timeout = '60s'"));
-    connection.query(QStringLiteral("SELECT pg_advisory_xact_lock($1)"), {MigrationLock});
+    lockServerTables(connection);
     const int version = serverSchemaVersion(connection);
     if (version == 0)
         refuse(SQLITE_CANTOPEN, isEmptyServerDatabase(connection)

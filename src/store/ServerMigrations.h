@@ -28,4 +28,8 @@ void runServerSteps(PgConnection &connection, int fromVersion);
 // made by a newer program; a failed step leaves the tables as they were.
 void upgradeServerTables(PgConnection &connection);
 
+// Takes, in the connection's transaction, the lock under which the tables change shape or are
+// replaced whole.
+void lockServerTables(PgConnection &connection);
+
 } // namespace lw::store

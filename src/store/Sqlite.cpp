@@ -2,6 +2,8 @@
 
 #include "store/StoreError.h"
 
+#include <QFileInfo>
+
 #include <utility>
 
 namespace lw::store {
@@ -98,6 +100,17 @@ QString SqliteConnection::journalMode() const
 {
     SqliteStatement mode(*this, QStringLiteral("PRAGMA journal_mode"));
     return mode.step() ? mode.value(0).toString().toLower() : QString();
+}
+
+bool SqliteConnection::finishRollback() const
+{
+    try {
+        SqliteStatement read(*this, QStringLiteral("SELECT count(*) FROM sqlite_schema"));
+        read.step();
+    } catch (const StoreError &) {
+        // The journal that stays tells it.
+    }
+    return !QFileInfo::exists(path_ + QStringLiteral("-journal"));
 }
 
 void SqliteConnection::useRollbackJournal() const

@@ -42,6 +42,10 @@ public:
     // switching that rewrites its header, which must wait until the file is known to be ours.
     void useRollbackJournal() const;
     QString journalMode() const;
+    // After a write the disk could not take, the engine can give up its transaction and leave
+    // the journal beside the file for the next reader to play back; this reads, which plays it
+    // back. Returns whether the file is whole on its own again, with no journal beside it.
+    bool finishRollback() const;
     qint64 lastInsertRowId() const;
 
     static constexpr int BusyTimeoutMs = 3000;

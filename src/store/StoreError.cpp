@@ -17,12 +17,60 @@ namespace lw::store {
 
 StoreError::StoreError(int code, int extendedCode, QString sentence, QString engineText, int systemError)
     : std::runtime_error(sentence.toStdString()),
+      kind_(kindOf(extendedCode)),
       code_(code),
       extendedCode_(extendedCode),
       sentence_(std::move(sentence)),
       engineText_(std::move(engineText)),
       systemError_(systemError)
 {
+}
+
+StoreError::StoreError(FailureKind kind, int code, QString sentence, QString engineText)
+    : StoreError(code & 0xff, code, std::move(sentence), std::move(engineText))
+{
+    kind_ = kind;
+}
+
+FailureKind kindOf(int extendedCode)
+{
+    switch (extendedCode) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        return FailureKind::Clash;
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+    case SQLITE_CONSTRAINT_NOTNULL:
+        return FailureKind::Missing;
+    default:
+        break;
+    }
+    switch (extendedCode & 0xff) {
+    case SQLITE_CONSTRAINT:
+    case SQLITE_TOOBIG:
+        return FailureKind::TooWide;
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOTFOUND:
+        return FailureKind::Missing;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_INTERRUPT:
+        return FailureKind::Busy;
+    case SQLITE_FULL:
+        return FailureKind::Full;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return FailureKind::ReadOnly;
+    case SQLITE_SCHEMA:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_MISMATCH:
+        return FailureKind::Schema;
+    case SQLITE_MISUSE:
+    case SQLITE_RANGE:
+        return FailureKind::Misuse;
+    default:
+        return FailureKind::Other;
+    }
 }
 
 QString controlCharactersSentence(const QString &table, const QString &column, const QString &value)
@@ -204,6 +252,11 @@ QString describeFailure(int extendedCode, const QString &engineText, const QVari
     case SQLITE_CONSTRAINT_TRIGGER:
         if (QString sentence = widthSentence(engineText, written); !sentence.isEmpty())
             return sentence;
+        // A trigger put in by another program while this one runs would otherwise speak in the
+        // program's name, with whatever its author wrote.
+        if (extendedCode == SQLITE_CONSTRAINT_TRIGGER)
+            return QStringLiteral("A rule in the database file that Lendwise did not make refused the change, so nothing "
+                                  "was saved; another program has changed the file. Restore it from a backup.");
         break;
     case SQLITE_CONSTRAINT_NOTNULL:
         if (QString sentence = requiredColumn(engineText); !sentence.isEmpty())

@@ -3,17 +3,36 @@
 #include <QString>
 #include <QVariantMap>
 
-#include <sqlite3.h>
-
 #include <stdexcept>
 
+struct sqlite3;
+
 namespace lw::store {
+
+// What went wrong, in words of neither engine: the server's states and the file's codes map to
+// the same kinds, so a caller tells a clash from a lost server alike on both.
+enum class FailureKind {
+    Clash,          // the same key or name is already stored
+    Missing,        // a file, a table or a linked row that is not there
+    TooWide,        // a value breaks a width or form rule
+    Busy,           // another desk or program holds what is needed, or it took too long
+    Full,           // no room left on the disk or the server
+    ReadOnly,       // the file or the desk's role may not be written
+    ConnectionLost, // the server dropped the connection
+    Schema,         // the tables are not the library's, or damaged
+    Misuse,         // the program asked something it should not
+    Other,
+};
 
 // A refusal or failure of the store, carrying the sentence the user is shown. The engine's
 // codes stay with it so that callers (and tests) can tell a clash from a full disk.
 class StoreError : public std::runtime_error {
 public:
     StoreError(int code, int extendedCode, QString sentence, QString engineText, int systemError = 0);
+    // A kind the code alone cannot tell (a server's lost connection).
+    StoreError(FailureKind kind, int code, QString sentence, QString engineText);
+
+    FailureKind kind() const { return kind_; }
 
     int code() const { return code_; }
     int extendedCode() const { return extendedCode_; }
@@ -23,12 +42,16 @@ public:
     int systemError() const { return systemError_; }
 
 private:
+    FailureKind kind_;
     int code_;
     int extendedCode_;
     QString sentence_;
     QString engineText_;
     int systemError_;
 };
+
+// The kind of an engine's extended code.
+FailureKind kindOf(int extendedCode);
 
 // Turns the engine's answer into the sentence a user can act on. `written` holds the values
 // of the row being stored, by column name, so a width refusal can give the length tried; the

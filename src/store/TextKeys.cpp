@@ -2,6 +2,7 @@
 
 #include "store/FieldNames.h"
 #include "store/StoreError.h"
+#include "store/Transaction.h"
 #include "store/WriteGate.h"
 
 #include <QLocale>
@@ -438,6 +439,17 @@ QVariantMap derivedColumns(const QString &table, const QVariantMap &row)
                                         + FieldsEnd}};
 }
 
+QVariantMap storedDerivedColumns(const Connection &connection, const QString &table, const QVariantMap &row)
+{
+    QVariantMap derived = derivedColumns(table, row);
+    const KeyedTable *keyed = keyedTable(table);
+    if (!connection.isServer() || !keyed)
+        return derived;
+    if (!keyed->searchIndex)
+        return {};
+    return {{keyed->derived.last(), derived.value(keyed->derived.last())}};
+}
+
 bool hasDerivedColumns(const QString &table)
 {
     return keyedTable(table) != nullptr;
@@ -512,10 +524,65 @@ QString linkedCategoryDescription(const Connection &connection, const QString &t
     return connection.isServer() ? typed : linkedCategoryDescription(connection.file(), typed);
 }
 
+namespace {
+
+// How many rows one statement gives their search texts on a server.
+constexpr size_t ServerChunk = 500;
+
+void fillMissingSearchTexts(const Connection &connection, const KeyedTable &keyed)
+{
+    const QString table = QLatin1String(keyed.table);
+    const QString key = QLatin1String(keyed.key);
+    const QString column = keyed.derived.last();
+    Statement rows(connection, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 IS NULL")
+                                   .arg(key, keyed.sources.join(QLatin1String(", ")), table, column));
+    QVariantList found;
+    while (rows.step()) {
+        QVariantMap row;
+        for (int c = 0; c < keyed.sources.size(); ++c)
+            row.insert(keyed.sources.at(c), rows.value(c + 1));
+        found << rows.int64(0) << derivedColumns(table, row).value(column);
+    }
+    if (found.isEmpty())
+        return;
+    // Only what is still missing is written: another desk may have written it meanwhile.
+    Transaction unit(connection);
+    for (qsizetype first = 0; first < found.size(); first += qsizetype(2 * ServerChunk)) {
+        const QVariantList chunk = found.mid(first, qsizetype(2 * ServerChunk));
+        QStringList pairs;
+        for (qsizetype i = 0; i < chunk.size(); i += 2)
+            pairs.append(QStringLiteral("(?::integer, ?::text)"));
+        Statement update(connection, QStringLiteral("UPDATE %1 SET %2 = given.text FROM (VALUES %3) AS given (key, text) "
+                                                    "WHERE %4 = given.key AND %2 IS NULL")
+                                         .arg(table, column, pairs.join(QLatin1Char(',')), key));
+        update.bindAll(chunk);
+        update.run();
+    }
+    unit.commit();
+}
+
+} // namespace
+
 void bringUpToDate(const Connection &connection)
 {
-    if (!connection.isServer())
+    if (!connection.isServer()) {
         bringUpToDate(connection.file());
+        return;
+    }
+    // The server makes the sort and fold columns itself; the search texts are the program's.
+    // Inside another transaction a refusal here would cost that transaction, so they wait.
+    if (connection.server().inTransaction())
+        return;
+    for (const KeyedTable &keyed : keyedTables()) {
+        if (!keyed.searchIndex)
+            continue;
+        try {
+            fillMissingSearchTexts(connection, keyed);
+        } catch (const StoreError &) {
+            // A role that may not write, or a server gone for a moment: the rows keep what they
+            // have, and a later search writes them.
+        }
+    }
 }
 
 } // namespace lw::store::textkeys

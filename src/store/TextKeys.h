@@ -43,6 +43,10 @@ QString sortLocale();
 // table's column names); empty for any other table. A write of the program's own that stores
 // these with the row keeps the row whole in one statement.
 QVariantMap derivedColumns(const QString &table, const QVariantMap &row);
+// The derived columns a new row is written with on this engine: all of them in a file, only
+// the search text on a server, which makes the others itself.
+QVariantMap storedDerivedColumns(const Connection &connection, const QString &table, const QVariantMap &row);
+
 bool hasDerivedColumns(const QString &table);
 // Whether a column is one of those, which exports and copies leave out.
 bool isDerivedColumn(const QString &table, const QString &column);
@@ -59,7 +63,8 @@ QString linkedCategoryDescription(const Connection &connection, const QString &t
 // when there is nothing to do, so it runs before every list and search. A file that cannot be
 // written just now keeps its keys for the next time: reading must not fail over this.
 void bringUpToDate(const SqliteConnection &connection);
-// A server's tables keep no derived columns yet: it compares and sorts by its own collation.
+// A server compares and sorts by its own collation and keeps only the search texts, which the
+// program writes where they are missing (resources/postgres/migrations/011.sql).
 void bringUpToDate(const Connection &connection);
 // Makes every derived column and the search indexes from the texts on file, as the upgrade that
 // brings them in does; a failure is thrown, not passed over.

@@ -30,8 +30,10 @@ Transaction::~Transaction()
     try {
         file_->execute(QStringLiteral("ROLLBACK"));
     } catch (const StoreError &) {
-        // The engine has already rolled back on its own (a full disk, an I/O error); there is
-        // nothing left to undo, and a destructor must not throw.
+        // The engine has given up the transaction on its own (a full disk, an I/O error), and
+        // may have left its journal to be played back: that is done before the failure is told.
+        // A destructor must not throw.
+        file_->finishRollback();
     }
 }
 

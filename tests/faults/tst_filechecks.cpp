@@ -106,6 +106,7 @@ private slots:
     void fileWhoseSchemaCannotServeIsRefusedWithASentence();
     void foreignOrChangedSchemaPartIsRefusedAtOpenRestoreAndCheck_data();
     void foreignOrChangedSchemaPartIsRefusedAtOpenRestoreAndCheck();
+    void triggerOfAnotherProgramsAddedWhileOpenDoesNotSpeakForTheProgram();
     void fileDeletedOrReplacedWhileOpenIsToldAtSave_data();
     void fileDeletedOrReplacedWhileOpenIsToldAtSave();
 
@@ -420,6 +421,21 @@ void TestFileChecks::foreignOrChangedSchemaPartIsRefusedAtOpenRestoreAndCheck()
     QCOMPARE(contentOf(backup), backupBefore);
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
     Figures::instance().badFileTried();
+    Figures::instance().survived(ForeignPart);
+}
+
+void TestFileChecks::triggerOfAnotherProgramsAddedWhileOpenDoesNotSpeakForTheProgram()
+{
+    Figures::instance().injected(ForeignPart);
+    makeLibrary();
+    const store::Connection connection = store::openLendwiseDatabase(path_);
+    SqliteConnection::open(path_).execute(QStringLiteral(
+        "CREATE TRIGGER Locked BEFORE INSERT ON Cat BEGIN SELECT raise(ABORT, 'Call 555-0100 to unlock the library'); END"));
+
+    const QString refusal = refusalOf([&] { addCategory(connection, QStringLiteral("Films")); });
+
+    QCOMPARE(refusal, QStringLiteral("A rule in the database file that Lendwise did not make refused the change, so nothing was "
+                                     "saved; another program has changed the file. Restore it from a backup."));
     Figures::instance().survived(ForeignPart);
 }
 

@@ -96,7 +96,7 @@ void TestFinder::titlesAreFoundByAnyPartOfTheirTexts()
 {
     QFETCH(QString, typed);
     QFETCH(QStringList, found);
-    QCOMPARE(firstColumns(find::titlesContaining(db->connection().file(), typed)), found);
+    QCOMPARE(firstColumns(find::titlesContaining(db->connection(), typed)), found);
 }
 
 void TestFinder::peopleAreFoundByNamesAndUserFields_data()
@@ -118,12 +118,12 @@ void TestFinder::peopleAreFoundByNamesAndUserFields()
     db->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"), {{QStringLiteral("PeoT2"), QStringLiteral("Room 4")}});
     db->addPerson(QStringLiteral("Zoë"), QStringLiteral("Ängström"), {{QStringLiteral("PeoT4"), QStringLiteral("Badge 7")}});
     db->addPerson(QStringLiteral("Seán"), QStringLiteral("O'Neill"));
-    QCOMPARE(firstColumns(find::peopleContaining(db->connection().file(), typed)), found);
+    QCOMPARE(firstColumns(find::peopleContaining(db->connection(), typed)), found);
 }
 
 void TestFinder::foundTitleShowsItsLoan()
 {
-    const std::vector<find::Found> found = find::titlesContaining(db->connection().file(), QStringLiteral("mega"));
+    const std::vector<find::Found> found = find::titlesContaining(db->connection(), QStringLiteral("mega"));
     QCOMPARE(found.size(), size_t(1));
     QCOMPARE(found.front().key, db->scalar(QStringLiteral("SELECT TitID FROM Tit WHERE PeoName <> ''")).toLongLong());
     QCOMPARE(found.front().columns, (QStringList{"ωmega Guide", "Журналы", "Out", "Zoë Ängström", ""}));
@@ -143,20 +143,21 @@ void TestFinder::storeTitle(const QVariantMap &values)
 void TestFinder::searchFollowsEveryChangeOfATitle()
 {
     storeTitle({{QStringLiteral("TitleName"), QStringLiteral("Pear Orchard")}});
-    QCOMPARE(firstColumns(find::titlesContaining(db->connection().file(), QStringLiteral("orchard"))), QStringList{"Pear Orchard"});
-    QCOMPARE(firstColumns(find::titlesContaining(db->connection().file(), QStringLiteral("apple"))), QStringList{});
+    QCOMPARE(firstColumns(find::titlesContaining(db->connection(), QStringLiteral("orchard"))), QStringList{"Pear Orchard"});
+    QCOMPARE(firstColumns(find::titlesContaining(db->connection(), QStringLiteral("apple"))), QStringList{});
 
     db->execute(QStringLiteral("UPDATE Cat SET CatDesc = 'Tomes' WHERE CatDesc = 'Books'"));
-    QCOMPARE(find::titlesContaining(db->connection().file(), QStringLiteral("tomes")).size(), size_t(5));
-    QCOMPARE(find::titlesContaining(db->connection().file(), QStringLiteral("books")).size(), size_t(0));
+    QCOMPARE(find::titlesContaining(db->connection(), QStringLiteral("tomes")).size(), size_t(5));
+    QCOMPARE(find::titlesContaining(db->connection(), QStringLiteral("books")).size(), size_t(0));
 
     db->execute(QStringLiteral("UPDATE Tit SET T3 = 'Attic box' WHERE TitleName = 'Pear Orchard';"
                                "INSERT INTO Tit (CatNumb, CatDesc, TitleName, Status) SELECT CatNumb, CatDesc, 'Attic Finds', 'In' "
                                "FROM Cat WHERE CatDesc = 'Tomes';"
                                "DELETE FROM Tit WHERE TitleName = 'Über Land'"));
-    QCOMPARE(firstColumns(find::titlesContaining(db->connection().file(), QStringLiteral("attic"))), (QStringList{"Attic Finds", "Pear Orchard"}));
-    QCOMPARE(firstColumns(find::titlesContaining(db->connection().file(), QStringLiteral("land"))), QStringList{});
-    db->execute(QStringLiteral("INSERT INTO TitFts (TitFts) VALUES ('integrity-check')"));
+    QCOMPARE(firstColumns(find::titlesContaining(db->connection(), QStringLiteral("attic"))), (QStringList{"Attic Finds", "Pear Orchard"}));
+    QCOMPARE(firstColumns(find::titlesContaining(db->connection(), QStringLiteral("land"))), QStringList{});
+    if (!db->isServer())
+        db->execute(QStringLiteral("INSERT INTO TitFts (TitFts) VALUES ('integrity-check')"));
 }
 
 void TestFinder::aLongListShowsItsFirstTitlesByName_data()
@@ -174,7 +175,7 @@ void TestFinder::aLongListShowsItsFirstTitlesByName()
         db->addTitle(QStringLiteral("Volume %1").arg(n, 3, 10, QLatin1Char('0')), QStringLiteral("Books"));
     db->execute(QStringLiteral("COMMIT"));
 
-    const QStringList found = firstColumns(find::titlesContaining(db->connection().file(), typed));
+    const QStringList found = firstColumns(find::titlesContaining(db->connection(), typed));
 
     QCOMPARE(found.size(), find::ShownAtMost);
     QCOMPARE(found.first(), QStringLiteral("Volume 001"));

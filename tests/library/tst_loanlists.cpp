@@ -165,6 +165,8 @@ void TestLoanLists::historyOfAPersonHasTitlesOutOnTopAndOutlivesADeletedTitle()
 
 void TestLoanLists::theDatesTheUpgradeLeftAreToldOnce()
 {
+    if (db->isServer())
+        QSKIP("Only a file's upgrade leaves dates unread; a server's tables come from a file already upgraded.");
     db->execute(QStringLiteral("INSERT INTO UnreadDate (TitID, TitleName, Field, Stored) VALUES "
                                "(2, 'Birds', 'DateDue', '1.12.'), (1, 'Atlas', 'DateOut', '10/11/2026')"));
 

@@ -182,8 +182,8 @@ void TestOneLoan::anImportedTitleThatIsOutHasItsDatesInItsLoan()
     csv.write(QStringLiteral("Category,Title,Cost,Field 1,Field 2,Field 3,Status,Borrower,Borrower number,Date out,Date due\r\n"
                              "Books,Dune,,,,,Out,Ann Lee,%1,2026-11-01,2026-11-15\r\n").arg(ann).toUtf8());
     csv.close();
-    const auto imported = transfer::runImport(db->connection().file(),
-                                              transfer::planImport(db->connection().file(), transfer::Kind::Titles, path), false);
+    const auto imported = transfer::runImport(db->connection(),
+                                              transfer::planImport(db->connection(), transfer::Kind::Titles, path), false);
     QVERIFY(imported.stored());
 
     QCOMPARE(db->rows(QStringLiteral("SELECT t.DateOut, t.DateDue, l.DateOut, l.DateDue FROM Tit t "

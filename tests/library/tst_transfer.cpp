@@ -78,7 +78,7 @@ private:
     {
         const QString path = file(QStringLiteral("in.csv"));
         write(path, (kind == Kind::Titles ? TitleHeading : PeopleHeading).toUtf8() + body.toUtf8());
-        return transfer::runImport(db.connection().file(), transfer::planImport(db.connection().file(), kind, path), create);
+        return transfer::runImport(db.connection(), transfer::planImport(db.connection(), kind, path), create);
     }
 
     test::FixedClock clock_{QDate(2026, 12, 20)};
@@ -89,35 +89,35 @@ void TestTransfer::exportThenImportIntoAnEmptyLibraryGivesTheSameLibrary()
 {
     test::TestDatabase original;
     fillLibrary(original);
-    QCOMPARE(transfer::exportFile(original.connection().file(), Kind::Titles, file(QStringLiteral("titles.csv"))).rows, 2);
-    QCOMPARE(transfer::exportFile(original.connection().file(), Kind::People, file(QStringLiteral("people.csv"))).rows, 2);
+    QCOMPARE(transfer::exportFile(original.connection(), Kind::Titles, file(QStringLiteral("titles.csv"))).rows, 2);
+    QCOMPARE(transfer::exportFile(original.connection(), Kind::People, file(QStringLiteral("people.csv"))).rows, 2);
     const QByteArray titles = contentsOf(file(QStringLiteral("titles.csv")));
     QVERIFY(titles.startsWith("\xEF\xBB\xBF" "Category,Title,"));
     QVERIFY2(titles.contains("2026-12-01,2026-12-15,"), titles.constData());
 
     test::TestDatabase empty;
-    const auto people = transfer::runImport(empty.connection().file(),
-                                            transfer::planImport(empty.connection().file(), Kind::People, file(QStringLiteral("people.csv"))), false);
+    const auto people = transfer::runImport(empty.connection(),
+                                            transfer::planImport(empty.connection(), Kind::People, file(QStringLiteral("people.csv"))), false);
     QVERIFY(people.stored());
     QCOMPARE(people.added, 2);
-    const transfer::ImportPlan titlePlan = transfer::planImport(empty.connection().file(), Kind::Titles, file(QStringLiteral("titles.csv")));
+    const transfer::ImportPlan titlePlan = transfer::planImport(empty.connection(), Kind::Titles, file(QStringLiteral("titles.csv")));
     QCOMPARE(titlePlan.missingCategories, (QStringList{QStringLiteral("Books"), QStringLiteral("Équipement, prêt")}));
-    const auto imported = transfer::runImport(empty.connection().file(), titlePlan, true);
+    const auto imported = transfer::runImport(empty.connection(), titlePlan, true);
     QVERIFY2(imported.stored(), qPrintable(transfer::describeRefusals(imported.refused)));
     QCOMPARE(imported.createdCategories, titlePlan.missingCategories);
 
-    transfer::exportFile(empty.connection().file(), Kind::Titles, file(QStringLiteral("titles2.csv")));
-    transfer::exportFile(empty.connection().file(), Kind::People, file(QStringLiteral("people2.csv")));
+    transfer::exportFile(empty.connection(), Kind::Titles, file(QStringLiteral("titles2.csv")));
+    transfer::exportFile(empty.connection(), Kind::People, file(QStringLiteral("people2.csv")));
     QCOMPARE(contentsOf(file(QStringLiteral("titles2.csv"))), titles);
     QCOMPARE(contentsOf(file(QStringLiteral("people2.csv"))), contentsOf(file(QStringLiteral("people.csv"))));
     // The title that is out still counts against its borrower, and its dates are stored as the window stores them.
     QCOMPARE(empty.rows(QStringLiteral("SELECT t.DateOut, t.DateDue, p.PeoLname FROM Tit t JOIN Peo p ON p.PeoID = t.PeoID")),
              QStringList{QStringLiteral("2026-12-01|2026-12-15|Lee")});
     // It is on loan as if it had been checked out here.
-    QCOMPARE(empty.rows(QStringLiteral("SELECT l.DateOut, l.DateDue, l.DateIn IS NULL, l.TitleName, l.PeoName FROM Loan l "
+    QCOMPARE(empty.rows(QStringLiteral("SELECT l.DateOut, l.DateDue, CASE WHEN l.DateIn IS NULL THEN 1 ELSE 0 END, l.TitleName, l.PeoName FROM Loan l "
                                        "JOIN Tit t ON t.TitID = l.TitID AND t.PeoID = l.PeoID")),
              QStringList{QStringLiteral("2026-12-01|2026-12-15|1|Zoë's guide, 2nd ed.|Ann Lee")});
-    QCOMPARE(empty.rows(QStringLiteral("SELECT t.CatNumb = c.CatNumb FROM Tit t JOIN Cat c ON c.CatDesc = t.CatDesc")),
+    QCOMPARE(empty.rows(QStringLiteral("SELECT CASE WHEN t.CatNumb = c.CatNumb THEN 1 ELSE 0 END FROM Tit t JOIN Cat c ON c.CatDesc = t.CatDesc")),
              (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
     QCOMPARE(empty.rows(QStringLiteral("SELECT Barcode FROM Tit WHERE Barcode IS NOT NULL")), QStringList{QStringLiteral("978-0142437247")});
     QCOMPARE(empty.rows(QStringLiteral("SELECT CardCode FROM Peo WHERE CardCode IS NOT NULL")), QStringList{QStringLiteral("badge-0042")});
@@ -131,7 +131,7 @@ void TestTransfer::codesComeInTrimmedAndOnOneRowOnly()
     const QString heading = TitleHeading.trimmed() + QStringLiteral(",Barcode\r\n");
     const auto import = [&](const QString &rows) {
         write(file(QStringLiteral("codes.csv")), (heading + rows).toUtf8());
-        return transfer::runImport(db.connection().file(), transfer::planImport(db.connection().file(), Kind::Titles, file(QStringLiteral("codes.csv"))), false);
+        return transfer::runImport(db.connection(), transfer::planImport(db.connection(), Kind::Titles, file(QStringLiteral("codes.csv"))), false);
     };
     // Letter case counts in a code, blanks around it do not, and no code is no clash.
     const auto good = import(QStringLiteral("Books,One,,,,,In,,,,, a-1 \r\nBooks,Two,,,,,In,,,,,\r\nBooks,Three,,,,,In,,,,,  \r\n"));
@@ -263,14 +263,14 @@ void TestTransfer::headingsAreMatchedByNameOrTheUsersLabel()
     db.addCategory(QStringLiteral("Books"));
     const QString path = file(QStringLiteral("own.csv"));
     write(path, "TITLE,author,Shelf,category\r\nDune,Herbert,B2,books\r\n");
-    const transfer::ImportPlan plan = transfer::planImport(db.connection().file(), Kind::Titles, path);
+    const transfer::ImportPlan plan = transfer::planImport(db.connection(), Kind::Titles, path);
     QCOMPARE(plan.columns.size(), size_t(4));
     QCOMPARE(plan.columns[0].becomes, QStringLiteral("the title"));
     QCOMPARE(plan.columns[1].becomes, QStringLiteral("the first title field (Author)"));
     QCOMPARE(plan.columns[2].becomes, QString());
     QCOMPARE(plan.columns[3].becomes, QStringLiteral("the title's category"));
     QVERIFY(plan.missingCategories.isEmpty());
-    QVERIFY(transfer::runImport(db.connection().file(), plan, false).stored());
+    QVERIFY(transfer::runImport(db.connection(), plan, false).stored());
     // The category takes the spelling on file, and its number with it.
     QCOMPARE(db.rows(QStringLiteral("SELECT CatDesc, TitleName, T1, Status, PeoID FROM Tit")),
              QStringList{QStringLiteral("Books|Dune|Herbert|In|0")});
@@ -293,7 +293,7 @@ void TestTransfer::aFileThatCannotBeImportedIsRefusedWhole()
     const QString path = file(QStringLiteral("bad.csv"));
     write(path, bytes);
     try {
-        transfer::planImport(db.connection().file(), Kind::Titles, path);
+        transfer::planImport(db.connection(), Kind::Titles, path);
         QFAIL("the file was taken");
     } catch (const transfer::TransferError &e) {
         QVERIFY2(e.sentence().contains(words) && e.sentence().contains(path), qPrintable(e.sentence()));
@@ -307,13 +307,13 @@ void TestTransfer::aCancelledJobLeavesNothingBehind()
     const QString path = file(QStringLiteral("titles.csv"));
     write(path, "what was there");
     const auto stopAtSecond = [](qint64 done, qint64) { return done < 1; };
-    QVERIFY(transfer::exportFile(db.connection().file(), Kind::Titles, path, stopAtSecond).cancelled);
+    QVERIFY(transfer::exportFile(db.connection(), Kind::Titles, path, stopAtSecond).cancelled);
     QCOMPARE(contentsOf(path), QByteArray("what was there"));
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("titles.csv")});
 
-    transfer::exportFile(db.connection().file(), Kind::People, file(QStringLiteral("people.csv")));
+    transfer::exportFile(db.connection(), Kind::People, file(QStringLiteral("people.csv")));
     test::TestDatabase empty;
-    const auto result = transfer::runImport(empty.connection().file(), transfer::planImport(empty.connection().file(), Kind::People,
+    const auto result = transfer::runImport(empty.connection(), transfer::planImport(empty.connection(), Kind::People,
                                             file(QStringLiteral("people.csv"))), false, stopAtSecond);
     QVERIFY(result.cancelled);
     QVERIFY(!result.stored());
@@ -335,8 +335,8 @@ void TestTransfer::formulaLeadingCellsAreShieldedAndReadBackUnderTheOfficesHeadi
     }
     const QString titles = file(QStringLiteral("titles.csv"));
     const QString people = file(QStringLiteral("people.csv"));
-    transfer::exportFile(original.connection().file(), Kind::Titles, titles);
-    transfer::exportFile(original.connection().file(), Kind::People, people);
+    transfer::exportFile(original.connection(), Kind::Titles, titles);
+    transfer::exportFile(original.connection(), Kind::People, people);
 
     const QByteArray written = contentsOf(titles);
     QVERIFY2(written.startsWith("\xEF\xBB\xBF" "Category,Title,Cost,Author,'=Shelf,Field 3,Status,"), written.constData());
@@ -348,8 +348,8 @@ void TestTransfer::formulaLeadingCellsAreShieldedAndReadBackUnderTheOfficesHeadi
     // Read back under the office's labels, every text is as it was.
     test::TestDatabase empty;
     empty.execute(QStringLiteral("UPDATE Lab SET L1 = 'E-mail', L5 = 'Author', L6 = '=Shelf'"));
-    QVERIFY(transfer::runImport(empty.connection().file(), transfer::planImport(empty.connection().file(), Kind::People, people), false).stored());
-    const auto imported = transfer::runImport(empty.connection().file(), transfer::planImport(empty.connection().file(), Kind::Titles, titles), true);
+    QVERIFY(transfer::runImport(empty.connection(), transfer::planImport(empty.connection(), Kind::People, people), false).stored());
+    const auto imported = transfer::runImport(empty.connection(), transfer::planImport(empty.connection(), Kind::Titles, titles), true);
     QVERIFY2(imported.stored(), qPrintable(transfer::describeRefusals(imported.refused)));
     const QString sorted = QStringLiteral(" ORDER BY 1");
     for (const QString &query : {QStringLiteral("SELECT T1, TitleName, TitleCost, CatDesc FROM Tit"), QStringLiteral("SELECT PeoT1, PeoLname FROM Peo")})
@@ -374,9 +374,9 @@ void TestTransfer::aFileOfSemicolonsOrTabsIsReadByItsHeadingLine()
     db.addCategory(QStringLiteral("Books"));
     const QString path = file(QStringLiteral("in.csv"));
     write(path, bytes);
-    const transfer::ImportPlan plan = transfer::planImport(db.connection().file(), Kind::Titles, path);
+    const transfer::ImportPlan plan = transfer::planImport(db.connection(), Kind::Titles, path);
     QCOMPARE(plan.columns.size(), size_t(3));
-    const auto result = transfer::runImport(db.connection().file(), plan, false);
+    const auto result = transfer::runImport(db.connection(), plan, false);
     QVERIFY2(result.stored(), qPrintable(transfer::describeRefusals(result.refused)));
     QCOMPARE(db.rows(QStringLiteral("SELECT CatDesc, TitleName, T1 FROM Tit")), QStringList{QStringLiteral("Books|Dune; the saga|a, b")});
 }
@@ -388,18 +388,18 @@ void TestTransfer::rowsAlreadyOnFileAreCountedAndMayBeSkipped()
     db.addPerson(QStringLiteral("Bo"), QStringLiteral("Ek"), {{QStringLiteral("PeoT1"), QStringLiteral("Room 4")}});
     const QString path = file(QStringLiteral("in.csv"));
     write(path, PeopleHeading.toUtf8() + ",ann,LEE,,,,\r\n,Cy,New,,,,\r\n7,Bo,Ek,Room 4,,,\r\n,Di,Also new,,,,\r\n");
-    transfer::ImportPlan plan = transfer::planImport(db.connection().file(), Kind::People, path);
+    transfer::ImportPlan plan = transfer::planImport(db.connection(), Kind::People, path);
     QCOMPARE(plan.rowCount, 4);
     QCOMPARE(plan.rowsOnFile, 2);
     QCOMPARE(plan.preview.size(), size_t(4));
 
     // Not skipped, they are refused, and so is the file.
-    const auto refused = transfer::runImport(db.connection().file(), plan, false);
+    const auto refused = transfer::runImport(db.connection(), plan, false);
     QCOMPARE(refused.refusedCount, 2);
     QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Peo")).toInt(), 2);
 
     plan.skipRowsOnFile = true;
-    const auto skipped = transfer::runImport(db.connection().file(), plan, false);
+    const auto skipped = transfer::runImport(db.connection(), plan, false);
     QVERIFY(skipped.stored());
     QCOMPARE(skipped.added, 2);
     QCOMPARE(skipped.skipped, 2);
@@ -409,7 +409,7 @@ void TestTransfer::rowsAlreadyOnFileAreCountedAndMayBeSkipped()
     // A file changed after its preview is not taken for the one the user saw.
     write(path, PeopleHeading.toUtf8() + ",Ed,Other,,,,\r\n");
     try {
-        transfer::runImport(db.connection().file(), plan, false);
+        transfer::runImport(db.connection(), plan, false);
         QFAIL("the changed file was taken");
     } catch (const transfer::TransferError &e) {
         QVERIFY2(e.sentence().contains(QStringLiteral("changed after its preview")), qPrintable(e.sentence()));

@@ -92,7 +92,7 @@ void TestLibraryCopy::everyRowArrivesWithItsKeysAndTheServerGoesOnFromThem()
 
     const store::LibraryCopyReport report = store::copyLibrary(file->connection().file(), server->connection());
 
-    QCOMPARE(report.summary(), QStringLiteral("Copied 3 categories, 2 titles, 1 person, 1 settings row, 2 loans, 0 renewals and 0 reminders to %1; "
+    QCOMPARE(report.summary(), QStringLiteral("Copied 3 categories, 2 titles, 1 person, 1 settings row, 2 loans, 0 renewals, 0 reminders and 0 repaired loans to %1; "
                                               "every table on the server has as many rows as in the file.")
                                    .arg(server->connection().serverName()));
     for (const auto &[table, columns] : Tables) {

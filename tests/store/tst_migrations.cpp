@@ -69,6 +69,7 @@ private slots:
     void cleanup();
 
     void aVersionOneFileIsUpgradedAndItsCopyKept();
+    void aFirstVersionFileLackingItsLookUpsAndTriggerIsUpgradedWhole();
     void anExistingCopyIsNeverOverwritten();
     void anUnfinishedCopyOfAnUpgradeCutOffIsWrittenAnew();
     void anUpgradeCutOffAfterItsCommitHasItsCopyNamedAtTheNextStart();
@@ -114,6 +115,20 @@ void TestMigrations::aVersionOneFileIsUpgradedAndItsCopyKept()
     // Opening again finds nothing to do and keeps no second copy.
     store::openLendwiseDatabase(path_);
     QCOMPARE(filesBeside(path_).size(), 1);
+}
+
+void TestMigrations::aFirstVersionFileLackingItsLookUpsAndTriggerIsUpgradedWhole()
+{
+    // As the first build of the program left its files; the upgrade replaces two of these look-ups.
+    writeVersionOneFile(path_, QStringLiteral("DROP INDEX TitByName; DROP INDEX TitByCategoryStatus; DROP TRIGGER CatRespelled;"));
+    const QByteArray before = fingerprint(path_);
+
+    QCOMPARE(refusalOpening(path_), QString());
+
+    QCOMPARE(scalar(path_, QStringLiteral("PRAGMA user_version")), store::currentSchemaVersion());
+    QCOMPARE(scalar(path_, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name IN ('TitByCategoryStatus', 'CatRespelled')")), 2);
+    QCOMPARE(scalar(path_, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'TitByName'")), 0);
+    QCOMPARE(fingerprint(path_ + QStringLiteral(".before-v%1").arg(store::currentSchemaVersion())), before);
 }
 
 void TestMigrations::anExistingCopyIsNeverOverwritten()

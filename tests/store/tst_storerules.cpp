@@ -54,6 +54,8 @@ private slots:
     void secondCategoryWithTheSameDescriptionIsRefusedInAnyLetterCase_data();
     void secondCategoryWithTheSameDescriptionIsRefusedInAnyLetterCase();
     void titleOfACategoryNotOnFileIsRefused();
+    void eachRefusalHasTheSameKindOnBothEngines_data();
+    void eachRefusalHasTheSameKindOnBothEngines();
 
     void everyWidthTakesItsLimitAndRefusesOneMoreWithItsSentence_data();
     void everyWidthTakesItsLimitAndRefusesOneMoreWithItsSentence();
@@ -255,6 +257,32 @@ void TestStoreRules::aCodeIsOnOneRowOnlyComparedExactly()
     const qint64 rows = count(table);
     QCOMPARE(refusalOf([&] { storeRow(table, {{column, code}}); }), sentence);
     QCOMPARE(count(table), rows);
+}
+
+void TestStoreRules::eachRefusalHasTheSameKindOnBothEngines_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QVariantMap>("row");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("a category twice") << "Cat" << QVariantMap{{"CatDesc", "BOOKS"}} << int(store::FailureKind::Clash);
+    QTest::newRow("a category not on file") << "Tit" << QVariantMap{{"TitleName", "Dune"}, {"CatDesc", "Gone"}}
+                                            << int(store::FailureKind::Missing);
+    QTest::newRow("a title too long") << "Tit" << QVariantMap{{"TitleName", QString(36, QLatin1Char('x'))}, {"CatDesc", "Books"}}
+                                      << int(store::FailureKind::TooWide);
+}
+
+void TestStoreRules::eachRefusalHasTheSameKindOnBothEngines()
+{
+    QFETCH(QString, table);
+    QFETCH(QVariantMap, row);
+    QFETCH(int, kind);
+    db->addCategory(QStringLiteral("Books"));
+    try {
+        storeRow(table, row);
+        QFAIL("the row was stored");
+    } catch (const StoreError &e) {
+        QCOMPARE(int(e.kind()), kind);
+    }
 }
 
 void TestStoreRules::everyWidthTakesItsLimitAndRefusesOneMoreWithItsSentence_data()

@@ -8,7 +8,6 @@
 #include "store/StoreError.h"
 
 #include <QCoreApplication>
-#include <QStandardPaths>
 #include <QTextStream>
 
 namespace lw {
@@ -75,12 +74,7 @@ int CommandLine::copyToServer(QTextStream &out, QTextStream &err) const
 
 QString CommandLine::libraryPath() const
 {
-    if (!databasePath().isEmpty())
-        return databasePath();
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    return locateLibrary(programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                         isInstalledProgram(programFolder))
-        .path;
+    return chooseLibrary(choiceAtThisStart(databasePath())).path;
 }
 
 QString CommandLine::databasePath() const

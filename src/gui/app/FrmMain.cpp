@@ -59,6 +59,7 @@ FrmMain::FrmMain(QWidget *parent) : QMainWindow(parent)
     setBackColour(menuBar(), NormalColour);
     buildLaunchGrid();
     buildAboutPanel();
+    buildStatusLine();
     applyWindowAccess(this);
     // F1 in any window opens the help, as the Help entry does.
     setHelpOpener([this] { launcher_.show(WorkingWindow::Help); });
@@ -75,6 +76,7 @@ void FrmMain::buildMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(FrmMainNames::MnuFile);
+    buildLibraryMenus(file);
     for (const LaunchEntry &entry : Entries) {
         if (entry.exits) {
             file->addSeparator();
@@ -111,7 +113,7 @@ void FrmMain::addMenuOnlyWindows(QMenu *file)
         {WorkingWindow::Statistics, QT_TRANSLATE_NOOP("lw::FrmMain", "&Statistics"), "MnuFileStatistics"},
         // The titles window opens it too.
         {WorkingWindow::Overdue, QT_TRANSLATE_NOOP("lw::FrmMain", "Overdue"), "MnuFileOverdue"},
-        {WorkingWindow::Labels, QT_TRANSLATE_NOOP("lw::FrmMain", "&Labels and Cards"), "MnuFileLabels", {}},
+        {WorkingWindow::Labels, QT_TRANSLATE_NOOP("lw::FrmMain", "Labels and Cards"), "MnuFileLabels", {}},
         {WorkingWindow::Desk, QT_TRANSLATE_NOOP("lw::FrmMain", "&Desk"), "MnuFileDesk", QKeySequence(Qt::CTRL | Qt::Key_D)},
     };
     for (const MenuWindow &entry : windows) {

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QFrame;
+class QLabel;
 class QMenu;
 
 namespace lw {
@@ -34,6 +35,9 @@ inline const QString MnuFileImportPeople = QStringLiteral("MnuFileImportPeople")
 inline const QString MnuFileBackup = QStringLiteral("MnuFileBackup");
 inline const QString MnuFileRestore = QStringLiteral("MnuFileRestore");
 inline const QString MnuFileExit = QStringLiteral("MnuFileExit");
+inline const QString MnuFileOpen = QStringLiteral("MnuFileOpen");
+inline const QString MnuFileRecent = QStringLiteral("MnuFileRecent");
+inline const QString LblLibraryStatus = QStringLiteral("LblLibraryStatus");
 inline const QString MnuAbout = QStringLiteral("MnuAbout");
 inline const QString ClientArea = QStringLiteral("ClientArea");
 inline const QString CScmdTit = QStringLiteral("CScmdTit");
@@ -74,6 +78,9 @@ public:
     ~FrmMain() override;
 
     WindowLauncher &launcher() { return launcher_; }
+    // Opens the library at the place in place of the open one, closing the working windows; the
+    // open one stays when the other cannot be opened. Remembered among the recent libraries.
+    void openLibraryAt(const QString &place, const QString &password = {}) { switchLibrary(place, password); }
 
 private:
     struct LaunchEntry {
@@ -108,8 +115,19 @@ private:
     void onMnuFileBackupClicked();
     void onMnuFileRestoreClicked();
 
+    // Which library is open (FrmMainLibrary.cpp).
+    void buildLibraryMenus(QMenu *file);
+    void buildStatusLine();
+    void onMnuFileOpenClicked();
+    void onMnuFileRecentAboutToShow();
+    void switchLibrary(const QString &place, const QString &password = {});
+    void refreshStatusLine();
+    bool event(QEvent *event) override;
+
     WindowLauncher launcher_;
     QFrame *PnlAbout = nullptr;
+    QMenu *MnuFileRecent = nullptr;
+    QLabel *LblLibraryStatus = nullptr;
 };
 
 } // namespace lw

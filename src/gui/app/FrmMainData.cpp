@@ -39,12 +39,6 @@ QString rowsOf(transfer::Kind kind, qint64 count)
                                           : plural(count, QStringLiteral("person"), QStringLiteral("people"));
 }
 
-bool anyWindowUpdating()
-{
-    const ModuleGlobals &g = globals();
-    return isUpdating(g.CatMode) || isUpdating(g.PeoMode) || isUpdating(g.TitMode) || isUpdating(g.DefMode);
-}
-
 } // namespace
 
 void FrmMain::buildDataMenus(QMenu *file)
@@ -81,7 +75,7 @@ void FrmMain::onMnuFileExportClicked(transfer::Kind kind)
             return;
         JobProgress progress(kind == transfer::Kind::Titles ? tr("Exporting titles...") : tr("Exporting people..."), this);
         const transfer::ExportResult result = transfer::exportFile(
-            appDatabaseFile(tr("Export")), kind, path, [&](qint64 done, qint64 total) { return progress.step(done, total); });
+            globals().AppDatabase, kind, path, [&](qint64 done, qint64 total) { return progress.step(done, total); });
         if (result.cancelled)
             showNotice(tr("The export was cancelled; no file was written."));
         else
@@ -95,7 +89,7 @@ void FrmMain::onMnuFileImportClicked(transfer::Kind kind)
         const QString path = openFileName(csvFilter());
         if (path.isEmpty())
             return;
-        transfer::ImportPlan plan = transfer::planImport(appDatabaseFile(tr("Import")), kind, path);
+        transfer::ImportPlan plan = transfer::planImport(globals().AppDatabase, kind, path);
         if (!FrmImport::confirm(plan, this))
             return;
         bool createCategories = false;
@@ -109,7 +103,7 @@ void FrmMain::onMnuFileImportClicked(transfer::Kind kind)
         }
         JobProgress progress(tr("Importing..."), this);
         const transfer::ImportResult result = transfer::runImport(
-            appDatabaseFile(tr("Import")), plan, createCategories, [&](qint64 done, qint64 total) { return progress.step(done, total); });
+            globals().AppDatabase, plan, createCategories, [&](qint64 done, qint64 total) { return progress.step(done, total); });
         if (result.cancelled) {
             showNotice(tr("The import was cancelled; nothing was added."));
         } else if (!result.stored()) {
@@ -137,7 +131,7 @@ void FrmMain::onMnuFileBackupClicked()
         if (path.isEmpty())
             return;
         BusyPointer busy;
-        store::backupDatabase(appDatabaseFile(tr("Backup")), path);
+        store::backupLibrary(globals().AppDatabase, path);
         restoreNormalPointer();
         showNotice(tr("The library was copied to %1, and the copy was checked and found sound.").arg(path));
     });
@@ -156,7 +150,7 @@ void FrmMain::onMnuFileRestoreClicked()
             return;
         {
             BusyPointer busy;
-            store::checkBackup(appDatabaseFile(tr("Restore")), path);
+            store::checkLibraryBackup(globals().AppDatabase, path);
         }
         if (askYesNo(tr("The backup %1 was checked and can be restored. Replace the whole library with it? "
                                     "Every working window is closed first, and the library as it is now is kept "
@@ -166,7 +160,7 @@ void FrmMain::onMnuFileRestoreClicked()
         // The windows hold the rows they read; they are opened again on the restored library.
         launcher_.closeAll();
         BusyPointer busy;
-        const QString kept = store::restoreDatabase(appDatabaseFile(tr("Restore")), path);
+        const QString kept = store::restoreLibrary(globals().AppDatabase, path);
         restoreNormalPointer();
         showNotice(tr("The library was restored from %1. The library as it was is kept as %2.").arg(path, kept));
     });

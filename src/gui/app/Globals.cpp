@@ -1,9 +1,6 @@
 #include "gui/app/Globals.h"
 
 #include "gui/conventions/EditMode.h"
-#include "store/StoreError.h"
-
-#include <QCoreApplication>
 
 namespace lw {
 
@@ -13,15 +10,10 @@ ModuleGlobals &globals()
     return instance;
 }
 
-const store::SqliteConnection &appDatabaseFile(const QString &what)
+bool anyWindowUpdating()
 {
-    const store::Connection &library = globals().AppDatabase;
-    if (library.isServer()) {
-        const QString sentence = QCoreApplication::translate("lw::Globals", "%1 works on a library file; this desk's library is on %2. "
-                                                                            "Nothing was changed.").arg(what, library.place());
-        throw store::StoreError(SQLITE_MISUSE, SQLITE_MISUSE, sentence, sentence);
-    }
-    return library.file();
+    const ModuleGlobals &g = globals();
+    return isUpdating(g.CatMode) || isUpdating(g.PeoMode) || isUpdating(g.TitMode) || isUpdating(g.DefMode);
 }
 
 void resetAllEditModes()

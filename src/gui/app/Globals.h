@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/help/HelpTexts.h"
+#include "gui/conventions/Messages.h"
 #include "store/Connection.h"
 
 #include <QString>
@@ -27,17 +28,10 @@ struct ModuleGlobals {
 
 ModuleGlobals &globals();
 
-// The fixed captions and the program title of boxes that name no caption of their own.
-inline constexpr char CompanyTitleText[] = "ABC Company";
-inline constexpr char AppTitleText[] = "Lendwise - 32 Bit";
-inline constexpr char ProgramTitle[] = "Lendwise";
-
-// The program's library as a file, for what only a file can do (export, import, backup and
-// restore, the search by any part of a text); on a server it throws StoreError with a sentence
-// saying that `what` needs a library file.
-const store::SqliteConnection &appDatabaseFile(const QString &what);
-
 // Loading the titles, people or setup window puts every window back to browsing.
 void resetAllEditModes();
+
+// Whether a window is in the middle of an addition or an edit.
+bool anyWindowUpdating();
 
 } // namespace lw

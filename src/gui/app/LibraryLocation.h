@@ -12,13 +12,25 @@ struct LibraryLocation {
     bool mayCreate = false;
 };
 
-LibraryLocation locateLibrary(const QString &programFolder, const QString &userDataFolder, bool installed);
+// What a start knows when it picks its library.
+struct LibraryChoice {
+    QString named;         // --database of this start
+    QString programFolder; // where a portable copy keeps its own library
+    QString lastOpened;    // the library last opened from File > Open, a file or a server
+    QString userDataFolder;
+    bool installed = false;
+};
 
-// The library named on the command line is remembered in the user's settings, and a later start
-// without one opens it again: a desk is set to its server once. Gives the library to open now.
-// A server's password is used for this start but never written; passwordLeftOut tells whether
-// the address carried one. The settings file is the user's alone.
-QString rememberedLibrary(const QString &named, bool *passwordLeftOut);
+// The library a start opens, first of: the one named for this start; a portable copy's own
+// file beside the program; the one last opened from the File menu; the user's data folder. A
+// window start and a command without a window choose alike.
+LibraryLocation chooseLibrary(const LibraryChoice &choice);
+
+// The choice of this start, read from the program's folder, its settings and the user's folders.
+LibraryChoice choiceAtThisStart(const QString &named);
+
+// ~/.local/share/Lendwise ($XDG_DATA_HOME/Lendwise), wherever the settings go.
+QString userDataFolder();
 
 // Whether the program in this folder was installed: its desktop entry lies where the install
 // put it, relative to the program.

@@ -11,6 +11,7 @@
 #include "gui/conventions/Messages.h"
 #include "library/RepairedLoans.h"
 #include "library/UnreadDates.h"
+#include "store/ChangeFeed.h"
 #include "store/DatabaseFile.h"
 #include "store/IntegrityCheck.h"
 #include "store/Library.h"
@@ -22,7 +23,6 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTextStream>
 
 #include <optional>
@@ -55,17 +55,31 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !check_) {
+        if (event->type() == QEvent::Paint && !started_) {
             watched->removeEventFilter(this);
-            check_ = std::make_unique<store::BackgroundIntegrityCheck>(globals().DatabasePath, this, [this](const store::FileCheckOutcome &outcome) {
-                if (!tellFileCheck(outcome))
-                    QCoreApplication::exit(1);
-                else
-                    tellUpgradeFindings();
-                deleteLater();
-            });
+            started_ = true;
+            checkFileBehindWindow(watched);
+            deleteLater();
         }
         return false;
+    }
+
+private:
+    bool started_ = false;
+};
+
+// Owns the check for as long as it runs, under the window it reports to.
+class FileCheck : public QObject {
+public:
+    explicit FileCheck(QObject *window) : QObject(window)
+    {
+        check_ = std::make_unique<store::BackgroundIntegrityCheck>(globals().DatabasePath, this, [this](const store::FileCheckOutcome &outcome) {
+            if (!tellFileCheck(outcome))
+                QCoreApplication::exit(1);
+            else
+                tellUpgradeFindings();
+            deleteLater();
+        });
     }
 
 private:
@@ -75,6 +89,8 @@ private:
 void describeProgram()
 {
     QCoreApplication::setApplicationName(QString::fromLatin1(ProgramTitle));
+    // The settings go to ~/.config/Lendwise/.
+    QCoreApplication::setOrganizationName(QString::fromLatin1(ProgramTitle));
     QCoreApplication::setApplicationVersion(QStringLiteral(LENDWISE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.lendwise.Lendwise"));
 }
@@ -98,22 +114,13 @@ bool offerEmptyLibrary(const QString &path)
     return true;
 }
 
-// Set when the address given on the command line carried a password that was not remembered.
-bool passwordLeftOut = false;
-
-void tellPasswordLeftOut()
-{
-    if (!passwordLeftOut)
-        return;
-    passwordLeftOut = false;
-    showNotice(QCoreApplication::translate("lw::Startup",
-                                           "The password in the server's address was used for this start but not "
-                                           "remembered: Lendwise keeps no password. Put it in the file .pgpass in your "
-                                           "home folder (readable only by you) or in the desktop's secret store, and "
-                                           "give the address without it."));
-}
-
 } // namespace
+
+void checkFileBehindWindow(QObject *window)
+{
+    if (!globals().AppDatabase.isServer())
+        new FileCheck(window);
+}
 
 bool tellFileCheck(const store::FileCheckOutcome &outcome)
 {
@@ -140,8 +147,6 @@ int runProgram(int argc, char *argv[])
         const CommandLine line(QCoreApplication::arguments());
         done = line.runWithoutWindow(out, err);
         databasePath = line.databasePath();
-        if (!done)
-            databasePath = rememberedLibrary(databasePath, &passwordLeftOut);
     }
     if (done)
         return *done;
@@ -167,10 +172,7 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     }
 
     auto main = std::make_unique<FrmMain>();
-    // A server keeps its own tables whole; only a file is read through, and written to only
-    // once it has passed.
-    if (!g.AppDatabase.isServer())
-        new CheckAfterFirstPaint(main.get());
+    new CheckAfterFirstPaint(main.get());
     main->show();
     // A file's findings wait for its checks; a server has none to wait for.
     if (g.AppDatabase.isServer())
@@ -180,24 +182,19 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
 
 int runLendwise(QApplication &app, const QString &databasePath)
 {
-    QString path = store::isServerAddress(databasePath) ? databasePath : QFileInfo(databasePath).absoluteFilePath();
-    if (databasePath.isEmpty()) {
-        const QString programFolder = QCoreApplication::applicationDirPath();
-        const LibraryLocation location =
-            locateLibrary(programFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-                          isInstalledProgram(programFolder));
-        // The offer already shows under the fixed captions.
-        globals().CompanyTitle = QString::fromLatin1(CompanyTitleText);
-        globals().AppTitle = QString::fromLatin1(AppTitleText);
-        if (location.mayCreate && !offerEmptyLibrary(location.path))
-            return 1;
-        path = location.path;
-    }
-    const auto main = startLendwise(path);
-    if (!main)
+    return runLendwise(app, choiceAtThisStart(databasePath));
+}
+
+int runLendwise(QApplication &app, const LibraryChoice &choice)
+{
+    const LibraryLocation location = chooseLibrary(choice);
+    // The offer already shows under the fixed captions.
+    globals().CompanyTitle = QString::fromLatin1(CompanyTitleText);
+    globals().AppTitle = QString::fromLatin1(AppTitleText);
+    if (location.mayCreate && !offerEmptyLibrary(location.path))
         return 1;
-    tellPasswordLeftOut();
-    return app.exec();
+    const auto main = startLendwise(location.path);
+    return main ? app.exec() : 1;
 }
 
 } // namespace lw

@@ -1,7 +1,5 @@
 #include "gui/conventions/Messages.h"
 
-#include "gui/app/Globals.h"
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -114,11 +112,11 @@ QString captionFor(MessageKind kind)
     switch (kind) {
     case MessageKind::Stop:
     case MessageKind::StopQuestion:
-        return globals().AppTitle;
+        return QString::fromLatin1(AppTitleText);
     case MessageKind::Plain:
         return QString::fromLatin1(ProgramTitle);
     default:
-        return globals().CompanyTitle;
+        return QString::fromLatin1(CompanyTitleText);
     }
 }
 
@@ -135,12 +133,12 @@ QString inputBox(const QString &prompt)
 QString saveFileName(const QString &suggested, const QString &filter)
 {
     const QString kind = filter.isEmpty() ? QCoreApplication::translate("lw::Messages", "PDF files (*.pdf)") : filter;
-    return messageService().askSaveFileName(globals().AppTitle, suggested, kind).value_or(QString());
+    return messageService().askSaveFileName(QString::fromLatin1(AppTitleText), suggested, kind).value_or(QString());
 }
 
 QString openFileName(const QString &filter)
 {
-    return messageService().askOpenFileName(globals().AppTitle, filter).value_or(QString());
+    return messageService().askOpenFileName(QString::fromLatin1(AppTitleText), filter).value_or(QString());
 }
 
 void beep()

@@ -9,6 +9,12 @@
 
 namespace lw {
 
+// The fixed captions of the message boxes and the program title of boxes that name no caption
+// of their own.
+inline constexpr char CompanyTitleText[] = "ABC Company";
+inline constexpr char AppTitleText[] = "Lendwise - 32 Bit";
+inline constexpr char ProgramTitle[] = "Lendwise";
+
 // The kinds of message box the program shows; each has fixed buttons, icon and caption.
 enum class MessageKind {
     Notice,   // OK, information icon, CompanyTitle

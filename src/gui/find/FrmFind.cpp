@@ -91,7 +91,7 @@ void FrmFind::showForTyping()
 void FrmFind::onTxtFindChanged()
 {
     trapErrors([&] {
-        const store::SqliteConnection &db = appDatabaseFile(tr("The search by any part of a text"));
+        const store::Connection &db = globals().AppDatabase;
         const QString typed = TxtFind->text();
         std::vector<find::Found> rows = subject_ == Subject::Titles ? find::titlesContaining(db, typed)
                                                                     : find::peopleContaining(db, typed);

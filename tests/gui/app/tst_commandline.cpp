@@ -1,5 +1,6 @@
 #include "gui/app/CommandLine.h"
 #include "gui/app/LibraryLocation.h"
+#include "gui/app/RecentLibraries.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -121,13 +122,11 @@ void TestCommandLine::aServerPasswordIsUsedButNeverRemembered()
     QFETCH(QString, remembered);
     const QString settingsFile = QSettings().fileName();
     // A settings file left readable by everyone by an earlier program.
-    QSettings().setValue(QStringLiteral("database"), QStringLiteral("/old/lndw32.mdb"));
+    QSettings().setValue(QStringLiteral("recentLibraries"), QStringList{QStringLiteral("/old/lndw32.mdb")});
     QSettings().sync();
     QFile::setPermissions(settingsFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther | QFileDevice::ReadGroup);
 
-    bool passwordLeftOut = true;
-    QCOMPARE(rememberedLibrary(named, &passwordLeftOut), named);
-    QCOMPARE(passwordLeftOut, named != remembered);
+    QCOMPARE(rememberOpenedLibrary(named), named != remembered);
 
     QFile file(settingsFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -135,8 +134,7 @@ void TestCommandLine::aServerPasswordIsUsedButNeverRemembered()
     QCOMPARE(onDisk.contains("s3cret"), !named.startsWith(QLatin1String("postgres"), Qt::CaseInsensitive));
     QCOMPARE(file.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QCOMPARE(rememberedLibrary(QString(), &passwordLeftOut), remembered);
-    QVERIFY(!passwordLeftOut);
+    QCOMPARE(recentLibraries().value(0), remembered);
     QFile::remove(settingsFile);
 }
 

@@ -1,4 +1,6 @@
 #include "gui/app/FrmMain.h"
+#include "gui/app/FrmOpenLibrary.h"
+#include "gui/app/RecentLibraries.h"
 #include "gui/app/Globals.h"
 #include "gui/app/LibraryLocation.h"
 #include "gui/app/Startup.h"
@@ -14,13 +16,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 
 #include <functional>
@@ -63,13 +69,14 @@ private slots:
     void startupWithoutTheDatabaseSaysSoAndEnds();
     void startupWithTheDatabaseShowsTheMainWindowCentred();
     void startupWithADamagedFileShowsTheWindowThenSaysSoAndEnds();
-    void libraryIsLookedForBesideTheProgramThenInTheUserDataFolder_data();
-    void libraryIsLookedForBesideTheProgramThenInTheUserDataFolder();
+    void theLibraryOfAStartIsChosenInTheReadmesOrder_data();
+    void theLibraryOfAStartIsChosenInTheReadmesOrder();
     void anInstalledProgramKnowsItselfByItsDesktopEntry();
     void anInstalledProgramOffersAnEmptyLibrary_data();
     void anInstalledProgramOffersAnEmptyLibrary();
     void startupOpensTheLibraryNamedOnTheCommandLine();
     void theFirstStartAfterTheUpgradeListsTheDatesItCouldNotRead();
+    void openLibrarySwitchesTheLibraryAndRemembersTheLastFive();
 
 private:
     // Runs the start-up and tells the caption of the main window it showed, if any.
@@ -308,40 +315,72 @@ int TestFrmMain::runStartup(const QString &databasePath, QString *shownTitle)
     return runLendwise(*qApp, databasePath);
 }
 
-void TestFrmMain::libraryIsLookedForBesideTheProgramThenInTheUserDataFolder_data()
+void TestFrmMain::theLibraryOfAStartIsChosenInTheReadmesOrder_data()
 {
+    QTest::addColumn<bool>("named");
     QTest::addColumn<bool>("besideProgram");
+    QTest::addColumn<bool>("recent");
     QTest::addColumn<bool>("inUserData");
     QTest::addColumn<bool>("installed");
-    QTest::addColumn<QString>("expectedFolder");
+    QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("mayCreate");
-    QTest::newRow("portable copy with its library") << true << false << false << "program" << false;
-    QTest::newRow("a library beside the program comes first") << true << true << true << "program" << false;
-    QTest::newRow("installed, library in the user's folder") << false << true << true << "user" << false;
-    QTest::newRow("a portable copy also finds the user's library") << false << true << false << "user" << false;
-    QTest::newRow("installed, no library anywhere") << false << false << true << "user" << true;
-    QTest::newRow("portable copy without its library") << false << false << false << "program" << false;
+    QTest::newRow("--database wins over everything") << true << true << true << true << true << "named" << false;
+    QTest::newRow("--database wins over a recent library") << true << false << true << true << false << "named" << false;
+    QTest::newRow("a portable copy's own file wins over a recent library") << false << true << true << true << false << "program" << false;
+    QTest::newRow("a library beside the program comes first") << false << true << false << true << true << "program" << false;
+    QTest::newRow("the recent library wins over the data folder") << false << false << true << true << true << "recent" << false;
+    QTest::newRow("the recent library, nothing in the data folder") << false << false << true << false << true << "recent" << false;
+    QTest::newRow("installed, library in the user's folder") << false << false << false << true << true << "user" << false;
+    QTest::newRow("a portable copy also finds the user's library") << false << false << false << true << false << "user" << false;
+    QTest::newRow("installed, no library anywhere") << false << false << false << false << true << "user" << true;
+    QTest::newRow("portable copy without its library") << false << false << false << false << false << "program" << false;
 }
 
-void TestFrmMain::libraryIsLookedForBesideTheProgramThenInTheUserDataFolder()
+void TestFrmMain::theLibraryOfAStartIsChosenInTheReadmesOrder()
 {
+    QFETCH(bool, named);
     QFETCH(bool, besideProgram);
+    QFETCH(bool, recent);
     QFETCH(bool, inUserData);
     QFETCH(bool, installed);
-    QFETCH(QString, expectedFolder);
+    QFETCH(QString, expected);
     QFETCH(bool, mayCreate);
+    main.reset();
     QTemporaryDir program;
     QTemporaryDir user;
-    if (besideProgram)
-        QVERIFY(QFile::copy(database->path(), program.filePath(QStringLiteral("lndw32.mdb"))));
-    if (inUserData)
-        QVERIFY(QFile::copy(database->path(), user.filePath(QStringLiteral("lndw32.mdb"))));
+    QTemporaryDir elsewhere;
+    const QString fileName = QStringLiteral("lndw32.mdb");
+    const QHash<QString, QString> places{{QStringLiteral("named"), elsewhere.filePath(QStringLiteral("named.mdb"))},
+                                         {QStringLiteral("program"), QDir(program.path()).filePath(fileName)},
+                                         {QStringLiteral("recent"), elsewhere.filePath(QStringLiteral("recent.mdb"))},
+                                         {QStringLiteral("user"), QDir(user.path()).filePath(fileName)}};
+    const QHash<QString, bool> present{{QStringLiteral("named"), named}, {QStringLiteral("program"), besideProgram},
+                                       {QStringLiteral("recent"), recent}, {QStringLiteral("user"), inUserData}};
+    for (auto it = present.begin(); it != present.end(); ++it) {
+        if (it.value())
+            QVERIFY(QFile::copy(database->path(), places.value(it.key())));
+    }
+    const LibraryChoice choice{named ? places.value(QStringLiteral("named")) : QString(), program.path(),
+                               recent ? places.value(QStringLiteral("recent")) : QString(), user.path(), installed};
 
-    const LibraryLocation found = locateLibrary(program.path(), user.path(), installed);
-
-    const QString folder = expectedFolder == QLatin1String("program") ? program.path() : user.path();
-    QCOMPARE(found.path, QDir(folder).filePath(QStringLiteral("lndw32.mdb")));
+    const LibraryLocation found = chooseLibrary(choice);
+    QCOMPARE(found.path, places.value(expected));
     QCOMPARE(found.mayCreate, mayCreate);
+
+    // A window start opens that library and names it in the main window's status line.
+    if (!QFile::exists(found.path))
+        return;
+    QString status;
+    const StartupProbe probe([&] {
+        if (const QWidget *shown = lw::test::topLevel(lw::FrmMainNames::Window)) {
+            QTRY_VERIFY(!shown->findChild<QLabel *>(lw::FrmMainNames::LblLibraryStatus)->text().isEmpty());
+            status = shown->findChild<QLabel *>(lw::FrmMainNames::LblLibraryStatus)->text();
+        }
+        QCoreApplication::exit(0);
+    });
+    QCOMPARE(runLendwise(*qApp, choice), 0);
+    QCOMPARE(globals().DatabasePath, found.path);
+    QCOMPARE(status, QStringLiteral("%1: 0 titles, 0 out, 0 overdue").arg(found.path));
 }
 
 void TestFrmMain::anInstalledProgramKnowsItselfByItsDesktopEntry()
@@ -376,7 +415,7 @@ void TestFrmMain::anInstalledProgramOffersAnEmptyLibrary()
     QVERIFY(entry.open(QIODevice::WriteOnly));
     entry.close();
     QStandardPaths::setTestModeEnabled(true);
-    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString userFolder = userDataFolder();
     QDir(userFolder).removeRecursively();
     const QString userLibrary = QDir(userFolder).filePath(QStringLiteral("lndw32.mdb"));
 
@@ -471,6 +510,62 @@ void TestFrmMain::theFirstStartAfterTheUpgradeListsTheDatesItCouldNotRead()
     QCOMPARE(messages->last().kind, MessageKind::Notice);
     QVERIFY2(messages->last().text.endsWith(QStringLiteral("Walden: date due \"soon\"")), qPrintable(messages->last().text));
     QCOMPARE(shownWith, (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
+}
+
+
+void TestFrmMain::openLibrarySwitchesTheLibraryAndRemembersTheLastFive()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const auto leaveTestMode = qScopeGuard([] {
+        QSettings().clear();
+        QStandardPaths::setTestModeEnabled(false);
+    });
+    QSettings().clear();
+    QTemporaryDir elsewhere;
+    const QString other = elsewhere.filePath(QStringLiteral("other.mdb"));
+    QVERIFY(QFile::copy(database->path(), other));
+    auto *status = main->findChild<QLabel *>(lw::FrmMainNames::LblLibraryStatus);
+    QTRY_COMPARE(status->text(), QStringLiteral("%1: 0 titles, 0 out, 0 overdue").arg(database->path()));
+    main->launcher().show(WorkingWindow::People);
+
+    const auto chooseInDialog = [](const QString &file) {
+        QTimer::singleShot(0, [file] {
+            QWidget *dialog = lw::test::topLevel(lw::FrmOpenLibraryNames::Window);
+            QVERIFY(dialog);
+            dialog->findChild<QLineEdit *>(lw::FrmOpenLibraryNames::TxtOpenFile)->setText(file);
+            QVERIFY(lw::test::clickButton(dialog, lw::FrmOpenLibraryNames::CmdOpenGo));
+        });
+        lw::test::topLevel(lw::FrmMainNames::Window)->findChild<QAction *>(lw::FrmMainNames::MnuFileOpen)->trigger();
+    };
+    chooseInDialog(other);
+    QCOMPARE(globals().DatabasePath, other);
+    QCOMPARE(globals().AppDatabase.name(), other);
+    QVERIFY(!main->launcher().openWindow(WorkingWindow::People));
+    QCOMPARE(status->text(), QStringLiteral("%1: 0 titles, 0 out, 0 overdue").arg(other));
+    QCOMPARE(recentLibraries(), QStringList{other});
+
+    // A library that cannot be opened is refused in one sentence, and the open one stays.
+    const QString missing = elsewhere.filePath(QStringLiteral("missing.mdb"));
+    chooseInDialog(missing);
+    QCOMPARE(messages->shown().size(), 1);
+    QVERIFY2(messages->last().text.contains(missing), qPrintable(messages->last().text));
+    QCOMPARE(globals().DatabasePath, other);
+    QCOMPARE(recentLibraries(), QStringList{other});
+
+    // The recent list holds the last five, the latest first, each once; a pick opens it.
+    QStringList opened;
+    for (int i = 0; i < 6; ++i) {
+        opened.prepend(elsewhere.filePath(QStringLiteral("copy%1.mdb").arg(i)));
+        QVERIFY(QFile::copy(database->path(), opened.first()));
+        main->openLibraryAt(opened.first());
+    }
+    main->openLibraryAt(opened.at(2));
+    QCOMPARE(recentLibraries(), (QStringList{opened.at(2), opened.at(0), opened.at(1), opened.at(3), opened.at(4)}));
+    auto *recentMenu = main->findChild<QMenu *>(lw::FrmMainNames::MnuFileRecent);
+    QCOMPARE(recentMenu->actions().size(), RecentLibraryCount);
+    recentMenu->actions().at(3)->trigger();
+    QCOMPARE(globals().DatabasePath, opened.at(3));
+    QCOMPARE(recentLibraries().first(), opened.at(3));
 }
 
 QTEST_MAIN(TestFrmMain)

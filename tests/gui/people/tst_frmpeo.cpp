@@ -82,6 +82,7 @@ private slots:
     void deleteGuardCountsTheTitlesStillOut();
     void deletingTheLastPersonEmptiesListAndNumber();
     void listFollowsAnotherDeskOnlyWhileBrowsing();
+    void anIdleDeskConnectsAgainByItselfAndFollows();
     void tooLongValueIsRefusedWithTheStoreSentence_data();
     void tooLongValueIsRefusedWithTheStoreSentence();
     void enterWalksTheFieldsToSaveAndLightsIt();
@@ -671,7 +672,27 @@ void TestFrmPeo::listFollowsAnotherDeskOnlyWhileBrowsing()
     QTRY_VERIFY_WITH_TIMEOUT(listed().contains(QStringLiteral("Di|Evans")), 10000);
 }
 
-QTEST_MAIN(TestFrmPeo)
+// A desk left idle while the server dropped its connection (a restart, a network cut) connects
+// again by itself and hears what another desk changed meanwhile.
+void TestFrmPeo::anIdleDeskConnectsAgainByItselfAndFollows()
+{
+    if (!db_->isServer())
+        QSKIP("Only a server tells of other desks' changes.");
+    addPeople();
+    openWindow();
+    const lw::store::Connection otherDesk = lw::store::openLibrary(db_->path());
+    const int pid = lw::globals().AppDatabase.server().backendPid();
+    lw::store::Statement kill(otherDesk, QStringLiteral("SELECT pg_terminate_backend(?)"));
+    kill.bind(1, pid);
+    QVERIFY(kill.step());
+
+    otherDesk.execute(QStringLiteral("INSERT INTO Peo (PeoFname, PeoLname) VALUES ('Cy', 'Young')"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(listed().contains(QStringLiteral("Cy|Young")), 15000);
+    QVERIFY(lw::globals().AppDatabase.server().backendPid() != pid);
+    QVERIFY(lw::store::changeFeed().problem().isEmpty());
+}
+
 void TestFrmPeo::foundPersonBecomesCurrent_data()
 {
     QTest::addColumn<QString>("typed");
@@ -687,8 +708,6 @@ void TestFrmPeo::foundPersonBecomesCurrent_data()
 // Found through the Find button (or Ctrl+F); Enter makes the first one found current.
 void TestFrmPeo::foundPersonBecomesCurrent()
 {
-    if (db_->isServer())
-        QSKIP("Finding by any part of a text is for a library file.");
     QFETCH(QString, typed);
     QFETCH(QStringList, found);
     QFETCH(QString, current);
@@ -720,4 +739,5 @@ void TestFrmPeo::foundPersonBecomesCurrent()
     QVERIFY(messages_->shown().isEmpty());
 }
 
+QTEST_MAIN(TestFrmPeo)
 #include "tst_frmpeo.moc"

@@ -125,11 +125,19 @@ std::vector<Reminder> remindersOf(const std::vector<OverdueTitle> &overdue)
         const auto found = placeOf.constFind(borrower);
         if (found == placeOf.cend()) {
             placeOf.insert(borrower, reminders.size());
-            reminders.push_back({title.peoId, title.person, {title}});
+            reminders.push_back({title.peoId, title.person, {title}, {}});
         } else {
             reminders[*found].titles.push_back(title);
         }
     }
+    return reminders;
+}
+
+std::vector<Reminder> remindersOf(const store::Connection &connection, const std::vector<OverdueTitle> &overdue)
+{
+    std::vector<Reminder> reminders = remindersOf(overdue);
+    for (Reminder &reminder : reminders)
+        reminder.fields = people::setUpFields(connection, reminder.peoId);
     return reminders;
 }
 
@@ -182,6 +190,16 @@ QString eventName(LoanEventKind kind)
         return QCoreApplication::translate("lw::loans", "Renewed");
     case LoanEventKind::Returned:
         return QCoreApplication::translate("lw::loans", "Returned");
+    case LoanEventKind::Reserved:
+        return QCoreApplication::translate("lw::loans", "Reserved");
+    case LoanEventKind::SetAside:
+        return QCoreApplication::translate("lw::loans", "Set aside");
+    case LoanEventKind::ReservationCollected:
+        return QCoreApplication::translate("lw::loans", "Reservation collected");
+    case LoanEventKind::ReservationCancelled:
+        return QCoreApplication::translate("lw::loans", "Reservation cancelled");
+    case LoanEventKind::ReservationExpired:
+        return QCoreApplication::translate("lw::loans", "Reservation expired");
     }
     return {};
 }

@@ -56,6 +56,17 @@ void printTableHeadings(ReportPrinter &printer)
 
 } // namespace
 
+Sender senderOf(const settings::Settings &setup)
+{
+    return {setup.companyName, QStringList(setup.address.begin(), setup.address.end())};
+}
+
+void printPersonFields(ReportPrinter &printer, const std::vector<people::PersonField> &fields)
+{
+    for (const people::PersonField &field : fields)
+        printer.printLine(ReportMargin + stripBlanks(field.label) + QStringLiteral(": ") + stripBlanks(field.value));
+}
+
 void printOutList(ReportPrinter &printer, const std::vector<loans::OverdueTitle> &listed, loans::OutList which, QDate today)
 {
     const ReportHeading heading = outListHeading(which, today);
@@ -94,6 +105,7 @@ void printReminders(ReportPrinter &printer, const Sender &sender, const std::vec
         line(loans::listedDate(today));
         PrintBlankLine(printer);
         line(stripBlanks(reminder.person));
+        printPersonFields(printer, reminder.fields);
         PrintBlankLine(printer);
         const bool overdue = std::all_of(reminder.titles.begin(), reminder.titles.end(),
                                          [](const loans::OverdueTitle &title) { return title.daysOverdue > 0; });

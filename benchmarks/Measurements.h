@@ -53,6 +53,7 @@ void measurePeopleWindow(BenchContext &context);
 void measureCategoriesWindow(BenchContext &context);
 void measureFindWindow(BenchContext &context);
 void measureStatisticsWindow(BenchContext &context);
+void measureDesk(BenchContext &context);
 
 // The printouts come last: the recording printer holds every line of a report, which would
 // stand in the peak memory of every operation measured after it. Each window's printout through

@@ -69,6 +69,7 @@ int runSuite(const QString &path, int titles, const QString &only)
     measureCategoriesWindow(context);
     measureFindWindow(context);
     measureStatisticsWindow(context);
+    measureDesk(context);
     measureTitlesReport(context);
     measurePeopleReport(context);
     measureCategoryReport(context);

@@ -4,6 +4,7 @@
 #include "library/LoanLists.h"
 #include "library/Loans.h"
 #include "library/TitleTexts.h"
+#include "store/StoredDates.h"
 
 #include <QCoreApplication>
 
@@ -162,7 +163,15 @@ Outcome Session::renew(const scan::Target &target, int setupDays, const QDateTim
 
 void Session::record(const scan::Target &target, Done done, QDate due, const loans::TitleLoan &before, const QDateTime &now)
 {
-    const loans::TitleLoan after = loans::readTitleLoan(connection_, target.titId).value_or(loans::TitleLoan{});
+    loans::TitleLoan after = loans::readTitleLoan(connection_, target.titId).value_or(loans::TitleLoan{});
+    // Read after the operation's own commit, the title may already hold another desk's change;
+    // then Undo must not take that back, so the transaction keeps a state no title can hold.
+    const bool asWritten = done == Done::Returned
+        ? !isOut(after)
+        : isOut(after) && after.dateDue.toString() == store::isoDate(due)
+              && after.peoId.toLongLong() == (done == Done::Lent ? borrower_->peoId : before.peoId.toLongLong());
+    if (!asWritten)
+        after = loans::TitleLoan{QVariant(QStringLiteral("\u0001")), {}, {}, {}, {}};
     const QString person = done == Done::Lent ? borrowerName(after) : borrowerName(before);
     const qint64 peoId = done == Done::Lent ? after.peoId.toLongLong() : before.peoId.toLongLong();
     transactions_.insert(transactions_.begin(), Transaction{now, target.titId, target.titleName, peoId, person, done, due, before, after});

@@ -5,6 +5,7 @@
 #include "store/StoredDates.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
@@ -76,31 +77,58 @@ bool isOverdue(const QString &status, const QString &storedDateDue, QDate today)
 
 std::vector<OverdueTitle> overdueTitles(const store::Connection &connection, QDate today)
 {
+    return titlesOut(connection, today, OutList::Overdue);
+}
+
+std::vector<OverdueTitle> titlesOut(const store::Connection &connection, QDate today, OutList which)
+{
     // Only ISO due dates compare as days; a text the upgrade left to be corrected is not one,
     // and what has an ISO date's length but is none is passed over below. Both engines read it.
+    const QString isoDue = QStringLiteral("length(DateDue) = 10 ");
+    QString condition;
+    QVariantList values;
+    switch (which) {
+    case OutList::Overdue:
+        condition = QStringLiteral("AND ") + isoDue + QStringLiteral("AND DateDue < ? ");
+        values = {store::isoDate(today)};
+        break;
+    case OutList::DueWithinWeek:
+        condition = QStringLiteral("AND ") + isoDue + QStringLiteral("AND DateDue >= ? AND DateDue <= ? ");
+        values = {store::isoDate(today), store::isoDate(today.addDays(DueSoonDays))};
+        break;
+    case OutList::AllOut:
+        break;
+    }
     Statement statement(connection, QStringLiteral(
-        "SELECT TitID, coalesce(PeoID, 0), trim(coalesce(PeoName, '')), coalesce(TitleName, ''), DateDue FROM Tit "
-        "WHERE Status = 'Out' AND length(DateDue) = 10 AND DateDue < ? "
-        "ORDER BY trim(coalesce(PeoName, '')), PeoID, DateDue, TitleName"));
-    statement.bindAll({store::isoDate(today)});
-    std::vector<OverdueTitle> overdue;
+        "SELECT TitID, coalesce(PeoID, 0), trim(coalesce(PeoName, '')), coalesce(TitleName, ''), DateDue, coalesce(CatDesc, ''), DateOut "
+        "FROM Tit WHERE Status = 'Out' ") + condition
+        + QStringLiteral("ORDER BY trim(coalesce(PeoName, '')), PeoID, DateDue, TitleName"));
+    statement.bindAll(values);
+    std::vector<OverdueTitle> listed;
     while (statement.step()) {
         const QDate due = dateOf(statement.value(4));
-        if (!due.isValid())
+        if (which != OutList::AllOut && !due.isValid())
             continue;
-        overdue.push_back({statement.int64(0), statement.int64(1), statement.value(2).toString(), statement.value(3).toString(),
-                           due, due.daysTo(today)});
+        listed.push_back({statement.int64(0), statement.int64(1), statement.value(2).toString(), statement.value(3).toString(),
+                          due, due.isValid() ? due.daysTo(today) : 0, statement.value(5).toString(), dateOf(statement.value(6))});
     }
-    return overdue;
+    return listed;
 }
 
 std::vector<Reminder> remindersOf(const std::vector<OverdueTitle> &overdue)
 {
+    // One reminder per borrower, in the order each first appears in the list.
     std::vector<Reminder> reminders;
+    QHash<QString, size_t> placeOf;
     for (const OverdueTitle &title : overdue) {
-        if (reminders.empty() || reminders.back().peoId != title.peoId || reminders.back().person != title.person)
-            reminders.push_back({title.peoId, title.person, {}, {}});
-        reminders.back().titles.push_back(title);
+        const QString borrower = QString::number(title.peoId) + QChar(0x1f) + title.person;
+        const auto found = placeOf.constFind(borrower);
+        if (found == placeOf.cend()) {
+            placeOf.insert(borrower, reminders.size());
+            reminders.push_back({title.peoId, title.person, {title}, {}});
+        } else {
+            reminders[*found].titles.push_back(title);
+        }
     }
     return reminders;
 }

@@ -20,13 +20,25 @@ struct OverdueTitle {
     qint64 peoId = 0;
     QString person;
     QString title;
-    QDate due;
-    qint64 daysOverdue = 0;
+    QDate due; // null when the title has no due date that reads as one
+    qint64 daysOverdue = 0; // negative for the days left
+    QString category;
+    QDate out;
 };
 // Every title overdue today, by person and then by due date.
 std::vector<OverdueTitle> overdueTitles(const store::Connection &connection, QDate today);
 
-// The overdue titles of one borrower, for one reminder.
+// Which titles that are out a list shows.
+enum class OutList {
+    Overdue,
+    DueWithinWeek, // due from today to seven days on
+    AllOut,
+};
+inline constexpr int DueSoonDays = 7;
+// The titles that are out of the kind, by person and then by due date.
+std::vector<OverdueTitle> titlesOut(const store::Connection &connection, QDate today, OutList which);
+
+// The titles of one borrower, for one reminder; grouped whatever the order of the list.
 struct Reminder {
     qint64 peoId = 0;
     QString person;

@@ -85,6 +85,10 @@ bool undoRenewal(const Connection &connection, qint64 titId, const TitleLoan &be
     store::Transaction transaction(connection);
     if (!stillAsLeft(connection, titId, after))
         return false;
+    // The renewal's own row goes with it, so the history no longer tells of it.
+    run(connection, QStringLiteral("DELETE FROM LoanRenewal WHERE RenewalID = (SELECT max(RenewalID) FROM LoanRenewal WHERE LoanID = "
+                                   "(SELECT LoanID FROM Loan WHERE TitID = ? AND DateIn IS NULL))"),
+        {titId});
     run(connection, QStringLiteral("UPDATE Loan SET DateDue = ?, Renewals = CASE WHEN Renewals > 0 THEN Renewals - 1 ELSE 0 END "
                                    "WHERE TitID = ? AND DateIn IS NULL"),
         {before.dateDue, titId});

@@ -29,7 +29,7 @@ std::optional<TitleLoan> readTitleLoan(const store::Connection &connection, qint
 bool undoCheckOut(const store::Connection &connection, qint64 titId, const TitleLoan &before, const TitleLoan &after);
 // The loan the check-in closed today is open again, and the title holds `before` again.
 bool undoCheckIn(const store::Connection &connection, qint64 titId, const TitleLoan &before, const TitleLoan &after);
-// The open loan and the title are due as before, one renewal fewer.
+// The open loan and the title are due as before, one renewal fewer, its row in LoanRenewal gone.
 bool undoRenewal(const store::Connection &connection, qint64 titId, const TitleLoan &before, const TitleLoan &after);
 
 } // namespace lw::loans

@@ -136,6 +136,13 @@ std::optional<int> loanLimit(const Connection &connection)
     return statement.step() ? std::optional<int>(int(statement.int64(0))) : std::nullopt;
 }
 
+QVariant storedLoanLimit(const QString &typed)
+{
+    bool number = false;
+    const int limit = typed.trimmed().toInt(&number);
+    return number ? QVariant(limit) : QVariant();
+}
+
 int loanPeriod(const Connection &connection, qint64 titId, int setupDays)
 {
     Statement statement(connection, QStringLiteral("SELECT Cat.CatDays FROM Tit JOIN Cat ON Cat.CatDesc = Tit.CatDesc "

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 
@@ -42,6 +43,9 @@ struct LoanResult {
 
 // How many titles a person may have out (Lab.MaxLoans); none when no limit is set.
 std::optional<int> loanLimit(const store::Connection &connection);
+
+// What a typed limit stores: its number, or none (no limit) when blank.
+QVariant storedLoanLimit(const QString &typed);
 
 // The title's category period when it has one, otherwise the setup window's.
 int loanPeriod(const store::Connection &connection, qint64 titId, int setupDays);

@@ -1,4 +1,5 @@
 #include "library/Desk.h"
+#include "library/LoanLists.h"
 #include "library/Holds.h"
 #include "library/Loans.h"
 #include "library/Scan.h"
@@ -30,6 +31,8 @@ private slots:
     void aRunOfScansLeavesTheStoreAsEachSays();
     void twoDesksScanningOneTitleLendItOnce();
     void theBorrowerLineWarnsOfOverdueTitlesAndTheLimit();
+    void theListsOfTitlesOutHoldWhatTheyName_data();
+    void theListsOfTitlesOutHoldWhatTheyName();
 
 private:
     QString withKeys(QString text) const;
@@ -73,15 +76,16 @@ QString TestDesk::withKeys(QString text) const
     return text;
 }
 
-// "Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1": each title's borrower and due date,
+// "Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1/0": each title's borrower and due date,
 // then the open and all loan rows.
 QString TestDesk::storeState()
 {
     const QStringList titles = db->rows(QStringLiteral(
         "SELECT TitleName || ':' || CASE WHEN Status = 'Out' THEN trim(PeoName) || '@' || DateDue ELSE 'in' END FROM Tit ORDER BY TitID"));
     return titles.join(QLatin1Char(' '))
-        + QStringLiteral(" loans:%1/%2").arg(db->scalar(QStringLiteral("SELECT count(*) FROM Loan WHERE DateIn IS NULL")).toInt())
-              .arg(db->scalar(QStringLiteral("SELECT count(*) FROM Loan")).toInt());
+        + QStringLiteral(" loans:%1/%2/%3").arg(db->scalar(QStringLiteral("SELECT count(*) FROM Loan WHERE DateIn IS NULL")).toInt())
+              .arg(db->scalar(QStringLiteral("SELECT count(*) FROM Loan")).toInt())
+              .arg(db->scalar(QStringLiteral("SELECT count(*) FROM LoanRenewal")).toInt());
 }
 
 void TestDesk::aCodeIsReadInItsOrder_data()
@@ -124,66 +128,66 @@ void TestDesk::aRunOfScansLeavesTheStoreAsEachSays_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("person then titles") << QStringList{
-        "L ANN-1 | ok | Ann Lee is the borrower | Walden:in Atlas:in Lamp:in loans:0/0",
-        "L 978-1 | ok | \"Walden\" is lent to Ann Lee, due | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
-        "L T{atlas} | ok | \"Atlas\" is lent to Ann Lee | Walden:Ann Lee@2027-01-03 Atlas:Ann Lee@2027-01-03 Lamp:in loans:2/2",
-        "L {lamp} | ok | \"Lamp\" is lent | Walden:Ann Lee@2027-01-03 Atlas:Ann Lee@2027-01-03 Lamp:Ann Lee@2027-01-03 loans:3/3"};
+        "L ANN-1 | ok | Ann Lee is the borrower | Walden:in Atlas:in Lamp:in loans:0/0/0",
+        "L 978-1 | ok | \"Walden\" is lent to Ann Lee, due | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1/0",
+        "L T{atlas} | ok | \"Atlas\" is lent to Ann Lee | Walden:Ann Lee@2027-01-03 Atlas:Ann Lee@2027-01-03 Lamp:in loans:2/2/0",
+        "L {lamp} | ok | \"Lamp\" is lent | Walden:Ann Lee@2027-01-03 Atlas:Ann Lee@2027-01-03 Lamp:Ann Lee@2027-01-03 loans:3/3/0"};
     QTest::newRow("no borrower yet") << QStringList{
-        "L 978-1 | refused | Scan the borrower's card first | Walden:in Atlas:in Lamp:in loans:0/0"};
+        "L 978-1 | refused | Scan the borrower's card first | Walden:in Atlas:in Lamp:in loans:0/0/0"};
     QTest::newRow("unknown code") << QStringList{
-        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0",
-        "L X-404 | refused | The code \"X-404\" is neither a title nor a person | Walden:in Atlas:in Lamp:in loans:0/0"};
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0/0",
+        "L X-404 | refused | The code \"X-404\" is neither a title nor a person | Walden:in Atlas:in Lamp:in loans:0/0/0"};
     QTest::newRow("a code that is both") << QStringList{
-        "L BOTH-1 | refused | both the barcode of the title \"Lamp\" and the card code of Bob Ray | Walden:in Atlas:in Lamp:in loans:0/0"};
+        "L BOTH-1 | refused | both the barcode of the title \"Lamp\" and the card code of Bob Ray | Walden:in Atlas:in Lamp:in loans:0/0/0"};
     QTest::newRow("a title out to another, then taken back") << QStringList{
-        "L P{bob} | ok | Bob Ray is the borrower | Walden:in Atlas:in Lamp:in loans:0/0",
-        "L 978-1 | ok | lent to Bob Ray | Walden:Bob Ray@2027-01-03 Atlas:in Lamp:in loans:1/1",
-        "L ANN-1 | ok | Ann Lee is the borrower | Walden:Bob Ray@2027-01-03 Atlas:in Lamp:in loans:1/1",
-        "L 978-1 | refused | \"Walden\" is out to Bob Ray, due 1/3/2027; choose Return | Walden:Bob Ray@2027-01-03 Atlas:in Lamp:in loans:1/1",
-        "R 978-1 | ok | \"Walden\" is back from Bob Ray | Walden:in Atlas:in Lamp:in loans:0/1"};
+        "L P{bob} | ok | Bob Ray is the borrower | Walden:in Atlas:in Lamp:in loans:0/0/0",
+        "L 978-1 | ok | lent to Bob Ray | Walden:Bob Ray@2027-01-03 Atlas:in Lamp:in loans:1/1/0",
+        "L ANN-1 | ok | Ann Lee is the borrower | Walden:Bob Ray@2027-01-03 Atlas:in Lamp:in loans:1/1/0",
+        "L 978-1 | refused | \"Walden\" is out to Bob Ray, due 1/3/2027; choose Return | Walden:Bob Ray@2027-01-03 Atlas:in Lamp:in loans:1/1/0",
+        "R 978-1 | ok | \"Walden\" is back from Bob Ray | Walden:in Atlas:in Lamp:in loans:0/1/0"};
     QTest::newRow("over the limit") << QStringList{
-        "limit 1 | ok | - | Walden:in Atlas:in Lamp:in loans:0/0",
-        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0",
-        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
-        "L T{atlas} | refused | Ann Lee has reached the limit of titles a person may have out (1) | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1"};
+        "limit 1 | ok | - | Walden:in Atlas:in Lamp:in loans:0/0/0",
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0/0",
+        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1/0",
+        "L T{atlas} | refused | Ann Lee has reached the limit of titles a person may have out (1) | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1/0"};
     QTest::newRow("return a title that is in") << QStringList{
-        "R 978-1 | refused | \"Walden\" is in already | Walden:in Atlas:in Lamp:in loans:0/0"};
+        "R 978-1 | refused | \"Walden\" is in already | Walden:in Atlas:in Lamp:in loans:0/0/0"};
     QTest::newRow("renew") << QStringList{
-        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0",
-        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
-        "day 2026-12-23 | ok | - | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
-        "N 978-1 | ok | now due 1/6/2027 | Walden:Ann Lee@2027-01-06 Atlas:in Lamp:in loans:1/1",
-        "N T{atlas} | refused | only a title that is out can be renewed | Walden:Ann Lee@2027-01-06 Atlas:in Lamp:in loans:1/1"};
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0/0",
+        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1/0",
+        "day 2026-12-23 | ok | - | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1/0",
+        "N 978-1 | ok | now due 1/6/2027 | Walden:Ann Lee@2027-01-06 Atlas:in Lamp:in loans:1/1/1",
+        "N T{atlas} | refused | only a title that is out can be renewed | Walden:Ann Lee@2027-01-06 Atlas:in Lamp:in loans:1/1/1"};
     QTest::newRow("undo a loan") << QStringList{
-        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0",
-        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
-        "U | ok | Undone: \"Walden\" | Walden:in Atlas:in Lamp:in loans:0/0",
-        "U | refused | nothing to undo | Walden:in Atlas:in Lamp:in loans:0/0"};
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0/0",
+        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1/0",
+        "U | ok | Undone: \"Walden\" | Walden:in Atlas:in Lamp:in loans:0/0/0",
+        "U | refused | nothing to undo | Walden:in Atlas:in Lamp:in loans:0/0/0"};
     QTest::newRow("undo a return") << QStringList{
-        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0",
-        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
-        "R 978-1 | ok | back | Walden:in Atlas:in Lamp:in loans:0/1",
-        "U | ok | Undone | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1"};
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0/0",
+        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1/0",
+        "R 978-1 | ok | back | Walden:in Atlas:in Lamp:in loans:0/1/0",
+        "U | ok | Undone | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1/0"};
     QTest::newRow("undo a renewal") << QStringList{
-        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0",
-        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
-        "day 2026-12-23 | ok | - | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
-        "N 978-1 | ok | renewed | Walden:Ann Lee@2027-01-06 Atlas:in Lamp:in loans:1/1",
-        "U | ok | Undone | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
-        "U | ok | Undone | Walden:in Atlas:in Lamp:in loans:0/0"};
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0/0",
+        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1/0",
+        "day 2026-12-23 | ok | - | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1/0",
+        "N 978-1 | ok | renewed | Walden:Ann Lee@2027-01-06 Atlas:in Lamp:in loans:1/1/1",
+        "U | ok | Undone | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1/0",
+        "U | ok | Undone | Walden:in Atlas:in Lamp:in loans:0/0/0"};
     QTest::newRow("a title that comes back with a queue is set aside, and lent only to its holder") << QStringList{
-        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0",
-        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
-        "hold {walden} {bob} | ok | - | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
-        "R 978-1 | ok | \"Walden\" is back from Ann Lee. Reserved for Bob Ray: put it aside. | Walden:in Atlas:in Lamp:in loans:0/1",
-        "L 978-1 | refused | This title is set aside for Bob Ray until 12/27/2026. \"Walden\" was not lent | Walden:in Atlas:in Lamp:in loans:0/1",
-        "L P{bob} | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/1",
-        "L 978-1 | ok | lent to Bob Ray | Walden:Bob Ray@2027-01-03 Atlas:in Lamp:in loans:1/2"};
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0/0",
+        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1/0",
+        "hold {walden} {bob} | ok | - | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1/0",
+        "R 978-1 | ok | \"Walden\" is back from Ann Lee. Reserved for Bob Ray: put it aside. | Walden:in Atlas:in Lamp:in loans:0/1/0",
+        "L 978-1 | refused | This title is set aside for Bob Ray until 12/27/2026. \"Walden\" was not lent | Walden:in Atlas:in Lamp:in loans:0/1/0",
+        "L P{bob} | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/1/0",
+        "L 978-1 | ok | lent to Bob Ray | Walden:Bob Ray@2027-01-03 Atlas:in Lamp:in loans:1/2/0"};
     QTest::newRow("undo refused after another desk changed the title") << QStringList{
-        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0",
-        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
-        "other {walden} | ok | - | Walden:in Atlas:in Lamp:in loans:0/1",
-        "U | refused | \"Walden\" was changed at another desk | Walden:in Atlas:in Lamp:in loans:0/1"};
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0/0",
+        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1/0",
+        "other {walden} | ok | - | Walden:in Atlas:in Lamp:in loans:0/1/0",
+        "U | refused | \"Walden\" was changed at another desk | Walden:in Atlas:in Lamp:in loans:0/1/0"};
 }
 
 void TestDesk::aRunOfScansLeavesTheStoreAsEachSays()
@@ -231,7 +235,7 @@ void TestDesk::twoDesksScanningOneTitleLendItOnce()
     const desk::Outcome late = second.scan(QStringLiteral("978-1"), desk::Mode::Lend, 14, now);
     QVERIFY(late.refused);
     QVERIFY2(late.sentence.contains(QStringLiteral("out to Ann Lee")), qPrintable(late.sentence));
-    QCOMPARE(storeState(), QStringLiteral("Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1"));
+    QCOMPARE(storeState(), QStringLiteral("Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1/0"));
     QCOMPARE(second.transactions().size(), size_t(0));
     QCOMPARE(first.transactions().size(), size_t(1));
 }
@@ -251,6 +255,31 @@ void TestDesk::theBorrowerLineWarnsOfOverdueTitlesAndTheLimit()
                             "Warning: Ann Lee has reached the limit of 2 titles out."));
     session.nextPerson();
     QVERIFY(!session.borrower());
+}
+
+// Who has what, as the overdue window lists it, on either engine.
+void TestDesk::theListsOfTitlesOutHoldWhatTheyName_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("overdue") << int(loans::OutList::Overdue) << QStringList{"Ann Lee|Walden|Books|35"};
+    QTest::newRow("due within 7 days") << int(loans::OutList::DueWithinWeek) << QStringList{"Bob Ray|Lamp|Books|-7"};
+    QTest::newRow("all out") << int(loans::OutList::AllOut)
+                             << QStringList{"Ann Lee|Walden|Books|35", "Ann Lee|Atlas|Books|-20", "Bob Ray|Lamp|Books|-7"};
+}
+
+void TestDesk::theListsOfTitlesOutHoldWhatTheyName()
+{
+    QFETCH(int, which);
+    QFETCH(QStringList, listed);
+    const loans::ShownLoan in{QStringLiteral("In"), 0};
+    QVERIFY(loans::checkOut(db->connection(), walden, ann, in, 14, Today.addDays(-49)).done());
+    QVERIFY(loans::checkOut(db->connection(), atlas, ann, in, 30, Today.addDays(-10)).done());
+    QVERIFY(loans::checkOut(db->connection(), lamp, bob, in, 7, Today).done());
+    QStringList shown;
+    for (const loans::OverdueTitle &title : loans::titlesOut(db->connection(), Today, loans::OutList(which)))
+        shown.append(QStringLiteral("%1|%2|%3|%4").arg(title.person, title.title, title.category).arg(title.daysOverdue));
+    QCOMPARE(shown, listed);
 }
 
 QTEST_GUILESS_MAIN(TestDesk)

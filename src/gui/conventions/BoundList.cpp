@@ -26,6 +26,11 @@ BoundList::BoundList(const QString &objectName, store::RowList &rows, const QStr
     });
 }
 
+void BoundList::clearChoice()
+{
+    selectionModel()->clear();
+}
+
 std::optional<qint64> BoundList::selectedKey() const
 {
     const QModelIndex current = currentIndex();

@@ -18,6 +18,8 @@ public:
 
     // The key of the entry the user selected, if one is.
     std::optional<qint64> selectedKey() const;
+    // No entry chosen, none current.
+    void clearChoice();
 
 private:
     RecordSetModel model_;

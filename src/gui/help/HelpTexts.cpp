@@ -111,15 +111,17 @@ const char VersionsText[] = QT_TRANSLATE_NOOP(
 
 const char OverdueText[] = QT_TRANSLATE_NOOP(
     "lw::FrmHelp",
-    "The Overdue window, from the File menu or the Overdue button of the Titles window, lists every "
-    "title that is out past its due date: who has it, which title it is, when it was due and how "
-    "many days it is late. A double click on a row opens that title in the Titles window, where it "
-    "can be checked in or renewed. Print prints the list; Reminders prints one page for each "
-    "borrower, with your company's name and address from the Setup window and every overdue title "
-    "of that borrower with its due date, ready to be handed or sent to them; under the borrower's "
-    "name it carries each of the four people fields that has a label in the Setup window (a "
-    "department, a room), so that a colleague can deliver it. Close closes the "
-    "window. The list is read again whenever the window is opened.");
+    "The Overdue window, from the File menu or the Overdue button of the Titles window, lists who "
+    "has what: by default every title that is out past its due date, or, as chosen in Show, the "
+    "titles due within 7 days or every title that is out. Each row tells who has it, the title, its "
+    "category, when it went out, when it is due and the days: how many it is late, or, negative, "
+    "how many are left. A click on a heading sorts the list by that column. A double click on a "
+    "row opens that title in the Titles window, where it can be checked in or renewed. Print and "
+    "Preview print the list as shown, as a table with one line per loan; Reminders prints one page "
+    "for each borrower of the list, with your company's name and address from the Setup window and "
+    "each of that borrower's titles with its due date, ready to be handed or sent to them; under the "
+    "borrower's name it carries each of the four people fields that has a label in the Setup window "
+    "(a department, a room), so that a colleague can deliver it. Close closes the window. The list is read again whenever the window is opened.");
 
 const char HistoryText[] = QT_TRANSLATE_NOOP(
     "lw::FrmHelp",
@@ -185,6 +187,23 @@ const char BackupText[] = QT_TRANSLATE_NOOP(
     "beside it under a name that tells the date and time it was replaced, so that nothing is lost "
     "by restoring the wrong copy.");
 
+const char DeskText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "The Desk window (File menu, or Ctrl+D in the main window) lends and takes back titles by "
+    "scanning or typing their codes. A scanner is a keyboard that types a code and presses Enter; "
+    "everything goes into the one Scan box, which keeps the focus. Scan a person's card first: "
+    "they become the borrower, shown with the titles they have out and how many are overdue. "
+    "Then each title scanned is lent to them at once with the usual loan period and listed in "
+    "the grid, newest first, with its due date. Choose Return to take titles back, or Renew to "
+    "make titles that are out due again from today (Alt+R, Alt+N, Alt+L for Lend). A code is "
+    "read in this order: a title's Barcode, a person's Card code (a code that is both is refused "
+    "until one of them is changed), T and a title's number, P and a person's number; a number "
+    "alone is a person while nobody is chosen and a title once someone is. Nothing interrupts a "
+    "run of scans: a refusal (no borrower yet, an unknown code, a title out to someone else, the "
+    "borrower at the limit of titles set in Setup) is a red line and a beep. Undo takes back the "
+    "newest transaction, as long as nothing changed the title since. Next person, Escape or two "
+    "minutes without a scan clear the borrower, so nobody borrows on the last person's card.");
+
 } // namespace
 
 std::array<HelpTopic, HelpTopicCount> helpTopics()
@@ -205,6 +224,7 @@ std::array<HelpTopic, HelpTopicCount> helpTopics()
         {QCoreApplication::translate("lw::FrmHelp", "Labels"), QStringLiteral("topic-labels"), QCoreApplication::translate("lw::FrmHelp", LabelsText)},
         {QCoreApplication::translate("lw::FrmHelp", "Import and export"), QStringLiteral("topic-transfer"), QCoreApplication::translate("lw::FrmHelp", TransferText)},
         {QCoreApplication::translate("lw::FrmHelp", "Backup and restore"), QStringLiteral("save"), QCoreApplication::translate("lw::FrmHelp", BackupText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Desk"), QStringLiteral("checkout"), QCoreApplication::translate("lw::FrmHelp", DeskText)},
     }};
 }
 

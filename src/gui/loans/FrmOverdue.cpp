@@ -8,7 +8,8 @@
 #include "gui/conventions/WindowAccess.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/conventions/ChangeFollower.h"
-#include "gui/loans/LoanTable.h"
+#include "gui/conventions/GuardedField.h"
+#include "gui/loans/OutListModel.h"
 #include "gui/reports/OverdueReport.h"
 #include "gui/reports/PrintJob.h"
 #include "gui/titles/FrmTit.h"
@@ -16,7 +17,10 @@
 #include "store/Queries.h"
 #include "store/Snapshot.h"
 
-#include <QGridLayout>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -25,32 +29,63 @@ namespace lw {
 FrmOverdue::FrmOverdue(QWidget *parent) : QWidget(parent)
 {
     setUpWorkingWindow(this, FrmOverdueNames::Window, tr("  Overdue "));
-    dbgOverdue = new LoanTable(FrmOverdueNames::dbgOverdue,
-                               {tr("Person"), tr("Title"), tr("Due"), tr("Days overdue")}, this);
-    dbgOverdue->setMinimumSize(QSize(560, 300));
-    describeControl(dbgOverdue, tr("Overdue titles"), tr("A double click opens the title in the titles window."));
-    connect(dbgOverdue, &LoanTable::rowDoubleClicked, this, &FrmOverdue::onDbgOverdueDoubleClicked);
+    QLabel *showLabel = makeFieldLabel(FrmOverdueNames::LabOverdueShow, tr(" Show"), this);
+    CmbOverdueShow = new QComboBox(this);
+    CmbOverdueShow->setObjectName(FrmOverdueNames::CmbOverdueShow);
+    CmbOverdueShow->addItem(tr("Overdue"), int(loans::OutList::Overdue));
+    CmbOverdueShow->addItem(tr("Due within 7 days"), int(loans::OutList::DueWithinWeek));
+    CmbOverdueShow->addItem(tr("All out"), int(loans::OutList::AllOut));
+    showLabel->setBuddy(CmbOverdueShow);
+    connect(CmbOverdueShow, &QComboBox::activated, this, &FrmOverdue::onCmbOverdueShowActivated);
+
+    model_ = new OutListModel(this);
+    dbgOverdue = new QTableView(this);
+    dbgOverdue->setObjectName(FrmOverdueNames::dbgOverdue);
+    dbgOverdue->setModel(model_);
+    dbgOverdue->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgOverdue->setSelectionMode(QAbstractItemView::SingleSelection);
+    dbgOverdue->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgOverdue->setWordWrap(false);
+    // Tab leaves the table, as it does the titles grid.
+    dbgOverdue->setTabKeyNavigation(false);
+    dbgOverdue->verticalHeader()->hide();
+    dbgOverdue->horizontalHeader()->setStretchLastSection(true);
+    dbgOverdue->horizontalHeader()->setHighlightSections(false);
+    dbgOverdue->horizontalHeader()->setSortIndicatorShown(true);
+    dbgOverdue->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    dbgOverdue->setSortingEnabled(true);
+    dbgOverdue->setMinimumSize(QSize(640, 300));
+    describeControl(dbgOverdue, tr("Titles out"), tr("A click on a heading sorts by it; a double click opens the title in the titles window."));
+    connect(dbgOverdue, &QTableView::doubleClicked, this, &FrmOverdue::onDbgOverdueDoubleClicked);
 
     const auto captioned = [this](const char *role, const char *caption, const char *pictureName) {
         return makeCaptionedButton(QStringLiteral("CmdOverdue") + QLatin1String(role), QStringLiteral("PnlOverdue") + QLatin1String(role),
                                    tr(caption), QLatin1String(pictureName), this);
     };
     CmdOverduePrint = captioned("Print", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Print"), "print");
+    CmdOverduePreview = captioned("Preview", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Preview"), "preview");
     CmdOverdueReminders = captioned("Reminders", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Reminders"), "overdue");
     CmdOverdueMail = captioned("Mail", QT_TRANSLATE_NOOP("lw::FrmOverdue", "E-mail"), "overdue");
     connect(CmdOverdueMail.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverdueMailClicked);
     CmdOverdueClose = captioned("Close", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Close"), "close");
     connect(CmdOverduePrint.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverduePrintClicked);
+    connect(CmdOverduePreview.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverduePreviewClicked);
     connect(CmdOverdueReminders.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverdueRemindersClicked);
     connect(CmdOverdueClose.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverdueCloseClicked);
 
+    auto *choice = new QHBoxLayout;
+    choice->addWidget(showLabel);
+    choice->addWidget(CmbOverdueShow);
+    choice->addStretch(1);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(CmdOverduePrint.block);
+    buttons->addWidget(CmdOverduePreview.block);
     buttons->addWidget(CmdOverdueReminders.block);
     buttons->addWidget(CmdOverdueMail.block);
     buttons->addStretch(1);
     buttons->addWidget(CmdOverdueClose.block);
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(choice);
     layout->addWidget(dbgOverdue, 1);
     layout->addLayout(buttons);
     centreOnScreen(this);
@@ -64,6 +99,11 @@ void FrmOverdue::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+loans::OutList FrmOverdue::shownList() const
+{
+    return loans::OutList(CmbOverdueShow->currentData().toInt());
+}
+
 void FrmOverdue::fillOverdueList()
 {
     trapErrors([&] {
@@ -72,46 +112,81 @@ void FrmOverdue::fillOverdueList()
     });
 }
 
+// Read again when shown, when the choice changes and when another desk or window changes a
+// title, a person or a loan; the title that was current stays current when it is still listed.
 void FrmOverdue::readOverdueList()
 {
     listedOn_ = clock().today();
-    overdue_ = loans::overdueTitles(globals().AppDatabase, listedOn_);
-    const qint64 current = dbgOverdue->currentKey();
-    dbgOverdue->clearRows();
-    for (const loans::OverdueTitle &title : overdue_)
-        dbgOverdue->addRow({title.person, title.title, loans::listedDate(title.due), QString::number(title.daysOverdue)},
-                           title.titId);
-    dbgOverdue->makeCurrent(current);
+    const qint64 current = model_->titleAt(dbgOverdue->currentIndex().row());
+    model_->setTitles(loans::titlesOut(globals().AppDatabase, listedOn_, shownList()));
+    dbgOverdue->resizeColumnsToContents();
+    for (int row = 0; current != 0 && row < model_->rowCount(); ++row) {
+        if (model_->titleAt(row) == current) {
+            dbgOverdue->setCurrentIndex(model_->index(row, 0));
+            break;
+        }
+    }
 }
 
-void FrmOverdue::onDbgOverdueDoubleClicked(int row)
+void FrmOverdue::onCmbOverdueShowActivated()
+{
+    fillOverdueList();
+}
+
+void FrmOverdue::onDbgOverdueDoubleClicked(const QModelIndex &index)
 {
     trapErrors([&] {
         WindowLauncher *launcher = programLauncher();
         if (!launcher)
             return;
         if (auto *titles = qobject_cast<FrmTit *>(launcher->show(WorkingWindow::Titles)))
-            titles->showTitle(dbgOverdue->keyAt(row));
+            titles->showTitle(model_->titleAt(index.row()));
     });
 }
 
 bool FrmOverdue::refuseEmptyList()
 {
-    if (!overdue_.empty())
+    if (!model_->titles().empty())
         return false;
-    showNotice(tr("No titles are overdue, so there is nothing to print."));
+    switch (shownList()) {
+    case loans::OutList::Overdue:
+        showNotice(tr("No titles are overdue, so there is nothing to print."));
+        break;
+    case loans::OutList::DueWithinWeek:
+        showNotice(tr("No titles are due within 7 days, so there is nothing to print."));
+        break;
+    case loans::OutList::AllOut:
+        showNotice(tr("No titles are out, so there is nothing to print."));
+        break;
+    }
     return true;
 }
 
-void FrmOverdue::onCmdOverduePrintClicked()
+// The printout holds the list as the window shows it: the choice, in the order of the grid.
+void FrmOverdue::printList(bool preview)
 {
     trapErrors([&] {
         if (refuseEmptyList())
             return;
         BusyPointer busy;
-        reports::printReport(QStringLiteral("Lendwise overdue.pdf"),
-                             [&](reports::ReportPrinter &printer) { reports::printOverdueList(printer, overdue_, listedOn_); });
+        const auto printout = [&](reports::ReportPrinter &printer) {
+            reports::printOutList(printer, model_->titles(), shownList(), listedOn_);
+        };
+        if (preview)
+            reports::previewReport(printout);
+        else
+            reports::printReport(QStringLiteral("Lendwise overdue.pdf"), printout);
     });
+}
+
+void FrmOverdue::onCmdOverduePrintClicked()
+{
+    printList(false);
+}
+
+void FrmOverdue::onCmdOverduePreviewClicked()
+{
+    printList(true);
 }
 
 void FrmOverdue::onCmdOverdueRemindersClicked()
@@ -125,7 +200,7 @@ void FrmOverdue::onCmdOverdueRemindersClicked()
                                      {settings.field(QStringLiteral("Address-1")).toString(),
                                       settings.field(QStringLiteral("Address-2")).toString(),
                                       settings.field(QStringLiteral("Address-3")).toString()}};
-        const std::vector<loans::Reminder> reminders = loans::remindersOf(globals().AppDatabase, overdue_);
+        const std::vector<loans::Reminder> reminders = loans::remindersOf(globals().AppDatabase, model_->titles());
         reports::printReport(QStringLiteral("Lendwise reminders.pdf"), [&](reports::ReportPrinter &printer) {
             reports::printReminders(printer, sender, reminders, listedOn_);
         });

@@ -8,7 +8,9 @@
 
 #include <vector>
 
+class QComboBox;
 class QLabel;
+class QTableView;
 
 namespace lw {
 
@@ -17,6 +19,10 @@ namespace lw {
 namespace FrmOverdueNames {
 inline const QString Window = QStringLiteral("FrmOverdue");
 inline const QString dbgOverdue = QStringLiteral("dbgOverdue");
+inline const QString CmbOverdueShow = QStringLiteral("CmbOverdueShow");
+inline const QString LabOverdueShow = QStringLiteral("LabOverdueShow");
+inline const QString CmdOverduePreview = QStringLiteral("CmdOverduePreview");
+inline const QString PnlOverduePreview = QStringLiteral("PnlOverduePreview");
 inline const QString CmdOverduePrint = QStringLiteral("CmdOverduePrint");
 inline const QString PnlOverduePrint = QStringLiteral("PnlOverduePrint");
 inline const QString CmdOverdueReminders = QStringLiteral("CmdOverdueReminders");
@@ -27,10 +33,11 @@ inline const QString CmdOverdueClose = QStringLiteral("CmdOverdueClose");
 inline const QString PnlOverdueClose = QStringLiteral("PnlOverdueClose");
 } // namespace FrmOverdueNames
 
-class LoanTable;
+class OutListModel;
 
-// The titles out past their due date, by person and due date: printed as a list or as one
-// reminder per borrower; a double click opens the title in the titles window.
+// Who has what: the titles overdue (the default), due within a week or all that are out, by
+// person and due date or sorted by any heading; printed as a table or as one reminder per
+// borrower, as chosen; a double click opens the title in the titles window.
 class FrmOverdue : public QWidget {
     Q_OBJECT
 public:
@@ -44,18 +51,24 @@ protected:
 private:
     void fillOverdueList();
     void readOverdueList();
-    void onDbgOverdueDoubleClicked(int row);
+    void onCmbOverdueShowActivated();
+    void onDbgOverdueDoubleClicked(const QModelIndex &index);
     void onCmdOverduePrintClicked();
+    void onCmdOverduePreviewClicked();
+    void printList(bool preview);
+    loans::OutList shownList() const;
     void onCmdOverdueRemindersClicked();
     // E-mails the listed borrowers the reminders that fit them (FrmOverdueMail.cpp).
     void onCmdOverdueMailClicked();
     void onCmdOverdueCloseClicked();
     bool refuseEmptyList();
 
-    std::vector<loans::OverdueTitle> overdue_;
     QDate listedOn_;
-    LoanTable *dbgOverdue = nullptr;
+    OutListModel *model_ = nullptr;
+    QComboBox *CmbOverdueShow = nullptr;
+    QTableView *dbgOverdue = nullptr;
     CaptionedButton CmdOverduePrint;
+    CaptionedButton CmdOverduePreview;
     CaptionedButton CmdOverdueReminders;
     CaptionedButton CmdOverdueMail;
     CaptionedButton CmdOverdueClose;

@@ -6,6 +6,7 @@
 #include "gui/conventions/JobProgress.h"
 #include "gui/conventions/Messages.h"
 #include "gui/loans/BackgroundSender.h"
+#include "gui/loans/OutListModel.h"
 #include "library/Clock.h"
 #include "library/CurlMailSender.h"
 #include "library/Reminders.h"
@@ -66,7 +67,7 @@ void FrmOverdue::onCmdOverdueMailClicked()
             password = *lookup.password;
         }
         std::set<qint64> listed;
-        for (const loans::OverdueTitle &title : overdue_)
+        for (const loans::OverdueTitle &title : model_->titles())
             listed.insert(title.peoId);
 
         // The button stays off while the run goes on, so a second click cannot start another.

@@ -1,10 +1,12 @@
 #include "gui/reports/OverdueReport.h"
 
 #include "gui/reports/FieldText.h"
-#include "gui/reports/ListReportJob.h"
 #include "gui/reports/ReportLayout.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <iterator>
 
 namespace lw::reports {
 
@@ -12,6 +14,45 @@ namespace {
 
 // The widest title name the store keeps, so the due dates of a reminder stand in one column.
 constexpr int TitleWidth = 35;
+
+// The columns of the table, in characters, so that a line fits the page's width.
+constexpr int PersonWidth = 15;
+constexpr int TitleColumnWidth = 20;
+constexpr int CategoryWidth = 10;
+constexpr int DateWidth = 10;
+constexpr int DaysWidth = 4;
+
+QString tableLine(const QStringList &cells)
+{
+    const int widths[] = {PersonWidth, TitleColumnWidth, CategoryWidth, DateWidth, DateWidth};
+    QString line = ReportMargin;
+    for (int i = 0; i < int(std::size(widths)); ++i)
+        line += placeInField(cells.value(i), widths[i]) + QLatin1Char(' ');
+    // The days stand to the right, as numbers do.
+    return line + cells.value(5).right(DaysWidth).rightJustified(DaysWidth);
+}
+
+ReportHeading outListHeading(loans::OutList which, QDate today)
+{
+    switch (which) {
+    case loans::OutList::DueWithinWeek:
+        return dueSoonHeading(loans::listedDate(today));
+    case loans::OutList::AllOut:
+        return allOutHeading(loans::listedDate(today));
+    case loans::OutList::Overdue:
+        break;
+    }
+    return overdueHeading(loans::listedDate(today));
+}
+
+void printTableHeadings(ReportPrinter &printer)
+{
+    const auto heading = [](const char *text) { return QCoreApplication::translate("lw::Reports", text); };
+    printer.printLine(tableLine({heading("Person"), heading("Title"), heading("Category"), heading("Out"), heading("Due"), heading("Days")}));
+    printer.printLine(tableLine({QString(PersonWidth, QLatin1Char('-')), QString(TitleColumnWidth, QLatin1Char('-')),
+                                 QString(CategoryWidth, QLatin1Char('-')), QString(DateWidth, QLatin1Char('-')),
+                                 QString(DateWidth, QLatin1Char('-')), QString(DaysWidth, QLatin1Char('-'))}));
+}
 
 } // namespace
 
@@ -26,18 +67,26 @@ void printPersonFields(ReportPrinter &printer, const std::vector<people::PersonF
         printer.printLine(ReportMargin + stripBlanks(field.label) + QStringLiteral(": ") + stripBlanks(field.value));
 }
 
-void printOverdueList(ReportPrinter &printer, const std::vector<loans::OverdueTitle> &overdue, QDate today)
+void printOutList(ReportPrinter &printer, const std::vector<loans::OverdueTitle> &listed, loans::OutList which, QDate today)
 {
-    ListReportJob job(printer);
-    job.begin(overdueHeading(loans::listedDate(today)));
-    for (const loans::OverdueTitle &title : overdue) {
-        job.printEntryLine(Indent::FirstLine, QCoreApplication::translate("lw::Reports", "Person"), stripBlanks(title.person));
-        job.printEntryLine(Indent::FurtherLine, QCoreApplication::translate("lw::Reports", "Title"), stripBlanks(title.title));
-        job.printEntryLine(Indent::FurtherLine, QCoreApplication::translate("lw::Reports", "Due"), loans::listedDate(title.due));
-        job.printEntryLine(Indent::FurtherLine, QCoreApplication::translate("lw::Reports", "Days overdue"), QString::number(title.daysOverdue));
-        job.closeEntry();
+    const ReportHeading heading = outListHeading(which, today);
+    qint16 page = 1;
+    PrintHeadingBlock(printer, heading, page);
+    printTableHeadings(printer);
+    int rowsOnPage = 0;
+    for (const loans::OverdueTitle &title : listed) {
+        if (rowsOnPage == OutListRowsPerPage) {
+            printer.newPage();
+            PrintHeadingBlock(printer, heading, ++page);
+            printTableHeadings(printer);
+            rowsOnPage = 0;
+        }
+        printer.printLine(tableLine({stripBlanks(title.person), stripBlanks(title.title), stripBlanks(title.category),
+                                     loans::listedDate(title.out), loans::listedDate(title.due),
+                                     title.due.isValid() ? QString::number(title.daysOverdue) : QString()}));
+        ++rowsOnPage;
     }
-    job.finish();
+    FinishReport(printer);
 }
 
 void printReminders(ReportPrinter &printer, const Sender &sender, const std::vector<loans::Reminder> &reminders, QDate today)
@@ -58,8 +107,14 @@ void printReminders(ReportPrinter &printer, const Sender &sender, const std::vec
         line(stripBlanks(reminder.person));
         printPersonFields(printer, reminder.fields);
         PrintBlankLine(printer);
-        line(reminder.titles.size() == 1 ? QCoreApplication::translate("lw::Reports", "The following title is overdue. Please bring it back:")
-                                         : QCoreApplication::translate("lw::Reports", "The following titles are overdue. Please bring them back:"));
+        const bool overdue = std::all_of(reminder.titles.begin(), reminder.titles.end(),
+                                         [](const loans::OverdueTitle &title) { return title.daysOverdue > 0; });
+        if (overdue)
+            line(reminder.titles.size() == 1 ? QCoreApplication::translate("lw::Reports", "The following title is overdue. Please bring it back:")
+                                             : QCoreApplication::translate("lw::Reports", "The following titles are overdue. Please bring them back:"));
+        else
+            line(reminder.titles.size() == 1 ? QCoreApplication::translate("lw::Reports", "The following title is out to you. Please bring it back by its date:")
+                                             : QCoreApplication::translate("lw::Reports", "The following titles are out to you. Please bring them back by their dates:"));
         PrintBlankLine(printer);
         for (const loans::OverdueTitle &title : reminder.titles)
             line(placeInField(stripBlanks(title.title), TitleWidth) + QCoreApplication::translate("lw::Reports", "  due back ") + loans::listedDate(title.due));

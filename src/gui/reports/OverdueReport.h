@@ -11,9 +11,10 @@
 
 namespace lw::reports {
 
-// The overdue list as a list report: one entry per title, by person then due date, with the
-// page layout, heading and page numbers of the other lists.
-void printOverdueList(ReportPrinter &printer, const std::vector<loans::OverdueTitle> &overdue, QDate today);
+// A list of titles out as a table, one line per loan in the list's order, the heading naming
+// which titles it holds, with the column headings and the page number on every page.
+inline constexpr int OutListRowsPerPage = 40;
+void printOutList(ReportPrinter &printer, const std::vector<loans::OverdueTitle> &listed, loans::OutList which, QDate today);
 
 // Whom the reminders come from: the company name and its address lines from the setup row.
 struct Sender {

@@ -40,6 +40,22 @@ ReportHeading overdueHeading(const QString &asOf)
             .blankLinesAfterRule = 1};
 }
 
+ReportHeading dueSoonHeading(const QString &asOf)
+{
+    ReportHeading heading = overdueHeading(asOf);
+    heading.headingText = QCoreApplication::translate("lw::Reports", "Titles Due Within 7 Days for Lendwise");
+    heading.secondLine = QCoreApplication::translate("lw::Reports", "Due from : ") + asOf;
+    return heading;
+}
+
+ReportHeading allOutHeading(const QString &asOf)
+{
+    ReportHeading heading = overdueHeading(asOf);
+    heading.headingText = QCoreApplication::translate("lw::Reports", "List of Titles Out for Lendwise");
+    heading.secondLine = QCoreApplication::translate("lw::Reports", "Out as of : ") + asOf;
+    return heading;
+}
+
 ReportHeading categoriesHeading(const QString &companyTitle)
 {
     return {.companyLine = companyTitle,

@@ -21,5 +21,7 @@ ReportHeading titlesHeading(const QString &category);
 ReportHeading peopleHeading();
 ReportHeading categoriesHeading(const QString &companyTitle);
 ReportHeading overdueHeading(const QString &asOf);
+ReportHeading dueSoonHeading(const QString &asOf);
+ReportHeading allOutHeading(const QString &asOf);
 
 } // namespace lw::reports

@@ -13,6 +13,7 @@
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/PictureButton.h"
 #include "gui/conventions/WindowPlacement.h"
+#include "library/Loans.h"
 #include "library/MailMessage.h"
 #include "library/MailSettings.h"
 #include "library/Settings.h"
@@ -91,10 +92,11 @@ void FrmDef::buildControls()
     QFrame *panel = makeGroupingPanel(this);
     auto *columns = new QGridLayout;
 
-    auto addRow = [this](QGridLayout *grid, int row, int column, QLabel *label, QLineEdit *box, const QString &bindTo) {
+    auto addRow = [this](QGridLayout *grid, int row, int column, QLabel *label, QLineEdit *box, const QString &bindTo,
+                         FieldConversion conversion = {}) {
         grid->addWidget(label, row, column);
         grid->addWidget(box, row, column + 1);
-        bound_->bind(box, bindTo);
+        bound_->bind(box, bindTo, std::move(conversion));
         relayControlEvents(box, {[this, label] { onFieldGotFocus(label); },
                                  [this, label] { onFieldLostFocus(label); },
                                  [this, box](QKeyEvent *event) {
@@ -142,6 +144,13 @@ void FrmDef::buildControls()
     explanation->setWordWrap(true);
     explanation->setMaximumWidth(190);
     days->addWidget(explanation, 2, 0, 1, 2);
+    TxtDefMaxLoans = field(FrmDefNames::TxtDefMaxLoans, 5, panel);
+    TxtDefMaxLoans->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), TxtDefMaxLoans));
+    TxtDefMaxLoans->setMaximumWidth(64);
+    QLabel *limitLabel = fieldLabel(FrmDefNames::LabDefMaxLoans, FrmDef::tr(" Titles a person may have out"), panel);
+    limitLabel->setWordWrap(true);
+    limitLabel->setToolTip(FrmDef::tr("Blank: no limit."));
+    addRow(days, 3, 0, limitLabel, TxtDefMaxLoans, QStringLiteral("MaxLoans"), storedAs(loans::storedLoanLimit));
     // Empty: a week. The store keeps it within 0 to 999 days.
     TxtDefHoldDays = field(FrmDefNames::TxtDefHoldDays, 3, panel);
     TxtDefHoldDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), TxtDefHoldDays));
@@ -149,8 +158,8 @@ void FrmDef::buildControls()
     TxtDefHoldDays->setMaximumWidth(64);
     QLabel *holdDaysLabel = fieldLabel(FrmDefNames::LabDefHoldDays, FrmDef::tr("Days a reserved title waits"), panel);
     holdDaysLabel->setWordWrap(true);
-    addRow(days, 3, 0, holdDaysLabel, TxtDefHoldDays, QStringLiteral("HoldDays"));
-    days->setRowStretch(4, 1);
+    addRow(days, 4, 0, holdDaysLabel, TxtDefHoldDays, QStringLiteral("HoldDays"));
+    days->setRowStretch(5, 1);
 
     columns->addLayout(people, 0, 0);
     columns->addWidget(line(FrmDefNames::Line1, QFrame::VLine, panel), 0, 1);
@@ -211,7 +220,7 @@ void FrmDef::buildControls()
     layout->addLayout(buttons);
 
     QWidget *order[] = {CmdLabEdit, TxtDefPeoLab[0], TxtDefPeoLab[1], TxtDefPeoLab[2], TxtDefPeoLab[3],
-                        TxtDefTitLab[0], TxtDefTitLab[1], TxtDefTitLab[2], TxtDefNumDays, TxtDefHoldDays,
+                        TxtDefTitLab[0], TxtDefTitLab[1], TxtDefTitLab[2], TxtDefNumDays, TxtDefMaxLoans, TxtDefHoldDays,
                         TxtCo[0], TxtCo[1], TxtCo[2], TxtCo[3], CmdLabSave};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);

@@ -347,6 +347,12 @@ void FrmTit::setTabOrderOfFields()
                         TxtTit[FieldUser2], TxtTit[FieldUser3], TxtTitBarcode, CmdTitSave.button};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
+    // A title is lent from the keyboard: from the list of titles to the people list (typing a
+    // name's first letters there chooses it), then Check-Out. While browsing, the title's boxes
+    // send the focus on to Edit, so these come before them.
+    CmdTitCheckOut.button->setTabStop(true);
+    setTabOrder(dbgTit, LstPeo);
+    setTabOrder(LstPeo, CmdTitCheckOut.button);
 }
 
 } // namespace lw

@@ -69,10 +69,13 @@ void FrmTit::onCmdTitCheckOutClicked()
                                      clock().today(), result.inTheWay->holdId);
         }
         DatTit->reloadCurrent();
-        if (result.done())
+        if (result.done()) {
+            // The next Check-Out asks for its own borrower rather than lending to this one again.
+            LstPeo->clearChoice();
             showNotice(FrmTit::tr("Title is Now Checked Out"));
-        else if (result.refusal != loans::LoanRefusal::HeldForAnother)
+        } else if (result.refusal != loans::LoanRefusal::HeldForAnother) {
             tellRefusal(result);
+        }
         setBackColour(CmdTitCheckOut.caption, NormalColour);
     });
 }

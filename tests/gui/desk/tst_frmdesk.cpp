@@ -1,5 +1,7 @@
 #include "gui/app/FrmMain.h"
 #include "gui/desk/FrmDesk.h"
+#include "library/Loans.h"
+#include "store/Library.h"
 #include "support/AppTestDatabase.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedMessages.h"
@@ -35,6 +37,7 @@ private slots:
     void aRefusalIsARedLineWithoutABoxAndTheBoxKeepsTheFocus();
     void escapeAndTwoIdleMinutesClearTheBorrower();
     void undoTakesBackTheNewestLoan();
+    void theBorrowerLineFollowsAnotherDesk();
 
 private:
     QWidget *openDesk();
@@ -200,6 +203,16 @@ void TestFrmDesk::undoTakesBackTheNewestLoan()
     QCOMPARE(desk->findChild<QTableView *>(FrmDeskNames::dbgDesk)->model()->rowCount(), 0);
     QCOMPARE(text(FrmDeskNames::LabDeskPerson), QStringLiteral("Ann Lee: 0 out, 0 overdue"));
     QVERIFY(messages->shown().isEmpty());
+}
+
+void TestFrmDesk::theBorrowerLineFollowsAnotherDesk()
+{
+    QTRY_COMPARE(QApplication::focusWidget(), desk->findChild<QLineEdit *>(FrmDeskNames::TxtDeskScan));
+    scan(QStringLiteral("ANN-1"));
+    store::Connection otherDesk = store::openLibrary(db->path());
+    const qint64 ann = db->scalar(QStringLiteral("SELECT PeoID FROM Peo WHERE CardCode = 'ANN-1'")).toLongLong();
+    QVERIFY(loans::checkOut(otherDesk, atlas, ann, {QStringLiteral("In"), 0}, 14, Today).done());
+    QTRY_COMPARE(text(FrmDeskNames::LabDeskPerson), QStringLiteral("Ann Lee: 1 out, 0 overdue"));
 }
 
 QTEST_MAIN(TestFrmDesk)

@@ -182,7 +182,8 @@ void TestFrmHelp::openingShowsCategoriesWithItsPictureNameAndText()
                             QStringLiteral("Setup"), QStringLiteral("Database"), QStringLiteral("Versions"),
                             QStringLiteral("Overdue and reminders"), QStringLiteral("History"), QStringLiteral("Reservations"), QStringLiteral("Find"),
                             QStringLiteral("Statistics"), QStringLiteral("Labels"),
-                            QStringLiteral("Import and export"), QStringLiteral("Backup and restore")};
+                            QStringLiteral("Import and export"), QStringLiteral("Backup and restore"),
+                            QStringLiteral("Desk")};
     QCOMPARE(list()->count(), names.size());
     for (int i = 0; i < names.size(); ++i) {
         QCOMPARE(list()->item(i)->text(), names[i]);
@@ -260,6 +261,7 @@ void TestFrmHelp::choosingATopicShowsItsOwnTextPictureAndName_data()
     QTest::newRow("Database") << 4 << QStringLiteral("Database") << QStringLiteral("PRAGMA integrity_check");
     QTest::newRow("Versions") << 5 << QStringLiteral("Versions") << QStringLiteral("Version 2.00");
     QTest::newRow("Labels") << 11 << QStringLiteral("Labels") << QStringLiteral("First free label");
+    QTest::newRow("Desk") << int(HelpTopicCount - 1) << QStringLiteral("Desk") << QStringLiteral("Ctrl+D");
 }
 
 void TestFrmHelp::choosingATopicShowsItsOwnTextPictureAndName()
@@ -291,9 +293,9 @@ void TestFrmHelp::arrowKeysInTheListMoveFromTopicToTopic()
     QCOMPARE(topicName(), QStringLiteral("People"));
     QCOMPARE(shownPicture(), heldPicture(1));
     QTest::keyClick(list(), Qt::Key_End);
-    QCOMPARE(topicName(), QStringLiteral("Backup and restore"));
+    QCOMPARE(topicName(), QStringLiteral("Desk"));
     QTest::keyClick(list(), Qt::Key_Up);
-    QCOMPARE(topicName(), QStringLiteral("Import and export"));
+    QCOMPARE(topicName(), QStringLiteral("Backup and restore"));
     QCOMPARE(text()->toPlainText(), globals().HelpTexts[HelpTopicCount - 2]);
 }
 

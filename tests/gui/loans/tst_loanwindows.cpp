@@ -9,7 +9,11 @@
 #include "support/WindowDriver.h"
 
 #include <QAction>
+#include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QSet>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
@@ -40,12 +44,6 @@ QStringList tableRows(const QTableView *grid)
     return rows;
 }
 
-// Margin, indent, the label in 12 characters, five blanks, the value in 40.
-QString fieldLine(const QString &indent, const QString &label, const QString &value)
-{
-    return QStringLiteral("     ") + indent + label.leftJustified(12) + QStringLiteral("     ") + value.leftJustified(40);
-}
-
 } // namespace
 
 class TestLoanWindows : public QObject {
@@ -56,6 +54,10 @@ private slots:
     void cleanup();
 
     void theOverdueWindowListsWhoHasWhatPastItsDueDate();
+    void theOverdueWindowShowsWhatIsChosen_data();
+    void theOverdueWindowShowsWhatIsChosen();
+    void aClickOnAHeadingSortsTheListAndThePrintoutFollows();
+    void aHundredLoansPrintOnThreePagesAndPreviewAsTheyPrint();
     void aDoubleClickOpensTheTitleInTheTitlesWindow();
     void theOverdueListPrintsAsTheOtherListsDo();
     void remindersPrintOnePagePerBorrowerWithThePeopleFieldsSetUp();
@@ -95,7 +97,7 @@ void TestLoanWindows::init()
     lend(atlas, ann, QDate(2026, 11, 1), 14); // due 11/15
     lend(clocks, bob, QDate(2026, 12, 1), 7); // due 12/8
     lend(birds, ann, QDate(2026, 12, 1), 14); // due 12/15
-    lend(dunes, bob, QDate(2026, 12, 19), 14); // not yet due
+    lend(dunes, bob, QDate(2026, 12, 19), 7); // due 12/26, in six days
     main = std::make_unique<FrmMain>();
 }
 
@@ -127,14 +129,104 @@ void TestLoanWindows::theOverdueWindowListsWhoHasWhatPastItsDueDate()
     QVERIFY(overdue);
     QCOMPARE(overdue->objectName(), QStringLiteral("FrmOverdue"));
     QCOMPARE(tableRows(overdue->findChild<QTableView *>(QStringLiteral("dbgOverdue"))),
-             (QStringList{QStringLiteral("Person|Title|Due|Days overdue"), QStringLiteral("Ann Lee|Atlas|11/15/2026|35"),
-                          QStringLiteral("Ann Lee|Birds|12/15/2026|5"), QStringLiteral("Bob Ray|Clocks|12/8/2026|12")}));
+             (QStringList{QStringLiteral("Person|Title|Category|Out|Due|Days"), QStringLiteral("Ann Lee|Atlas|Books|11/1/2026|11/15/2026|35"),
+                          QStringLiteral("Ann Lee|Birds|Books|12/1/2026|12/15/2026|5"), QStringLiteral("Bob Ray|Clocks|Tapes|12/1/2026|12/8/2026|12")}));
 
     // Shown again after Birds came back, the list is read afresh.
     QVERIFY(loans::checkIn(db->connection(), birds, {QStringLiteral("Out"), ann}, Today).done());
     overdue->hide();
     openOverdue();
     QCOMPARE(tableRows(overdue->findChild<QTableView *>(QStringLiteral("dbgOverdue"))).size(), 3);
+}
+
+void TestLoanWindows::theOverdueWindowShowsWhatIsChosen_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("overdue") << "Overdue"
+                             << QStringList{"Ann Lee|Atlas|Books|11/1/2026|11/15/2026|35", "Ann Lee|Birds|Books|12/1/2026|12/15/2026|5",
+                                            "Bob Ray|Clocks|Tapes|12/1/2026|12/8/2026|12"};
+    QTest::newRow("due within 7 days, the days left negative") << "Due within 7 days"
+                                                               << QStringList{"Bob Ray|Dunes|Books|12/19/2026|12/26/2026|-6"};
+    QTest::newRow("all out") << "All out"
+                             << QStringList{"Ann Lee|Atlas|Books|11/1/2026|11/15/2026|35", "Ann Lee|Birds|Books|12/1/2026|12/15/2026|5",
+                                            "Bob Ray|Clocks|Tapes|12/1/2026|12/8/2026|12", "Bob Ray|Dunes|Books|12/19/2026|12/26/2026|-6"};
+}
+
+void TestLoanWindows::theOverdueWindowShowsWhatIsChosen()
+{
+    QFETCH(QString, choice);
+    QFETCH(QStringList, rows);
+    QWidget *overdue = openOverdue();
+    auto *show = overdue->findChild<QComboBox *>(QStringLiteral("CmbOverdueShow"));
+    QCOMPARE(show->currentText(), QStringLiteral("Overdue"));
+    show->setCurrentIndex(show->findText(choice));
+    emit show->activated(show->currentIndex());
+    auto *grid = overdue->findChild<QTableView *>(QStringLiteral("dbgOverdue"));
+    QAbstractItemModelTester tester(grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(tableRows(grid).mid(1), rows);
+
+    // The reminders are the chosen list's: one page per borrower in it.
+    QVERIFY(test::clickButton(overdue, QStringLiteral("CmdOverdueReminders")));
+    QCOMPARE(printers->jobs().size(), size_t(1));
+    QSet<QString> borrowers;
+    for (const QString &row : rows)
+        borrowers.insert(row.section(QLatin1Char('|'), 0, 0));
+    QCOMPARE(printers->jobs().front()->pages().size(), int(borrowers.size()));
+}
+
+void TestLoanWindows::aClickOnAHeadingSortsTheListAndThePrintoutFollows()
+{
+    QWidget *overdue = openOverdue();
+    QVERIFY(test::showActive(overdue));
+    auto *grid = overdue->findChild<QTableView *>(QStringLiteral("dbgOverdue"));
+    const auto clickHeading = [grid](int column) {
+        QHeaderView *header = grid->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2));
+    };
+    const auto titles = [grid] {
+        QStringList shown;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            shown.append(grid->model()->index(row, 1).data().toString());
+        return shown;
+    };
+    clickHeading(5);
+    QCOMPARE(titles(), (QStringList{"Birds", "Clocks", "Atlas"}));
+    clickHeading(5);
+    QCOMPARE(titles(), (QStringList{"Atlas", "Clocks", "Birds"}));
+    clickHeading(2);
+    QCOMPARE(titles().last(), QStringLiteral("Clocks"));
+
+    QVERIFY(test::clickButton(overdue, QStringLiteral("CmdOverduePrint")));
+    const QStringList page = printers->jobs().front()->pages().front();
+    QStringList printed;
+    for (const QString &line : page.mid(9))
+        printed.append(line.mid(21, 20).trimmed());
+    QCOMPARE(printed, titles());
+}
+
+void TestLoanWindows::aHundredLoansPrintOnThreePagesAndPreviewAsTheyPrint()
+{
+    for (int i = 0; i < 97; ++i) {
+        const qint64 title = db->addTitle(QStringLiteral("Tape %1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("Tapes"));
+        lend(title, bob, QDate(2026, 11, 1), 7);
+    }
+    QWidget *overdue = openOverdue();
+    QVERIFY(test::clickButton(overdue, QStringLiteral("CmdOverduePreview")));
+    QVERIFY(test::clickButton(overdue, QStringLiteral("CmdOverduePrint")));
+    QCOMPARE(printers->previews(), 1);
+    QCOMPARE(printers->jobs().size(), size_t(2));
+    const QList<QStringList> &pages = printers->jobs()[1]->pages();
+    QCOMPARE(printers->jobs()[0]->pages(), pages);
+    QCOMPARE(pages.size(), 3);
+    // Every page has the heading, its number and the column headings.
+    for (int page = 0; page < pages.size(); ++page) {
+        QCOMPARE(pages[page][3], QStringLiteral("     List of Overdue Titles for Lendwise  Page #:  %1").arg(page + 1));
+        QVERIFY(pages[page][7].startsWith(QStringLiteral("     Person          Title")));
+    }
+    QCOMPARE(pages[0].size() - 9 + pages[1].size() - 9 + pages[2].size() - 9, 100);
+    QVERIFY(messages->shown().isEmpty());
 }
 
 void TestLoanWindows::aDoubleClickOpensTheTitleInTheTitlesWindow()
@@ -159,13 +251,15 @@ void TestLoanWindows::theOverdueListPrintsAsTheOtherListsDo()
     QCOMPARE(printers->jobs().size(), size_t(1));
     const QList<QStringList> &pages = printers->jobs().front()->pages();
     QCOMPARE(pages.size(), 1);
-    QCOMPARE(pages.front().mid(0, 11),
+    // A table: one line per loan under the column headings.
+    QCOMPARE(pages.front(),
              (QStringList{Blank, Blank, Blank, QStringLiteral("     List of Overdue Titles for Lendwise  Page #:  1"),
                           QStringLiteral("     Overdue as of : 12/20/2026"), QStringLiteral("     ") + QString(50, QLatin1Char('-')), Blank,
-                          fieldLine(QString(), QStringLiteral("Person"), QStringLiteral("Ann Lee")),
-                          fieldLine(QStringLiteral(" "), QStringLiteral("Title"), QStringLiteral("Atlas")),
-                          fieldLine(QStringLiteral(" "), QStringLiteral("Due"), QStringLiteral("11/15/2026")),
-                          fieldLine(QStringLiteral(" "), QStringLiteral("Days overdue"), QStringLiteral("35"))}));
+                          QStringLiteral("     Person          Title                Category   Out        Due        Days"),
+                          QStringLiteral("     --------------- -------------------- ---------- ---------- ---------- ----"),
+                          QStringLiteral("     Ann Lee         Atlas                Books      11/1/2026  11/15/2026   35"),
+                          QStringLiteral("     Ann Lee         Birds                Books      12/1/2026  12/15/2026    5"),
+                          QStringLiteral("     Bob Ray         Clocks               Tapes      12/1/2026  12/8/2026    12")}));
     QVERIFY(messages->shown().isEmpty());
 }
 

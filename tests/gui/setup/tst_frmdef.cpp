@@ -27,6 +27,7 @@ private slots:
     void editThenSaveStoresEveryField();
     void cancelWhileEditingRestoresTheStoredValues();
     void enterWalksTheFieldsToSave();
+    void theLoanLimitIsANumberOrNone();
     void dayCountTakesOnlyDigits_data();
     void dayCountTakesOnlyDigits();
     void dayCountKeepsTheEditingKeysOfEveryBox_data();
@@ -136,12 +137,30 @@ void TestFrmDef::cancelWhileEditingRestoresTheStoredValues()
     QVERIFY(!window->isVisible());
 }
 
+void TestFrmDef::theLoanLimitIsANumberOrNone()
+{
+    showAndEdit();
+    QLineEdit *limit = box("TxtDefMaxLoans");
+    limit->setFocus();
+    QTest::keyClicks(limit, QStringLiteral("3x"));
+    QCOMPARE(limit->text(), QStringLiteral("3"));
+    QTest::mouseClick(button("CmdLabSave"), Qt::LeftButton);
+    QCOMPARE(stored("MaxLoans").toInt(), 3);
+
+    QTest::mouseClick(button("CmdLabEdit"), Qt::LeftButton);
+    limit->setFocus();
+    limit->selectAll();
+    QTest::keyClick(limit, Qt::Key_Delete);
+    QTest::mouseClick(button("CmdLabSave"), Qt::LeftButton);
+    QVERIFY(stored("MaxLoans").isNull());
+}
+
 void TestFrmDef::enterWalksTheFieldsToSave()
 {
     showAndEdit();
     const char *order[] = {"TxtDefPeoLab(0)", "TxtDefPeoLab(1)", "TxtDefPeoLab(2)", "TxtDefPeoLab(3)",
                            "TxtDefTitLab(0)", "TxtDefTitLab(1)", "TxtDefTitLab(2)", "TxtDefNumDays",
-                           "TxtDefHoldDays", "TxtCo(1)", "TxtCo(2)", "TxtCo(3)", "TxtCo(4)",
+                           "TxtDefMaxLoans", "TxtDefHoldDays", "TxtCo(1)", "TxtCo(2)", "TxtCo(3)", "TxtCo(4)",
                            "TxtDefSmtpHost", "TxtDefSmtpPort", "CmbDefSmtpSecurity", "TxtDefSmtpUser", "TxtDefSmtpPassword",
                            "TxtDefMailFrom", "CmbDefMailField", "TxtDefRemindDays"};
     for (const char *name : order) {
@@ -211,7 +230,7 @@ void TestFrmDef::dayCountKeepsTheEditingKeysOfEveryBox_data()
                                          << QStringLiteral("13") << days;
     QTest::newRow("Home and End, then Backspace is still discarded")
         << QList<Qt::Key>{Qt::Key_Home, Qt::Key_End, Qt::Key_Backspace} << QStringLiteral("123") << days;
-    QTest::newRow("Tab moves on") << QList<Qt::Key>{Qt::Key_Tab} << QStringLiteral("123") << QStringLiteral("TxtDefHoldDays");
+    QTest::newRow("Tab moves on") << QList<Qt::Key>{Qt::Key_Tab} << QStringLiteral("123") << QStringLiteral("TxtDefMaxLoans");
     QTest::newRow("Shift+Tab moves back") << QList<Qt::Key>{Qt::Key_Backtab} << QStringLiteral("123")
                                           << QStringLiteral("TxtDefTitLab(2)");
 }

@@ -56,6 +56,8 @@ private slots:
     void renewIsRefused();
     void anOverdueTitleShowsItsStatusInRed_data();
     void anOverdueTitleShowsItsStatusInRed();
+    void aTitleIsLentWithTheKeyboardAloneAndTheNextCheckOutAsksForAPerson();
+    void aLoanPastTheLimitIsRefusedNamingThePersonAndTheLimit();
 
 private:
     QVariant stored(const char *column, const char *title)
@@ -88,6 +90,49 @@ void TestTitleLoans::init()
 void TestTitleLoans::cleanup()
 {
     fx.reset();
+}
+
+void TestTitleLoans::aTitleIsLentWithTheKeyboardAloneAndTheNextCheckOutAsksForAPerson()
+{
+    fx->open();
+    fx->chooseCategory(QStringLiteral("Books"));
+    fx->chooseStatus(lw::FrmTitNames::OptIn);
+    fx->grid()->setFocus();
+    QTest::keyClick(fx->grid(), Qt::Key_Home);
+    QCOMPARE(fx->currentTitle(), QStringLiteral("Moby Dick"));
+    // Tab reaches the people list, and from there Check-Out.
+    QTest::keyClick(fx->focused(), Qt::Key_Tab);
+    QCOMPARE(fx->focused(), fx->people());
+    QTest::keyClicks(fx->people(), QStringLiteral("Bo"));
+    QTest::keyClick(fx->people(), Qt::Key_Tab);
+    QCOMPARE(fx->focused(), fx->button(lw::FrmTitNames::CmdTitCheckOut));
+    QTest::keyClick(fx->focused(), Qt::Key_Space);
+    QCOMPARE(fx->messages.texts(), QStringList{QStringLiteral("Title is Now Checked Out")});
+    QCOMPARE(stored("PeoID", "Moby Dick").toLongLong(), bob);
+
+    // Nobody is chosen any more: the next Check-Out does not lend to Bob again.
+    QVERIFY(fx->people()->selectionModel()->selectedIndexes().isEmpty());
+    fx->messages.clear();
+    QTest::keyClick(fx->focused(), Qt::Key_Space);
+    QCOMPARE(fx->messages.texts(), QStringList{NoPerson});
+}
+
+void TestTitleLoans::aLoanPastTheLimitIsRefusedNamingThePersonAndTheLimit()
+{
+    fx->settings({{QStringLiteral("MaxLoans"), 1}});
+    fx->open();
+    fx->chooseCategory(QStringLiteral("Books"));
+    fx->clickTitleRow(QStringLiteral("Moby Dick"));
+    fx->choosePerson(QStringLiteral("Bob Jones"));
+    fx->click(lw::FrmTitNames::CmdTitCheckOut);
+    QCOMPARE(fx->messages.texts(), QStringList{QStringLiteral("Bob Jones has reached the limit of titles a person may have out (1); "
+                                                              "take one back before lending another.")});
+    QCOMPARE(stored("Status", "Moby Dick").toString(), QStringLiteral("In"));
+    // Ann has nothing out: the limit is a person's own.
+    fx->messages.clear();
+    fx->choosePerson(QStringLiteral("Ann Smith"));
+    fx->click(lw::FrmTitNames::CmdTitCheckOut);
+    QCOMPARE(fx->messages.texts(), QStringList{QStringLiteral("Title is Now Checked Out")});
 }
 
 void TestTitleLoans::checkOutIsRefusedInThisOrder_data()

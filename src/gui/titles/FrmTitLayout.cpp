@@ -76,9 +76,11 @@ CaptionedButton captioned(const char *role, const char *caption, const char *pic
 
 void FrmTit::buildControls()
 {
+    // Enlarged, the window gives the titles grid the room across and down and the people list
+    // the room down; the buttons stay together by their edges.
     auto *left = new QVBoxLayout;
     left->addWidget(buildListBlock(), 1);
-    left->addWidget(buildButtonRows());
+    left->addWidget(buildButtonRows(), 0, Qt::AlignLeft);
 
     auto *right = new QVBoxLayout;
     right->addWidget(buildTitlePanel());
@@ -86,9 +88,8 @@ void FrmTit::buildControls()
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(left);
-    layout->addLayout(right, 1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(left, 1);
+    layout->addLayout(right);
 
     connectOperations();
     setTabOrderOfFields();
@@ -162,7 +163,7 @@ QWidget *FrmTit::buildListBlock()
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(filters);
     layout->addWidget(dbgTit, 1);
-    layout->addWidget(buildLetterPanel());
+    layout->addWidget(buildLetterPanel(), 0, Qt::AlignLeft);
     return Panel3D1;
 }
 

@@ -77,10 +77,13 @@ CaptionedButton captioned(const char *role, const char *caption, const char *pic
 void FrmTit::buildControls()
 {
     // Enlarged, the window gives the titles grid the room across and down and the people list
-    // the room down; the buttons stay together by their edges.
+    // the room down; the buttons open as wide as the list above them and keep that width.
+    QWidget *list = buildListBlock();
+    QWidget *buttons = buildButtonRows();
+    buttons->setMinimumWidth(list->sizeHint().width());
     auto *left = new QVBoxLayout;
-    left->addWidget(buildListBlock(), 1);
-    left->addWidget(buildButtonRows(), 0, Qt::AlignLeft);
+    left->addWidget(list, 1);
+    left->addWidget(buttons, 0, Qt::AlignLeft);
 
     auto *right = new QVBoxLayout;
     right->addWidget(buildTitlePanel());

@@ -41,7 +41,8 @@ Outcome runProgram(const QStringList &arguments, const QString &programPath = QS
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     program.setProcessEnvironment(environment);
     program.start(programPath, arguments);
-    if (!program.waitForFinished(60000))
+    // Generous, for a machine busy with other tests: an import of many rows takes its time there.
+    if (!program.waitForFinished(240000))
         return {};
     return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
             QString::fromUtf8(program.readAllStandardOutput()), QString::fromUtf8(program.readAllStandardError())};

@@ -1,5 +1,6 @@
 #include "library/Desk.h"
 
+#include "library/Holds.h"
 #include "library/LoanLists.h"
 #include "library/Loans.h"
 #include "library/TitleTexts.h"
@@ -119,6 +120,10 @@ Outcome Session::lend(const scan::Target &target, int setupDays, const QDateTime
                            .arg(target.titleName, borrowerName(*before), dueDate(*before)));
     }
     const loans::LoanResult result = loans::checkOut(connection_, target.titId, borrower_->peoId, shown(*before), setupDays, now.date());
+    // A scan cannot be asked whether to lend past a reservation; the titles window asks.
+    if (result.refusal == loans::LoanRefusal::HeldForAnother)
+        return refusal(holds::heldSentence(*result.inTheWay) + QLatin1Char(' ')
+                       + tr("\"%1\" was not lent; the titles window lends it past them after asking.").arg(target.titleName));
     if (!result.done())
         return refusal(result.sentence());
     record(target, Done::Lent, result.dateDue, *before, now);
@@ -136,7 +141,8 @@ Outcome Session::takeBack(const scan::Target &target, const QDateTime &now)
     if (!result.done())
         return refusal(result.sentence());
     record(target, Done::Returned, {}, *before, now);
-    return {false, tr("\"%1\" is back from %2.").arg(target.titleName, borrowerName(*before))};
+    const QString back = tr("\"%1\" is back from %2.").arg(target.titleName, borrowerName(*before));
+    return {false, result.putAside ? back + QLatin1Char(' ') + holds::putAsideNotice(*result.putAside) : back};
 }
 
 Outcome Session::renew(const scan::Target &target, int setupDays, const QDateTime &now)

@@ -1,5 +1,6 @@
 #include "library/Finder.h"
 
+#include "library/LoanDates.h"
 #include "store/FieldNames.h"
 #include "store/Queries.h"
 #include "store/TextKeys.h"
@@ -105,7 +106,12 @@ std::vector<Found> titlesContaining(const store::Connection &connection, const Q
 {
     static const Queries titles{queries::titlesContainingOnServer(), queries::titlesContaining(), queries::titlesContainingShort(), queries::titleIndexTerms(),
                                 queries::titleTermsStartingWith()};
-    return rowsContaining(connection, typed, limit, titles);
+    std::vector<Found> found = rowsContaining(connection, typed, limit, titles);
+    // The due date as every other window shows it.
+    constexpr int DueColumn = 4;
+    for (Found &row : found)
+        row.columns[DueColumn] = loans::shownDate(row.columns[DueColumn], QLocale());
+    return found;
 }
 
 std::vector<Found> peopleContaining(const store::Connection &connection, const QString &typed, int limit)

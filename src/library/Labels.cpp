@@ -1,5 +1,7 @@
 #include "library/Labels.h"
 
+#include "library/Scan.h"
+
 #include <QCoreApplication>
 
 #include <limits>
@@ -65,22 +67,23 @@ std::vector<Labelled> read(const store::Connection &connection, const QString &s
     return rows;
 }
 
-QString ownOr(const QString &code, QLatin1Char prefix, qint64 number)
+// The numbered form is the one the desk's scan reads.
+QString ownOr(const QString &code, QString numbered)
 {
     const QString trimmed = code.trimmed();
-    return trimmed.isEmpty() ? prefix + QString::number(number) : trimmed;
+    return trimmed.isEmpty() ? numbered : trimmed;
 }
 
 } // namespace
 
 QString titleCode(qint64 titId, const QString &barcode)
 {
-    return ownOr(barcode, QLatin1Char('T'), titId);
+    return ownOr(barcode, scan::titleCode(titId));
 }
 
 QString personCode(qint64 peoId, const QString &cardCode)
 {
-    return ownOr(cardCode, QLatin1Char('P'), peoId);
+    return ownOr(cardCode, scan::personCode(peoId));
 }
 
 RangeReading readRange(const QString &first, const QString &last)
@@ -107,13 +110,13 @@ std::vector<Labelled> labelled(const store::Connection &connection, const Choice
 {
     if (choice.subject == Subject::Titles)
         return read(connection,
-                    QStringLiteral("SELECT TitID, coalesce(TitleName, ''), coalesce(CatDesc, ''), '' FROM Tit"),
+                    QStringLiteral("SELECT TitID, coalesce(TitleName, ''), coalesce(CatDesc, ''), coalesce(Barcode, '') FROM Tit"),
                     QStringLiteral("TitID"), choice, titleCode);
     // A person has no category: the one choice that needs one finds nobody.
     if (choice.rows == Rows::OfCategory)
         return {};
     return read(connection,
-                QStringLiteral("SELECT PeoID, trim(coalesce(PeoFname, '') || ' ' || coalesce(PeoLname, '')), '', '' FROM Peo"),
+                QStringLiteral("SELECT PeoID, trim(coalesce(PeoFname, '') || ' ' || coalesce(PeoLname, '')), '', coalesce(CardCode, '') FROM Peo"),
                 QStringLiteral("PeoID"), choice, personCode);
 }
 

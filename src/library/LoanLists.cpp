@@ -99,9 +99,17 @@ std::vector<Reminder> remindersOf(const std::vector<OverdueTitle> &overdue)
     std::vector<Reminder> reminders;
     for (const OverdueTitle &title : overdue) {
         if (reminders.empty() || reminders.back().peoId != title.peoId || reminders.back().person != title.person)
-            reminders.push_back({title.peoId, title.person, {}});
+            reminders.push_back({title.peoId, title.person, {}, {}});
         reminders.back().titles.push_back(title);
     }
+    return reminders;
+}
+
+std::vector<Reminder> remindersOf(const store::Connection &connection, const std::vector<OverdueTitle> &overdue)
+{
+    std::vector<Reminder> reminders = remindersOf(overdue);
+    for (Reminder &reminder : reminders)
+        reminder.fields = people::setUpFields(connection, reminder.peoId);
     return reminders;
 }
 
@@ -154,6 +162,16 @@ QString eventName(LoanEventKind kind)
         return QCoreApplication::translate("lw::loans", "Renewed");
     case LoanEventKind::Returned:
         return QCoreApplication::translate("lw::loans", "Returned");
+    case LoanEventKind::Reserved:
+        return QCoreApplication::translate("lw::loans", "Reserved");
+    case LoanEventKind::SetAside:
+        return QCoreApplication::translate("lw::loans", "Set aside");
+    case LoanEventKind::ReservationCollected:
+        return QCoreApplication::translate("lw::loans", "Reservation collected");
+    case LoanEventKind::ReservationCancelled:
+        return QCoreApplication::translate("lw::loans", "Reservation cancelled");
+    case LoanEventKind::ReservationExpired:
+        return QCoreApplication::translate("lw::loans", "Reservation expired");
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/People.h"
 #include "store/Connection.h"
 
 #include <QDate>
@@ -30,8 +31,11 @@ struct Reminder {
     qint64 peoId = 0;
     QString person;
     std::vector<OverdueTitle> titles;
+    std::vector<people::PersonField> fields; // what a printed reminder carries under the name
 };
 std::vector<Reminder> remindersOf(const std::vector<OverdueTitle> &overdue);
+// The same, each with the people fields the office set up, for printing.
+std::vector<Reminder> remindersOf(const store::Connection &connection, const std::vector<OverdueTitle> &overdue);
 
 struct PastLoan {
     qint64 titId = 0;
@@ -51,11 +55,12 @@ std::vector<PastLoan> personHistory(const store::Connection &connection, qint64 
 
 // What happened to a title on loan, as a history lists it: one loan gives its lending, each of
 // its renewals and its return.
-enum class LoanEventKind { Lent, Renewed, Returned };
+// A reservation of the title gives its placing, its setting aside and its end.
+enum class LoanEventKind { Lent, Renewed, Returned, Reserved, SetAside, ReservationCollected, ReservationCancelled, ReservationExpired };
 struct LoanEvent {
     LoanEventKind kind = LoanEventKind::Lent;
     QDate date; // null for a renewal made before the dates of renewals were kept
-    QDate due; // the due date it set: of a lending or a renewal
+    QDate due; // the due date it set: of a lending or a renewal; the last day a title set aside waits
     qint64 titId = 0;
     qint64 peoId = 0;
     QString title;

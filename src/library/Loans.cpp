@@ -124,6 +124,8 @@ QString LoanResult::sentence() const
     case LoanRefusal::OverLimit:
         return QCoreApplication::translate("lw::loans", "%1 has reached the limit of titles a person may have out (%2); "
                                                         "take one back before lending another.").arg(borrower).arg(limit);
+    case LoanRefusal::HeldForAnother:
+        return inTheWay ? holds::passQuestion(*inTheWay) : QString();
     }
     return {};
 }
@@ -143,7 +145,7 @@ int loanPeriod(const Connection &connection, qint64 titId, int setupDays)
 }
 
 LoanResult checkOut(const Connection &connection, qint64 titId, qint64 peoId, const ShownLoan &shown, int setupDays,
-                    QDate today)
+                    QDate today, qint64 passingHold)
 {
     store::Transaction transaction(connection);
     Statement person(connection, QStringLiteral("SELECT coalesce(PeoFname, ''), coalesce(PeoLname, '') FROM Peo WHERE PeoID = ?"));
@@ -161,6 +163,12 @@ LoanResult checkOut(const Connection &connection, qint64 titId, qint64 peoId, co
     const std::optional<StoredTitle> title = readTitle(connection, titId);
     if (!stillAsShown(title, shown))
         return refused(LoanRefusal::ChangedElsewhere);
+    if (std::optional<holds::Hold> inTheWay = holds::holdInTheWay(connection, titId, peoId);
+        inTheWay && inTheWay->holdId != passingHold) {
+        LoanResult asking = refused(LoanRefusal::HeldForAnother);
+        asking.inTheWay = std::move(inTheWay);
+        return asking;
+    }
     const QDate due = today.addDays(loanPeriod(connection, titId, setupDays));
     const QString out = store::isoDate(today);
     if (isOut(*title) && !hasOpenLoan(connection, titId))
@@ -170,12 +178,15 @@ LoanResult checkOut(const Connection &connection, qint64 titId, qint64 peoId, co
         {peoId, peoName, out, store::isoDate(due), titles::StatusOut, titId});
     run(connection, QStringLiteral("INSERT INTO Loan (TitID, PeoID, TitleName, PeoName, DateOut, DateDue) VALUES (?, ?, ?, ?, ?, ?)"),
         {titId, peoId, title->titleName, peoName, out, store::isoDate(due)});
+    holds::titleLent(connection, titId, peoId, today);
     transaction.commit();
-    return {LoanRefusal::None, due, {}, 0};
+    return {LoanRefusal::None, due, {}, 0, {}, {}};
 }
 
 LoanResult checkIn(const Connection &connection, qint64 titId, const ShownLoan &shown, QDate today)
 {
+    // Titles set aside past their day anywhere are passed on first; this one is settled below.
+    holds::expireReadyHolds(connection, today);
     store::Transaction transaction(connection);
     const std::optional<StoredTitle> title = readTitle(connection, titId);
     if (!stillAsShown(title, shown))
@@ -184,16 +195,20 @@ LoanResult checkIn(const Connection &connection, qint64 titId, const ShownLoan &
     if (shown.status.trimmed() == titles::StatusIn) {
         run(connection, QStringLiteral("UPDATE Tit SET Status = ?, PeoName = ?, DateOut = NULL, DateDue = NULL WHERE TitID = ?"),
             {titles::StatusIn, blank, titId});
+        LoanResult tidied;
+        tidied.putAside = holds::settleTitle(connection, titId, holds::holdDays(connection), today);
         transaction.commit();
-        return {};
+        return tidied;
     }
     if (isOut(*title) && !hasOpenLoan(connection, titId))
         openLoanFromTitle(connection, titId, *title, today);
     closeOpenLoans(connection, titId, today);
     run(connection, QStringLiteral("UPDATE Tit SET PeoID = 0, Status = ?, PeoName = ?, DateOut = NULL, DateDue = NULL WHERE TitID = ?"),
         {titles::StatusIn, blank, titId});
+    LoanResult back;
+    back.putAside = holds::settleTitle(connection, titId, holds::holdDays(connection), today);
     transaction.commit();
-    return {};
+    return back;
 }
 
 LoanResult renew(const Connection &connection, qint64 titId, const ShownLoan &shown, int setupDays, QDate today)
@@ -214,7 +229,7 @@ LoanResult renew(const Connection &connection, qint64 titId, const ShownLoan &sh
         {store::isoDate(due), titId});
     run(connection, QStringLiteral("UPDATE Tit SET DateDue = ? WHERE TitID = ?"), {store::isoDate(due), titId});
     transaction.commit();
-    return {LoanRefusal::None, due, {}, 0};
+    return {LoanRefusal::None, due, {}, 0, {}, {}};
 }
 
 } // namespace lw::loans

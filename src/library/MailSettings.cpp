@@ -1,5 +1,6 @@
 #include "library/MailSettings.h"
 
+#include "library/MailMessage.h"
 #include "store/Queries.h"
 #include "store/Snapshot.h"
 
@@ -70,6 +71,8 @@ QString refusalToSend(const MailSettings &settings)
         return QCoreApplication::translate("lw::mail", "No reminders were sent: Setup names no mail server.");
     if (settings.from.isEmpty())
         return QCoreApplication::translate("lw::mail", "No reminders were sent: Setup names no sender address for the mails.");
+    if (!isMailAddress(settings.from))
+        return QCoreApplication::translate("lw::mail", "No reminders were sent: Setup's sender \"%1\" is not an e-mail address.").arg(settings.from);
     if (settings.addressField == 0)
         return QCoreApplication::translate("lw::mail", "No reminders were sent: Setup does not say which people field holds the e-mail address.");
     return {};

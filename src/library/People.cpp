@@ -1,6 +1,7 @@
 #include "library/People.h"
 
 #include "library/Sentences.h"
+#include "library/Settings.h"
 #include "store/Queries.h"
 #include "store/Snapshot.h"
 
@@ -41,6 +42,23 @@ QString refusalToDelete(const store::Connection &connection, qint64 peoId)
         : QStringLiteral("Warning! This person has ") + messageNumber(count) + QStringLiteral(" titles checked out.");
     return counted + QStringLiteral(" You cannot delete the person until you check in the titles")
         + QStringLiteral(" checked out under this name.");
+}
+
+std::vector<PersonField> setUpFields(const store::Connection &connection, qint64 peoId)
+{
+    const settings::Settings setup = settings::read(connection);
+    store::Statement person(connection, QStringLiteral("SELECT PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo WHERE PeoID = ?"));
+    person.bindAll({peoId});
+    std::vector<PersonField> fields;
+    if (!person.step())
+        return fields;
+    for (int i = 0; i < int(setup.personLabels.size()); ++i) {
+        const QString label = setup.personLabels[size_t(i)].trimmed();
+        const QString value = person.value(i).toString().trimmed();
+        if (!label.isEmpty() && !value.isEmpty())
+            fields.push_back({label, value});
+    }
+    return fields;
 }
 
 } // namespace lw::people

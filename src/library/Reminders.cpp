@@ -3,7 +3,7 @@
 #include "library/LoanLists.h"
 #include "library/MailMessage.h"
 #include "library/Notices.h"
-#include "library/ReadyHolds.h"
+#include "library/Holds.h"
 #include "library/Settings.h"
 #include "store/StoredDates.h"
 #include "store/Transaction.h"
@@ -59,8 +59,12 @@ std::vector<Candidate> dueSoon(const store::Connection &connection, QDate today,
     std::vector<Candidate> found;
     while (statement.step()) {
         const QDate due = store::isoDateOf(statement.value(3).toString()).value_or(QDate());
-        if (due.isValid())
-            found.push_back({statement.int64(1), {statement.int64(0), statement.value(2).toString(), due}, statement.value(4).toString()});
+        if (!due.isValid())
+            continue;
+        // One reminder for this due date of this loan: a renewal moves the date and its reminder
+        // with it, and an earlier loan of the same title to the same person does not count.
+        const QString since = std::max(store::isoDate(due.addDays(-daysBefore)), statement.value(4).toString());
+        found.push_back({statement.int64(1), {statement.int64(0), statement.value(2).toString(), due}, since});
     }
     return found;
 }
@@ -78,7 +82,7 @@ std::vector<Candidate> candidates(const store::Connection &connection, Kind kind
             found.push_back({title.peoId, {title.titId, title.title, title.due}, store::isoDate(today)});
         break;
     case Kind::ReadyToCollect:
-        for (const ReadyHold &hold : readyToCollect(connection))
+        for (const holds::Hold &hold : holds::readyHolds(connection))
             found.push_back({hold.peoId, {hold.titId, hold.title, hold.readyUntil}, store::isoDate(hold.readySince)});
         break;
     }
@@ -300,6 +304,10 @@ Report run(const store::Connection &connection, QDate today, const mail::MailSet
            const RunOptions &options)
 {
     Report report;
+    // A title set aside past its day passes to the next in its queue, who is then told; a dry
+    // run writes nothing, so it tells of the holds as they stand.
+    if (!options.dryRun)
+        holds::expireReadyHolds(connection, today);
     const std::vector<Planned> reminders = planned(connection, today, settings, options.people);
     QString serverDown; // once set, nothing more is handed over
     for (qsizetype n = 0; n < qsizetype(reminders.size()); ++n) {

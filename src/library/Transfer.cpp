@@ -167,9 +167,12 @@ RowKey sameness(const QStringList &values)
     for (const QString &value : values)
         folded.append(value.trimmed().toCaseFolded());
     const QByteArray digest = QCryptographicHash::hash(folded.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Sha256);
+    // The first 16 of the digest's 32 bytes, taken byte by byte.
     RowKey key;
-    std::memcpy(&key.high, digest.constData(), sizeof key.high);
-    std::memcpy(&key.low, digest.constData() + sizeof key.high, sizeof key.low);
+    for (qsizetype i = 0; i < 8; ++i) {
+        key.high = (key.high << 8) | quint8(digest.at(i));
+        key.low = (key.low << 8) | quint8(digest.at(8 + i));
+    }
     return key;
 }
 

@@ -93,8 +93,13 @@ void ChangeFeed::onPollTimeout()
         reconnectWhenDue();
         socket = connection_->changeSocket();
     }
-    if (socket == socket_ || socket < 0)
+    if (socket == socket_ || socket < 0) {
+        // What the server told while the program's own statements ran was read with their
+        // results, so the socket never woke for it.
+        if (socket >= 0)
+            tell(connection_->takeChangedTables());
         return;
+    }
     waitMs_ = waitedMs_ = 0;
     setProblem({});
     // Connected again: what other desks changed meanwhile was never told, so every list is read again.

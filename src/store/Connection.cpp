@@ -97,12 +97,6 @@ QString Connection::lockingRead() const
     return server_ ? QStringLiteral(" FOR UPDATE") : QString();
 }
 
-QString Connection::isIsoDate(const QString &column) const
-{
-    return server_ ? QStringLiteral("(%1 COLLATE \"C\") ~ '^\\d{4}-\\d{2}-\\d{2}$'").arg(column)
-                   : QStringLiteral("%1 GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]'").arg(column);
-}
-
 QString Connection::tableNamed(const QString &name) const
 {
     if (server_) {

@@ -55,8 +55,6 @@ public:
     // until the transaction ends, so another desk cannot write them in between; a file's
     // transaction holds the whole file from its start.
     QString lockingRead() const;
-    // The condition that a column holds an ISO date's text (yyyy-MM-dd), as each engine words it.
-    QString isIsoDate(const QString &column) const;
 
     struct Column {
         QString name;

@@ -293,20 +293,52 @@ void DataControl::update(const QVariantMap &values, const QVariantMap &shown)
     if (editState_ == EditState::None)
         refuse(QStringLiteral("There is no addition or edit to save."));
     store(values, shown);
-    if (editState_ == EditState::Adding) {
-        movedKeys_.insert(pendingKey_);
-        keys_.push_back(pendingKey_);
+    const bool added = editState_ == EditState::Adding;
+    const qint64 saved = added ? pendingKey_ : keys_[size_t(position_)];
+    editState_ = EditState::None;
+    cache_.forget(saved);
+    if (const std::optional<int> place = sortedPlaceOf(saved)) {
+        // The saved row takes its sorted place, so the letter jumps and a walk find it there.
+        if (!added)
+            keys_.erase(keys_.begin() + position_);
+        position_ = std::clamp(*place, 0, int(keys_.size()));
+        keys_.insert(keys_.begin() + position_, saved);
+        movedKeys_.remove(saved);
+        standsOnGap_ = false;
+        emit rowsReset();
+    } else if (added) {
+        // No longer among the rows the list selects: it stays in sight where it was saved.
+        movedKeys_.insert(saved);
+        keys_.push_back(saved);
         position_ = int(keys_.size()) - 1;
         standsOnGap_ = false;
-        editState_ = EditState::None;
         emit rowAppended(position_);
     } else {
-        movedKeys_.insert(keys_[size_t(position_)]);
-        cache_.forget(keys_[size_t(position_)]);
-        editState_ = EditState::None;
+        movedKeys_.insert(saved);
         emit rowChanged(position_);
     }
     emit currentChanged();
+}
+
+std::optional<int> DataControl::sortedPlaceOf(qint64 key) const
+{
+    const QString keyColumn = connection_.quoted(keyColumn_);
+    const QString order = source_.order.isEmpty() ? keyColumn : source_.order;
+    // A sort of several columns has no single value to compare with.
+    if (order.contains(QLatin1Char(',')))
+        return std::nullopt;
+    Statement own(connection_, rowsText(order, QStringLiteral("%1 = ?").arg(keyColumn)));
+    own.bindAll(source_.values + QVariantList{key});
+    if (!own.step() || own.value(0).isNull())
+        return std::nullopt;
+    const QVariant sortsBy = own.value(0);
+    QString before = QStringLiteral("SELECT count(*) FROM %1 WHERE (%2 < ? OR (%2 = ? AND %3 < ?))")
+                         .arg(connection_.quoted(table_), order, keyColumn);
+    if (!source_.condition.isEmpty())
+        before += QStringLiteral(" AND (%1)").arg(source_.condition);
+    Statement count(connection_, before);
+    count.bindAll(QVariantList{sortsBy, sortsBy, key} + source_.values);
+    return count.step() ? std::optional(int(count.int64(0))) : std::nullopt;
 }
 
 void DataControl::store(const QVariantMap &values, const QVariantMap &shown)

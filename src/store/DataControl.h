@@ -13,6 +13,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lw::store {
@@ -100,6 +101,9 @@ private:
     int columnAt(const QString &column) const;
     const QVariantList &rowValues(int row) const;
     void setPosition(int position);
+    // Where the row of the key sorts among the source's rows; none when the source does not
+    // select it or its place cannot be told.
+    std::optional<int> sortedPlaceOf(qint64 key) const;
     void store(const QVariantMap &values, const QVariantMap &shown);
     void linkTypedCategory(QVariantMap &row) const;
     QVariantMap withTextKeys(QVariantMap row) const;

@@ -37,6 +37,7 @@ QString fieldNameForUser(const QString &table, const QString &column)
         {QStringLiteral("Lab.Address-2"), QStringLiteral("Address line 2")},
         {QStringLiteral("Lab.Address-3"), QStringLiteral("Address line 3")},
         {QStringLiteral("Lab.MaxLoans"), QStringLiteral("The number of titles a person may have out")},
+        {QStringLiteral("Lab.HoldDays"), QStringLiteral("The number of days a reserved title waits")},
     };
     // A server gives plain names in small letters; the names are looked up whatever their case.
     static const QHash<QString, QString> byLowerName = [] {

@@ -35,6 +35,7 @@ constexpr TableWords Words[] = {
     {"Lab", "settings row", "settings rows"},
     {"Loan", "loan", "loans"},
     {"LoanRenewal", "renewal", "renewals"},
+    {"Hold", "reservation", "reservations"},
     {"Notice", "reminder", "reminders"},
     {"RepairedLoan", "repaired loan", "repaired loans"},
 };
@@ -91,10 +92,11 @@ QStringList fileColumns(const SqliteConnection &file, const QString &table)
     info.bind(1, table);
     QStringList columns;
     while (info.step()) {
-        // The file's own keys for its lists and searches are made from the names; the server
-        // sorts and compares by its own collation and needs none of them.
-        if (!textkeys::isDerivedColumn(table, info.value(0).toString()))
-            columns.append(info.value(0).toString());
+        // The file's own keys for its lists are made from the names; the server sorts and
+        // compares by its own collation and needs none of them. The search texts both keep.
+        const QString column = info.value(0).toString();
+        if (!textkeys::isDerivedColumn(table, column) || textkeys::isSearchTextColumn(table, column))
+            columns.append(column);
     }
     return columns;
 }
@@ -180,6 +182,9 @@ qint64 copyRows(const SqliteConnection &file, PgConnection &server, const TableT
     const auto key = std::find_if(fromFile.cbegin(), fromFile.cend(),
                                   [&](const QString &column) { return column.compare(table.key, Qt::CaseInsensitive) == 0; });
     const int keyColumn = key == fromFile.cend() ? -1 : int(key - fromFile.cbegin());
+    const auto search = std::find_if(fromFile.cbegin(), fromFile.cend(),
+                                     [&](const QString &column) { return textkeys::isSearchTextColumn(name, column); });
+    const int searchText = search == fromFile.cend() ? -1 : int(search - fromFile.cbegin());
     qint64 copied = 0;
     while (rows.step()) {
         QVariantList values;
@@ -188,6 +193,10 @@ qint64 copyRows(const SqliteConnection &file, PgConnection &server, const TableT
             values.append(rows.value(i));
             written.insert(fromFile.at(i), rows.value(i));
         }
+        // A file makes its search texts when it is first searched; one not searched yet has none,
+        // and they are made here rather than at the server's first search.
+        if (searchText >= 0 && values.at(searchText).isNull())
+            values[searchText] = textkeys::derivedColumns(name, written).value(fromFile.at(searchText));
         try {
             server.run(insert, values, written);
         } catch (const StoreError &e) {

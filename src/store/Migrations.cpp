@@ -117,6 +117,7 @@ const std::vector<Migration> &migrations()
         {5, migrationScript(5), {}},
         {6, migrationScript(6), {}},
         {7, migrationScript(7), {}},
+        {8, migrationScript(8), {}},
         {9, migrationScript(9), {}},
         {10, migrationScript(10), {}},
         {11, migrationScript(11), {}},

@@ -77,7 +77,8 @@ void createServerTables(PgConnection &connection, bool withDeliveredRows)
     connection.execute(serverSchemaText());
     connection.execute(serverKeysText());
     connection.execute(serverChangesText());
-    // schema.sql makes the tables of its own version; the later steps bring new ones there too.
+    // schema.sql makes the tables of its own version; the later steps bring new ones there too,
+    // and may build on the keys and the change triggers.
     runServerSteps(connection, ServerSchemaVersion);
     if (withDeliveredRows)
         connection.execute(firstStartText());

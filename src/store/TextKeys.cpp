@@ -455,6 +455,12 @@ bool hasDerivedColumns(const QString &table)
     return keyedTable(table) != nullptr;
 }
 
+bool isSearchTextColumn(const QString &table, const QString &column)
+{
+    const KeyedTable *keyed = keyedTable(table);
+    return keyed && keyed->searchIndex && keyed->derived.last().compare(column, Qt::CaseInsensitive) == 0;
+}
+
 bool isDerivedColumn(const QString &table, const QString &column)
 {
     const KeyedTable *keyed = keyedTable(table);

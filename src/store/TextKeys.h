@@ -50,6 +50,8 @@ QVariantMap storedDerivedColumns(const Connection &connection, const QString &ta
 bool hasDerivedColumns(const QString &table);
 // Whether a column is one of those, which exports and copies leave out.
 bool isDerivedColumn(const QString &table, const QString &column);
+// The derived column that holds a row's search text, which a server keeps too.
+bool isSearchTextColumn(const QString &table, const QString &column);
 
 // The description a title stores for a typed category: the text as typed when the store's link
 // to the category holds it, otherwise the category's own spelling when the two are the same

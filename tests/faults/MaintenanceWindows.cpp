@@ -1,5 +1,6 @@
 #include "MaintenanceWindows.h"
 
+#include "gui/app/Globals.h"
 #include "gui/categories/FrmCat.h"
 #include "gui/people/FrmPeo.h"
 #include "gui/setup/FrmDef.h"
@@ -81,6 +82,13 @@ const WindowKind &windowKind(const QString &name)
             return kind;
     }
     qFatal("no window %s", qPrintable(name));
+}
+
+QStringList toldAfterSave(const WindowKind &kind)
+{
+    if (kind.name != QLatin1String("FrmDef"))
+        return {};
+    return {QStringLiteral("The settings were saved; the library that holds them is %1.").arg(globals().AppDatabase.place())};
 }
 
 std::unique_ptr<QWidget> openWindow(const WindowKind &kind)

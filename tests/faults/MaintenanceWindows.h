@@ -42,6 +42,8 @@ const QList<WindowKind> &maintenanceWindows();
 const WindowKind &windowKind(const QString &name);
 
 std::unique_ptr<QWidget> openWindow(const WindowKind &kind);
+// What the window tells after a save that went through: Setup says where its settings went.
+QStringList toldAfterSave(const WindowKind &kind);
 // The category a titles window adds its titles under.
 inline const QString TitlesCategory = QStringLiteral("Books");
 

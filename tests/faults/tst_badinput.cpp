@@ -193,7 +193,7 @@ void TestBadInput::everyBoxStoresWhatFitsAndRefusesWhatDoesNotWithASentence()
         // characters), which is what the store measures.
         const QString stored = store::textkeys::normalised(taken);
         if (store::storedLength(stored) <= target.width) {
-            QCOMPARE(messages_->texts(), QStringList());
+            QCOMPARE(messages_->texts(), toldAfterSave(kind));
             QCOMPARE(int(modeOf(kind)), int(EditModeBrowse));
             QCOMPARE(latestStored(kind, target.column).toString(), stored);
             QCOMPARE(latestStored(kind, target.column).toString().toUcs4(), stored.toUcs4());
@@ -288,7 +288,7 @@ void TestBadInput::verifyNoSqlTextChanged(const QStringList &schema)
 {
     QCOMPARE(rawEngineMessages(*messages_), 0);
     QCOMPARE(schemaOf(db_->connection().file()), schema);
-    QCOMPARE(rowCounts(db_->connection().file()).keys(), (QList<QString>{"Cat", "KeyLocale", "Lab", "Loan", "LoanRenewal", "Notice", "Peo", "RepairedLoan", "Tit", "UnreadDate"}));
+    QCOMPARE(rowCounts(db_->connection().file()).keys(), (QList<QString>{"Cat", "Hold", "KeyLocale", "Lab", "Loan", "LoanRenewal", "Notice", "Peo", "RepairedLoan", "Tit", "UnreadDate"}));
 }
 
 void TestBadInput::typedCategoryIsStoredAsTypedOnlyWhenItIsOnFile_data()

@@ -130,7 +130,8 @@ void TestMissingContent::windowThatNeedsTheMissingPartSaysSoAndTheOthersGoOn_dat
         << "Stop: Address line 3 cannot be stored: the table Lab in the database has no column Address-3. Nothing was saved."
         << 2 << "FrmDef";
     QTest::newRow("settings without a column, nothing typed for it")
-        << noAddress3 << "FrmDef" << QStringList{"Click:CmdLabEdit", "Type:TxtCo(1)=ABC Ltd", "Click:CmdLabSave"} << QString() << 0
+        << noAddress3 << "FrmDef" << QStringList{"Click:CmdLabEdit", "Type:TxtCo(1)=ABC Ltd", "Click:CmdLabSave"}
+        << "Other: The settings were saved; the library that holds them is %1." << 0
         << "FrmPeo";
     QTest::newRow("settings without their key")
         << withoutColumn(QStringLiteral("Lab"), {"L1", "L2", "L3", "L4", "L5", "L6", "L7", "DefDaysNum", "CompanyName"}) << "FrmDef"
@@ -180,7 +181,7 @@ void TestMissingContent::windowThatNeedsTheMissingPartSaysSoAndTheOthersGoOn()
             kind.prepare(frm.get());
         for (const QString &step : steps)
             perform(frm.get(), step);
-        QCOMPARE(described(*messages_), messages);
+        QCOMPARE(described(*messages_), messages.contains(QLatin1String("%1")) ? messages.arg(db_->path()) : messages);
         QCOMPARE(int(modeOf(kind)), mode);
         QCOMPARE(rawEngineMessages(*messages_), 0);
     }
@@ -192,7 +193,8 @@ void TestMissingContent::windowThatNeedsTheMissingPartSaysSoAndTheOthersGoOn()
     const QString typed = QStringLiteral("Still ok");
     typeInto(control<QLineEdit>(*frm, next.boxes.at(next.name == QLatin1String("FrmPeo") ? 1 : 0).name), typed);
     click(*frm, next.save);
-    QCOMPARE(described(*messages_), QString());
+    // Nothing refused; Setup's Save says where it saved.
+    QVERIFY2(!described(*messages_).contains(QLatin1String("Stop: ")), qPrintable(described(*messages_)));
     QCOMPARE(int(modeOf(next)), int(EditModeBrowse));
     QCOMPARE(integrityOf(db_->connection().file()), QStringLiteral("ok"));
     Figures::instance().survived(QStringLiteral("content missing from the database"));

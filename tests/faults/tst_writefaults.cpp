@@ -334,7 +334,7 @@ void TestWriteFaults::failedSaveKeepsTypingModeAndFileAndSavesOnceTheFaultIsGone
     injected->release();
 
     QCOMPARE(rawEngineMessages(*messages_), 0);
-    QCOMPARE(messages_->texts(), QStringList());
+    QCOMPARE(messages_->texts(), toldAfterSave(kind));
     QCOMPARE(modeOf(kind), qint16(EditModeBrowse));
     QMap<QString, QString> stored;
     for (const BoundBox &box : kind.boxes) {

@@ -132,9 +132,9 @@ void TestConventions::recordSetModelStaysConsistentThroughEveryChange()
 
     data->addNew();
     data->update({{TitleName, QStringLiteral("Atlas")}});
-    QCOMPARE(shown(), (QStringList{"Dune", "Emma", "Heat", "Ivanhoe", "Jaws", "Atlas"}));
+    QCOMPARE(shown(), (QStringList{"Atlas", "Dune", "Emma", "Heat", "Ivanhoe", "Jaws"}));
 
-    for (int row : {0, 2, 3}) {
+    for (int row : {0, 0, 2}) {
         data->moveTo(row);
         data->deleteCurrent();
     }
@@ -172,7 +172,7 @@ void TestConventions::gridFollowsTheCurrentRow()
 
     data->addNew();
     data->update({{TitleName, QStringLiteral("Atlas")}});
-    QCOMPARE(grid.currentIndex().row(), 4);
+    QCOMPARE(grid.currentIndex().row(), 0);
     QCOMPARE(grid.currentIndex().data().toString(), QStringLiteral("Atlas"));
 }
 

@@ -54,6 +54,7 @@ void addWindowRows()
     QTest::newRow("FrmOverdue") << int(WorkingWindow::Overdue);
     QTest::newRow("FrmLabels") << int(WorkingWindow::Labels);
     QTest::newRow("FrmDesk") << int(WorkingWindow::Desk);
+    QTest::newRow("FrmHolds") << int(WorkingWindow::Holds);
 }
 
 // The controls a screen reader lands on, that carry no name it could read.

@@ -29,10 +29,14 @@ Outcome runProgram(const QStringList &arguments, const QString &programPath = QS
                    const QHash<QString, QString> &more = {})
 {
     QProcess program;
+    // AddressSanitizer reserves terabytes of address space for itself, so a sanitized program
+    // runs without the cap.
+#if !defined(__SANITIZE_ADDRESS__)
     program.setChildProcessModifier([] {
         const rlimit limit{rlim_t(4) << 30, rlim_t(4) << 30};
         setrlimit(RLIMIT_AS, &limit);
     });
+#endif
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (auto it = more.begin(); it != more.end(); ++it)
         environment.insert(it.key(), it.value());

@@ -1,4 +1,5 @@
 #include "library/Desk.h"
+#include "library/Holds.h"
 #include "library/Loans.h"
 #include "library/Scan.h"
 #include "store/Library.h"
@@ -118,7 +119,7 @@ void TestDesk::aCodeIsReadInItsOrder()
 
 // Each step: "<action> | ok or refused | words the sentence holds, or - | the store after it".
 // Actions: L, R or N and a code (lend, return, renew), U (undo), limit N, day yyyy-MM-dd, and
-// other <title key> (another desk takes the title back).
+// other <title key> (another desk takes the title back), hold <title key> <person key> (a reservation).
 void TestDesk::aRunOfScansLeavesTheStoreAsEachSays_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -170,6 +171,14 @@ void TestDesk::aRunOfScansLeavesTheStoreAsEachSays_data()
         "N 978-1 | ok | renewed | Walden:Ann Lee@2027-01-06 Atlas:in Lamp:in loans:1/1",
         "U | ok | Undone | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
         "U | ok | Undone | Walden:in Atlas:in Lamp:in loans:0/0"};
+    QTest::newRow("a title that comes back with a queue is set aside, and lent only to its holder") << QStringList{
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0",
+        "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
+        "hold {walden} {bob} | ok | - | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
+        "R 978-1 | ok | \"Walden\" is back from Ann Lee. Reserved for Bob Ray: put it aside. | Walden:in Atlas:in Lamp:in loans:0/1",
+        "L 978-1 | refused | This title is set aside for Bob Ray until 12/27/2026. \"Walden\" was not lent | Walden:in Atlas:in Lamp:in loans:0/1",
+        "L P{bob} | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/1",
+        "L 978-1 | ok | lent to Bob Ray | Walden:Bob Ray@2027-01-03 Atlas:in Lamp:in loans:1/2"};
     QTest::newRow("undo refused after another desk changed the title") << QStringList{
         "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0",
         "L 978-1 | ok | lent | Walden:Ann Lee@2027-01-03 Atlas:in Lamp:in loans:1/1",
@@ -194,6 +203,10 @@ void TestDesk::aRunOfScansLeavesTheStoreAsEachSays()
             db->execute(QStringLiteral("UPDATE Lab SET MaxLoans = ") + QString::number(argument.toInt()));
         } else if (action == QLatin1String("day")) {
             today = QDate::fromString(argument, Qt::ISODate);
+        } else if (action == QLatin1String("hold")) {
+            const qint64 peoId = argument.section(QLatin1Char(' '), 1, 1).toLongLong();
+            QCOMPARE(holds::reserve(db->connection(), argument.section(QLatin1Char(' '), 0, 0).toLongLong(), peoId, 14, today).outcome,
+                     holds::Reservation::Queued);
         } else if (action == QLatin1String("other")) {
             QVERIFY(loans::checkIn(otherDesk, argument.toLongLong(), {QStringLiteral("Out"), ann}, today).done());
         } else {

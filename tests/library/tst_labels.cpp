@@ -1,4 +1,5 @@
 #include "library/Labels.h"
+#include "library/Scan.h"
 #include "support/TestDatabase.h"
 
 #include <QTest>
@@ -29,7 +30,7 @@ private slots:
 
     void theChosenRowsComeInTheOrderOfTheirNumbers();
     void peopleHaveNoCategoryAndTheirNamesTrimmed();
-    void aRowWithoutACodeOfItsOwnIsCodedByItsNumber();
+    void eachRowCarriesItsOwnCodeElseItsNumber();
     void aRangeIsReadFromItsTwoBoxes_data();
     void aRangeIsReadFromItsTwoBoxes();
 
@@ -77,13 +78,40 @@ void TestLabels::peopleHaveNoCategoryAndTheirNamesTrimmed()
     QVERIFY(labels::labelled(db->connection(), {.subject = Subject::People, .rows = Rows::OfCategory, .category = books}).empty());
 }
 
-void TestLabels::aRowWithoutACodeOfItsOwnIsCodedByItsNumber()
+void TestLabels::eachRowCarriesItsOwnCodeElseItsNumber()
 {
     QCOMPARE(labels::titleCode(12, QString()), QStringLiteral("T12"));
     QCOMPARE(labels::titleCode(12, QStringLiteral("   ")), QStringLiteral("T12"));
     QCOMPARE(labels::titleCode(12, QStringLiteral(" 9780306406157 ")), QStringLiteral("9780306406157"));
     QCOMPARE(labels::personCode(7, QString()), QStringLiteral("P7"));
     QCOMPARE(labels::personCode(7, QStringLiteral("BADGE-0042")), QStringLiteral("BADGE-0042"));
+
+    // As the windows store them, and as another tool may leave them.
+    db->execute(QStringLiteral("UPDATE Tit SET Barcode = '9780306406157' WHERE TitID = 1"));
+    db->execute(QStringLiteral("UPDATE Tit SET Barcode = '' WHERE TitID = 2"));
+    db->execute(QStringLiteral("UPDATE Tit SET Barcode = ' it-42 ' WHERE TitID = 3"));
+    db->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"), {{QStringLiteral("CardCode"), QStringLiteral("BADGE-0042")}});
+    db->addPerson(QStringLiteral("Bob"), QStringLiteral("Ray"));
+    QCOMPARE(described(labels::labelled(db->connection(), {.subject = Subject::Titles, .rows = Rows::Every})),
+             (QStringList{"1|9780306406157|Atlas|Books", "2|T2|Clocks|Tapes", "3|it-42|Birds|Books", "4|T4|Dunes|Books"}));
+    QCOMPARE(described(labels::labelled(db->connection(), {.subject = Subject::People, .rows = Rows::Every})),
+             (QStringList{"1|BADGE-0042|Ann Lee|", "2|P2|Bob Ray|"}));
+
+    // What is printed is what the desk reads back, with or without a borrower chosen. (The desk
+    // looks a code up as stored, so the blanks another tool left are taken off first.)
+    db->execute(QStringLiteral("UPDATE Tit SET Barcode = 'it-42' WHERE TitID = 3"));
+    for (const labels::Labelled &title : labels::labelled(db->connection(), {.subject = Subject::Titles, .rows = Rows::Every})) {
+        for (bool borrowerChosen : {false, true}) {
+            const scan::Target target = scan::resolve(db->connection(), title.code, borrowerChosen);
+            QVERIFY2(target.found == scan::Found::Title && target.titId == title.number, qPrintable(title.code));
+        }
+    }
+    for (const labels::Labelled &person : labels::labelled(db->connection(), {.subject = Subject::People, .rows = Rows::Every})) {
+        for (bool borrowerChosen : {false, true}) {
+            const scan::Target target = scan::resolve(db->connection(), person.code, borrowerChosen);
+            QVERIFY2(target.found == scan::Found::Person && target.peoId == person.number, qPrintable(person.code));
+        }
+    }
 }
 
 void TestLabels::aRangeIsReadFromItsTwoBoxes_data()

@@ -46,6 +46,7 @@ private slots:
     void isOverdueNeedsStatusOutAndAnIsoDateBeforeToday();
     void remindersGroupTheOverdueTitlesOfEachBorrower();
     void historyOfATitleIsNewestFirst();
+    void eventsListEachLendingRenewalAndReturnAndTheRenewalsCountedBeforeTheirDatesWereKept();
     void theDatesTheUpgradeLeftAreToldOnce();
     void historyOfAPersonHasTitlesOutOnTopAndOutlivesADeletedTitle();
 
@@ -179,6 +180,28 @@ void TestLoanLists::theDatesTheUpgradeLeftAreToldOnce()
     // A file whose upgrade noted nothing.
     db->execute(QStringLiteral("DROP TABLE UnreadDate"));
     QVERIFY(loans::takeUnreadDates(db->connection()).empty());
+}
+
+void TestLoanLists::eventsListEachLendingRenewalAndReturnAndTheRenewalsCountedBeforeTheirDatesWereKept()
+{
+    lend(atlas, ann, QDate(2026, 11, 1), 14);
+    // Renewed once by a program that kept only the count, then once with its dates.
+    db->execute(QStringLiteral("UPDATE Loan SET Renewals = 1"));
+    QVERIFY(loans::renew(db->connection(), atlas, {QStringLiteral("Out"), ann}, 14, QDate(2026, 11, 20)).done());
+    takeBack(atlas, ann, QDate(2026, 12, 1));
+    lend(atlas, bob, QDate(2026, 12, 1), 7);
+    QVERIFY(loans::renew(db->connection(), atlas, {QStringLiteral("Out"), bob}, 7, QDate(2026, 12, 5)).done());
+
+    QStringList described;
+    for (const loans::LoanEvent &event : loans::loanEvents(db->connection(), loans::titleHistory(db->connection(), atlas)))
+        described.append(QStringLiteral("%1 %2 %3 %4").arg(event.date.toString(Qt::ISODate), loans::eventName(event.kind),
+                                                           event.due.toString(Qt::ISODate), event.person));
+    QCOMPARE(described, (QStringList{QStringLiteral("2026-12-05 Renewed 2026-12-12 Bob Ray"),
+                                     QStringLiteral("2026-12-01 Lent 2026-12-08 Bob Ray"),
+                                     QStringLiteral("2026-12-01 Returned  Ann Lee"),
+                                     QStringLiteral("2026-11-20 Renewed 2026-12-04 Ann Lee"),
+                                     QStringLiteral(" Renewed  Ann Lee"),
+                                     QStringLiteral("2026-11-01 Lent  Ann Lee")}));
 }
 
 QTEST_GUILESS_MAIN(TestLoanLists)

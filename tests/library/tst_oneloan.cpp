@@ -235,7 +235,7 @@ void TestOneLoan::theUpgradeGivesEveryOpenLoanItsTitlesDatesAndListsThemOnce()
     db->execute(QStringLiteral("UPDATE Loan SET DateDue = '2027-01-31' WHERE TitID = %1").arg(walden));
     db->execute(oneLoanStep(db->isServer()));
 
-    const store::Connection upgraded = store::openLibrary(db->path());
+    const store::Connection &upgraded = db->connection();
 
     QCOMPARE(openLoanDates(), QStringLiteral("2026-11-20|2026-12-04"));
     QCOMPARE(db->rows(QStringLiteral("SELECT DateOut, DateDue FROM Loan WHERE TitID = %1").arg(dune)),

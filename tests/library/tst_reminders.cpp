@@ -1,4 +1,6 @@
 #include "library/CurlMailSender.h"
+#include "library/Holds.h"
+#include "library/Loans.h"
 #include "library/Notices.h"
 #include "library/Reminders.h"
 #include "store/Library.h"
@@ -40,6 +42,7 @@ private slots:
     void eachFaultIsOneSentenceAndOnlyWhatHappenedIsRecorded_data();
     void eachFaultIsOneSentenceAndOnlyWhatHappenedIsRecorded();
     void historyShowsTheNoticesOfATitleAndAPerson();
+    void theNextInTheQueueIsToldWhenTheTitleWaitsForThem();
 
 private:
     qint64 lendTo(qint64 peoId, const QString &title, QDate due);
@@ -146,7 +149,7 @@ void TestReminders::noReminderGoesTwiceAndAFailedOneGoesAgain()
     const QString address = test::SmtpTestServer::freshAddress();
     const qint64 ann = person(QStringLiteral("Ann"), QStringLiteral("Lee"), address);
     lendTo(ann, QStringLiteral("Walden"), Today.addDays(-1));
-    lendTo(ann, QStringLiteral("Beamer"), Today.addDays(1));
+    const qint64 beamer = lendTo(ann, QStringLiteral("Beamer"), Today.addDays(1));
 
     mail::SmtpAccount wrongPassword = server.account();
     wrongPassword.password = QStringLiteral("not it");
@@ -157,12 +160,19 @@ void TestReminders::noReminderGoesTwiceAndAFailedOneGoesAgain()
     QCOMPARE(runWith(server.account()).results.size(), size_t(0));
     QCOMPARE(server.messagesTo(address).size(), 2);
 
-    // The next day the overdue title is reminded of again; the due-soon one went for this loan.
+    // The next day the overdue title is reminded of again; the due-soon one went for this due date.
     clock->set(Today.addDays(1));
     const reminders::Report nextDay = runWith(server.account());
     QCOMPARE(nextDay.results.size(), size_t(1));
     QCOMPARE(nextDay.results[0].reminder.kind, reminders::Kind::Overdue);
     QCOMPARE(server.messagesTo(address).size(), 3);
+
+    // A renewal gives the loan a new due date, and that one is reminded of in its turn.
+    db->execute(QStringLiteral("UPDATE Tit SET DateDue = '%1' WHERE TitID = %2").arg(store::isoDate(Today.addDays(12))).arg(beamer));
+    clock->set(Today.addDays(10));
+    const reminders::Report afterRenewal = runWith(server.account());
+    QCOMPARE(afterRenewal.count(State::Sent), 2);
+    QCOMPARE(afterRenewal.results[0].reminder.kind, reminders::Kind::DueSoon);
 }
 
 void TestReminders::aReminderWhoseFateIsUnknownIsShownAndNotSentAgain()
@@ -324,6 +334,36 @@ void TestReminders::historyShowsTheNoticesOfATitleAndAPerson()
     QCOMPARE(ofAnn[0].queued.date(), Today);
     QCOMPARE(ofAnn[0].state, notices::State::Failed);
     QVERIFY(notices::describedState(ofAnn[0]).startsWith(QStringLiteral("not sent: The mail server localhost port")));
+}
+
+// The beamer comes back while Ann and then Bob wait for it: Ann is told it is ready to collect;
+// when her days are over, the run passes it to Bob and tells him.
+void TestReminders::theNextInTheQueueIsToldWhenTheTitleWaitsForThem()
+{
+    const QString annAddress = test::SmtpTestServer::freshAddress(QStringLiteral("ann"));
+    const QString bobAddress = test::SmtpTestServer::freshAddress(QStringLiteral("bob"));
+    const qint64 ann = person(QStringLiteral("Ann"), QStringLiteral("Lee"), annAddress);
+    const qint64 bob = person(QStringLiteral("Bob"), QStringLiteral("Ray"), bobAddress);
+    const qint64 zed = person(QStringLiteral("Zed"), QStringLiteral("Cole"), QString());
+    const qint64 beamer = lendTo(zed, QStringLiteral("Beamer"), Today.addDays(5));
+    for (const qint64 waiting : {ann, bob})
+        QCOMPARE(holds::reserve(db->connection(), beamer, waiting, 14, Today).outcome, holds::Reservation::Queued);
+    QVERIFY(loans::checkIn(db->connection(), beamer, {QStringLiteral("Out"), zed}, Today).putAside);
+
+    QCOMPARE(runWith(server.account()).count(State::Sent), 1);
+    const QList<QByteArray> toAnn = server.messagesTo(annAddress);
+    QCOMPARE(toAnn.size(), 1);
+    QVERIFY2(test::decodedBody(toAnn[0]).contains(QStringLiteral("Beamer")), toAnn[0].constData());
+    QVERIFY(server.messagesTo(bobAddress).isEmpty());
+    // The same day, nothing goes again.
+    QCOMPARE(runWith(server.account()).count(State::Sent), 0);
+
+    clock->set(Today.addDays(holds::DefaultHoldDays + 1));
+    QCOMPARE(runWith(server.account()).count(State::Sent), 1);
+    QCOMPARE(server.messagesTo(annAddress).size(), 1);
+    QCOMPARE(server.messagesTo(bobAddress).size(), 1);
+    QCOMPARE(db->rows(QStringLiteral("SELECT PeoName, coalesce(EndedHow, '') FROM Hold ORDER BY HoldID")),
+             (QStringList{QStringLiteral("Ann Lee|expired"), QStringLiteral("Bob Ray|")}));
 }
 
 QTEST_GUILESS_MAIN(TestReminders)

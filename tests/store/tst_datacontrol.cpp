@@ -62,8 +62,8 @@ private slots:
 
     void addNewShowsTheKeyThatIsStored_data();
     void addNewShowsTheKeyThatIsStored();
-    void updateAppendsTheNewRowAndMakesItCurrent();
-    void updateOfAnEditKeepsTheRowInPlace();
+    void updatePlacesTheNewRowWhereItSortsAndMakesItCurrent();
+    void updateOfAnEditMovesTheRowWhereItSorts();
     void refusedUpdateKeepsThePendingChangeForACorrectedUpdate_data();
     void refusedUpdateKeepsThePendingChangeForACorrectedUpdate();
 
@@ -248,12 +248,12 @@ void TestDataControl::findFirstKeepsTheRecordSetsOrderAfterChanges_data()
     QTest::addColumn<int>("expectedRow");
     QTest::addColumn<QString>("expected");
     // The record set runs apple pie, Kite, Mango, middle march, Nomad, Zebra Tales, then what was added.
-    QTest::newRow("a title added here sorts first but is listed last")
-        << "add Aardvark" << queries::titlesAtOrAfter() << atOrAfter("A") << 0 << "apple pie";
-    QTest::newRow("a title added here is found where it is listed")
+    QTest::newRow("a title added here is found where it sorts")
+        << "add Aardvark" << queries::titlesAtOrAfter() << atOrAfter("A") << 0 << "Aardvark";
+    QTest::newRow("a title added here that sorts last is found last")
         << "add Zzz Top" << queries::titlesAtOrAfter() << atOrAfter("zz") << 6 << "Zzz Top";
-    QTest::newRow("a title renamed here is found where it is listed")
-        << "rename Kite to Moth" << queries::titlesAtOrAfter() << atOrAfter("M") << 1 << "Moth";
+    QTest::newRow("a title renamed here is found where it now sorts")
+        << "rename Kite to Moth" << queries::titlesAtOrAfter() << atOrAfter("Mo") << 3 << "Moth";
     QTest::newRow("a title checked out here is still found")
         << "check out Kite" << queries::titlesAtOrAfter() << atOrAfter("Ki") << 1 << "Kite";
     QTest::newRow("a title added elsewhere is not in the set")
@@ -295,10 +295,10 @@ void TestDataControl::walkReadsEveryRowAsTheRecordSetListsIt_data()
     // The record set runs apple pie, Kite, Mango, middle march, Nomad, Zebra Tales.
     QTest::newRow("from the first row") << "" << 0 << QStringList{"apple pie", "Kite", "Mango", "middle march", "Nomad", "Zebra Tales"};
     QTest::newRow("from a row in the middle") << "" << 3 << QStringList{"middle march", "Nomad", "Zebra Tales"};
-    QTest::newRow("a title added here comes last") << "add Aardvark" << 0
-                                                  << QStringList{"apple pie", "Kite", "Mango", "middle march", "Nomad", "Zebra Tales", "Aardvark"};
-    QTest::newRow("a title renamed here stays in place") << "rename Kite to Zz" << 0
-                                                        << QStringList{"apple pie", "Zz", "Mango", "middle march", "Nomad", "Zebra Tales"};
+    QTest::newRow("a title added here comes where it sorts") << "add Aardvark" << 0
+                                                            << QStringList{"Aardvark", "apple pie", "Kite", "Mango", "middle march", "Nomad", "Zebra Tales"};
+    QTest::newRow("a title renamed here moves where it sorts") << "rename Kite to Zz" << 0
+                                                              << QStringList{"apple pie", "Mango", "middle march", "Nomad", "Zebra Tales", "Zz"};
     QTest::newRow("a title deleted here is left out") << "delete Mango" << 0
                                                      << QStringList{"apple pie", "Kite", "middle march", "Nomad", "Zebra Tales"};
     QTest::newRow("a title added elsewhere is not in the set") << "add Lark elsewhere" << 0
@@ -465,10 +465,10 @@ void TestDataControl::addNewShowsTheKeyThatIsStored()
              values.first());
 }
 
-void TestDataControl::updateAppendsTheNewRowAndMakesItCurrent()
+void TestDataControl::updatePlacesTheNewRowWhereItSortsAndMakesItCurrent()
 {
     const auto data = control(queries::allTitles());
-    QSignalSpy appended(data.get(), &DataControl::rowAppended);
+    QSignalSpy reset(data.get(), &DataControl::rowsReset);
     data->moveTo(2);
 
     data->addNew();
@@ -478,27 +478,26 @@ void TestDataControl::updateAppendsTheNewRowAndMakesItCurrent()
 
     QCOMPARE(data->editState(), DataControl::EditState::None);
     QCOMPARE(data->recordCount(), 7);
-    QCOMPARE(data->position(), 6);
+    QCOMPARE(data->position(), 0);
     QCOMPARE(data->field(TitleName).toString(), QStringLiteral("Aardvark"));
     QCOMPARE(data->field(QStringLiteral("CatDesc")).toString(), QStringLiteral("Books"));
-    QCOMPARE(appended.count(), 1);
-    QCOMPARE(appended.first().first().toInt(), 6);
+    QCOMPARE(reset.count(), 1);
     QCOMPARE(storedTitles(), 7);
 }
 
-void TestDataControl::updateOfAnEditKeepsTheRowInPlace()
+void TestDataControl::updateOfAnEditMovesTheRowWhereItSorts()
 {
     const auto data = control(queries::allTitles());
-    QSignalSpy changed(data.get(), &DataControl::rowChanged);
+    QSignalSpy reset(data.get(), &DataControl::rowsReset);
     data->moveTo(1);
 
     data->edit();
     data->update({{TitleName, QStringLiteral("Zulu")}, {QStringLiteral("T1"), QStringLiteral("signed")}});
 
-    QCOMPARE(data->position(), 1);
+    QCOMPARE(data->position(), 5);
     QCOMPARE(data->field(TitleName).toString(), QStringLiteral("Zulu"));
     QCOMPARE(data->field(QStringLiteral("t1")).toString(), QStringLiteral("signed"));
-    QCOMPARE(changed.count(), 1);
+    QCOMPARE(reset.count(), 1);
     QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Tit WHERE TitleName = 'Zulu' AND T1 = 'signed'")).toInt(), 1);
 }
 

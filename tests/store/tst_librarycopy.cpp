@@ -21,8 +21,9 @@ const QList<std::pair<QString, QString>> Tables = {
                                            "DateOut, DateDue, PeoID")},
     {QStringLiteral("Peo"), QStringLiteral("PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4")},
     {QStringLiteral("Lab"), QStringLiteral("LabID, L1, L2, L3, L4, L5, L6, L7, DefDaysNum, CompanyName, \"Address-1\", "
-                                           "\"Address-2\", \"Address-3\"")},
+                                           "\"Address-2\", \"Address-3\", HoldDays")},
     {QStringLiteral("Loan"), QStringLiteral("LoanID, TitID, PeoID, TitleName, PeoName, DateOut, DateDue, DateIn, Renewals")},
+    {QStringLiteral("Hold"), QStringLiteral("HoldID, TitID, PeoID, TitleName, PeoName, Placed, ReadySince, ReadyUntil, Ended, EndedHow")},
 };
 
 QStringList serverRows(store::PgConnection &server, const QString &sql)
@@ -84,17 +85,23 @@ void TestLibraryCopy::everyRowArrivesWithItsKeysAndTheServerGoesOnFromThem()
                     {QStringLiteral("PeoID"), ann}, {QStringLiteral("PeoName"), QStringLiteral("Ann Lee")},
                     {QStringLiteral("DateOut"), QStringLiteral("1/5/26")}, {QStringLiteral("TitleCost"), QStringLiteral("12.50")}});
     file->addTitle(QStringLiteral("Emma"), QStringLiteral("Books"), {{QStringLiteral("CatNumb"), books}, {QStringLiteral("PeoID"), 0}});
-    file->execute(QStringLiteral("UPDATE Lab SET CompanyName = 'Acme', \"Address-2\" = 'Dock 7'"));
+    file->execute(QStringLiteral("UPDATE Lab SET CompanyName = 'Acme', \"Address-2\" = 'Dock 7', HoldDays = 3"));
     file->execute(QStringLiteral("UPDATE Cat SET CatDays = 21 WHERE CatNumb = %1").arg(books));
     file->execute(QStringLiteral("INSERT INTO Loan (TitID, PeoID, TitleName, PeoName, DateOut, DateDue, DateIn, Renewals) "
                                  "VALUES (1, %1, 'Dune', 'Ann Lee', '2026-01-05', '2026-01-19', NULL, 1), "
                                  "(2, %1, 'Emma', 'Ann Lee', '2025-12-01', '2025-12-15', '2025-12-10', 0)").arg(ann));
+    file->execute(QStringLiteral("INSERT INTO Hold (TitID, PeoID, TitleName, PeoName, Placed, ReadySince, ReadyUntil, Ended, EndedHow) "
+                                 "VALUES (2, %1, 'Emma', 'Ann Lee', '2026-01-02', '2026-01-03', '2026-01-10', NULL, NULL), "
+                                 "(1, %1, 'Dune', 'Ann Lee', '2025-11-02', NULL, NULL, '2025-11-09', 'cancelled')").arg(ann));
 
     const store::LibraryCopyReport report = store::copyLibrary(file->connection().file(), server->connection());
 
-    QCOMPARE(report.summary(), QStringLiteral("Copied 3 categories, 2 titles, 1 person, 1 settings row, 2 loans, 0 renewals, 0 reminders and 0 repaired loans to %1; "
+    QCOMPARE(report.summary(), QStringLiteral("Copied 3 categories, 2 titles, 1 person, 1 settings row, 2 loans, 2 reservations, 0 renewals, 0 reminders and 0 repaired loans to %1; "
                                               "every table on the server has as many rows as in the file.")
                                    .arg(server->connection().serverName()));
+    // A file not searched yet has no search texts; the server gets them all the same.
+    QCOMPARE(server->scalar(QStringLiteral("SELECT count(*) FROM Tit WHERE TitFind IS NULL OR TitFind NOT LIKE '%dune%'"
+                                           " AND TitFind NOT LIKE '%emma%'")).toInt(), 0);
     for (const auto &[table, columns] : Tables) {
         const QString select = QStringLiteral("SELECT %1 FROM %2 ORDER BY 1").arg(columns, table);
         QCOMPARE(serverRows(server->connection(), select), file->rows(select));

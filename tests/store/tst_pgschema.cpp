@@ -1,4 +1,3 @@
-#include "store/ServerMigrations.h"
 #include "store/FieldNames.h"
 #include "store/Migrations.h"
 #include "store/Postgres.h"
@@ -9,6 +8,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -107,8 +107,16 @@ void TestPgSchema::newDatabaseIsEmptyAndTheTablesCarryTheirVersion()
 
     QVERIFY(!store::isEmptyServerDatabase(db->connection()));
     QCOMPARE(store::serverSchemaVersion(db->connection()), store::currentServerVersion());
-    // Each migration of the file needs its counterpart in the server's tables.
-    QCOMPARE(store::currentServerVersion(), store::currentSchemaVersion());
+    // Each migration of the file needs its counterpart in the server's tables; the server may
+    // have steps of its own besides.
+    for (const store::Migration &step : store::migrations()) {
+        if (step.version <= store::ServerSchemaVersion)
+            continue;
+        const auto &server = store::serverMigrations();
+        QVERIFY2(std::any_of(server.begin(), server.end(), [&](const store::ServerMigration &s) { return s.version == step.version; }),
+                 qPrintable(QStringLiteral("no server step %1").arg(step.version)));
+    }
+    QVERIFY(store::currentServerVersion() >= store::currentSchemaVersion());
     QCOMPARE(column(QStringLiteral("SELECT CatDesc FROM Cat")), QStringList{QStringLiteral("All Categories")});
     QCOMPARE(column(QStringLiteral("SELECT DefDaysNum FROM Lab WHERE LabID = 1")), QStringList{QStringLiteral("14")});
 }

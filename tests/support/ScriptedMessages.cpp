@@ -1,6 +1,10 @@
 #include "support/ScriptedMessages.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace lw::test {
 
@@ -51,7 +55,11 @@ ScriptedMessages::Shown ScriptedMessages::last() const
 
 qint16 ScriptedMessages::showMessage(MessageKind kind, const QString &caption, const QString &text, Qt::TextFormat format)
 {
-    shown_.append({kind, caption, text, format});
+    const QWidgetList widgets = QApplication::allWidgets();
+    const bool behindProgress = std::any_of(widgets.cbegin(), widgets.cend(), [](const QWidget *widget) {
+        return widget->objectName() == QLatin1String("DlgProgress");
+    });
+    shown_.append({kind, caption, text, format, behindProgress});
     // A copy: a box shown meanwhile adds to the list.
     if (const Shown current = shown_.last(); whileShown)
         whileShown(current);

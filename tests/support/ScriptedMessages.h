@@ -20,6 +20,7 @@ public:
         QString caption;
         QString text;
         Qt::TextFormat format;
+        bool behindProgress = false; // a job's progress window was still open when it was shown
     };
 
     ScriptedMessages();

@@ -112,9 +112,11 @@ void FrmMain::addMenuOnlyWindows(QMenu *file)
     static const MenuWindow windows[] = {
         {WorkingWindow::Statistics, QT_TRANSLATE_NOOP("lw::FrmMain", "&Statistics"), "MnuFileStatistics"},
         // The titles window opens it too.
-        {WorkingWindow::Overdue, QT_TRANSLATE_NOOP("lw::FrmMain", "Overdue"), "MnuFileOverdue"},
-        {WorkingWindow::Labels, QT_TRANSLATE_NOOP("lw::FrmMain", "Labels and Cards"), "MnuFileLabels", {}},
+        {WorkingWindow::Overdue, QT_TRANSLATE_NOOP("lw::FrmMain", "O&verdue"), "MnuFileOverdue"},
+        {WorkingWindow::Labels, QT_TRANSLATE_NOOP("lw::FrmMain", "&Labels and Cards"), "MnuFileLabels", {}},
         {WorkingWindow::Desk, QT_TRANSLATE_NOOP("lw::FrmMain", "&Desk"), "MnuFileDesk", QKeySequence(Qt::CTRL | Qt::Key_D)},
+        // The titles window opens it too, for one title.
+        {WorkingWindow::Holds, QT_TRANSLATE_NOOP("lw::FrmMain", "Reserv&ations"), "MnuFileHolds", {}},
     };
     for (const MenuWindow &entry : windows) {
         QAction *item = file->addAction(tr(entry.caption));

@@ -26,6 +26,7 @@ inline const QString MnuFileStatistics = QStringLiteral("MnuFileStatistics");
 inline const QString MnuFileOverdue = QStringLiteral("MnuFileOverdue");
 inline const QString MnuFileLabels = QStringLiteral("MnuFileLabels");
 inline const QString MnuFileDesk = QStringLiteral("MnuFileDesk");
+inline const QString MnuFileHolds = QStringLiteral("MnuFileHolds");
 inline const QString MnuFileExport = QStringLiteral("MnuFileExport");
 inline const QString MnuFileExportTitles = QStringLiteral("MnuFileExportTitles");
 inline const QString MnuFileExportPeople = QStringLiteral("MnuFileExportPeople");

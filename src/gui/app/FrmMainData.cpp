@@ -76,6 +76,7 @@ void FrmMain::onMnuFileExportClicked(transfer::Kind kind)
         JobProgress progress(kind == transfer::Kind::Titles ? tr("Exporting titles...") : tr("Exporting people..."), this);
         const transfer::ExportResult result = transfer::exportFile(
             globals().AppDatabase, kind, path, [&](qint64 done, qint64 total) { return progress.step(done, total); });
+        progress.finish();
         if (result.cancelled)
             showNotice(tr("The export was cancelled; no file was written."));
         else
@@ -104,6 +105,7 @@ void FrmMain::onMnuFileImportClicked(transfer::Kind kind)
         JobProgress progress(tr("Importing..."), this);
         const transfer::ImportResult result = transfer::runImport(
             globals().AppDatabase, plan, createCategories, [&](qint64 done, qint64 total) { return progress.step(done, total); });
+        progress.finish();
         if (result.cancelled) {
             showNotice(tr("The import was cancelled; nothing was added."));
         } else if (!result.stored()) {
@@ -118,7 +120,7 @@ void FrmMain::onMnuFileImportClicked(transfer::Kind kind)
                 done += tr(" %1 already on file were left out.").arg(rowsOf(kind, result.skipped));
             if (!result.createdCategories.isEmpty())
                 done += tr(" New categories: %1.").arg(result.createdCategories.join(QStringLiteral(", ")));
-            showNotice(done + tr(" A window that is open shows them once it is opened again."));
+            showNotice(done);
         }
     });
 }

@@ -28,7 +28,7 @@ void FrmMain::buildLibraryMenus(QMenu *file)
     QAction *open = file->addAction(tr("&Open Library..."));
     open->setObjectName(FrmMainNames::MnuFileOpen);
     connect(open, &QAction::triggered, this, &FrmMain::onMnuFileOpenClicked);
-    MnuFileRecent = file->addMenu(tr("Recent &Libraries"));
+    MnuFileRecent = file->addMenu(tr("Rece&nt Libraries"));
     MnuFileRecent->setObjectName(FrmMainNames::MnuFileRecent);
     connect(MnuFileRecent, &QMenu::aboutToShow, this, &FrmMain::onMnuFileRecentAboutToShow);
     onMnuFileRecentAboutToShow();

@@ -10,6 +10,8 @@
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
 #include "library/RepairedLoans.h"
+#include "library/Clock.h"
+#include "library/Holds.h"
 #include "library/UnreadDates.h"
 #include "store/ChangeFeed.h"
 #include "store/DatabaseFile.h"
@@ -47,6 +49,18 @@ void tellUpgradeFindings()
     });
 }
 
+// A title set aside past its day goes to the next in its queue before anyone looks at the queues.
+void settleReservations()
+{
+    trapErrors([] { holds::expireReadyHolds(globals().AppDatabase, clock().today()); });
+}
+
+void settleStartWrites()
+{
+    tellUpgradeFindings();
+    settleReservations();
+}
+
 // The whole-file checks take seconds on a large library; the user sees the main window first,
 // and the checks run behind it while every write waits for them.
 class CheckAfterFirstPaint : public QObject {
@@ -77,7 +91,7 @@ public:
             if (!tellFileCheck(outcome))
                 QCoreApplication::exit(1);
             else
-                tellUpgradeFindings();
+                settleStartWrites();
             deleteLater();
         });
     }
@@ -174,9 +188,9 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     auto main = std::make_unique<FrmMain>();
     new CheckAfterFirstPaint(main.get());
     main->show();
-    // A file's findings wait for its checks; a server has none to wait for.
+    // A file's findings and queues wait for its checks; a server has none to wait for.
     if (g.AppDatabase.isServer())
-        tellUpgradeFindings();
+        settleStartWrites();
     return main;
 }
 

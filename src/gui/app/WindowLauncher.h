@@ -8,7 +8,7 @@
 
 namespace lw {
 
-enum class WorkingWindow { Titles, Categories, People, Setup, Help, Statistics, Overdue, Labels, Desk };
+enum class WorkingWindow { Titles, Categories, People, Setup, Help, Statistics, Overdue, Labels, Desk, Holds };
 
 // Keeps one instance of each working window: the first show loads it, a later show only brings
 // it forward, and a window closed by the user is loaded afresh the next time.

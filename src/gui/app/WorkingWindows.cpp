@@ -4,6 +4,7 @@
 #include "gui/desk/FrmDesk.h"
 #include "gui/help/FrmHelp.h"
 #include "gui/labels/FrmLabels.h"
+#include "gui/holds/FrmHolds.h"
 #include "gui/loans/FrmOverdue.h"
 #include "gui/people/FrmPeo.h"
 #include "gui/setup/FrmDef.h"
@@ -23,6 +24,7 @@ void registerWorkingWindows(WindowLauncher &launcher)
     launcher.registerWindow(WorkingWindow::Overdue, [] { return new FrmOverdue; });
     launcher.registerWindow(WorkingWindow::Labels, [] { return new FrmLabels; });
     launcher.registerWindow(WorkingWindow::Desk, [] { return new FrmDesk; });
+    launcher.registerWindow(WorkingWindow::Holds, [] { return new FrmHolds; });
 }
 
 } // namespace lw

@@ -22,6 +22,8 @@ JobProgress::~JobProgress() = default;
 
 bool JobProgress::step(qint64 done, qint64 total)
 {
+    if (!dialog_)
+        return !cancelled_;
     // The bar counts in int; a very long job is shown in parts of a thousand.
     const int maximum = total > 1000 ? 1000 : int(total);
     const int value = total > 1000 ? int(done * 1000 / total) : int(done);
@@ -29,12 +31,21 @@ bool JobProgress::step(qint64 done, qint64 total)
         dialog_->setMaximum(maximum);
     // A modal progress window handles the pending events here, the Cancel click among them.
     dialog_->setValue(qMin(value, maximum));
-    return !dialog_->wasCanceled();
+    cancelled_ = dialog_->wasCanceled();
+    return !cancelled_;
 }
 
 bool JobProgress::wasCancelled() const
 {
-    return dialog_->wasCanceled();
+    return cancelled_;
+}
+
+void JobProgress::finish()
+{
+    if (!dialog_)
+        return;
+    cancelled_ = dialog_->wasCanceled();
+    dialog_.reset();
 }
 
 } // namespace lw

@@ -88,13 +88,16 @@ public:
             return std::nullopt;
         return chosen;
     }
-
-    void showAboutQt(const QString &caption) override { QMessageBox::aboutQt(QApplication::activeWindow(), caption); }
 };
 
 MessageService *installed = nullptr;
 
 } // namespace
+
+void MessageService::showAboutQt(const QString &caption)
+{
+    QMessageBox::aboutQt(QApplication::activeWindow(), caption);
+}
 
 MessageService &messageService()
 {

@@ -49,8 +49,9 @@ public:
                                                    const QString &filter) = 0;
     // A file to read, chosen in the standard file dialog, or nothing when it was cancelled.
     virtual std::optional<QString> askOpenFileName(const QString &caption, const QString &filter) = 0;
-    // Qt's own box about the Qt version the program runs on and Qt's licence.
-    virtual void showAboutQt(const QString &caption) = 0;
+    // Qt's own box about the Qt version the program runs on and Qt's licence; Qt's dialog
+    // unless a service shows it otherwise.
+    virtual void showAboutQt(const QString &caption);
 };
 
 MessageService &messageService();

@@ -36,7 +36,8 @@ const char PeopleText[] = QT_TRANSLATE_NOOP(
     "Save. While you are adding or editing, Cancel/Exit drops what you have not saved; otherwise "
     "it closes the window. To delete a person, click the name in the list and click Delete. A "
     "person who still has titles checked out cannot be deleted: check those titles in first, then "
-    "delete the person.");
+    "delete the person. A person who has reservations is deleted only after a question that says "
+    "how many; their reservations are cancelled and the next in each queue moves up.");
 
 const char TitlesText[] = QT_TRANSLATE_NOOP(
     "lw::FrmHelp",
@@ -53,7 +54,25 @@ const char TitlesText[] = QT_TRANSLATE_NOOP(
     "out to another person directly, without checking it in first. To check a title in, select it "
     "and click Check-In: the borrower and both dates are cleared and the status becomes In. The "
     "options All, In and Out limit the title list to all titles, to the titles that are in or to "
-    "the titles that are out.");
+    "the titles that are out. To reserve a title that is out, select it, pick the person and click "
+    "Reserve (see the topic Reservations).");
+
+const char LabelsText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "The Labels window, from Labels and Cards in the File menu, prints barcode labels for the "
+    "titles and borrower cards for the people, for the scanner at the desk. Choose Title labels "
+    "or Borrower cards, then which: the titles of one category, the numbers from one to another "
+    "(leave To empty for every number from the first, such as the titles added since the last "
+    "labels were printed) or every one. Choose the sheet: A4 with 3 by 8 labels of 70 by 37 mm, "
+    "A4 with 3 by 7 labels of 70 by 42.3 mm, US Letter with 3 by 10 labels of 2.625 by 1 inch, or "
+    "a roll of 62 by 29 mm labels for a label printer. On a sheet already partly used, type the "
+    "place of its first free label in First free label, counted along the rows from 1 at the top "
+    "left. A title's label shows the company name, the title (shortened where it is too long), its "
+    "category, and a Code 128 barcode with the code under it; a card shows the company name, the "
+    "person's name and the barcode. The code is the title's barcode or the person's card code, or, "
+    "where there is none, T or P followed by the number. Preview shows the pages first; Print "
+    "sends them to the printer, or offers a PDF file when there is none. Print at the printer's "
+    "actual size, not fitted to the page, so that the labels meet the sheet.");
 
 const char SetupText[] = QT_TRANSLATE_NOOP(
     "lw::FrmHelp",
@@ -61,11 +80,13 @@ const char SetupText[] = QT_TRANSLATE_NOOP(
     "fields: four labels for the fields of the people and three labels for the fields of the "
     "titles, each label up to 9 characters long. There, too, you set the default number of days "
     "between the check-out of a title and its due date: at every check-out the date due is set to "
-    "the day of the check-out plus this number of days. Last come the company name and the "
+    "the day of the check-out plus this number of days, and how many days a reserved title that "
+    "came back waits for the person it is set aside for (left empty, a week). Last come the "
+    "company name and the "
     "company's address in three lines. Click Edit, make your changes and click Save to store "
     "them; Cancel/Exit drops changes you have not saved, or closes the window when you are not "
-    "editing. A window that is already open shows new labels and a new number of days when it is "
-    "opened again.");
+    "editing. Save ends with a notice that names the library the settings were saved in; the "
+    "titles and people windows that are open show the new labels and number of days at once.");
 
 const char DatabaseText[] = QT_TRANSLATE_NOOP(
     "lw::FrmHelp",
@@ -95,7 +116,9 @@ const char OverdueText[] = QT_TRANSLATE_NOOP(
     "many days it is late. A double click on a row opens that title in the Titles window, where it "
     "can be checked in or renewed. Print prints the list; Reminders prints one page for each "
     "borrower, with your company's name and address from the Setup window and every overdue title "
-    "of that borrower with its due date, ready to be handed or sent to them. Close closes the "
+    "of that borrower with its due date, ready to be handed or sent to them; under the borrower's "
+    "name it carries each of the four people fields that has a label in the Setup window (a "
+    "department, a room), so that a colleague can deliver it. Close closes the "
     "window. The list is read again whenever the window is opened.");
 
 const char HistoryText[] = QT_TRANSLATE_NOOP(
@@ -104,8 +127,27 @@ const char HistoryText[] = QT_TRANSLATE_NOOP(
     "and when. The History button of the Titles window lists the loans of the current title: when "
     "it went out, when it was due, when it came back and who had it. The History button of the "
     "People window lists the loans of the current person in the same way, with the titles they "
-    "borrowed. A loan of a title or a person deleted since keeps the names it was made with. Close "
-    "closes the window.");
+    "borrowed. A loan of a title or a person deleted since keeps the names it was made with. The "
+    "reservations stand among the loans: the day each was placed, the day the title was set aside "
+    "with the last day it waited, and the day it was collected, cancelled or expired. Close closes "
+    "the window.");
+
+const char ReservationsText[] = QT_TRANSLATE_NOOP(
+    "lw::FrmHelp",
+    "A title that is out can be reserved: select it in the Titles window, pick the person in the "
+    "people list and click Reserve, and the person joins the end of the title's queue. A title that "
+    "is in with nobody waiting for it is simply checked out to the person instead, and the program "
+    "says so. When a title with a queue is checked in, the program tells you whom to put it aside "
+    "for; it waits for that person for the number of days set in the Setup window (a week when it "
+    "is left empty), and then for the next in the queue. Checking it out to that person ends the "
+    "reservation; checking it out to anyone else asks you first, naming the person and the day, "
+    "and the person keeps the first place in the queue. Deleting a title cancels its reservations, "
+    "and a person with reservations is deleted only after a question that says how many. The "
+    "Reservations window, from the File menu or the Reservations button of the Titles window (then "
+    "for that title only), lists the reservations waiting, those ready to collect, or all that are "
+    "open, with each one's place in its queue. Cancel reservation cancels the one selected; Print "
+    "and Preview print the list, followed by a ready-to-collect slip for each title set aside, with "
+    "the person's name and the people fields set up in the Setup window.");
 
 const char FindText[] = QT_TRANSLATE_NOOP(
     "lw::FrmHelp",
@@ -157,8 +199,10 @@ std::array<HelpTopic, HelpTopicCount> helpTopics()
         {QCoreApplication::translate("lw::FrmHelp", "Versions"), QStringLiteral("topic-versions"), QCoreApplication::translate("lw::FrmHelp", VersionsText)},
         {QCoreApplication::translate("lw::FrmHelp", "Overdue and reminders"), QStringLiteral("overdue"), QCoreApplication::translate("lw::FrmHelp", OverdueText)},
         {QCoreApplication::translate("lw::FrmHelp", "History"), QStringLiteral("history"), QCoreApplication::translate("lw::FrmHelp", HistoryText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Reservations"), QStringLiteral("holds"), QCoreApplication::translate("lw::FrmHelp", ReservationsText)},
         {QCoreApplication::translate("lw::FrmHelp", "Find"), QStringLiteral("search"), QCoreApplication::translate("lw::FrmHelp", FindText)},
         {QCoreApplication::translate("lw::FrmHelp", "Statistics"), QStringLiteral("topic-statistics"), QCoreApplication::translate("lw::FrmHelp", StatisticsText)},
+        {QCoreApplication::translate("lw::FrmHelp", "Labels"), QStringLiteral("topic-labels"), QCoreApplication::translate("lw::FrmHelp", LabelsText)},
         {QCoreApplication::translate("lw::FrmHelp", "Import and export"), QStringLiteral("topic-transfer"), QCoreApplication::translate("lw::FrmHelp", TransferText)},
         {QCoreApplication::translate("lw::FrmHelp", "Backup and restore"), QStringLiteral("save"), QCoreApplication::translate("lw::FrmHelp", BackupText)},
     }};

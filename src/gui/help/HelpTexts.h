@@ -14,7 +14,7 @@ struct HelpTopic {
     QString text;
 };
 
-inline constexpr std::size_t HelpTopicCount = 12;
+inline constexpr std::size_t HelpTopicCount = 14;
 
 // The topics in list order, in the language of the installed translation; a topic's index is its
 // position in the list.

@@ -1,12 +1,13 @@
 #include "gui/loans/FrmHistory.h"
 
 #include "gui/app/Globals.h"
+#include "gui/conventions/ChangeFollower.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/WindowAccess.h"
-#include "gui/conventions/ChangeFollower.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/loans/HistoryModel.h"
 #include "gui/loans/LoanTable.h"
+#include "library/Holds.h"
 #include "library/LoanLists.h"
 
 #include <QHBoxLayout>
@@ -53,14 +54,17 @@ FrmHistory::FrmHistory()
     layout->addWidget(dbgHistoryNotices);
     layout->addLayout(buttons);
     centreOnScreen(this);
-    new ChangeFollower(this, {QStringLiteral("loan"), QStringLiteral("tit"), QStringLiteral("peo")},
+    new ChangeFollower(this, {QStringLiteral("loan"), QStringLiteral("loanrenewal"), QStringLiteral("notice"), QStringLiteral("tit"),
+                              QStringLiteral("peo")},
                        [this](const QStringList &) { readEvents(); });
 }
 
 void FrmHistory::readEvents()
 {
     const store::Connection &library = globals().AppDatabase;
-    events_->show(loans::loanEvents(library, ofTitle_ ? loans::titleHistory(library, subject_) : loans::personHistory(library, subject_)),
+    events_->show(holds::withHoldEvents(
+                      loans::loanEvents(library, ofTitle_ ? loans::titleHistory(library, subject_) : loans::personHistory(library, subject_)),
+                      ofTitle_ ? holds::titleHolds(library, subject_) : holds::personHolds(library, subject_)),
                   ofTitle_ ? HistoryModel::Other::Person : HistoryModel::Other::Title);
     showNotices(ofTitle_ ? notices::ofTitle(library, subject_) : notices::ofPerson(library, subject_), ofTitle_);
 }

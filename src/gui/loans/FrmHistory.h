@@ -14,8 +14,9 @@ class HistoryModel;
 class LoanTable;
 
 // What happened to the loans of one title or of one person, newest first: each lending, renewal
-// and return; opened from the titles window and the people window. One window shows one history
-// at a time, and reads it again when the loans change.
+// and return and each reservation's placing, setting aside and end, with the reminders below;
+// opened from the titles window and the people window. One window shows one history at a time,
+// and reads it again when the loans change.
 class FrmHistory : public QWidget {
     Q_OBJECT
 public:

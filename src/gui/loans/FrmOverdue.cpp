@@ -125,7 +125,7 @@ void FrmOverdue::onCmdOverdueRemindersClicked()
                                      {settings.field(QStringLiteral("Address-1")).toString(),
                                       settings.field(QStringLiteral("Address-2")).toString(),
                                       settings.field(QStringLiteral("Address-3")).toString()}};
-        const std::vector<loans::Reminder> reminders = loans::remindersOf(overdue_);
+        const std::vector<loans::Reminder> reminders = loans::remindersOf(globals().AppDatabase, overdue_);
         reports::printReport(QStringLiteral("Lendwise reminders.pdf"), [&](reports::ReportPrinter &printer) {
             reports::printReminders(printer, sender, reminders, listedOn_);
         });

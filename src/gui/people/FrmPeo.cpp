@@ -18,6 +18,8 @@
 #include "gui/conventions/WindowAccess.h"
 #include "gui/find/FrmFind.h"
 #include "gui/loans/FrmHistory.h"
+#include "library/Clock.h"
+#include "library/Holds.h"
 #include "store/DataControl.h"
 #include "store/Queries.h"
 #include "store/StoreError.h"
@@ -72,8 +74,13 @@ FrmPeo::FrmPeo(QWidget *parent) : QWidget(parent)
     connectHandlers();
     buildPrintOptions();
     onFrmPeoLoad();
-    new ChangeFollower(this, {QStringLiteral("peo")}, [] { return globals().PeoMode == EditModeBrowse; },
-                       [this](const QStringList &) { DatPeo->followChanges(); });
+    new ChangeFollower(this, {QStringLiteral("peo"), QStringLiteral("lab")}, [] { return globals().PeoMode == EditModeBrowse; },
+                       [this](const QStringList &changed) {
+                           if (changed.contains(QStringLiteral("peo")))
+                               DatPeo->followChanges();
+                           if (changed.contains(QStringLiteral("lab")))
+                               showFieldLabels();
+                       });
 }
 
 FrmPeo::~FrmPeo()
@@ -328,13 +335,17 @@ void FrmPeo::onCmdPeoDeleteClicked()
             showNotice(FrmPeo::tr(NoCurrentRow));
             return;
         }
-        if (hasTitlesOut(TxtPeoID->text().trimmed().toLongLong()))
+        const qint64 peoId = TxtPeoID->text().trimmed().toLongLong();
+        if (hasTitlesOut(peoId))
             return;
-        if (askYesNo(FrmPeo::tr(ConfirmDeletion)) != AnswerYes)
+        // Their reservations go with them, so the question says how many.
+        const QString holdsQuestion = holds::deletePersonQuestion(holds::openHoldsOf(globals().AppDatabase, peoId));
+        if (askYesNo(holdsQuestion.isEmpty() ? FrmPeo::tr(ConfirmDeletion) : holdsQuestion) != AnswerYes)
             return;
         // The bound boxes follow the list read again, the hidden number too: empty once no rows remain.
         BusyPointer busy;
         DatPeo->deleteCurrent();
+        holds::personDeleted(globals().AppDatabase, peoId, clock().today());
         DatPeo->refresh();
     });
 }

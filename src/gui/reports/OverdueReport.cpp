@@ -15,6 +15,17 @@ constexpr int TitleWidth = 35;
 
 } // namespace
 
+Sender senderOf(const settings::Settings &setup)
+{
+    return {setup.companyName, QStringList(setup.address.begin(), setup.address.end())};
+}
+
+void printPersonFields(ReportPrinter &printer, const std::vector<people::PersonField> &fields)
+{
+    for (const people::PersonField &field : fields)
+        printer.printLine(ReportMargin + stripBlanks(field.label) + QStringLiteral(": ") + stripBlanks(field.value));
+}
+
 void printOverdueList(ReportPrinter &printer, const std::vector<loans::OverdueTitle> &overdue, QDate today)
 {
     ListReportJob job(printer);
@@ -45,6 +56,7 @@ void printReminders(ReportPrinter &printer, const Sender &sender, const std::vec
         line(loans::listedDate(today));
         PrintBlankLine(printer);
         line(stripBlanks(reminder.person));
+        printPersonFields(printer, reminder.fields);
         PrintBlankLine(printer);
         line(reminder.titles.size() == 1 ? QCoreApplication::translate("lw::Reports", "The following title is overdue. Please bring it back:")
                                          : QCoreApplication::translate("lw::Reports", "The following titles are overdue. Please bring them back:"));

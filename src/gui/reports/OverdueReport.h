@@ -2,6 +2,7 @@
 
 #include "gui/reports/ReportPrinter.h"
 #include "library/LoanLists.h"
+#include "library/Settings.h"
 
 #include <QDate>
 #include <QStringList>
@@ -19,9 +20,14 @@ struct Sender {
     QString company;
     QStringList address;
 };
+Sender senderOf(const settings::Settings &setup);
 
-// One page per borrower: the sender, the date, the borrower's name and each overdue title with
-// its due date; to be handed over or put in an envelope, so no mail server is needed.
+// The people fields the office set up, "Label: value" a line, as they stand under a name.
+void printPersonFields(ReportPrinter &printer, const std::vector<people::PersonField> &fields);
+
+// One page per borrower: the sender, the date, the borrower's name with the people fields the
+// office set up (so a colleague can deliver it) and each overdue title with its due date; to be
+// handed over or put in an envelope, so no mail server is needed.
 void printReminders(ReportPrinter &printer, const Sender &sender, const std::vector<loans::Reminder> &reminders, QDate today);
 
 } // namespace lw::reports

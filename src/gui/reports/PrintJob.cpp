@@ -87,8 +87,12 @@ bool printOnDefaultPrinter(const QString &suggestedFileName, const std::function
         const QString fileName = saveFileName(QDir::home().filePath(suggestedFileName));
         if (fileName.isEmpty())
             return false;
-        BusyPointer busy;
-        printout(*printerSource().pdfFile(fileName));
+        {
+            BusyPointer busy;
+            printout(*printerSource().pdfFile(fileName));
+        }
+        showNotice(QCoreApplication::translate("lw::Reports", "The report was not printed; it was saved as the PDF file %1.")
+                       .arg(QDir::toNativeSeparators(fileName)));
         return true;
     }
 }

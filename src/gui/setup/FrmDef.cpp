@@ -142,7 +142,15 @@ void FrmDef::buildControls()
     explanation->setWordWrap(true);
     explanation->setMaximumWidth(190);
     days->addWidget(explanation, 2, 0, 1, 2);
-    days->setRowStretch(3, 1);
+    // Empty: a week. The store keeps it within 0 to 999 days.
+    TxtDefHoldDays = field(FrmDefNames::TxtDefHoldDays, 3, panel);
+    TxtDefHoldDays->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), TxtDefHoldDays));
+    limitCharacters(TxtDefHoldDays, 3);
+    TxtDefHoldDays->setMaximumWidth(64);
+    QLabel *holdDaysLabel = fieldLabel(FrmDefNames::LabDefHoldDays, FrmDef::tr("Days a reserved title waits"), panel);
+    holdDaysLabel->setWordWrap(true);
+    addRow(days, 3, 0, holdDaysLabel, TxtDefHoldDays, QStringLiteral("HoldDays"));
+    days->setRowStretch(4, 1);
 
     columns->addLayout(people, 0, 0);
     columns->addWidget(line(FrmDefNames::Line1, QFrame::VLine, panel), 0, 1);
@@ -203,7 +211,7 @@ void FrmDef::buildControls()
     layout->addLayout(buttons);
 
     QWidget *order[] = {CmdLabEdit, TxtDefPeoLab[0], TxtDefPeoLab[1], TxtDefPeoLab[2], TxtDefPeoLab[3],
-                        TxtDefTitLab[0], TxtDefTitLab[1], TxtDefTitLab[2], TxtDefNumDays,
+                        TxtDefTitLab[0], TxtDefTitLab[1], TxtDefTitLab[2], TxtDefNumDays, TxtDefHoldDays,
                         TxtCo[0], TxtCo[1], TxtCo[2], TxtCo[3], CmdLabSave};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
@@ -256,6 +264,7 @@ void FrmDef::onCmdLabSaveClicked()
         saveMailPassword();
         globals().DefMode = EditModeBrowse;
         enableMailChoices(false);
+        showNotice(FrmDef::tr("The settings were saved; the library that holds them is %1.").arg(globals().AppDatabase.place()));
     });
 }
 

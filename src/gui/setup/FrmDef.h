@@ -23,6 +23,8 @@ inline const QString Label2 = QStringLiteral("Label2");
 inline const QString Label3 = QStringLiteral("Label3");
 inline const QString TxtDefNumDays = QStringLiteral("TxtDefNumDays");
 inline const QString LabDefNumDays = QStringLiteral("LabDefNumDays");
+inline const QString TxtDefHoldDays = QStringLiteral("TxtDefHoldDays");
+inline const QString LabDefHoldDays = QStringLiteral("LabDefHoldDays");
 inline const QString Label5 = QStringLiteral("Label5");
 inline const QString Line1 = QStringLiteral("Line1");
 inline const QString Line2 = QStringLiteral("Line2");
@@ -98,6 +100,7 @@ private:
     std::array<QLineEdit *, 4> TxtDefPeoLab{};
     std::array<QLineEdit *, 3> TxtDefTitLab{};
     QLineEdit *TxtDefNumDays = nullptr;
+    QLineEdit *TxtDefHoldDays = nullptr;
     std::array<QLineEdit *, 4> TxtCo{}; // TxtCo(1) to TxtCo(4)
     QLineEdit *TxtDefSmtpHost = nullptr;
     QLineEdit *TxtDefSmtpPort = nullptr;

@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QDir>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QStandardItemModel>
@@ -237,8 +238,12 @@ void FrmStats::onCmdStatsSaveClicked()
         } else if (written) {
             written = picture.save(&file, "PNG");
         }
-        if (!written || !file.commit())
+        if (!written || !file.commit()) {
             showStop(FrmStats::tr("The charts could not be saved to %1: %2").arg(*chosen, file.errorString()));
+            return;
+        }
+        restoreNormalPointer();
+        showNotice(FrmStats::tr("The charts were saved to %1.").arg(QDir::toNativeSeparators(*chosen)));
     });
 }
 

@@ -57,6 +57,10 @@ inline const QString CmdTitHistory = QStringLiteral("CmdTitHistory");
 inline const QString PnlTitHistory = QStringLiteral("PnlTitHistory");
 inline const QString CmdTitOverdue = QStringLiteral("CmdTitOverdue");
 inline const QString PnlTitOverdue = QStringLiteral("PnlTitOverdue");
+inline const QString CmdTitReserve = QStringLiteral("CmdTitReserve");
+inline const QString PnlTitReserve = QStringLiteral("PnlTitReserve");
+inline const QString CmdTitHolds = QStringLiteral("CmdTitHolds");
+inline const QString PnlTitHolds = QStringLiteral("PnlTitHolds");
 inline const QString PnlTit1 = QStringLiteral("PnlTit1");
 inline const QString PnlTit2 = QStringLiteral("PnlTit2");
 inline const QString CmdTitCheckOut = QStringLiteral("CmdTitCheckOut");
@@ -183,6 +187,8 @@ private:
     void onCmdTitRenewClicked();
     void onCmdTitHistoryClicked();
     void onCmdTitOverdueClicked();
+    void onCmdTitReserveClicked();
+    void onCmdTitHoldsClicked();
     qint64 currentTitleId() const;
     loans::ShownLoan shownLoan() const;
     void tellRefusal(const loans::LoanResult &result);
@@ -230,6 +236,8 @@ private:
     CaptionedButton CmdTitRenew;
     CaptionedButton CmdTitHistory;
     CaptionedButton CmdTitOverdue;
+    CaptionedButton CmdTitReserve;
+    CaptionedButton CmdTitHolds;
     PrintOptionPanel *PnlPrintOption = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "gui/conventions/Panel3D.h"
 #include "store/DataControl.h"
 #include "store/Queries.h"
+#include "library/Holds.h"
 #include "library/LoanDates.h"
 #include "library/TitleTexts.h"
 #include "library/Titles.h"
@@ -167,7 +168,10 @@ void FrmTit::onCmdTitDeleteClicked()
         if (askYesNo(FrmTit::tr("Are you sure you want to delete this title?")) != AnswerYes)
             return;
         BusyPointer busy;
+        const qint64 deleted = currentTitleId();
         DatTit->deleteCurrent();
+        // Nobody waits for a title that is gone.
+        holds::titleDeleted(globals().AppDatabase, deleted, clock().today());
         if (DatTit->eof())
             DatTit->refresh();
         else

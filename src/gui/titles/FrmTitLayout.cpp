@@ -107,7 +107,8 @@ void FrmTit::connectOperations()
         {&CmdTitCancel, &FrmTit::onCmdTitCancelClicked}, {&CmdTitCheckIn, &FrmTit::onCmdTitCheckInClicked},
         {&CmdTitSearch, &FrmTit::onCmdTitSearchClicked}, {&CmdTitCheckOut, &FrmTit::onCmdTitCheckOutClicked},
         {&CmdTitRenew, &FrmTit::onCmdTitRenewClicked},   {&CmdTitHistory, &FrmTit::onCmdTitHistoryClicked},
-        {&CmdTitOverdue, &FrmTit::onCmdTitOverdueClicked},
+        {&CmdTitOverdue, &FrmTit::onCmdTitOverdueClicked}, {&CmdTitReserve, &FrmTit::onCmdTitReserveClicked},
+        {&CmdTitHolds, &FrmTit::onCmdTitHoldsClicked},
     };
     for (const auto &[operation, handler] : clicks)
         connect(operation->button, &QToolButton::clicked, this, handler);
@@ -291,6 +292,10 @@ QWidget *FrmTit::buildLoanPanel()
     CmdTitCheckOut = captioned("CheckOut", QT_TRANSLATE_NOOP("lw::FrmTit", "Check-Out"), "checkout", PnlTit2);
     CmdTitCheckOut.block->setFixedWidth(84);
     layout->addWidget(CmdTitCheckOut.block, 0, 3, 3, 1, Qt::AlignTop);
+    // Beside Check-Out: the same person is chosen for either.
+    CmdTitReserve = captioned("Reserve", QT_TRANSLATE_NOOP("lw::FrmTit", "Reserve"), "reserve", PnlTit2);
+    CmdTitReserve.block->setFixedWidth(84);
+    layout->addWidget(CmdTitReserve.block, 0, 4, 3, 1, Qt::AlignTop);
 
     Label1 = new QLabel(FrmTit::tr("To Check Out:  Select Person, Then Click Check-Out Button"), PnlTit2);
     Label1->setObjectName(FrmTitNames::Label1);
@@ -323,6 +328,7 @@ QWidget *FrmTit::buildButtonRows()
     CmdTitRenew = captioned("Renew", QT_TRANSLATE_NOOP("lw::FrmTit", "Renew"), "renew", rows);
     CmdTitHistory = captioned("History", QT_TRANSLATE_NOOP("lw::FrmTit", "History"), "history", rows);
     CmdTitOverdue = captioned("Overdue", QT_TRANSLATE_NOOP("lw::FrmTit", "Overdue"), "overdue", rows);
+    CmdTitHolds = captioned("Holds", QT_TRANSLATE_NOOP("lw::FrmTit", "Reservations"), "holds", rows);
     CmdTitAdd.button->setTabStop(true);
     CmdTitSave.button->setTabStop(true);
 
@@ -332,7 +338,8 @@ QWidget *FrmTit::buildButtonRows()
     layout->setSpacing(4);
     const CaptionedButton *order[] = {&CmdTitAdd,    &CmdTitEdit,  &CmdTitSave,    &CmdTitDelete,
                                       &CmdTitCancel, &CmdTitPrint, &CmdTitCheckIn, &CmdTitSearch,
-                                      &CmdTitRenew,  &CmdTitHistory, &CmdTitOverdue, &CmdTitPreview};
+                                      &CmdTitRenew,  &CmdTitHistory, &CmdTitOverdue, &CmdTitPreview,
+                                      &CmdTitHolds};
     for (int i = 0; i < int(std::size(order)); ++i)
         layout->addWidget(order[i]->block, i / 4, i % 4);
     return rows;

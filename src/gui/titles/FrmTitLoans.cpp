@@ -60,11 +60,18 @@ void FrmTit::onCmdTitCheckOutClicked()
             setBackColour(CmdTitCheckOut.caption, HighlightColour);
             result = loans::checkOut(g.AppDatabase, currentTitleId(), *person, shownLoan(),
                                      g.DefaultDueDays, clock().today());
-            DatTit->reloadCurrent();
         }
+        // Lending past a reservation is the user's call, asked of that very hold: one that
+        // another desk put in its place meanwhile is asked of again.
+        while (result.refusal == loans::LoanRefusal::HeldForAnother && askYesNo(result.sentence()) == AnswerYes) {
+            BusyPointer busy;
+            result = loans::checkOut(g.AppDatabase, currentTitleId(), *person, shownLoan(), g.DefaultDueDays,
+                                     clock().today(), result.inTheWay->holdId);
+        }
+        DatTit->reloadCurrent();
         if (result.done())
             showNotice(FrmTit::tr("Title is Now Checked Out"));
-        else
+        else if (result.refusal != loans::LoanRefusal::HeldForAnother)
             tellRefusal(result);
         setBackColour(CmdTitCheckOut.caption, NormalColour);
     });
@@ -100,6 +107,8 @@ void FrmTit::onCmdTitCheckInClicked()
         }
         if (!result.done())
             tellRefusal(result);
+        else if (result.putAside)
+            showNotice(holds::putAsideNotice(*result.putAside));
         setBackColour(CmdTitCheckIn.caption, NormalColour);
     });
 }

@@ -103,6 +103,7 @@ void TestDataMenus::exportWritesTheChosenFile()
     messages->chooseFileNext(path);
     trigger("MnuFileExportPeople");
     QCOMPARE(messages->described(), QStringList{test::notice(QStringLiteral("Exported 1 person to %1.").arg(path))});
+    QVERIFY(!messages->last().behindProgress);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains(",Ann,Lee,"));
@@ -131,8 +132,9 @@ void TestDataMenus::importShowsThePreviewThenAddsEveryRow()
     QCOMPARE(messages->described(),
              (QStringList{test::question(QStringLiteral("The file names 2 categories that are not on file: Novels, Films. Do you "
                                                         "want them created with the titles? If not, their titles are refused.")),
-                          test::notice(QStringLiteral("Imported 2 titles from %1. New categories: Novels, Films. A window that "
-                                                      "is open shows them once it is opened again.").arg(path))}));
+                          test::notice(QStringLiteral("Imported 2 titles from %1. New categories: Novels, Films.").arg(path))}));
+    // The question came while the job had not begun, the outcome once its progress was closed.
+    QVERIFY(!messages->last().behindProgress);
     QCOMPARE(database->rows(QStringLiteral("SELECT TitleName, CatDesc FROM Tit ORDER BY TitleName")),
              (QStringList{QStringLiteral("<b>Alien</b>|Films"), QStringLiteral("Dune|Novels")}));
 }
@@ -147,6 +149,7 @@ void TestDataMenus::importWithARefusedRowListsItAndAddsNone()
     trigger("MnuFileImportTitles");
     QCOMPARE(messages->described(), QStringList{test::stop(QStringLiteral("Nothing was imported: 1 row of the file was refused.\n\n"
                                                                           "Line 3: You can't save a blank title."))});
+    QVERIFY(!messages->last().behindProgress);
     QCOMPARE(database->scalar(QStringLiteral("SELECT count(*) FROM Tit")).toInt(), 0);
 }
 
@@ -187,8 +190,7 @@ void TestDataMenus::thePreviewOffersToSkipTheRowsAlreadyOnFile()
     QVERIFY2(told.contains(QStringLiteral("holds 3 row(s) of people. 2 of them the library already holds.")), qPrintable(told));
     if (skip) {
         QCOMPARE(messages->described(), QStringList{test::notice(QStringLiteral("Imported 1 person from %1. 2 people already on file "
-                                                                                "were left out. A window that is open shows them once "
-                                                                                "it is opened again.").arg(path))});
+                                                                                "were left out.").arg(path))});
     } else {
         QCOMPARE(messages->described(), QStringList{test::stop(QStringLiteral("Nothing was imported: 2 rows of the file were refused.\n\n"
                                                                               "Line 2: The same person is already on file.\n"

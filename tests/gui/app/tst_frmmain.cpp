@@ -6,7 +6,9 @@
 #include "gui/app/Startup.h"
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/WindowPlacement.h"
+#include "library/Clock.h"
 #include "store/DatabaseFile.h"
+#include "store/StoredDates.h"
 #include "store/WriteGate.h"
 #include "support/ScriptedMessages.h"
 #include "support/WindowDriver.h"
@@ -77,6 +79,7 @@ private slots:
     void startupOpensTheLibraryNamedOnTheCommandLine();
     void theFirstStartAfterTheUpgradeListsTheDatesItCouldNotRead();
     void openLibrarySwitchesTheLibraryAndRemembersTheLastFive();
+    void aStartPassesATitleSetAsideTooLongToTheNextInTheQueue();
 
 private:
     // Runs the start-up and tells the caption of the main window it showed, if any.
@@ -566,6 +569,46 @@ void TestFrmMain::openLibrarySwitchesTheLibraryAndRemembersTheLastFive()
     recentMenu->actions().at(3)->trigger();
     QCOMPARE(globals().DatabasePath, opened.at(3));
     QCOMPARE(recentLibraries().first(), opened.at(3));
+}
+
+void TestFrmMain::aStartPassesATitleSetAsideTooLongToTheNextInTheQueue()
+{
+    main.reset();
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lndw32.mdb"));
+    const auto removeFile = qScopeGuard([&] { QFile::remove(besideProgram); });
+    QVERIFY(store::createEmptyDatabase(besideProgram));
+    const QString lastWeek = store::isoDate(lw::clock().today().addDays(-8));
+    const QString yesterday = store::isoDate(lw::clock().today().addDays(-1));
+    {
+        const store::SqliteConnection file = store::SqliteConnection::open(besideProgram);
+        file.execute(QStringLiteral("INSERT INTO Cat (CatDesc) VALUES ('Books');"
+                                    "INSERT INTO Tit (TitID, CatDesc, TitleName, Status, PeoID) VALUES (1, 'Books', 'Walden', 'In', 0);"
+                                    "INSERT INTO Peo (PeoID, PeoFname, PeoLname) VALUES (1, 'Ann', 'Lee'), (2, 'Bob', 'Ray');"
+                                    "INSERT INTO Hold (TitID, PeoID, TitleName, PeoName, Placed, ReadySince, ReadyUntil) "
+                                    "VALUES (1, 1, 'Walden', 'Ann Lee', '%1', '%1', '%2');"
+                                    "INSERT INTO Hold (TitID, PeoID, TitleName, PeoName, Placed) VALUES (1, 2, 'Walden', 'Bob Ray', '%1');")
+                         .arg(lastWeek, yesterday));
+    }
+    store::releaseWrites(besideProgram);
+    const auto holds = [&] {
+        const store::SqliteConnection file = store::SqliteConnection::open(besideProgram);
+        store::SqliteStatement rows(file, QStringLiteral("SELECT PeoName, coalesce(EndedHow, ''), ReadySince IS NOT NULL FROM Hold ORDER BY HoldID"));
+        QStringList found;
+        while (rows.step())
+            found.append(QStringLiteral("%1|%2|%3").arg(rows.value(0).toString(), rows.value(1).toString(), rows.value(2).toString()));
+        return found;
+    };
+    const QStringList settled{QStringLiteral("Ann Lee|expired|1"), QStringLiteral("Bob Ray||1")};
+    const StartupProbe probe([&] {
+        // Settled once the checks of the whole file have passed, behind the painted window.
+        if (!QTest::qWaitFor([&] { return holds() == settled; }, 10000))
+            qWarning("The queue was not settled");
+        QCoreApplication::exit(0);
+    });
+
+    QCOMPARE(runLendwise(*qApp), 0);
+    QCOMPARE(holds(), settled);
+    QVERIFY(messages->shown().isEmpty());
 }
 
 QTEST_MAIN(TestFrmMain)

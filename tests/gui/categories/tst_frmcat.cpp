@@ -222,10 +222,10 @@ void TestFrmCat::listIsOrderedByDescriptionWithoutRegardToCase()
     QCOMPARE(listed(), (QStringList{QStringLiteral("Apple"), QStringLiteral("banana"), QStringLiteral("cherry")}));
     QCOMPARE(window_->findChild<QLineEdit *>(lw::FrmCatNames::TxtCat)->text(), QStringLiteral("Apple"));
 
-    // A saved row joins the end of the list; the list is read again, in order, after a Cancel.
+    // A saved row takes its sorted place; the list is read again, in order, after a Cancel.
     for (const QString &step : {QStringLiteral("Add"), QStringLiteral("Type:Aardvark"), QStringLiteral("Save")})
         perform(step);
-    QCOMPARE(listed().last(), QStringLiteral("Aardvark"));
+    QCOMPARE(listed().first(), QStringLiteral("Aardvark"));
     perform(QStringLiteral("Add"));
     perform(QStringLiteral("Cancel"));
     QCOMPARE(listed(),

@@ -180,8 +180,9 @@ void TestFrmHelp::openingShowsCategoriesWithItsPictureNameAndText()
 
     const QStringList names{QStringLiteral("Categories"), QStringLiteral("People"), QStringLiteral("Titles"),
                             QStringLiteral("Setup"), QStringLiteral("Database"), QStringLiteral("Versions"),
-                            QStringLiteral("Overdue and reminders"), QStringLiteral("History"), QStringLiteral("Find"),
-                            QStringLiteral("Statistics"), QStringLiteral("Import and export"), QStringLiteral("Backup and restore")};
+                            QStringLiteral("Overdue and reminders"), QStringLiteral("History"), QStringLiteral("Reservations"), QStringLiteral("Find"),
+                            QStringLiteral("Statistics"), QStringLiteral("Labels"),
+                            QStringLiteral("Import and export"), QStringLiteral("Backup and restore")};
     QCOMPARE(list()->count(), names.size());
     for (int i = 0; i < names.size(); ++i) {
         QCOMPARE(list()->item(i)->text(), names[i]);
@@ -258,6 +259,7 @@ void TestFrmHelp::choosingATopicShowsItsOwnTextPictureAndName_data()
     QTest::newRow("Setup") << 3 << QStringLiteral("Setup") << QStringLiteral("9 characters");
     QTest::newRow("Database") << 4 << QStringLiteral("Database") << QStringLiteral("PRAGMA integrity_check");
     QTest::newRow("Versions") << 5 << QStringLiteral("Versions") << QStringLiteral("Version 2.00");
+    QTest::newRow("Labels") << 11 << QStringLiteral("Labels") << QStringLiteral("First free label");
 }
 
 void TestFrmHelp::choosingATopicShowsItsOwnTextPictureAndName()
@@ -437,7 +439,11 @@ void TestFrmHelp::aFailingPrinterOffersToSaveTheSameLinesAsPdf()
         QCOMPARE(printers->pdf.pages(), QList<QStringList>{onPaper});
     }
     if (stopText.isEmpty()) {
-        QCOMPARE(messages->shown().size(), 1);
+        // A report saved instead of printed says where it went.
+        QCOMPARE(messages->shown().size(), savedAsPdf ? 2 : 1);
+        if (savedAsPdf)
+            QVERIFY2(messages->last().kind == MessageKind::Notice && messages->last().text.contains(*chosenFile),
+                     qPrintable(messages->last().text));
     } else {
         QCOMPARE(messages->shown().size(), 2);
         QCOMPARE(messages->last().kind, MessageKind::Stop);

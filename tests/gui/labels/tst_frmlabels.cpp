@@ -11,12 +11,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <memory>
@@ -26,8 +31,10 @@ namespace Names = lw::FrmLabelsNames;
 
 namespace {
 
-// Fine enough for the narrowest bars a label carries, coarse enough to stay quick.
+// Fine enough for the bars of a short code, coarse enough to stay quick; the longest codes have
+// bars of 0.15 mm, which want the resolution of an office printer.
 constexpr int Dpi = 300;
+constexpr int PrinterDpi = 600;
 
 QString run(const QString &program, const QStringList &arguments)
 {
@@ -74,15 +81,17 @@ private slots:
     void theRowsAreTheChosenOnes();
     void aChoiceThatCannotBePrintedIsRefusedBeforeAnyJob_data();
     void aChoiceThatCannotBePrintedIsRefusedBeforeAnyJob();
+    void aCodeCode128CannotCarryStopsTheJobBeforeAnySheet();
     void whatDoesNotApplyIsOff();
     void thePreviewShowsTheLabelsThePrintoutPrints();
+    void thePrintPreviewShowsEachLabelOfARollOnAPageOfItsSize();
 
 private:
     QWidget *openLabels();
     // Prints from the window into a PDF file, the way out offered when there is no printer.
     QString printToPdf(QWidget *window);
     // What a scanner reads on each label place of each page, "" where it reads nothing.
-    QList<QStringList> scannedPlaces(const QString &pdf, const reports::LabelSheet &sheet);
+    QList<QStringList> scannedPlaces(const QString &pdf, const reports::LabelSheet &sheet, int dpi = Dpi);
     QString pdfText(const QString &pdf);
 
     std::unique_ptr<test::AppTestDatabase> db;
@@ -142,13 +151,15 @@ QString TestFrmLabels::printToPdf(QWidget *window)
     return QFile::exists(pdf) ? pdf : QString();
 }
 
-QList<QStringList> TestFrmLabels::scannedPlaces(const QString &pdf, const reports::LabelSheet &sheet)
+QList<QStringList> TestFrmLabels::scannedPlaces(const QString &pdf, const reports::LabelSheet &sheet, int dpi)
 {
     const QString pages = folder->filePath(QStringLiteral("page"));
     run(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
-        {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-png"), pdf, pages});
+        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"), QStringLiteral("-png"), pdf, pages});
     const QStringList pageFiles = QDir(folder->path()).entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name);
-    const qreal pixelsPerMm = Dpi / 25.4;
+    const qreal pixelsPerMm = dpi / 25.4;
+    // A whole page at the printer's resolution is larger than Qt reads by default.
+    QImageReader::setAllocationLimit(512);
     QStringList crops;
     for (int page = 0; page < pageFiles.size(); ++page) {
         const QImage image(folder->filePath(pageFiles.at(page)));
@@ -204,8 +215,11 @@ void TestFrmLabels::everyLabelOfAPrintedSheetScansAsItsCode()
         numbers.append(db->addTitle(QStringLiteral("More %1").arg(numbers.size()), QStringLiteral("Books")));
     // The newest titles, as after a delivery.
     numbers = numbers.mid(numbers.size() - count);
-    QStringList codes;
-    for (qint64 titId : numbers)
+    // Two of them carry codes of their own: an ISBN, and an asset tag in letters.
+    db->execute(QStringLiteral("UPDATE Tit SET Barcode = '9780306406157' WHERE TitID = %1").arg(numbers.at(0)));
+    db->execute(QStringLiteral("UPDATE Tit SET Barcode = 'IT-00042' WHERE TitID = %1").arg(numbers.at(1)));
+    QStringList codes{QStringLiteral("CODE-128:9780306406157"), QStringLiteral("CODE-128:IT-00042")};
+    for (qint64 titId : numbers.mid(2))
         codes.append(QStringLiteral("CODE-128:T%1").arg(titId));
     QList<QStringList> expected(2, QStringList(perSheet, QString()));
     for (int i = 0; i < count; ++i) {
@@ -229,7 +243,9 @@ void TestFrmLabels::cardsCarryTheCompanyTheNameAndThePersonsCode()
     if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
         QSKIP("zbarimg (zbar-tools) is not installed");
     const qint64 ann = db->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
-    const qint64 bob = db->addPerson(QStringLiteral("Bob"), QStringLiteral("Ray"));
+    // The longest code a card can carry, in letters, which take the most room.
+    const QString longest = QStringLiteral("Badge-ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    db->addPerson(QStringLiteral("Bob"), QStringLiteral("Ray"), {{QStringLiteral("CardCode"), longest}});
     QWidget *window = openLabels();
     QVERIFY(window);
     test::control<QRadioButton>(*window, Names::OptLabelsPeople)->click();
@@ -240,11 +256,11 @@ void TestFrmLabels::cardsCarryTheCompanyTheNameAndThePersonsCode()
 
     QStringList firstPage(21, QString());
     firstPage[0] = QStringLiteral("CODE-128:P%1").arg(ann);
-    firstPage[1] = QStringLiteral("CODE-128:P%1").arg(bob);
-    QCOMPARE(scannedPlaces(pdf, reports::labelSheets().at(1)), QList<QStringList>{firstPage});
+    firstPage[1] = QStringLiteral("CODE-128:") + longest;
+    QCOMPARE(scannedPlaces(pdf, reports::labelSheets().at(1), PrinterDpi), QList<QStringList>{firstPage});
     const QString text = pdfText(pdf);
     for (const QString &shown : {QStringLiteral("Acme Tools"), QStringLiteral("Ann Lee"), QStringLiteral("Bob Ray"),
-                                 QStringLiteral("P%1").arg(ann)})
+                                 QStringLiteral("P%1").arg(ann), longest})
         QVERIFY2(text.contains(shown), qPrintable(shown));
 }
 
@@ -358,6 +374,23 @@ void TestFrmLabels::aChoiceThatCannotBePrintedIsRefusedBeforeAnyJob()
     QVERIFY(printers->jobs().empty());
 }
 
+void TestFrmLabels::aCodeCode128CannotCarryStopsTheJobBeforeAnySheet()
+{
+    db->execute(QStringLiteral("UPDATE Tit SET Barcode = 'Ticket-\u20ac5' WHERE TitID = %1").arg(books.at(2)));
+    QWidget *window = openLabels();
+    QVERIFY(window);
+    test::click(*window, Names::CmdLabelsPrint);
+
+    QCOMPARE(messages->shown().size(), 1);
+    QCOMPARE(messages->last().kind, MessageKind::Stop);
+    QVERIFY2(messages->last().text.startsWith(QStringLiteral("The code \"Ticket-\u20ac5\" cannot be printed as a Code 128 barcode (")),
+             qPrintable(messages->last().text));
+    // The printer was asked for, but got nothing.
+    QCOMPARE(printers->jobs().size(), size_t(1));
+    QCOMPARE(printers->jobs().front()->pages(), QList<QStringList>{QStringList{}});
+    QVERIFY(!printers->jobs().front()->ended());
+}
+
 void TestFrmLabels::whatDoesNotApplyIsOff()
 {
     QWidget *window = openLabels();
@@ -396,6 +429,30 @@ void TestFrmLabels::thePreviewShowsTheLabelsThePrintoutPrints()
                                    {QStringLiteral("[1] Acme Tools | Book 3 | Books | T3")}};
     QCOMPARE(printers->jobs().at(0)->pages(), pages);
     QCOMPARE(printers->jobs().at(1)->pages(), pages);
+}
+
+void TestFrmLabels::thePrintPreviewShowsEachLabelOfARollOnAPageOfItsSize()
+{
+    printers.reset();
+    QWidget *window = openLabels();
+    QVERIFY(window);
+    test::control<QRadioButton>(*window, Names::OptLabelsAll)->click();
+    test::choose(test::control<QComboBox>(*window, Names::CmbLabelsSheet),
+                 QCoreApplication::translate("lw::Reports", reports::labelSheets().back().name));
+    int pages = -1;
+    QSizeF paper;
+    QTimer::singleShot(0, window, [&] {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        pages = dialog->findChild<QPrintPreviewWidget *>()->pageCount();
+        paper = dialog->printer()->pageLayout().fullRect(QPageLayout::Millimeter).size();
+        dialog->reject();
+    });
+    test::click(*window, Names::CmdLabelsPreview);
+    QCOMPARE(pages, 4);
+    QCOMPARE(paper.toSize(), QSize(62, 29));
+    QVERIFY(messages->shown().isEmpty());
 }
 
 QTEST_MAIN(TestFrmLabels)

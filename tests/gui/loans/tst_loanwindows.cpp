@@ -58,7 +58,7 @@ private slots:
     void theOverdueWindowListsWhoHasWhatPastItsDueDate();
     void aDoubleClickOpensTheTitleInTheTitlesWindow();
     void theOverdueListPrintsAsTheOtherListsDo();
-    void remindersPrintOnePagePerBorrower();
+    void remindersPrintOnePagePerBorrowerWithThePeopleFieldsSetUp();
     void withNothingOverdueNothingIsPrinted();
     void theTitlesWindowOpensTheOverdueWindowAndAHistory();
     void thePeopleWindowOpensAPersonsHistoryNewestFirst();
@@ -169,8 +169,11 @@ void TestLoanWindows::theOverdueListPrintsAsTheOtherListsDo()
     QVERIFY(messages->shown().isEmpty());
 }
 
-void TestLoanWindows::remindersPrintOnePagePerBorrower()
+void TestLoanWindows::remindersPrintOnePagePerBorrowerWithThePeopleFieldsSetUp()
 {
+    // A field without a label is not the office's, and an empty one tells nothing.
+    db->execute(QStringLiteral("UPDATE Lab SET L1 = 'Dept', L2 = 'Room', L3 = ' ', L4 = 'E-mail'"));
+    db->execute(QStringLiteral("UPDATE Peo SET PeoT1 = 'Sales', PeoT2 = ' 4.12', PeoT3 = 'unlabelled', PeoT4 = '' WHERE PeoID = %1").arg(ann));
     QWidget *overdue = openOverdue();
     QVERIFY(test::clickButton(overdue, QStringLiteral("CmdOverdueReminders")));
 
@@ -178,12 +181,13 @@ void TestLoanWindows::remindersPrintOnePagePerBorrower()
     QCOMPARE(pages.size(), 2);
     QCOMPARE(pages.at(0), (QStringList{QStringLiteral("     Acme Tools"), QStringLiteral("     1 Main Street"),
                                        QStringLiteral("     Springfield"), Blank, QStringLiteral("     12/20/2026"), Blank,
-                                       QStringLiteral("     Ann Lee"), Blank,
+                                       QStringLiteral("     Ann Lee"), QStringLiteral("     Dept: Sales"),
+                                       QStringLiteral("     Room: 4.12"), Blank,
                                        QStringLiteral("     The following titles are overdue. Please bring them back:"), Blank,
                                        QStringLiteral("     Atlas                                due back 11/15/2026"),
                                        QStringLiteral("     Birds                                due back 12/15/2026"), Blank,
                                        QStringLiteral("     Thank you.")}));
-    QVERIFY(pages.at(1).contains(QStringLiteral("     Bob Ray")));
+    QCOMPARE(pages.at(1).mid(6, 2), (QStringList{QStringLiteral("     Bob Ray"), Blank}));
     QVERIFY(pages.at(1).contains(QStringLiteral("     The following title is overdue. Please bring it back:")));
 }
 

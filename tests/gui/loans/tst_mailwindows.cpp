@@ -127,7 +127,8 @@ void TestMailWindows::setupKeepsTheMailSettingsAndThePasswordOnlyInTheSecretStor
     security->setCurrentIndex(1);
     mailField->setCurrentIndex(2);
     QTest::mouseClick(window.findChild<QToolButton *>(FrmDefNames::CmdLabSave), Qt::LeftButton);
-    QCOMPARE(messages->texts(), QStringList());
+    QCOMPARE(messages->texts(), QStringList{QStringLiteral("The settings were saved; the library that holds them is %1.")
+                                                .arg(globals().AppDatabase.place())});
     QCOMPARE(globals().DefMode, qint16(EditModeBrowse));
 
     QCOMPARE(database->rows(QStringLiteral("SELECT SmtpHost, SmtpPort, SmtpSecurity, SmtpUser, MailFrom, MailField, RemindDays FROM Lab")),
@@ -138,6 +139,7 @@ void TestMailWindows::setupKeepsTheMailSettingsAndThePasswordOnlyInTheSecretStor
     QCOMPARE(mailField->currentText(), QStringLiteral("Mailbox"));
 
     // A sender that is not an address is refused in one sentence and editing goes on.
+    messages->clear();
     QTest::mouseClick(window.findChild<QToolButton *>(FrmDefNames::CmdLabEdit), Qt::LeftButton);
     window.findChild<QLineEdit *>(FrmDefNames::TxtDefMailFrom)->setText(QStringLiteral("the desk"));
     QTest::mouseClick(window.findChild<QToolButton *>(FrmDefNames::CmdLabSave), Qt::LeftButton);

@@ -395,7 +395,7 @@ void TestFrmPeo::saveLeavesTheListUnreadAndLightsAdd()
     type(1, QStringLiteral("Aardvark"));
     perform(QStringLiteral("Save"));
 
-    QCOMPARE(listed().last(), QStringLiteral("Aaron|Aardvark"));
+    QCOMPARE(listed().first(), QStringLiteral("Aaron|Aardvark"));
     QCOMPARE(box(QStringLiteral("TxtPeo(1)"))->text(), QStringLiteral("Aardvark"));
     QCOMPARE(QApplication::focusWidget()->objectName(), lw::FrmPeoNames::CmdPeoAdd);
     QCOMPARE(colour(lw::FrmPeoNames::PnlPeoAdd), lw::HighlightColour);

@@ -4,6 +4,7 @@
 #include "gui/setup/FrmDef.h"
 #include "support/ScriptedMessages.h"
 #include "support/AppTestDatabase.h"
+#include "library/Holds.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,7 @@ private slots:
     void labelsHoldAtMostNineCharacters();
     void dayCountAboveTheLimitIsRefusedAndEditingGoesOn();
     void loadingPutsEveryWindowBackToBrowsing();
+    void holdDaysLeftEmptyAreAWeek();
 
 private:
     QLineEdit *box(const char *name) const { return window->findChild<QLineEdit *>(QString::fromLatin1(name)); }
@@ -96,12 +98,14 @@ void TestFrmDef::editThenSaveStoresEveryField()
     QCOMPARE(QApplication::focusWidget(), box("TxtDefPeoLab(0)"));
     const std::pair<const char *, const char *> typed[] = {
         {"TxtDefPeoLab(0)", "Phone"}, {"TxtDefPeoLab(3)", "Room"}, {"TxtDefTitLab(0)", "Author"},
-        {"TxtDefTitLab(2)", "ISBN"}, {"TxtDefNumDays", "21"}, {"TxtCo(1)", "Acme Ltd"}, {"TxtCo(4)", "Springfield"}};
+        {"TxtDefTitLab(2)", "ISBN"}, {"TxtDefNumDays", "21"}, {"TxtDefHoldDays", "3"}, {"TxtCo(1)", "Acme Ltd"}, {"TxtCo(4)", "Springfield"}};
     for (const auto &[name, text] : typed)
         box(name)->setText(QString::fromLatin1(text));
     box("TxtDefTitLab(1)")->clear();
     QTest::mouseClick(button("CmdLabSave"), Qt::LeftButton);
 
+    QCOMPARE(messages->described(), QStringList{test::notice(QStringLiteral("The settings were saved; the library that holds them is %1.")
+                                                                  .arg(globals().AppDatabase.place()))});
     QCOMPARE(globals().DefMode, qint16(EditModeBrowse));
     QCOMPARE(stored("L1").toString(), QStringLiteral("Phone"));
     QCOMPARE(stored("L4").toString(), QStringLiteral("Room"));
@@ -109,6 +113,8 @@ void TestFrmDef::editThenSaveStoresEveryField()
     QCOMPARE(stored("L6").toString(), QString());
     QCOMPARE(stored("L7").toString(), QStringLiteral("ISBN"));
     QCOMPARE(stored("DefDaysNum").toString(), QStringLiteral("21"));
+    QCOMPARE(stored("HoldDays").toInt(), 3);
+    QCOMPARE(holds::holdDays(database->connection()), 3);
     QCOMPARE(stored("CompanyName").toString(), QStringLiteral("Acme Ltd"));
     QCOMPARE(stored("Address-3").toString(), QStringLiteral("Springfield"));
     QCOMPARE(database->scalar(QStringLiteral("SELECT count(*) FROM Lab")).toInt(), 1);
@@ -135,7 +141,7 @@ void TestFrmDef::enterWalksTheFieldsToSave()
     showAndEdit();
     const char *order[] = {"TxtDefPeoLab(0)", "TxtDefPeoLab(1)", "TxtDefPeoLab(2)", "TxtDefPeoLab(3)",
                            "TxtDefTitLab(0)", "TxtDefTitLab(1)", "TxtDefTitLab(2)", "TxtDefNumDays",
-                           "TxtCo(1)", "TxtCo(2)", "TxtCo(3)", "TxtCo(4)",
+                           "TxtDefHoldDays", "TxtCo(1)", "TxtCo(2)", "TxtCo(3)", "TxtCo(4)",
                            "TxtDefSmtpHost", "TxtDefSmtpPort", "CmbDefSmtpSecurity", "TxtDefSmtpUser", "TxtDefSmtpPassword",
                            "TxtDefMailFrom", "CmbDefMailField", "TxtDefRemindDays"};
     for (const char *name : order) {
@@ -205,7 +211,7 @@ void TestFrmDef::dayCountKeepsTheEditingKeysOfEveryBox_data()
                                          << QStringLiteral("13") << days;
     QTest::newRow("Home and End, then Backspace is still discarded")
         << QList<Qt::Key>{Qt::Key_Home, Qt::Key_End, Qt::Key_Backspace} << QStringLiteral("123") << days;
-    QTest::newRow("Tab moves on") << QList<Qt::Key>{Qt::Key_Tab} << QStringLiteral("123") << QStringLiteral("TxtCo(1)");
+    QTest::newRow("Tab moves on") << QList<Qt::Key>{Qt::Key_Tab} << QStringLiteral("123") << QStringLiteral("TxtDefHoldDays");
     QTest::newRow("Shift+Tab moves back") << QList<Qt::Key>{Qt::Key_Backtab} << QStringLiteral("123")
                                           << QStringLiteral("TxtDefTitLab(2)");
 }
@@ -263,6 +269,19 @@ void TestFrmDef::loadingPutsEveryWindowBackToBrowsing()
     QCOMPARE(g.PeoMode, qint16(EditModeBrowse));
     QCOMPARE(g.TitMode, qint16(EditModeBrowse));
     QCOMPARE(g.DefMode, qint16(EditModeBrowse));
+}
+
+void TestFrmDef::holdDaysLeftEmptyAreAWeek()
+{
+    database->execute(QStringLiteral("UPDATE Lab SET HoldDays = 3"));
+    window = std::make_unique<FrmDef>();
+    showAndEdit();
+    QCOMPARE(box("TxtDefHoldDays")->text(), QStringLiteral("3"));
+    box("TxtDefHoldDays")->clear();
+    QTest::mouseClick(button("CmdLabSave"), Qt::LeftButton);
+
+    QVERIFY(stored("HoldDays").isNull());
+    QCOMPARE(holds::holdDays(database->connection()), holds::DefaultHoldDays);
 }
 
 QTEST_MAIN(TestFrmDef)

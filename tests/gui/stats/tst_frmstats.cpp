@@ -262,7 +262,7 @@ void TestFrmStats::savesTheChartsAsAPictureOrAPdf()
 
     click(lw::FrmStatsNames::CmdStatsSave);
 
-    QVERIFY(messages_->shown().isEmpty());
+    QCOMPARE(messages_->described(), QStringList{test::notice(QStringLiteral("The charts were saved to %1.").arg(path))});
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.read(signature.size()), signature);

@@ -5,6 +5,7 @@
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/Panel3D.h"
 #include "store/DataControl.h"
+#include "support/WindowDriver.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -51,6 +52,8 @@ private slots:
     void addIsRefusedInThisOrder();
     void addBeginsANewTitleInTheChosenCategory();
     void savedNewTitleStaysInViewAndCurrent();
+    void aSavedTitleTakesItsSortedPlaceAndTheLetterJumpLandsOnIt_data();
+    void aSavedTitleTakesItsSortedPlaceAndTheLetterJumpLandsOnIt();
     void editIsRefusedWhileUpdatingOrWithoutATitle();
     void editedTitleIsStoredInPlace();
     void saveChecksInThisOrderAndKeepsTheMode_data();
@@ -207,14 +210,50 @@ void TestTitleEditing::savedNewTitleStaysInViewAndCurrent()
     QCOMPARE(fx->stored(QStringLiteral("Status"), QStringLiteral("Aardvarks")).toString(), QStringLiteral("In"));
     QCOMPARE(fx->stored(QStringLiteral("TitleCost"), QStringLiteral("Aardvarks")).toString(), QStringLiteral("12.50"));
     QCOMPARE(fx->stored(QStringLiteral("T3"), QStringLiteral("Aardvarks")).toString(), QStringLiteral("third field"));
-    // The list is not queried again: the new title is added at its end and stays current.
-    QCOMPARE(fx->listedTitles().last(), QStringLiteral("Aardvarks"));
-    QCOMPARE(fx->currentRow(), fx->listedTitles().size() - 1);
+    // The new title takes its sorted place and stays current.
+    QCOMPARE(fx->listedTitles().first(), QStringLiteral("Aardvarks"));
+    QCOMPARE(fx->currentRow(), 0);
     QCOMPARE(fx->currentTitle(), QStringLiteral("Aardvarks"));
     QVERIFY(fx->grid()->isEnabled());
     for (const char *panel : {"PnlTitAdd", "PnlTitEdit", "PnlTitSave"})
         QCOMPARE(panelColour(QString::fromLatin1(panel)), NormalColour);
     QCOMPARE(fx->focused(), fx->button(lw::FrmTitNames::CmdTitAdd));
+}
+
+void TestTitleEditing::aSavedTitleTakesItsSortedPlaceAndTheLetterJumpLandsOnIt_data()
+{
+    QTest::addColumn<QString>("edited"); // empty: a new title
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("a new title") << "" << "Lions" << QStringList{"Atlas of Birds", "Lions", "Quiet Mind", "Zen Garden"};
+    QTest::newRow("renamed from Z to L") << "Zen Garden" << "Lions" << QStringList{"Atlas of Birds", "Lions", "Quiet Mind"};
+    QTest::newRow("renamed from A to Y") << "Atlas of Birds" << "Yak" << QStringList{"Quiet Mind", "Yak", "Zen Garden"};
+    QTest::newRow("renamed to sort first") << "Quiet Mind" << "Aardvarks" << QStringList{"Aardvarks", "Atlas of Birds", "Zen Garden"};
+}
+
+void TestTitleEditing::aSavedTitleTakesItsSortedPlaceAndTheLetterJumpLandsOnIt()
+{
+    QFETCH(QString, edited);
+    QFETCH(QString, saved);
+    QFETCH(QStringList, listed);
+    addBooks();
+    fx->open();
+    fx->chooseCategory(QStringLiteral("Books"));
+    if (edited.isEmpty()) {
+        fx->click(lw::FrmTitNames::CmdTitAdd);
+    } else {
+        fx->clickTitleRow(edited);
+        fx->click(lw::FrmTitNames::CmdTitEdit);
+    }
+    type(Field::FieldTitle, saved);
+    fx->click(lw::FrmTitNames::CmdTitSave);
+
+    QVERIFY(fx->messages.shown().isEmpty());
+    QCOMPARE(fx->listedTitles(), listed);
+    QCOMPARE(fx->currentTitle(), saved);
+    fx->clickTitleRow(listed.first() == saved ? listed.last() : listed.first());
+    test::clickLetter(fx->window(), saved.at(0));
+    QCOMPARE(fx->currentTitle(), saved);
 }
 
 void TestTitleEditing::editIsRefusedWhileUpdatingOrWithoutATitle()

@@ -49,7 +49,7 @@ void TestTitleFind::init()
     fx->database.addCategory(QStringLiteral("Tapes"));
     fx->database.addTitle(QStringLiteral("Über Land"), QStringLiteral("Books"),
                           {{QStringLiteral("Status"), QStringLiteral("Out")}, {QStringLiteral("PeoName"), QStringLiteral("Zoë Lee")},
-                           {QStringLiteral("DateDue"), QStringLiteral("1/5/2027")}});
+                           {QStringLiteral("DateDue"), QStringLiteral("2027-01-05")}}); // shown as every window shows a date
     fx->database.addTitle(QStringLiteral("Harbour Guide"), QStringLiteral("Tapes"));
     fx->database.addTitle(QStringLiteral("Land of O'Brien"), QStringLiteral("Tapes"), {{QStringLiteral("T1"), QStringLiteral("<b>50%</b>")}});
 }

@@ -416,6 +416,9 @@ void TestTitlesPrint::pdfAfterABrokenPrinterStartsAtTheTitleThePrintoutStartedAt
     f_->click("CmdPrintGo");
 
     QCOMPARE(printers_->pdfFileNames(), QStringList{"/nowhere/titles.pdf"});
+    // It ends by saying where the report went instead.
+    QCOMPARE(f_->messages.last().kind, MessageKind::Notice);
+    QCOMPARE(f_->messages.last().text, QStringLiteral("The report was not printed; it was saved as the PDF file /nowhere/titles.pdf."));
     QCOMPARE(printers_->jobs().size(), size_t(2));
     QCOMPARE(printers_->jobs().back()->pages(), (QList<QStringList>{heading("Books") + MobyDickEntry + ZenGardenEntry}));
     QVERIFY(!panel()->isVisible());

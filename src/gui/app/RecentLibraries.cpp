@@ -1,8 +1,8 @@
 #include "gui/app/RecentLibraries.h"
 
+#include "gui/conventions/UserSettings.h"
 #include "store/Library.h"
 
-#include <QFile>
 #include <QSettings>
 
 namespace lw {
@@ -24,9 +24,7 @@ bool rememberOpenedLibrary(const QString &place)
     recent.prepend(kept);
     QSettings settings;
     settings.setValue(RecentKey, recent.mid(0, RecentLibraryCount));
-    settings.sync();
-    // What the settings name is the user's business alone, whatever an earlier program left.
-    QFile::setPermissions(settings.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    saveSettingsPrivately(settings);
     return kept != place;
 }
 

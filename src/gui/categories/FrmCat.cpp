@@ -94,7 +94,6 @@ void FrmCat::buildControls()
     layout->setSpacing(6);
     layout->addWidget(outer, 1);
     layout->addWidget(Label1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // Enter in the description walks on to Save; the other buttons are reached by the mouse.
     CmdCatAdd.button->setTabStop(true);
@@ -192,6 +191,7 @@ void FrmCat::onFrmCatLoad()
         DatCat->refresh();
     });
     mode() = EditModeBrowse;
+    neverSmallerThanItOpens(this);
     centreOnScreen(this);
 }
 

@@ -90,23 +90,25 @@ FrmPeo::~FrmPeo()
 
 void FrmPeo::buildControls()
 {
-    // The list and the fields stand in two panels of the same size.
+    // The list and the fields open in two panels of the same size; the list takes the room the
+    // window is enlarged by, and the buttons keep the width they open at.
     QWidget *list = buildListPanel();
     QWidget *fields = buildFieldPanel();
     const int panelWidth = std::max(list->sizeHint().width(), fields->sizeHint().width());
-    list->setFixedWidth(panelWidth);
+    list->setMinimumWidth(panelWidth);
     fields->setFixedWidth(panelWidth);
     auto *panels = new QHBoxLayout;
     panels->setSpacing(6);
-    panels->addWidget(list);
+    panels->addWidget(list, 1);
     panels->addWidget(fields);
+    QWidget *buttons = buildButtonRow();
+    buttons->setMinimumWidth(2 * panelWidth + panels->spacing());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(8);
     layout->addLayout(panels, 1);
-    layout->addWidget(buildButtonRow());
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(buttons, 0, Qt::AlignLeft);
 
     // Enter walks down the six fields and the card code and lands on Save; the other buttons are reached by the mouse.
     CmdPeoAdd.button->setTabStop(true);
@@ -246,6 +248,7 @@ void FrmPeo::onFrmPeoLoad()
     trapErrors([&] { DatPeo->refresh(); });
     resetAllEditModes();
     trapErrors([&] { showFieldLabels(); });
+    neverSmallerThanItOpens(this);
     centreOnScreen(this);
 }
 

@@ -103,6 +103,7 @@ void FrmTit::onFrmTitLoad()
             DatTit->refresh();
         }
     });
+    neverSmallerThanItOpens(this);
     centreOnScreen(this);
 }
 

@@ -76,9 +76,14 @@ CaptionedButton captioned(const char *role, const char *caption, const char *pic
 
 void FrmTit::buildControls()
 {
+    // Enlarged, the window gives the titles grid the room across and down and the people list
+    // the room down; the buttons open as wide as the list above them and keep that width.
+    QWidget *list = buildListBlock();
+    QWidget *buttons = buildButtonRows();
+    buttons->setMinimumWidth(list->sizeHint().width());
     auto *left = new QVBoxLayout;
-    left->addWidget(buildListBlock(), 1);
-    left->addWidget(buildButtonRows());
+    left->addWidget(list, 1);
+    left->addWidget(buttons, 0, Qt::AlignLeft);
 
     auto *right = new QVBoxLayout;
     right->addWidget(buildTitlePanel());
@@ -86,9 +91,8 @@ void FrmTit::buildControls()
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(left);
-    layout->addLayout(right, 1);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addLayout(left, 1);
+    layout->addLayout(right);
 
     connectOperations();
     setTabOrderOfFields();
@@ -163,7 +167,7 @@ QWidget *FrmTit::buildListBlock()
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(filters);
     layout->addWidget(dbgTit, 1);
-    layout->addWidget(buildLetterPanel());
+    layout->addWidget(buildLetterPanel(), 0, Qt::AlignLeft);
     return Panel3D1;
 }
 

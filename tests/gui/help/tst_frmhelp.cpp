@@ -259,7 +259,7 @@ void TestFrmHelp::choosingATopicShowsItsOwnTextPictureAndName_data()
     QTest::newRow("Setup") << 3 << QStringLiteral("Setup") << QStringLiteral("9 characters");
     QTest::newRow("Database") << 4 << QStringLiteral("Database") << QStringLiteral("PRAGMA integrity_check");
     QTest::newRow("Versions") << 5 << QStringLiteral("Versions") << QStringLiteral("Version 2.00");
-    QTest::newRow("Labels") << 10 << QStringLiteral("Labels") << QStringLiteral("First free label");
+    QTest::newRow("Labels") << 11 << QStringLiteral("Labels") << QStringLiteral("First free label");
 }
 
 void TestFrmHelp::choosingATopicShowsItsOwnTextPictureAndName()

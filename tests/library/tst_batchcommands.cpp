@@ -254,6 +254,9 @@ void TestBatchCommands::anImportOfManyMegabytesTakesLittleMemory()
 
     QCOMPARE(outcome.status, 0);
     QCOMPARE(outcome.out, QStringLiteral("Imported %1 people from %2 into %3.\n").arg(rows).arg(people, db.path()));
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer's own memory hides what the import takes.");
+#endif
     rusage used{};
     QCOMPARE(getrusage(RUSAGE_CHILDREN, &used), 0);
     // The largest of the programs this test ran, in kB; the program alone takes about 30 MB.

@@ -110,16 +110,15 @@ namespace {
 
 enum class CopyCheck { Required, None };
 
-void copyDatabase(const SqliteConnection &source, const QString &target, CopyCheck check)
+// Writes a backup under a passing name, checks it when asked and gives it the target's name only
+// once it is whole; `fill` makes the copy under the passing name and hands it back open.
+void writeBackup(const QString &target, CopyCheck check, const std::function<SqliteConnection(const QString &passingName)> &fill)
 {
-    if (sameFile(source.path(), target))
-        refuse(SQLITE_CANTOPEN, QStringLiteral("A backup cannot be written over the library %1 itself; choose another file.").arg(target));
     const std::unique_ptr<QTemporaryFile> passing = passingFile(target);
     const QString passingName = passing->fileName();
     try {
         {
-            const SqliteConnection copy = SqliteConnection::open(passingName, SqliteConnection::OpenMode::CreateNew);
-            copyPages(source, copy);
+            const SqliteConnection copy = fill(passingName);
             const QStringList problems = check == CopyCheck::Required ? problemsOf(copy) : QStringList();
             if (!problems.isEmpty())
                 refuse(SQLITE_CORRUPT, QStringLiteral("The backup %1 did not pass its check (%2); it was not kept.")
@@ -135,8 +134,19 @@ void copyDatabase(const SqliteConnection &source, const QString &target, CopyChe
         removeLeftovers(passingName);
         if (e.sentence().contains(target))
             throw;
-        refuse(e.code(), QStringLiteral("The backup %1 could not be written: %2").arg(target, e.sentence()));
+        refuse(e.code(), QStringLiteral("The backup %1 could not be written: %2").arg(target, QString(e.sentence()).replace(passingName, target)));
     }
+}
+
+void copyDatabase(const SqliteConnection &source, const QString &target, CopyCheck check)
+{
+    if (sameFile(source.path(), target))
+        refuse(SQLITE_CANTOPEN, QStringLiteral("A backup cannot be written over the library %1 itself; choose another file.").arg(target));
+    writeBackup(target, check, [&](const QString &passingName) {
+        SqliteConnection copy = SqliteConnection::open(passingName, SqliteConnection::OpenMode::CreateNew);
+        copyPages(source, copy);
+        return copy;
+    });
 }
 
 // The library being replaced is kept whatever state it is in: a damaged library is the very
@@ -199,31 +209,13 @@ QString serverWorkingName()
 // name only once it is whole.
 void backupServer(PgConnection &server, const QString &target)
 {
-    const std::unique_ptr<QTemporaryFile> passing = passingFile(target);
-    const QString passingName = passing->fileName();
-    try {
+    writeBackup(target, CopyCheck::Required, [&](const QString &passingName) {
         QFile::remove(passingName);
         createEmptyDatabase(passingName);
-        {
-            const SqliteConnection copy = openLendwiseDatabase(passingName);
-            copyServerToFile(server, copy);
-            const QStringList problems = problemsOf(copy);
-            if (!problems.isEmpty())
-                refuse(SQLITE_CORRUPT, QStringLiteral("The backup %1 did not pass its check (%2); it was not kept.")
-                                           .arg(target, problems.first()));
-        }
-        std::error_code failure;
-        std::filesystem::rename(QFile::encodeName(passingName).toStdString(), QFile::encodeName(target).toStdString(), failure);
-        if (failure)
-            refuse(SQLITE_CANTOPEN, QStringLiteral("The backup %1 cannot be written: %2.")
-                                        .arg(target, QString::fromStdString(failure.message())));
-        passing->setAutoRemove(false);
-    } catch (const StoreError &e) {
-        removeLeftovers(passingName);
-        if (e.sentence().contains(target))
-            throw;
-        refuse(e.code(), QStringLiteral("The backup %1 could not be written: %2").arg(target, QString(e.sentence()).replace(passingName, target)));
-    }
+        SqliteConnection copy = openLendwiseDatabase(passingName);
+        copyServerToFile(server, copy);
+        return copy;
+    });
 }
 
 } // namespace

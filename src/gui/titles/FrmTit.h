@@ -183,6 +183,7 @@ private:
 
     // Lending (FrmTitLoans.cpp).
     void onCmdTitCheckOutClicked();
+    std::optional<qint64> personForLoanAction(const QString &whileEditing);
     void onCmdTitCheckInClicked();
     void onCmdTitRenewClicked();
     void onCmdTitHistoryClicked();

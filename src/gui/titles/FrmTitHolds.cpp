@@ -18,20 +18,10 @@ void FrmTit::onCmdTitReserveClicked()
 {
     trapErrors([&] {
         ModuleGlobals &g = globals();
-        const std::optional<qint64> person = LstPeo->selectedKey();
-        if (!person) {
-            showNotice(FrmTit::tr("No Person Selected"));
-            return;
-        }
-        if (!titleIsSelected()) {
-            showNotice(FrmTit::tr("No Title Selected"));
-            return;
-        }
-        if (g.TitMode != EditModeBrowse) {
-            showNotice(FrmTit::tr("Can't reserve a title while adding or editing one. First save or cancel your "
+        const std::optional<qint64> person = personForLoanAction(FrmTit::tr("Can't reserve a title while adding or editing one. First save or cancel your "
                                   "changes, then you can reserve the title."));
+        if (!person)
             return;
-        }
         holds::ReserveResult result;
         {
             BusyPointer busy;

@@ -36,24 +36,34 @@ void FrmTit::tellRefusal(const loans::LoanResult &result)
         showNotice(result.sentence());
 }
 
+// The chosen person, when a person and a title are chosen and the window is browsing; otherwise
+// the notice that says which is missing, or `whileEditing`.
+std::optional<qint64> FrmTit::personForLoanAction(const QString &whileEditing)
+{
+    const std::optional<qint64> person = LstPeo->selectedKey();
+    if (!person) {
+        showNotice(FrmTit::tr("No Person Selected"));
+        return std::nullopt;
+    }
+    if (!titleIsSelected()) {
+        showNotice(FrmTit::tr("No Title Selected"));
+        return std::nullopt;
+    }
+    if (globals().TitMode != EditModeBrowse) {
+        showNotice(whileEditing);
+        return std::nullopt;
+    }
+    return person;
+}
+
 void FrmTit::onCmdTitCheckOutClicked()
 {
     trapErrors([&] {
         ModuleGlobals &g = globals();
-        const std::optional<qint64> person = LstPeo->selectedKey();
-        if (!person) {
-            showNotice(FrmTit::tr("No Person Selected"));
-            return;
-        }
-        if (!titleIsSelected()) {
-            showNotice(FrmTit::tr("No Title Selected"));
-            return;
-        }
-        if (g.TitMode != EditModeBrowse) {
-            showNotice(FrmTit::tr("Can't perform this function while updating a title. First save or cancel your "
+        const std::optional<qint64> person = personForLoanAction(FrmTit::tr("Can't perform this function while updating a title. First save or cancel your "
                                       "your changes, then you can check the title out."));
+        if (!person)
             return;
-        }
         loans::LoanResult result;
         {
             BusyPointer busy;

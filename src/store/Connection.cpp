@@ -3,6 +3,7 @@
 #include "store/StoreError.h"
 
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -58,7 +59,7 @@ bool Connection::isOpen() const
 
 QString Connection::place() const
 {
-    return server_ ? QStringLiteral("the database server (%1)").arg(server_->serverName()) : file_.path();
+    return server_ ? QCoreApplication::translate("lw::store", "the database server (%1)").arg(server_->serverName()) : file_.path();
 }
 
 QString Connection::name() const

@@ -7,6 +7,7 @@
 #include "store/WriteGate.h"
 
 #include <QSignalBlocker>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <optional>
@@ -69,7 +70,7 @@ void DataControl::learnTable()
 
     table_ = connection_.tableNamed(named);
     if (table_.isEmpty())
-        refuse(QStringLiteral("The database has no table named %1.").arg(named));
+        refuse(QCoreApplication::translate("lw::store", "The database has no table named %1.").arg(named));
 
     keyColumn_.clear();
     columns_.clear();
@@ -85,7 +86,7 @@ void DataControl::learnTable()
             keyColumn_ = column.name;
     }
     if (keyColumn_.isEmpty())
-        refuse(QStringLiteral("The table %1 in the database has no key column, so its rows cannot be shown or changed "
+        refuse(QCoreApplication::translate("lw::store", "The table %1 in the database has no key column, so its rows cannot be shown or changed "
                               "here; the file may have been changed by another program.").arg(table_));
     cache_.setStatement(std::make_unique<Statement>(
                             connection_, QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)")
@@ -276,7 +277,7 @@ void DataControl::addNew()
 void DataControl::edit()
 {
     if (!hasCurrent())
-        refuse(QStringLiteral("There is no current record to edit."));
+        refuse(QCoreApplication::translate("lw::store", "There is no current record to edit."));
     editState_ = EditState::Editing;
 }
 
@@ -291,7 +292,7 @@ void DataControl::cancelUpdate()
 void DataControl::update(const QVariantMap &values, const QVariantMap &shown)
 {
     if (editState_ == EditState::None)
-        refuse(QStringLiteral("There is no addition or edit to save."));
+        refuse(QCoreApplication::translate("lw::store", "There is no addition or edit to save."));
     store(values, shown);
     const bool added = editState_ == EditState::Adding;
     const qint64 saved = added ? pendingKey_ : keys_[size_t(position_)];
@@ -349,7 +350,7 @@ void DataControl::store(const QVariantMap &values, const QVariantMap &shown)
         // A table made without one of its columns cannot keep what was typed for it, and a save
         // that quietly left it out would pass for one that kept everything.
         if (index < 0 && !it.value().toString().isEmpty())
-            refuse(QStringLiteral("%1 cannot be stored: the table %2 in the database has no column %3. Nothing was saved.")
+            refuse(QCoreApplication::translate("lw::store", "%1 cannot be stored: the table %2 in the database has no column %3. Nothing was saved.")
                        .arg(fieldNameForUser(table_, it.key()), table_, it.key()));
         if (index < 0 || columns_.at(index) == keyColumn_)
             continue;
@@ -438,7 +439,7 @@ QVector<ColumnChange> DataControl::categoryKeyChanges(const QVariantMap &row) co
 void DataControl::deleteCurrent()
 {
     if (!hasCurrent())
-        refuse(QStringLiteral("There is no current record to delete."));
+        refuse(QCoreApplication::translate("lw::store", "There is no current record to delete."));
     const qint64 key = keys_[size_t(position_)];
     passWriteGate(connection_);
     Statement statement(connection_, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(connection_.quoted(table_), connection_.quoted(keyColumn_)));

@@ -5,7 +5,7 @@
 #include "gui/app/FrmMain.h"
 #include "gui/app/Globals.h"
 #include "gui/app/LibraryLocation.h"
-#include "gui/app/Translations.h"
+#include "library/Translations.h"
 #include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
@@ -155,7 +155,7 @@ int runProgram(int argc, char *argv[])
     {
         // No display is reached for before the command line asks for a window.
         QCoreApplication withoutWindow(argc, argv);
-        installTranslations(withoutWindow);
+        translations::install(QLocale());
         QTextStream out(stdout);
         QTextStream err(stderr);
         const CommandLine line(QCoreApplication::arguments());
@@ -165,7 +165,7 @@ int runProgram(int argc, char *argv[])
     if (done)
         return *done;
     QApplication app(argc, argv);
-    installTranslations(app);
+    translations::install(QLocale());
     return runLendwise(app, databasePath);
 }
 

@@ -175,7 +175,7 @@ void FrmOverdue::printList(bool preview)
         if (preview)
             reports::previewReport(printout);
         else
-            reports::printReport(QStringLiteral("Lendwise overdue.pdf"), printout);
+            reports::printReport(FrmOverdue::tr("Lendwise overdue.pdf"), printout);
     });
 }
 
@@ -201,7 +201,7 @@ void FrmOverdue::onCmdOverdueRemindersClicked()
                                       settings.field(QStringLiteral("Address-2")).toString(),
                                       settings.field(QStringLiteral("Address-3")).toString()}};
         const std::vector<loans::Reminder> reminders = loans::remindersOf(globals().AppDatabase, model_->titles());
-        reports::printReport(QStringLiteral("Lendwise reminders.pdf"), [&](reports::ReportPrinter &printer) {
+        reports::printReport(FrmOverdue::tr("Lendwise reminders.pdf"), [&](reports::ReportPrinter &printer) {
             reports::printReminders(printer, sender, reminders, listedOn_);
         });
     });

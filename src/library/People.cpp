@@ -1,7 +1,6 @@
 #include "library/People.h"
 
 #include "library/Settings.h"
-#include "store/Queries.h"
 #include "store/Snapshot.h"
 
 #include <QCoreApplication>
@@ -17,6 +16,14 @@ const char BlankLastName[] = QT_TRANSLATE_NOOP("lw::people",
     "You can't save a blank last name. If you don't want to add this record now, click the CANCEL button to cancel the "
     "addition.");
 
+// The titles that carry the person's number.
+store::RecordSource titlesOf(qint64 peoId)
+{
+    const QString number = QString::number(peoId);
+    return {.table = QStringLiteral("Tit"), .condition = QStringLiteral("PeoID = ") + number,
+            .wording = QStringLiteral("Select * From Tit Where PeoID = ") + number};
+}
+
 } // namespace
 
 QString refusalToSave(const QString &shownNumber, const QString &lastName)
@@ -30,7 +37,7 @@ QString refusalToSave(const QString &shownNumber, const QString &lastName)
 
 int titlesLentTo(const store::Connection &connection, qint64 peoId)
 {
-    return store::Snapshot(connection, queries::titlesLentTo(peoId)).recordCount();
+    return store::Snapshot(connection, titlesOf(peoId)).recordCount();
 }
 
 QString refusalToDelete(const store::Connection &connection, qint64 peoId)

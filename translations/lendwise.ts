@@ -46,6 +46,14 @@
         <source>%1: %2 (%1 --help lists the options).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>PATH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>URI</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lw::DeskModel</name>
@@ -2059,6 +2067,22 @@ holds %n row(s) of people.</source>
     </message>
     <message>
         <source>Out to %1 Due: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

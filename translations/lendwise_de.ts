@@ -46,6 +46,14 @@
         <source>%1: %2 (%1 --help lists the options).</source>
         <translation>%1: %2 (%1 --help zeigt die Optionen).</translation>
     </message>
+    <message>
+        <source>PATH</source>
+        <translation>PFAD</translation>
+    </message>
+    <message>
+        <source>URI</source>
+        <translation>URI</translation>
+    </message>
 </context>
 <context>
     <name>lw::DeskModel</name>
@@ -161,7 +169,7 @@
     </message>
     <message>
         <source>Cancel/Exit</source>
-        <translation>Abbrechen/Ende</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Print</source>
@@ -220,7 +228,7 @@
     </message>
     <message>
         <source>The default due date on titles will  be set for the date checked out + the above number of days. </source>
-        <translation>Das Fälligkeitsdatum der Titel wird auf das Ausleihdatum plus die obige Anzahl Tage gesetzt. </translation>
+        <translation>Fällig am = Ausleihdatum plus die obige Anzahl Tage. </translation>
     </message>
     <message>
         <source> Titles a person may have out</source>
@@ -264,11 +272,11 @@
     </message>
     <message>
         <source>Cancel/Exit</source>
-        <translation>Abbrechen/Ende</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>You must click on EDIT to enter information on this screen and SAVE to make sure the information is saved in the database. Click on CANCEL/EXIT to drop what you typed, or, when you are not editing, to leave this screen.</source>
-        <translation>Klicken Sie auf BEARBEITEN, um in diesem Fenster Angaben einzugeben, und auf SPEICHERN, damit sie in der Datenbank gespeichert werden. Mit ABBRECHEN/ENDE verwerfen Sie das Eingegebene oder verlassen, wenn Sie nicht bearbeiten, dieses Fenster.</translation>
+        <translation>Klicken Sie auf BEARBEITEN, um in diesem Fenster Angaben einzugeben, und auf SPEICHERN, damit sie in der Datenbank gespeichert werden. Mit ABBRECHEN verwerfen Sie das Eingegebene oder verlassen, wenn Sie nicht bearbeiten, dieses Fenster.</translation>
     </message>
     <message>
         <source>The database has no settings row, so the setup cannot be edited. Nothing was changed.</source>
@@ -391,7 +399,7 @@
     </message>
     <message>
         <source>Next person</source>
-        <translation>Nächster Leser</translation>
+        <translation>Nächster</translation>
     </message>
     <message>
         <source>Ready for the next person.</source>
@@ -452,7 +460,7 @@
     <name>lw::FrmHelp</name>
     <message>
         <source>Click once on any of the topics in the topics list to read the corresponding help text. The print button prints a hardcopy of the help text currently displayed. Click on Cancel/Exit to exit this screen.</source>
-        <translation>Klicken Sie einmal auf ein Thema in der Themenliste, um den zugehörigen Hilfetext zu lesen. Die Schaltfläche Drucken druckt den gerade gezeigten Hilfetext aus. Mit Abbrechen/Ende verlassen Sie dieses Fenster.</translation>
+        <translation>Klicken Sie einmal auf ein Thema in der Themenliste, um den zugehörigen Hilfetext zu lesen. Die Schaltfläche Drucken druckt den gerade gezeigten Hilfetext aus. Mit Abbrechen verlassen Sie dieses Fenster.</translation>
     </message>
     <message>
         <source>  Help</source>
@@ -484,11 +492,11 @@
     </message>
     <message>
         <source>Categories are the major subdivisions of your titles: kinds of media, such as books, tapes and videos, or subject areas, such as finance, marketing and computers. Every title belongs to exactly one category. A category is named by a description of up to 25 characters, and no description may be given twice. To add a category, click Add, type the description and click Save. To correct a description, click the category in the list, click Edit, make the change and click Save; every title of that category then carries the new description. To delete a category, click it in the list and click Delete. Deleting a category also deletes every title filed under it, so the program warns you first and deletes nothing unless you confirm. While you are adding or editing, Cancel/Exit drops the change you have not saved; otherwise it closes the window. Print prints the list of categories. The special category &quot;All Categories&quot; lets you browse the titles in the Titles window without regard to their category. It cannot be edited. You may delete it after a second question, but you then lose that way of browsing until you add the category again with exactly that description.</source>
-        <translation>Kategorien sind die großen Gruppen Ihrer Titel: Medienarten wie Bücher, Kassetten und Videos oder Sachgebiete wie Finanzen, Marketing und Computer. Jeder Titel gehört zu genau einer Kategorie. Eine Kategorie wird durch eine Bezeichnung von bis zu 25 Zeichen benannt, und keine Bezeichnung darf zweimal vorkommen. Um eine Kategorie hinzuzufügen, klicken Sie auf Hinzufügen, geben die Bezeichnung ein und klicken auf Speichern. Um eine Bezeichnung zu berichtigen, klicken Sie die Kategorie in der Liste an, klicken auf Bearbeiten, ändern sie und klicken auf Speichern; jeder Titel dieser Kategorie trägt dann die neue Bezeichnung. Um eine Kategorie zu löschen, klicken Sie sie in der Liste an und klicken auf Löschen. Das Löschen einer Kategorie löscht auch jeden Titel, der unter ihr geführt wird; deshalb warnt das Programm zuerst und löscht nichts, solange Sie nicht bestätigen. Während Sie hinzufügen oder bearbeiten, verwirft Abbrechen/Ende die noch nicht gespeicherte Änderung; sonst schließt es das Fenster. Drucken druckt die Liste der Kategorien. Die besondere Kategorie „All Categories“ lässt Sie im Titelfenster die Titel ohne Rücksicht auf ihre Kategorie durchblättern. Sie kann nicht bearbeitet werden. Sie können sie nach einer zweiten Rückfrage löschen, verlieren dann aber diese Art des Blätterns, bis Sie die Kategorie mit genau dieser Bezeichnung wieder anlegen.</translation>
+        <translation>Kategorien sind die großen Gruppen Ihrer Titel: Medienarten wie Bücher, Kassetten und Videos oder Sachgebiete wie Finanzen, Marketing und Computer. Jeder Titel gehört zu genau einer Kategorie. Eine Kategorie wird durch eine Bezeichnung von bis zu 25 Zeichen benannt, und keine Bezeichnung darf zweimal vorkommen. Um eine Kategorie hinzuzufügen, klicken Sie auf Hinzufügen, geben die Bezeichnung ein und klicken auf Speichern. Um eine Bezeichnung zu berichtigen, klicken Sie die Kategorie in der Liste an, klicken auf Bearbeiten, ändern sie und klicken auf Speichern; jeder Titel dieser Kategorie trägt dann die neue Bezeichnung. Um eine Kategorie zu löschen, klicken Sie sie in der Liste an und klicken auf Löschen. Das Löschen einer Kategorie löscht auch jeden Titel, der unter ihr geführt wird; deshalb warnt das Programm zuerst und löscht nichts, solange Sie nicht bestätigen. Während Sie hinzufügen oder bearbeiten, verwirft Abbrechen die noch nicht gespeicherte Änderung; sonst schließt es das Fenster. Drucken druckt die Liste der Kategorien. Die besondere Kategorie „All Categories“ lässt Sie im Titelfenster die Titel ohne Rücksicht auf ihre Kategorie durchblättern. Sie kann nicht bearbeitet werden. Sie können sie nach einer zweiten Rückfrage löschen, verlieren dann aber diese Art des Blätterns, bis Sie die Kategorie mit genau dieser Bezeichnung wieder anlegen.</translation>
     </message>
     <message>
         <source>The program keeps a list of people, the borrowers, so that it always knows who has which title checked out. Every person needs a first name and a last name of up to 15 characters each. Four more fields are optional and free for your own use, for example for a department, an office or a telephone number; each holds up to 50 characters, and their labels are set in the Setup window. To add a person, click Add, type the names and any other details and click Save. To change a person, click the name in the list, click Edit, make the changes and click Save. While you are adding or editing, Cancel/Exit drops what you have not saved; otherwise it closes the window. To delete a person, click the name in the list and click Delete. A person who still has titles checked out cannot be deleted: check those titles in first, then delete the person. A person who has reservations is deleted only after a question that says how many; their reservations are cancelled and the next in each queue moves up.</source>
-        <translation>Das Programm führt eine Liste der Leser, der Entleiher, damit es stets weiß, wer welchen Titel ausgeliehen hat. Jeder Leser braucht einen Vornamen und einen Nachnamen von je bis zu 15 Zeichen. Vier weitere Felder sind freiwillig und frei für Ihre eigene Verwendung, etwa für eine Abteilung, ein Büro oder eine Telefonnummer; jedes fasst bis zu 50 Zeichen, und ihre Bezeichnungen werden im Fenster Einrichtung festgelegt. Um einen Leser hinzuzufügen, klicken Sie auf Hinzufügen, geben die Namen und weitere Angaben ein und klicken auf Speichern. Um einen Leser zu ändern, klicken Sie den Namen in der Liste an, klicken auf Bearbeiten, ändern die Angaben und klicken auf Speichern. Während Sie hinzufügen oder bearbeiten, verwirft Abbrechen/Ende, was Sie noch nicht gespeichert haben; sonst schließt es das Fenster. Um einen Leser zu löschen, klicken Sie den Namen in der Liste an und klicken auf Löschen. Ein Leser, der noch Titel ausgeliehen hat, kann nicht gelöscht werden: Nehmen Sie diese Titel zuerst zurück und löschen Sie dann den Leser. Ein Leser mit Vormerkungen wird erst nach einer Rückfrage gelöscht, die sagt, wie viele es sind; seine Vormerkungen werden aufgehoben, und der Nächste in jeder Warteschlange rückt auf.</translation>
+        <translation>Das Programm führt eine Liste der Leser, der Entleiher, damit es stets weiß, wer welchen Titel ausgeliehen hat. Jeder Leser braucht einen Vornamen und einen Nachnamen von je bis zu 15 Zeichen. Vier weitere Felder sind freiwillig und frei für Ihre eigene Verwendung, etwa für eine Abteilung, ein Büro oder eine Telefonnummer; jedes fasst bis zu 50 Zeichen, und ihre Bezeichnungen werden im Fenster Einrichtung festgelegt. Um einen Leser hinzuzufügen, klicken Sie auf Hinzufügen, geben die Namen und weitere Angaben ein und klicken auf Speichern. Um einen Leser zu ändern, klicken Sie den Namen in der Liste an, klicken auf Bearbeiten, ändern die Angaben und klicken auf Speichern. Während Sie hinzufügen oder bearbeiten, verwirft Abbrechen, was Sie noch nicht gespeichert haben; sonst schließt es das Fenster. Um einen Leser zu löschen, klicken Sie den Namen in der Liste an und klicken auf Löschen. Ein Leser, der noch Titel ausgeliehen hat, kann nicht gelöscht werden: Nehmen Sie diese Titel zuerst zurück und löschen Sie dann den Leser. Ein Leser mit Vormerkungen wird erst nach einer Rückfrage gelöscht, die sagt, wie viele es sind; seine Vormerkungen werden aufgehoben, und der Nächste in jeder Warteschlange rückt auf.</translation>
     </message>
     <message>
         <source>Titles are the things the library lends: books, tapes, pieces of equipment or any other asset you want to keep track of. Every title has three fixed fields, its category, its title or description and its cost, and three user-defined fields whose labels are set in the Setup window. Before you add a title, choose its category in the category list above the title list; Add fills in that category. A category typed into the category field is checked against the categories on file and refused when it is not one of them. To check a title out, select it, pick the borrower in the people list below the date due field and click Check-Out: the borrower&apos;s name is filled in, the status becomes Out, the date out is today and the date due is today plus the number of days set in the Setup window. Both dates can be typed over while you edit the title, and Save stores them. A title that is out can be checked out to another person directly, without checking it in first. To check a title in, select it and click Check-In: the borrower and both dates are cleared and the status becomes In. The options All, In and Out limit the title list to all titles, to the titles that are in or to the titles that are out. To reserve a title that is out, select it, pick the person and click Reserve (see the topic Reservations).</source>
@@ -500,7 +508,7 @@
     </message>
     <message>
         <source>The Setup window holds the settings of the whole program. There you name the user-defined fields: four labels for the fields of the people and three labels for the fields of the titles, each label up to 9 characters long. There, too, you set the default number of days between the check-out of a title and its due date: at every check-out the date due is set to the day of the check-out plus this number of days, and how many days a reserved title that came back waits for the person it is set aside for (left empty, a week). Last come the company name and the company&apos;s address in three lines. Click Edit, make your changes and click Save to store them; Cancel/Exit drops changes you have not saved, or closes the window when you are not editing. Save ends with a notice that names the library the settings were saved in; the titles and people windows that are open show the new labels and number of days at once.</source>
-        <translation>Das Fenster Einrichtung enthält die Einstellungen des ganzen Programms. Dort benennen Sie die eigenen Felder: vier Bezeichnungen für die Felder der Leser und drei für die Felder der Titel, jede bis zu 9 Zeichen lang. Dort legen Sie auch die übliche Anzahl Tage zwischen der Ausleihe eines Titels und seinem Fälligkeitsdatum fest: Bei jeder Ausleihe wird das Fälligkeitsdatum auf den Tag der Ausleihe plus diese Anzahl Tage gesetzt; außerdem, wie viele Tage ein zurückgekommener vorgemerkter Titel auf den Leser wartet, für den er zurückgelegt ist (leer gelassen eine Woche). Zuletzt kommen der Firmenname und die Adresse der Firma in drei Zeilen. Klicken Sie auf Bearbeiten, nehmen Sie Ihre Änderungen vor und klicken Sie auf Speichern, um sie abzulegen; Abbrechen/Ende verwirft nicht gespeicherte Änderungen oder schließt das Fenster, wenn Sie nicht bearbeiten. Speichern endet mit einer Meldung, die die Bibliothek nennt, in der die Einstellungen gespeichert wurden; geöffnete Titel- und Leserfenster zeigen die neuen Bezeichnungen und die neue Anzahl Tage sofort.</translation>
+        <translation>Das Fenster Einrichtung enthält die Einstellungen des ganzen Programms. Dort benennen Sie die eigenen Felder: vier Bezeichnungen für die Felder der Leser und drei für die Felder der Titel, jede bis zu 9 Zeichen lang. Dort legen Sie auch die übliche Anzahl Tage zwischen der Ausleihe eines Titels und seinem Fälligkeitsdatum fest: Bei jeder Ausleihe wird das Fälligkeitsdatum auf den Tag der Ausleihe plus diese Anzahl Tage gesetzt; außerdem, wie viele Tage ein zurückgekommener vorgemerkter Titel auf den Leser wartet, für den er zurückgelegt ist (leer gelassen eine Woche). Zuletzt kommen der Firmenname und die Adresse der Firma in drei Zeilen. Klicken Sie auf Bearbeiten, nehmen Sie Ihre Änderungen vor und klicken Sie auf Speichern, um sie abzulegen; Abbrechen verwirft nicht gespeicherte Änderungen oder schließt das Fenster, wenn Sie nicht bearbeiten. Speichern endet mit einer Meldung, die die Bibliothek nennt, in der die Einstellungen gespeichert wurden; geöffnete Titel- und Leserfenster zeigen die neuen Bezeichnungen und die neue Anzahl Tage sofort.</translation>
     </message>
     <message>
         <source>Everything Lendwise keeps is stored in one database file, lndw32.mdb, in the program&apos;s own folder. It is an SQLite 3 database file, which the standard sqlite3 shell can open directly. In the shell the command PRAGMA integrity_check; checks the file and answers ok when it is sound, and the command VACUUM; compacts the file, giving back the space that deleted titles, people and categories leave behind. The tables of the database must not be changed in any way, neither their names nor their columns nor their rules: the program relies on them and could no longer work with a changed file. Close Lendwise before you open the file in the shell, and always take a backup copy of lndw32.mdb before any such step, so that you can put the copy back if something goes wrong.</source>
@@ -528,7 +536,7 @@
     </message>
     <message>
         <source>The Statistics window, from the File menu, shows the library at a glance: a chart of the loans of each month with those that came back late, a chart of the titles of the largest categories split into those in, out and overdue, and the ten most lent titles and most active borrowers. The period chosen at the bottom (the last 12 months, this year, last year or everything) sets which loans are counted. Refresh reads the figures again, Print and Preview put them on paper, and Save writes the charts to a picture or a PDF file.</source>
-        <translation>Das Fenster Statistik, aus dem Menü Datei, zeigt die Bibliothek auf einen Blick: ein Diagramm der Ausleihen jedes Monats mit den verspätet zurückgekommenen, ein Diagramm der Titel der größten Kategorien, aufgeteilt in vorhandene, verliehene und überfällige, sowie die zehn meistverliehenen Titel und die aktivsten Entleiher. Der unten gewählte Zeitraum (die letzten 12 Monate, dieses Jahr, letztes Jahr oder alles) bestimmt, welche Ausleihen gezählt werden. Aktualisieren liest die Zahlen neu, Drucken und Vorschau bringen sie zu Papier, und Speichern schreibt die Diagramme in ein Bild oder eine PDF-Datei.</translation>
+        <translation>Das Fenster Statistik, aus dem Menü Datei, zeigt die Bibliothek auf einen Blick: ein Diagramm der Ausleihen jedes Monats mit den verspätet zurückgekommenen, ein Diagramm der Titel der größten Kategorien, aufgeteilt in vorhandene, verliehene und überfällige, sowie die zehn meistverliehenen Titel und die aktivsten Entleiher. Der unten gewählte Zeitraum (die letzten 12 Monate, dieses Jahr, letztes Jahr oder alles) bestimmt, welche Ausleihen gezählt werden. Neu laden liest die Zahlen neu, Drucken und Vorschau bringen sie zu Papier, und Speichern schreibt die Diagramme in ein Bild oder eine PDF-Datei.</translation>
     </message>
     <message>
         <source>Export in the File menu writes the titles or the people to a comma-separated file that a spreadsheet program opens, with accents kept and dates written as year-month-day. Import reads such a file back: a preview shows the first rows and what each column becomes, and then every row is added or none is. A row that cannot be added is listed with its line and the reason, and nothing of the file is added until every row is right. Import the people before the titles, so that a title that is out finds its borrower.</source>
@@ -1387,7 +1395,7 @@ enthält %n Zeilen mit Lesern.</numerusform>
     </message>
     <message>
         <source>Cancel/Exit</source>
-        <translation>Abbrechen/Ende</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1462,7 +1470,7 @@ enthält %n Zeilen mit Lesern.</numerusform>
     </message>
     <message>
         <source>Refresh</source>
-        <translation>Aktualisieren</translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1705,7 +1713,7 @@ enthält %n Zeilen mit Lesern.</numerusform>
     </message>
     <message>
         <source>Cancel/Exit</source>
-        <translation>Abbrechen/Ende</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Print</source>
@@ -2084,6 +2092,22 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>Ausleihe</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
     </message>
 </context>
 <context>

@@ -48,7 +48,9 @@ ReportHeading outListHeading(loans::OutList which, QDate today)
 void printTableHeadings(ReportPrinter &printer)
 {
     const auto heading = [](const char *text) { return QCoreApplication::translate("lw::Reports", text); };
-    printer.printLine(tableLine({heading("Person"), heading("Title"), heading("Category"), heading("Out"), heading("Due"), heading("Days")}));
+    printer.printLine(tableLine({heading(QT_TRANSLATE_NOOP("lw::Reports", "Person")), heading(QT_TRANSLATE_NOOP("lw::Reports", "Title")),
+                                 heading(QT_TRANSLATE_NOOP("lw::Reports", "Category")), heading(QT_TRANSLATE_NOOP("lw::Reports", "Out")),
+                                 heading(QT_TRANSLATE_NOOP("lw::Reports", "Due")), heading(QT_TRANSLATE_NOOP("lw::Reports", "Days"))}));
     printer.printLine(tableLine({QString(PersonWidth, QLatin1Char('-')), QString(TitleColumnWidth, QLatin1Char('-')),
                                  QString(CategoryWidth, QLatin1Char('-')), QString(DateWidth, QLatin1Char('-')),
                                  QString(DateWidth, QLatin1Char('-')), QString(DaysWidth, QLatin1Char('-'))}));

@@ -2810,7 +2810,7 @@ enthält %n Zeilen mit Lesern.</numerusform>
     </message>
     <message>
         <source>Would send the %1.</source>
-        <translation>Die %1 würde gesendet.</translation>
+        <translation>Die %1 würde gesendet werden.</translation>
     </message>
     <message>
         <source>Did not send the %1: %2</source>

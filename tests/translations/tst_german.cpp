@@ -3,11 +3,15 @@
 // dialogs in German too, and no caption or button text cut at German length.
 #include "EnglishFinder.h"
 
+#include "gui/app/FrmImport.h"
 #include "gui/app/FrmMain.h"
+#include "gui/app/FrmOpenLibrary.h"
 #include "gui/app/WindowLauncher.h"
 #include "library/Holds.h"
 #include "library/LoanLists.h"
 #include "library/Loans.h"
+#include "library/Reminders.h"
+#include "library/Transfer.h"
 #include "library/Translations.h"
 #include "support/AppTestDatabase.h"
 #include "support/FixedClock.h"
@@ -49,12 +53,15 @@ using namespace lw;
 namespace {
 
 const QDate Today(2026, 3, 16);
+// The dialogs the main window opens, beside its working windows.
+constexpr int ImportPreview = -2;
+constexpr int OpenLibrary = -3;
 
 // The library's own data, and the names the program carries: none of them is translated.
 const QStringList Allowed{QStringLiteral("Lendwise"), QStringLiteral("Zauberberg"), QStringLiteral("Faust"),
                           QStringLiteral("Romane"),   QStringLiteral("Anna"),       QStringLiteral("Lehmann"),
                           QStringLiteral("Berg"),     QStringLiteral("Raum"),       QStringLiteral("Autor"),
-                          QStringLiteral("Bücherei"), QStringLiteral("Hamburg"),    QStringLiteral("Company"),
+                          QStringLiteral("Bücherei"), QStringLiteral("Hamburg"), QStringLiteral("Effi"), QStringLiteral("Briest"),    QStringLiteral("Company"),
                           QStringLiteral("postgresql"), QStringLiteral("host"),     QStringLiteral("database")};
 // Stored values the windows show as they are stored.
 const QStringList StoredValues{QStringLiteral("All Categories"), QStringLiteral("In"), QStringLiteral("Out"), QStringLiteral("none")};
@@ -73,6 +80,8 @@ void addWindowRows()
     QTest::newRow("FrmLabels") << int(WorkingWindow::Labels);
     QTest::newRow("FrmDesk") << int(WorkingWindow::Desk);
     QTest::newRow("FrmHolds") << int(WorkingWindow::Holds);
+    QTest::newRow("FrmImport") << ImportPreview;
+    QTest::newRow("FrmOpenLibrary") << OpenLibrary;
 }
 
 // The texts a window shows of its own (captions, labels, buttons, frames, menus, headings, tips)
@@ -221,6 +230,8 @@ private slots:
     void everyWindowSpeaksGerman();
     void everyPrintoutSpeaksGerman_data();
     void everyPrintoutSpeaksGerman();
+    void everyMailAndItsLineSpeakGerman_data();
+    void everyMailAndItsLineSpeakGerman();
     void theCommandLineSpeaksGerman_data();
     void theCommandLineSpeaksGerman();
     void theFileAndPrintDialogsSpeakGerman();
@@ -237,6 +248,9 @@ private:
     std::unique_ptr<test::ScriptedMessages> messages;
     std::unique_ptr<test::RecordingPrinterSource> printers;
     std::unique_ptr<FrmMain> main;
+    std::unique_ptr<QWidget> dialog;
+    QTemporaryDir scratch;
+    QStringList fileHeadings; // a file's own headings, which are the same in every language
     QWidget *window = nullptr;
 };
 
@@ -275,6 +289,7 @@ void TestGerman::init()
 
 void TestGerman::cleanup()
 {
+    dialog.reset();
     main.reset();
     printers.reset();
     messages.reset();
@@ -284,7 +299,19 @@ void TestGerman::cleanup()
 
 void TestGerman::openWith(int which)
 {
-    window = openWindowOf(*main, which);
+    if (which == ImportPreview) {
+        const QString path = scratch.filePath(QStringLiteral("titel.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Category,Title\nRomane,Faust\nRomane,Effi Briest\n");
+        file.close();
+        fileHeadings = {QStringLiteral("Category"), QStringLiteral("Title")};
+        transfer::ImportPlan plan = transfer::planImport(database->connection(), transfer::Kind::Titles, path);
+        dialog = std::make_unique<FrmImport>(plan, main.get());
+    } else if (which == OpenLibrary) {
+        dialog = std::make_unique<FrmOpenLibrary>(main.get());
+    }
+    window = dialog ? dialog.get() : openWindowOf(*main, which);
     QVERIFY(window);
     QVERIFY(test::showActive(window));
 }
@@ -295,7 +322,11 @@ void TestGerman::everyWindowSpeaksGerman()
     openWith(which);
     if (auto *options = window->findChild<QWidget *>(QStringLiteral("PnlPrintOption")))
         options->show();
-    const WindowTexts texts = textsOf(window);
+    WindowTexts texts = textsOf(window);
+    for (const QString &heading : fileHeadings) {
+        texts.own.removeAll(heading);
+        texts.shown.removeAll(heading);
+    }
     QStringList found = english->englishOf(texts.own) + english->englishOf(texts.shown);
     // The menus' items, which only a click opens.
     for (const QMenu *menu : window->findChildren<QMenu *>()) {
@@ -336,6 +367,45 @@ void TestGerman::everyPrintoutSpeaksGerman()
     QVERIFY(lines.size() > 2);
     const QStringList found = english->englishOf(lines + messages->texts());
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void TestGerman::everyMailAndItsLineSpeakGerman_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("daysToDate");
+    QTest::newRow("due today") << int(reminders::Kind::DueSoon) << 0;
+    QTest::newRow("due tomorrow") << int(reminders::Kind::DueSoon) << 1;
+    QTest::newRow("due in days") << int(reminders::Kind::DueSoon) << 3;
+    QTest::newRow("overdue") << int(reminders::Kind::Overdue) << -5;
+    QTest::newRow("ready to collect") << int(reminders::Kind::ReadyToCollect) << 4;
+}
+
+void TestGerman::everyMailAndItsLineSpeakGerman()
+{
+    QFETCH(int, kind);
+    QFETCH(int, daysToDate);
+    mail::MailSettings settings = mail::read(database->connection());
+    settings.from = QStringLiteral("ausleihe@buecherei.de");
+    settings.addressField = 1;
+    reminders::Reminder reminder;
+    reminder.kind = reminders::Kind(kind);
+    reminder.person = QStringLiteral("Anna Lehmann");
+    reminder.address = QStringLiteral("anna@buecherei.de");
+    reminder.items = {{1, QStringLiteral("Der Zauberberg"), Today.addDays(daysToDate)}};
+    const mail::Message message = reminders::messageOf(database->connection(), reminder, settings, Today);
+    QStringList texts{message.subject, message.fromName};
+    texts += message.body.split(QLatin1Char('\n'));
+    for (const auto state : {reminders::Result::State::Sent, reminders::Result::State::WouldSend, reminders::Result::State::Failed,
+                             reminders::Result::State::NoAddress, reminders::Result::State::BadAddress, reminders::Result::State::Unknown,
+                             reminders::Result::State::NotTried, reminders::Result::State::TakenElsewhere}) {
+        reminders::Result result;
+        result.reminder = reminder;
+        result.state = state;
+        result.reason = QStringLiteral("Zeitüberschreitung");
+        texts.append(reminders::describe(result));
+    }
+    const QStringList found = english->englishOf(texts);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n')) + QLatin1Char('\n') + texts.join(QLatin1Char('\n'))));
 }
 
 void TestGerman::theCommandLineSpeaksGerman_data()

@@ -7,6 +7,7 @@
 #include "gui/app/FrmMain.h"
 #include "gui/app/FrmOpenLibrary.h"
 #include "gui/app/WindowLauncher.h"
+#include "gui/help/HelpTexts.h"
 #include "library/Holds.h"
 #include "library/LoanLists.h"
 #include "library/Loans.h"
@@ -230,6 +231,7 @@ private slots:
     void everyWindowSpeaksGerman();
     void everyPrintoutSpeaksGerman_data();
     void everyPrintoutSpeaksGerman();
+    void everyHelpTopicSpeaksGerman();
     void everyMailAndItsLineSpeakGerman_data();
     void everyMailAndItsLineSpeakGerman();
     void theCommandLineSpeaksGerman_data();
@@ -366,6 +368,15 @@ void TestGerman::everyPrintoutSpeaksGerman()
     }
     QVERIFY(lines.size() > 2);
     const QStringList found = english->englishOf(lines + messages->texts());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void TestGerman::everyHelpTopicSpeaksGerman()
+{
+    QStringList texts;
+    for (const HelpTopic &topic : helpTopics())
+        texts << topic.name << topic.text;
+    const QStringList found = english->englishOf(texts);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 

@@ -168,6 +168,8 @@ private slots:
     {
         QFETCH(QString, language);
         QStringList problems;
+        // lupdate gives each plural as many forms as the language has; every one is filled in.
+        qsizetype forms = 0;
         for (const Message &message : messagesOf(language)) {
             const Key key = keyOf(message);
             for (const QString &form : message.forms) {
@@ -182,8 +184,10 @@ private slots:
                 if (edgeBlanks(form) != edgeBlanks(message.source))
                     problems.append(QStringLiteral("blanks at the edges %1 in \"%2\"").arg(described(key), form));
             }
-            if (message.numerus && message.forms.size() != 2)
-                problems.append(QStringLiteral("%1 plural forms %2").arg(message.forms.size()).arg(described(key)));
+            if (message.numerus && forms == 0)
+                forms = message.forms.size();
+            if (message.numerus && message.forms.size() != forms)
+                problems.append(QStringLiteral("%1 plural forms, not %2, %3").arg(message.forms.size()).arg(forms).arg(described(key)));
         }
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("lendwise_%1.ts:\n").arg(language) + problems.join(QLatin1Char('\n'))));
     }

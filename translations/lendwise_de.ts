@@ -447,8 +447,8 @@
     <message numerus="yes">
         <source>%n found.</source>
         <translation>
-            <numerusform>%n gefunden.</numerusform>
-            <numerusform>%n gefunden.</numerusform>
+            <numerusform>%Ln gefunden.</numerusform>
+            <numerusform>%Ln gefunden.</numerusform>
         </translation>
     </message>
     <message>
@@ -752,9 +752,9 @@
 holds %n row(s) of titles.</source>
         <translation>
             <numerusform>%1
-enthält %n Zeile mit Titeln.</numerusform>
+enthält %Ln Zeile mit Titeln.</numerusform>
             <numerusform>%1
-enthält %n Zeilen mit Titeln.</numerusform>
+enthält %Ln Zeilen mit Titeln.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -762,16 +762,16 @@ enthält %n Zeilen mit Titeln.</numerusform>
 holds %n row(s) of people.</source>
         <translation>
             <numerusform>%1
-enthält %n Zeile mit Lesern.</numerusform>
+enthält %Ln Zeile mit Lesern.</numerusform>
             <numerusform>%1
-enthält %n Zeilen mit Lesern.</numerusform>
+enthält %Ln Zeilen mit Lesern.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them the library already holds.</source>
         <translation>
-            <numerusform>%n davon hat die Bibliothek schon.</numerusform>
-            <numerusform>%n davon hat die Bibliothek schon.</numerusform>
+            <numerusform>%Ln davon hat die Bibliothek schon.</numerusform>
+            <numerusform>%Ln davon hat die Bibliothek schon.</numerusform>
         </translation>
     </message>
     <message>
@@ -781,8 +781,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>&amp;Skip the %n row(s) already on file instead of refusing the whole file</source>
         <translation>
-            <numerusform>Die %n schon vorhandene Zeile über&amp;springen, statt die ganze Datei abzulehnen</numerusform>
-            <numerusform>Die %n schon vorhandenen Zeilen über&amp;springen, statt die ganze Datei abzulehnen</numerusform>
+            <numerusform>Die %Ln schon vorhandene Zeile über&amp;springen, statt die ganze Datei abzulehnen</numerusform>
+            <numerusform>Die %Ln schon vorhandenen Zeilen über&amp;springen, statt die ganze Datei abzulehnen</numerusform>
         </translation>
     </message>
 </context>
@@ -998,15 +998,15 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n title(s)</source>
         <translation>
-            <numerusform>%n Titel</numerusform>
-            <numerusform>%n Titel</numerusform>
+            <numerusform>%Ln Titel</numerusform>
+            <numerusform>%Ln Titel</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person(s)</source>
         <translation>
-            <numerusform>%n Leser</numerusform>
-            <numerusform>%n Leser</numerusform>
+            <numerusform>%Ln Leser</numerusform>
+            <numerusform>%Ln Leser</numerusform>
         </translation>
     </message>
     <message>
@@ -1060,8 +1060,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>The file names %n category(ies) that are not on file: %1. Do you want them created with the titles? If not, their titles are refused.</source>
         <translation>
-            <numerusform>Die Datei nennt %n Kategorie, die es nicht gibt: %1. Soll sie mit den Titeln angelegt werden? Wenn nicht, werden ihre Titel abgelehnt.</numerusform>
-            <numerusform>Die Datei nennt %n Kategorien, die es nicht gibt: %1. Sollen sie mit den Titeln angelegt werden? Wenn nicht, werden ihre Titel abgelehnt.</numerusform>
+            <numerusform>Die Datei nennt %Ln Kategorie, die es nicht gibt: %1. Soll sie mit den Titeln angelegt werden? Wenn nicht, werden ihre Titel abgelehnt.</numerusform>
+            <numerusform>Die Datei nennt %Ln Kategorien, die es nicht gibt: %1. Sollen sie mit den Titeln angelegt werden? Wenn nicht, werden ihre Titel abgelehnt.</numerusform>
         </translation>
     </message>
     <message>
@@ -1077,10 +1077,10 @@ enthält %n Zeilen mit Lesern.</numerusform>
 
 %1</source>
         <translation>
-            <numerusform>Es wurde nichts importiert: %n Zeile der Datei wurde abgelehnt.
+            <numerusform>Es wurde nichts importiert: %Ln Zeile der Datei wurde abgelehnt.
 
 %1</numerusform>
-            <numerusform>Es wurde nichts importiert: %n Zeilen der Datei wurden abgelehnt.
+            <numerusform>Es wurde nichts importiert: %Ln Zeilen der Datei wurden abgelehnt.
 
 %1</numerusform>
         </translation>
@@ -1092,15 +1092,15 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n title(s) already on file were left out.</source>
         <translation>
-            <numerusform>%n schon vorhandener Titel wurde ausgelassen.</numerusform>
-            <numerusform>%n schon vorhandene Titel wurden ausgelassen.</numerusform>
+            <numerusform>%Ln schon vorhandener Titel wurde ausgelassen.</numerusform>
+            <numerusform>%Ln schon vorhandene Titel wurden ausgelassen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person(s) already on file were left out.</source>
         <translation>
-            <numerusform>%n schon vorhandener Leser wurde ausgelassen.</numerusform>
-            <numerusform>%n schon vorhandene Leser wurden ausgelassen.</numerusform>
+            <numerusform>%Ln schon vorhandener Leser wurde ausgelassen.</numerusform>
+            <numerusform>%Ln schon vorhandene Leser wurden ausgelassen.</numerusform>
         </translation>
     </message>
     <message>
@@ -1142,8 +1142,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n title(s), %1 out, %2 overdue</source>
         <translation>
-            <numerusform>%n Titel, %1 verliehen, %2 überfällig</numerusform>
-            <numerusform>%n Titel, %1 verliehen, %2 überfällig</numerusform>
+            <numerusform>%Ln Titel, %1 verliehen, %2 überfällig</numerusform>
+            <numerusform>%Ln Titel, %1 verliehen, %2 überfällig</numerusform>
         </translation>
     </message>
     <message>
@@ -1295,15 +1295,15 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n reminder(s) went by e-mail.</source>
         <translation>
-            <numerusform>%n Erinnerung ging per E-Mail hinaus.</numerusform>
-            <numerusform>%n Erinnerungen gingen per E-Mail hinaus.</numerusform>
+            <numerusform>%Ln Erinnerung ging per E-Mail hinaus.</numerusform>
+            <numerusform>%Ln Erinnerungen gingen per E-Mail hinaus.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n borrower(s) without an e-mail address; the reminder(s) can be printed with Reminders.</source>
         <translation>
-            <numerusform>%n Entleiher hat keine E-Mail-Adresse; die Erinnerung kann mit Mahnungen gedruckt werden.</numerusform>
-            <numerusform>%n Entleiher haben keine E-Mail-Adresse; ihre Erinnerungen können mit Mahnungen gedruckt werden.</numerusform>
+            <numerusform>%Ln Entleiher hat keine E-Mail-Adresse; die Erinnerung kann mit Mahnungen gedruckt werden.</numerusform>
+            <numerusform>%Ln Entleiher haben keine E-Mail-Adresse; ihre Erinnerungen können mit Mahnungen gedruckt werden.</numerusform>
         </translation>
     </message>
     <message>
@@ -2157,15 +2157,15 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n title(s)</source>
         <translation>
-            <numerusform>%n Titel</numerusform>
-            <numerusform>%n Titel</numerusform>
+            <numerusform>%Ln Titel</numerusform>
+            <numerusform>%Ln Titel</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person(s)</source>
         <translation>
-            <numerusform>%n Leser</numerusform>
-            <numerusform>%n Leser</numerusform>
+            <numerusform>%Ln Leser</numerusform>
+            <numerusform>%Ln Leser</numerusform>
         </translation>
     </message>
     <message>
@@ -2175,22 +2175,22 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>Nothing was imported from %1: %n row(s) refused (--%2 makes the categories that are not on file: %3).</source>
         <translation>
-            <numerusform>Aus %1 wurde nichts importiert: %n Zeile wurde abgelehnt (--%2 legt die Kategorien an, die es nicht gibt: %3).</numerusform>
-            <numerusform>Aus %1 wurde nichts importiert: %n Zeilen wurden abgelehnt (--%2 legt die Kategorien an, die es nicht gibt: %3).</numerusform>
+            <numerusform>Aus %1 wurde nichts importiert: %Ln Zeile wurde abgelehnt (--%2 legt die Kategorien an, die es nicht gibt: %3).</numerusform>
+            <numerusform>Aus %1 wurde nichts importiert: %Ln Zeilen wurden abgelehnt (--%2 legt die Kategorien an, die es nicht gibt: %3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was imported from %1: %n row(s) refused.</source>
         <translation>
-            <numerusform>Aus %1 wurde nichts importiert: %n Zeile wurde abgelehnt.</numerusform>
-            <numerusform>Aus %1 wurde nichts importiert: %n Zeilen wurden abgelehnt.</numerusform>
+            <numerusform>Aus %1 wurde nichts importiert: %Ln Zeile wurde abgelehnt.</numerusform>
+            <numerusform>Aus %1 wurde nichts importiert: %Ln Zeilen wurden abgelehnt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
         <translation>
-            <numerusform>%n Zeile</numerusform>
-            <numerusform>%n Zeilen</numerusform>
+            <numerusform>%Ln Zeile</numerusform>
+            <numerusform>%Ln Zeilen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2218,15 +2218,15 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>The library %1 has %n problem(s), the first: %2.</source>
         <translation>
-            <numerusform>Die Bibliothek %1 hat %n Problem, das erste: %2.</numerusform>
-            <numerusform>Die Bibliothek %1 hat %n Probleme, das erste: %2.</numerusform>
+            <numerusform>Die Bibliothek %1 hat %Ln Problem, das erste: %2.</numerusform>
+            <numerusform>Die Bibliothek %1 hat %Ln Probleme, das erste: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n category(ies)</source>
         <translation>
-            <numerusform>%n Kategorie</numerusform>
-            <numerusform>%n Kategorien</numerusform>
+            <numerusform>%Ln Kategorie</numerusform>
+            <numerusform>%Ln Kategorien</numerusform>
         </translation>
     </message>
     <message>
@@ -2464,8 +2464,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>This person has %n open reservation(s), which deleting them cancels.</source>
         <translation>
-            <numerusform>Dieser Leser hat %n offene Vormerkung, die das Löschen aufhebt.</numerusform>
-            <numerusform>Dieser Leser hat %n offene Vormerkungen, die das Löschen aufhebt.</numerusform>
+            <numerusform>Dieser Leser hat %Ln offene Vormerkung, die das Löschen aufhebt.</numerusform>
+            <numerusform>Dieser Leser hat %Ln offene Vormerkungen, die das Löschen aufhebt.</numerusform>
         </translation>
     </message>
     <message>
@@ -2706,8 +2706,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>Warning! This person has %n title(s) checked out. You cannot delete the person until you check in the titles checked out under this name.</source>
         <translation>
-            <numerusform>Achtung! Dieser Leser hat %n Titel ausgeliehen. Sie können den Leser erst löschen, wenn Sie die unter seinem Namen ausgeliehenen Titel zurückgenommen haben.</numerusform>
-            <numerusform>Achtung! Dieser Leser hat %n Titel ausgeliehen. Sie können den Leser erst löschen, wenn Sie die unter seinem Namen ausgeliehenen Titel zurückgenommen haben.</numerusform>
+            <numerusform>Achtung! Dieser Leser hat %Ln Titel ausgeliehen. Sie können den Leser erst löschen, wenn Sie die unter seinem Namen ausgeliehenen Titel zurückgenommen haben.</numerusform>
+            <numerusform>Achtung! Dieser Leser hat %Ln Titel ausgeliehen. Sie können den Leser erst löschen, wenn Sie die unter seinem Namen ausgeliehenen Titel zurückgenommen haben.</numerusform>
         </translation>
     </message>
 </context>
@@ -2736,8 +2736,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%1: due in %n day(s)</source>
         <translation>
-            <numerusform>%1: fällig in %n Tag</numerusform>
-            <numerusform>%1: fällig in %n Tagen</numerusform>
+            <numerusform>%1: fällig in %Ln Tag</numerusform>
+            <numerusform>%1: fällig in %Ln Tagen</numerusform>
         </translation>
     </message>
     <message>
@@ -2826,8 +2826,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n row(s) of table %1 name a category that is not on file</source>
         <translation>
-            <numerusform>%n Zeile der Tabelle %1 nennt eine Kategorie, die es nicht gibt</numerusform>
-            <numerusform>%n Zeilen der Tabelle %1 nennen eine Kategorie, die es nicht gibt</numerusform>
+            <numerusform>%Ln Zeile der Tabelle %1 nennt eine Kategorie, die es nicht gibt</numerusform>
+            <numerusform>%Ln Zeilen der Tabelle %1 nennen eine Kategorie, die es nicht gibt</numerusform>
         </translation>
     </message>
     <message>
@@ -3148,8 +3148,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n categories</source>
         <translation>
-            <numerusform>%n Kategorie</numerusform>
-            <numerusform>%n Kategorien</numerusform>
+            <numerusform>%Ln Kategorie</numerusform>
+            <numerusform>%Ln Kategorien</numerusform>
         </translation>
     </message>
     <message>
@@ -3159,8 +3159,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n titles</source>
         <translation>
-            <numerusform>%n Titel</numerusform>
-            <numerusform>%n Titel</numerusform>
+            <numerusform>%Ln Titel</numerusform>
+            <numerusform>%Ln Titel</numerusform>
         </translation>
     </message>
     <message>
@@ -3170,8 +3170,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n people</source>
         <translation>
-            <numerusform>%n Leser</numerusform>
-            <numerusform>%n Leser</numerusform>
+            <numerusform>%Ln Leser</numerusform>
+            <numerusform>%Ln Leser</numerusform>
         </translation>
     </message>
     <message>
@@ -3181,8 +3181,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n settings rows</source>
         <translation>
-            <numerusform>%n Einstellungszeile</numerusform>
-            <numerusform>%n Einstellungszeilen</numerusform>
+            <numerusform>%Ln Einstellungszeile</numerusform>
+            <numerusform>%Ln Einstellungszeilen</numerusform>
         </translation>
     </message>
     <message>
@@ -3192,8 +3192,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n loans</source>
         <translation>
-            <numerusform>%n Ausleihe</numerusform>
-            <numerusform>%n Ausleihen</numerusform>
+            <numerusform>%Ln Ausleihe</numerusform>
+            <numerusform>%Ln Ausleihen</numerusform>
         </translation>
     </message>
     <message>
@@ -3203,8 +3203,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n renewals</source>
         <translation>
-            <numerusform>%n Verlängerung</numerusform>
-            <numerusform>%n Verlängerungen</numerusform>
+            <numerusform>%Ln Verlängerung</numerusform>
+            <numerusform>%Ln Verlängerungen</numerusform>
         </translation>
     </message>
     <message>
@@ -3214,8 +3214,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n reservations</source>
         <translation>
-            <numerusform>%n Vormerkung</numerusform>
-            <numerusform>%n Vormerkungen</numerusform>
+            <numerusform>%Ln Vormerkung</numerusform>
+            <numerusform>%Ln Vormerkungen</numerusform>
         </translation>
     </message>
     <message>
@@ -3225,8 +3225,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n reminders</source>
         <translation>
-            <numerusform>%n Erinnerung</numerusform>
-            <numerusform>%n Erinnerungen</numerusform>
+            <numerusform>%Ln Erinnerung</numerusform>
+            <numerusform>%Ln Erinnerungen</numerusform>
         </translation>
     </message>
     <message>
@@ -3236,8 +3236,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n repaired loans</source>
         <translation>
-            <numerusform>%n berichtigte Ausleihe</numerusform>
-            <numerusform>%n berichtigte Ausleihen</numerusform>
+            <numerusform>%Ln berichtigte Ausleihe</numerusform>
+            <numerusform>%Ln berichtigte Ausleihen</numerusform>
         </translation>
     </message>
     <message>
@@ -3251,8 +3251,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n rows of %1</source>
         <translation>
-            <numerusform>%n Zeile von %1</numerusform>
-            <numerusform>%n Zeilen von %1</numerusform>
+            <numerusform>%Ln Zeile von %1</numerusform>
+            <numerusform>%Ln Zeilen von %1</numerusform>
         </translation>
     </message>
     <message>

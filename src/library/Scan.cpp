@@ -1,5 +1,7 @@
 #include "library/Scan.h"
 
+#include "library/Codes.h"
+
 #include <QRegularExpression>
 
 #include <optional>
@@ -11,35 +13,34 @@ namespace {
 using store::Connection;
 using store::Statement;
 
-std::optional<std::pair<qint64, QString>> firstRow(const Connection &connection, const QString &sql, const QVariant &value)
+using Row = std::optional<std::pair<qint64, QString>>;
+
+Row firstRow(const Connection &connection, const QString &sql, const QVariantList &values)
 {
     Statement statement(connection, sql);
-    statement.bindAll({value});
+    statement.bindAll(values);
     if (!statement.step())
         return std::nullopt;
     return std::make_pair(statement.int64(0), statement.value(1).toString().trimmed());
 }
 
-// The condition on the empty text repeats the unique index's, so that the engine can use it.
-std::optional<std::pair<qint64, QString>> titleWith(const Connection &connection, const QString &column, const QVariant &value)
+// A code is looked up by its text without blanks, through the index of that form; the condition
+// on the empty text repeats the index's, so that the engine uses it. Should another tool have
+// left a second row with the code and blanks around it, the row holding it exactly comes first.
+QString byCode(const QString &column, const QString &key)
 {
-    return firstRow(connection, QStringLiteral("SELECT TitID, TitleName FROM Tit WHERE %1 = ?%2").arg(column,
-                    column == QLatin1String("Barcode") ? QStringLiteral(" AND Barcode <> ''") : QString()), value);
+    return QStringLiteral(" WHERE %1 = ? AND %2 <> '' ORDER BY %2 <> ?, %3 LIMIT 1").arg(codes::withoutBlanksSql(column), column, key);
 }
 
-std::optional<std::pair<qint64, QString>> personWith(const Connection &connection, const QString &column, const QVariant &value)
-{
-    return firstRow(connection, QStringLiteral("SELECT PeoID, trim(coalesce(PeoFname, '') || ' ' || coalesce(PeoLname, '')) "
-                                               "FROM Peo WHERE %1 = ?%2").arg(column,
-                    column == QLatin1String("CardCode") ? QStringLiteral(" AND CardCode <> ''") : QString()), value);
-}
+const QString TitleRow = QStringLiteral("SELECT TitID, TitleName FROM Tit");
+const QString PersonRow = QStringLiteral("SELECT PeoID, trim(coalesce(PeoFname, '') || ' ' || coalesce(PeoLname, '')) FROM Peo");
 
-Target titleTarget(const std::optional<std::pair<qint64, QString>> &row)
+Target titleTarget(const Row &row)
 {
     return row ? Target{Found::Title, row->first, 0, row->second, {}} : Target{};
 }
 
-Target personTarget(const std::optional<std::pair<qint64, QString>> &row)
+Target personTarget(const Row &row)
 {
     return row ? Target{Found::Person, 0, row->first, {}, row->second} : Target{};
 }
@@ -48,11 +49,11 @@ Target personTarget(const std::optional<std::pair<qint64, QString>> &row)
 
 Target resolve(const Connection &connection, const QString &scanned, bool borrowerChosen)
 {
-    const QString code = scanned.trimmed();
+    const QString code = codes::withoutBlanks(scanned);
     if (code.isEmpty())
         return {};
-    const auto title = titleWith(connection, QStringLiteral("Barcode"), code);
-    const auto person = personWith(connection, QStringLiteral("CardCode"), code);
+    const Row title = firstRow(connection, TitleRow + byCode(QStringLiteral("Barcode"), QStringLiteral("TitID")), {code, code});
+    const Row person = firstRow(connection, PersonRow + byCode(QStringLiteral("CardCode"), QStringLiteral("PeoID")), {code, code});
     if (title && person)
         return {Found::Both, title->first, person->first, title->second, person->second};
     if (title)
@@ -68,8 +69,8 @@ Target resolve(const Connection &connection, const QString &scanned, bool borrow
     const QString prefix = match.captured(1).toUpper();
     const bool asTitle = prefix == QLatin1String("T") || (prefix.isEmpty() && borrowerChosen);
     if (asTitle)
-        return titleTarget(titleWith(connection, QStringLiteral("TitID"), number));
-    return personTarget(personWith(connection, QStringLiteral("PeoID"), number));
+        return titleTarget(firstRow(connection, TitleRow + QStringLiteral(" WHERE TitID = ?"), {number}));
+    return personTarget(firstRow(connection, PersonRow + QStringLiteral(" WHERE PeoID = ?"), {number}));
 }
 
 QString titleCode(qint64 titId)

@@ -22,10 +22,10 @@ struct Target {
     QString personName;
 };
 
-// In this order: a title's exact Barcode, a person's exact CardCode (a code that is both is
-// Both); T and a title's number; P and a person's number; a bare number is the person of that
-// number while no borrower is chosen, the title of that number once one is. Blanks around the
-// code do not count.
+// In this order: a title's Barcode, a person's CardCode (a code that is both is Both), each
+// compared exactly; T and a title's number; P and a person's number; a bare number is the person
+// of that number while no borrower is chosen, the title of that number once one is. Blanks
+// around the code do not count, neither around the scanned one nor around one stored.
 Target resolve(const store::Connection &connection, const QString &scanned, bool borrowerChosen);
 
 // The code printed for a row that has none of its own: T or P and its number.

@@ -3,6 +3,7 @@
 #include "library/TitleTexts.h"
 #include "store/Queries.h"
 #include "store/Snapshot.h"
+#include "store/StoredDates.h"
 #include "store/TextKeys.h"
 
 namespace lw::titles {
@@ -32,6 +33,11 @@ bool categoryIsOnFile(const store::Connection &connection, const QString &typed)
 {
     store::Snapshot categories(connection, queries::allCategories());
     return categories.findFirst(queries::categoryNamed(), {store::textkeys::folded(typed)});
+}
+
+QVariantMap addedStamp(QDate today)
+{
+    return {{QStringLiteral("Added"), store::isoDate(today)}};
 }
 
 } // namespace lw::titles

@@ -3,6 +3,7 @@
 #include "gui/titles/FrmTit.h"
 #include "library/Holds.h"
 #include "library/Loans.h"
+#include "store/Library.h"
 #include "support/AppTestDatabase.h"
 #include "support/FixedClock.h"
 #include "support/RecordingPrinterSource.h"
@@ -58,6 +59,7 @@ private slots:
     void reserveQueuesForATitleOutAndLendsOneThatIsIn();
     void checkInNamesTheHolderAndLendingToAnotherAsksFirst();
     void theReservationsWindowListsWhatIsChosen();
+    void anOpenReservationsWindowFollowsAnotherDesksReservations();
     void cancellingTheReadyHoldSetsTheTitleAsideForTheNext();
     void printAndPreviewGiveTheListAndASlipPerReadyHold();
     void theTitlesWindowOpensTheReservationsOfItsTitle();
@@ -204,6 +206,24 @@ void TestHoldWindows::theReservationsWindowListsWhatIsChosen()
     QCOMPARE(tableRows(grid), QStringList{QStringLiteral("Beamer|Bob Ray|12/20/2026|2|")});
     test::choose(show, QStringLiteral("Ready"));
     QCOMPARE(tableRows(grid), QStringList{QStringLiteral("Beamer|Ann Lee|12/20/2026|1|12/27/2026")});
+}
+
+// A reservation is a row of its own: placing or cancelling one at another desk changes no title,
+// and the open list follows it all the same, on a file as on a server.
+void TestHoldWindows::anOpenReservationsWindowFollowsAnotherDesksReservations()
+{
+    QWidget *window = openHolds();
+    QVERIFY(window);
+    auto *grid = window->findChild<QTableView *>(FrmHoldsNames::dbgHolds);
+    QCOMPARE(tableRows(grid), QStringList{});
+    const store::Connection otherDesk = store::openLibrary(db->path());
+
+    QCOMPARE(holds::reserve(otherDesk, beamer, ann, 14, Today).outcome, holds::Reservation::Queued);
+    QTRY_COMPARE_WITH_TIMEOUT(tableRows(grid), QStringList{QStringLiteral("Beamer|Ann Lee|12/20/2026|1|")}, 5000);
+
+    const qint64 hold = db->scalar(QStringLiteral("SELECT HoldID FROM Hold")).toLongLong();
+    QVERIFY(holds::cancel(otherDesk, hold, Today).done);
+    QTRY_COMPARE_WITH_TIMEOUT(tableRows(grid), QStringList{}, 5000);
 }
 
 void TestHoldWindows::cancellingTheReadyHoldSetsTheTitleAsideForTheNext()

@@ -116,7 +116,7 @@ SinceReading readSince(const QString &typed, const QLocale &locale, QDate today)
 {
     if (const std::optional<QDate> day = loans::readDate(typed, locale, today))
         return {*day, {}};
-    return {{}, translated("The Since box needs the day the titles were added from, such as %1.")
+    return {{}, translated("The day the titles were added since must be a date, such as %1.")
                     .arg(loans::shortDate(today, locale))};
 }
 

@@ -59,7 +59,7 @@ struct RangeReading {
 RangeReading readRange(const QString &first, const QString &last);
 
 // The box of the day the titles were added since, as typed in the user's date forms
-// (loans::readDate); on a refusal (one sentence naming the box) the day is null.
+// (loans::readDate); on a refusal (one sentence naming the day asked for) the day is null.
 struct SinceReading {
     QDate day;
     QString refusal;

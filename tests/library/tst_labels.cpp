@@ -118,7 +118,7 @@ void TestLabels::aDayIsReadFromTheSinceBox()
     const labels::SinceReading since = labels::readSince(typed, QLocale(QLocale::English, QLocale::UnitedStates), QDate(2026, 12, 20));
     QCOMPARE(since.day, day);
     QCOMPARE(since.refusal, day.isValid() ? QString()
-                                          : QStringLiteral("The Since box needs the day the titles were added from, such as 12/20/2026."));
+                                          : QStringLiteral("The day the titles were added since must be a date, such as 12/20/2026."));
 }
 
 void TestLabels::eachRowCarriesItsOwnCodeElseItsNumber()

@@ -368,7 +368,7 @@ void TestFrmLabels::aChoiceThatCannotBePrintedIsRefusedBeforeAnyJob_data()
     // For the titles added since a day, the From box holds the day.
     QTest::newRow("no day to print the titles added since")
         << since << QStringLiteral("soon") << QString() << QStringLiteral("1")
-        << QStringLiteral("The Since box needs the day the titles were added from, such as 12/20/2026.");
+        << QStringLiteral("The day the titles were added since must be a date, such as 12/20/2026.");
     QTest::newRow("no title added since the day") << since << QStringLiteral("12/21/2026") << QString() << QStringLiteral("1")
                                                   << QStringLiteral("No title is of this choice, so there is no label to print.");
 }

@@ -76,6 +76,8 @@ void FrmLabels::buildControls()
     OptLabelsSince = option(FrmLabelsNames::OptLabelsSince, tr("The titles added &since"), which);
     TxtLabelsSince = new QLineEdit(loans::shortDate(clock().today(), QLocale()), which);
     TxtLabelsSince->setObjectName(FrmLabelsNames::TxtLabelsSince);
+    // Room for a date written out in words, weekday and all.
+    TxtLabelsSince->setMaxLength(40);
     TxtLabelsSince->setMaximumWidth(120);
     describeControl(TxtLabelsSince, tr("Added since"), tr("The day the titles were added from, that day included."));
     OptLabelsRange = option(FrmLabelsNames::OptLabelsRange, tr("The &numbers"), which);

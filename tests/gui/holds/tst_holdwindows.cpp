@@ -3,6 +3,7 @@
 #include "gui/titles/FrmTit.h"
 #include "library/Holds.h"
 #include "library/Loans.h"
+#include "store/ChangeFeed.h"
 #include "store/Library.h"
 #include "support/AppTestDatabase.h"
 #include "support/FixedClock.h"
@@ -352,6 +353,15 @@ void TestHoldWindows::theHistoryShowsTheReservationsAmongTheLoans()
                                        QStringLiteral("12/20/2026|Set aside|12/27/2026|Ann Lee"),
                                        QStringLiteral("12/18/2026|Reserved||Bob Ray"),
                                        QStringLiteral("12/17/2026|Reserved||Ann Lee")}));
+
+    // The open history follows a reservation ended at another desk, which writes no title.
+    const store::Connection otherDesk = store::openLibrary(db->path());
+    QTest::qWait(2 * store::ChangeFeed::PollMs);
+    const qint64 bobsHold = db->scalar(QStringLiteral("SELECT HoldID FROM Hold WHERE PeoID = ? AND Ended IS NULL"), {bob}).toLongLong();
+    QVERIFY(holds::cancel(otherDesk, bobsHold, Today).done);
+    QTRY_VERIFY_WITH_TIMEOUT(tableRows(history->findChild<QTableView *>(QStringLiteral("dbgHistory")))
+                                 .contains(QStringLiteral("12/20/2026|Reservation cancelled||Bob Ray")),
+                             5000);
 }
 
 QTEST_MAIN(TestHoldWindows)

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <optional>
+#include <vector>
 
 namespace lw::scan {
 
@@ -13,36 +14,48 @@ namespace {
 using store::Connection;
 using store::Statement;
 
-using Row = std::optional<std::pair<qint64, QString>>;
+struct Row {
+    qint64 key = 0;
+    QString name;
+};
 
-Row firstRow(const Connection &connection, const QString &sql, const QVariantList &values)
+std::vector<Row> rowsOf(const Connection &connection, const QString &sql, const QVariant &value)
 {
     Statement statement(connection, sql);
-    statement.bindAll(values);
-    if (!statement.step())
-        return std::nullopt;
-    return std::make_pair(statement.int64(0), statement.value(1).toString().trimmed());
+    statement.bindAll({value});
+    std::vector<Row> rows;
+    while (statement.step())
+        rows.push_back({statement.int64(0), statement.value(1).toString().trimmed()});
+    return rows;
 }
 
 // A code is looked up by its text without blanks, through the index of that form; the condition
-// on the empty text repeats the index's, so that the engine uses it. Should another tool have
-// left a second row with the code and blanks around it, the row holding it exactly comes first.
+// on the empty text repeats the index's, so that the engine uses it. Two rows are enough to tell
+// a code that another tool left on a second row with blanks around it.
 QString byCode(const QString &column, const QString &key)
 {
-    return QStringLiteral(" WHERE %1 = ? AND %2 <> '' ORDER BY %2 <> ?, %3 LIMIT 1").arg(codes::withoutBlanksSql(column), column, key);
+    return QStringLiteral(" WHERE %1 = ? AND %2 <> '' ORDER BY %3 LIMIT 2").arg(codes::withoutBlanksSql(column), column, key);
 }
 
 const QString TitleRow = QStringLiteral("SELECT TitID, TitleName FROM Tit");
 const QString PersonRow = QStringLiteral("SELECT PeoID, trim(coalesce(PeoFname, '') || ' ' || coalesce(PeoLname, '')) FROM Peo");
 
-Target titleTarget(const Row &row)
+Target titleTarget(const std::vector<Row> &rows)
 {
-    return row ? Target{Found::Title, row->first, 0, row->second, {}} : Target{};
+    if (rows.empty())
+        return {};
+    if (rows.size() > 1)
+        return {Found::TwoTitles, rows[0].key, 0, rows[0].name, {}, rows[1].name};
+    return {Found::Title, rows[0].key, 0, rows[0].name, {}, {}};
 }
 
-Target personTarget(const Row &row)
+Target personTarget(const std::vector<Row> &rows)
 {
-    return row ? Target{Found::Person, 0, row->first, {}, row->second} : Target{};
+    if (rows.empty())
+        return {};
+    if (rows.size() > 1)
+        return {Found::TwoPeople, 0, rows[0].key, {}, rows[0].name, rows[1].name};
+    return {Found::Person, 0, rows[0].key, {}, rows[0].name, {}};
 }
 
 } // namespace
@@ -52,14 +65,18 @@ Target resolve(const Connection &connection, const QString &scanned, bool borrow
     const QString code = codes::withoutBlanks(scanned);
     if (code.isEmpty())
         return {};
-    const Row title = firstRow(connection, TitleRow + byCode(QStringLiteral("Barcode"), QStringLiteral("TitID")), {code, code});
-    const Row person = firstRow(connection, PersonRow + byCode(QStringLiteral("CardCode"), QStringLiteral("PeoID")), {code, code});
-    if (title && person)
-        return {Found::Both, title->first, person->first, title->second, person->second};
-    if (title)
-        return titleTarget(title);
-    if (person)
-        return personTarget(person);
+    const Target title = titleTarget(rowsOf(connection, TitleRow + byCode(QStringLiteral("Barcode"), QStringLiteral("TitID")), code));
+    if (title.found == Found::TwoTitles)
+        return title;
+    const Target person = personTarget(rowsOf(connection, PersonRow + byCode(QStringLiteral("CardCode"), QStringLiteral("PeoID")), code));
+    if (person.found == Found::TwoPeople)
+        return person;
+    if (title.found == Found::Title && person.found == Found::Person)
+        return {Found::Both, title.titId, person.peoId, title.titleName, person.personName, {}};
+    if (title.found == Found::Title)
+        return title;
+    if (person.found == Found::Person)
+        return person;
 
     static const QRegularExpression numbered(QStringLiteral("^([TtPp]?)([0-9]{1,18})$"));
     const auto match = numbered.match(code);
@@ -69,8 +86,8 @@ Target resolve(const Connection &connection, const QString &scanned, bool borrow
     const QString prefix = match.captured(1).toUpper();
     const bool asTitle = prefix == QLatin1String("T") || (prefix.isEmpty() && borrowerChosen);
     if (asTitle)
-        return titleTarget(firstRow(connection, TitleRow + QStringLiteral(" WHERE TitID = ?"), {number}));
-    return personTarget(firstRow(connection, PersonRow + QStringLiteral(" WHERE PeoID = ?"), {number}));
+        return titleTarget(rowsOf(connection, TitleRow + QStringLiteral(" WHERE TitID = ?"), number));
+    return personTarget(rowsOf(connection, PersonRow + QStringLiteral(" WHERE PeoID = ?"), number));
 }
 
 QString titleCode(qint64 titId)

@@ -12,6 +12,10 @@ enum class Found {
     Title,
     Person,
     Both, // the barcode of a title and the card code of a person at once
+    // The code of two titles, or of two people, once the blanks around it are dropped: another
+    // tool stored it a second time with blanks, and neither may be taken for the other.
+    TwoTitles,
+    TwoPeople,
 };
 
 struct Target {
@@ -20,10 +24,11 @@ struct Target {
     qint64 peoId = 0;
     QString titleName;
     QString personName;
+    QString secondName; // the second title or person of TwoTitles or TwoPeople
 };
 
 // In this order: a title's Barcode, a person's CardCode (a code that is both is Both), each
-// compared exactly; T and a title's number; P and a person's number; a bare number is the person
+// compared exactly, and a code on two rows is TwoTitles or TwoPeople; T and a title's number; P and a person's number; a bare number is the person
 // of that number while no borrower is chosen, the title of that number once one is. Blanks
 // around the code do not count, neither around the scanned one nor around one stored.
 Target resolve(const store::Connection &connection, const QString &scanned, bool borrowerChosen);

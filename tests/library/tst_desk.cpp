@@ -15,7 +15,8 @@ namespace {
 
 const QDate Today(2026, 12, 20);
 
-// "title Walden", "person Ann Lee", "both Lamp Bob Ray" or "nothing".
+// "title Walden", "person Ann Lee", "both Lamp Bob Ray", "two titles Walden Atlas",
+// "two people Ann Lee Bob Ray" or "nothing".
 QString described(const scan::Target &target)
 {
     switch (target.found) {
@@ -23,6 +24,8 @@ QString described(const scan::Target &target)
     case scan::Found::Title: return QStringLiteral("title ") + target.titleName;
     case scan::Found::Person: return QStringLiteral("person ") + target.personName;
     case scan::Found::Both: return QStringLiteral("both %1 %2").arg(target.titleName, target.personName);
+    case scan::Found::TwoTitles: return QStringLiteral("two titles %1 %2").arg(target.titleName, target.secondName);
+    case scan::Found::TwoPeople: return QStringLiteral("two people %1 %2").arg(target.personName, target.secondName);
     }
     return {};
 }
@@ -145,8 +148,11 @@ void TestDesk::aCodeAnotherToolStoredWithBlanksIsFoundWithoutThem_data()
     QTest::newRow("letter case still counts") << "UPDATE Peo SET CardCode = ' ANN-1 ' WHERE PeoFname = 'Ann'" << "ann-1" << "nothing";
     QTest::newRow("blanks within the code still count") << "UPDATE Tit SET Barcode = '978 1' WHERE TitleName = 'Walden'" << "978-1"
                                                         << "nothing";
-    QTest::newRow("the code stored exactly before one with blanks")
-        << "UPDATE Tit SET Barcode = ' 978-1' WHERE TitleName = 'Atlas'" << "978-1" << "title Walden";
+    // A second row of the code with blanks would print the same label: neither is taken for the other.
+    QTest::newRow("two titles, one with blanks") << "UPDATE Tit SET Barcode = ' 978-1' WHERE TitleName = 'Atlas'" << "978-1"
+                                                 << "two titles Walden Atlas";
+    QTest::newRow("two people, one with blanks") << "UPDATE Peo SET CardCode = 'ANN-1 ' WHERE PeoFname = 'Bob'" << "ANN-1"
+                                                 << "two people Ann Lee Bob Ray";
     QTest::newRow("a title and a person, one with blanks") << "UPDATE Peo SET CardCode = '978-1  ' WHERE PeoFname = 'Bob'" << "978-1"
                                                            << "both Walden Bob Ray";
 }
@@ -183,7 +189,8 @@ void TestDesk::aCodeIsLookedUpThroughAnIndexOfTheCodesWithoutBlanks()
 
 // Each step: "<action> | ok or refused | words the sentence holds, or - | the store after it".
 // Actions: L, R or N and a code (lend, return, renew), U (undo), limit N, day yyyy-MM-dd, and
-// other <title key> (another desk takes the title back), hold <title key> <person key> (a reservation).
+// other <title key> (another desk takes the title back), hold <title key> <person key> (a reservation),
+// store <statement> (another tool writes the library).
 void TestDesk::aRunOfScansLeavesTheStoreAsEachSays_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -199,6 +206,11 @@ void TestDesk::aRunOfScansLeavesTheStoreAsEachSays_data()
         "L X-404 | refused | The code \"X-404\" is neither a title nor a person | Walden:in Atlas:in Lamp:in loans:0/0/0"};
     QTest::newRow("a code that is both") << QStringList{
         "L BOTH-1 | refused | both the barcode of the title \"Lamp\" and the card code of Bob Ray | Walden:in Atlas:in Lamp:in loans:0/0/0"};
+    QTest::newRow("a code on two titles once its blanks are dropped") << QStringList{
+        "store UPDATE Tit SET Barcode = ' 978-1' WHERE TitleName = 'Atlas' | ok | - | Walden:in Atlas:in Lamp:in loans:0/0/0",
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0/0",
+        "L 978-1 | refused | The code \"978-1\" is the barcode of both \"Walden\" and \"Atlas\"; change one of them. "
+        "| Walden:in Atlas:in Lamp:in loans:0/0/0"};
     QTest::newRow("a title out to another, then taken back") << QStringList{
         "L P{bob} | ok | Bob Ray is the borrower | Walden:in Atlas:in Lamp:in loans:0/0/0",
         "L 978-1 | ok | lent to Bob Ray | Walden:Bob Ray@2027-01-03 Atlas:in Lamp:in loans:1/1/0",
@@ -271,6 +283,8 @@ void TestDesk::aRunOfScansLeavesTheStoreAsEachSays()
             const qint64 peoId = argument.section(QLatin1Char(' '), 1, 1).toLongLong();
             QCOMPARE(holds::reserve(db->connection(), argument.section(QLatin1Char(' '), 0, 0).toLongLong(), peoId, 14, today).outcome,
                      holds::Reservation::Queued);
+        } else if (action == QLatin1String("store")) {
+            otherDesk.execute(argument);
         } else if (action == QLatin1String("other")) {
             QVERIFY(loans::checkIn(otherDesk, argument.toLongLong(), {QStringLiteral("Out"), ann}, today).done());
         } else {

@@ -19,5 +19,4 @@ QString withoutBlanks(const QString &code);
 // blanks have it, so that a look-up by it uses them.
 QString withoutBlanksSql(const QString &column);
 
-
 } // namespace lw::codes

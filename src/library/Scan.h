@@ -27,10 +27,11 @@ struct Target {
     QString secondName; // the second title or person of TwoTitles or TwoPeople
 };
 
-// In this order: a title's Barcode, a person's CardCode (a code that is both is Both), each
-// compared exactly, and a code on two rows is TwoTitles or TwoPeople; T and a title's number; P and a person's number; a bare number is the person
-// of that number while no borrower is chosen, the title of that number once one is. Blanks
-// around the code do not count, neither around the scanned one nor around one stored.
+// In this order: a title's Barcode, a person's CardCode (a code that is both is Both; one on two
+// titles or two people is TwoTitles or TwoPeople), each compared exactly; T and a title's number;
+// P and a person's number; a bare number is the person of that number while no borrower is
+// chosen, the title of that number once one is. Blanks around the code do not count, neither
+// around the scanned one nor around one stored.
 Target resolve(const store::Connection &connection, const QString &scanned, bool borrowerChosen);
 
 // The code printed for a row that has none of its own: T or P and its number.

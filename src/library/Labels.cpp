@@ -111,7 +111,7 @@ SinceReading readSince(const QString &typed, const QLocale &locale, QDate today)
 {
     if (const std::optional<QDate> day = loans::readDate(typed, locale, today))
         return {*day, {}};
-    return {{}, translated("The day the titles were added since must be a date, such as %1.")
+    return {{}, QCoreApplication::translate("lw::labels", "The day the titles were added since must be a date, such as %1.")
                     .arg(loans::shortDate(today, locale))};
 }
 

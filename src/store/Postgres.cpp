@@ -360,8 +360,7 @@ PgResult PgConnection::checked(PGresult *raw, const QVariantMap &written)
         refuse(code, QStringLiteral("The database server (%1) has run out of room or resources, so nothing was saved: %2.")
                          .arg(serverName(), engineText), engineText);
     case SQLITE_PERM:
-        refuse(code, QStringLiteral("The database server (%1) does not allow this desk's role to do this: %2. Nothing was saved.")
-                         .arg(serverName(), engineText), engineText);
+        refuse(code, roleRefusalSentence(deskRole_.value_or(DeskRole::Admin), serverName(), engineText), engineText);
     default:
         break;
     }

@@ -11,9 +11,6 @@ namespace lw::store {
 
 namespace {
 
-// The columns the lists sort by (resources/postgres/keys.sql).
-constexpr const char *SortColumns[][2] = {{"Tit", "TitSort"}, {"Cat", "CatSort"}, {"Peo", "PeoSort"}};
-
 bool isLocaleTag(const QString &locale)
 {
     static const QRegularExpression form(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$"));
@@ -30,8 +27,8 @@ QString serverSortLocale(PgConnection &connection)
 
 void setServerSortLocale(PgConnection &connection, const QString &locale)
 {
-    // The tag goes into the statements' text, as a collation's name and locale cannot be bound;
-    // its form keeps any quote out.
+    // The tag becomes part of the statements' text, as a collation's name and locale cannot be
+    // bound; its form keeps any quote out.
     if (!isLocaleTag(locale)) {
         const QString sentence = QStringLiteral("\"%1\" is not a language the lists can sort by; give one such as de-DE or sv-SE. "
                                                 "Nothing was changed.").arg(locale);
@@ -39,12 +36,8 @@ void setServerSortLocale(PgConnection &connection, const QString &locale)
     }
     PgTransaction transaction(connection);
     lockServerTables(connection);
-    const QString collation = QStringLiteral("\"lendwise %1\"").arg(locale);
-    connection.execute(QStringLiteral("CREATE COLLATION IF NOT EXISTS %1 (provider = icu, locale = '%2')").arg(collation, locale));
-    for (const auto &[table, column] : SortColumns)
-        connection.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE text COLLATE %3")
-                               .arg(QLatin1String(table), QLatin1String(column), collation));
-    connection.run(QStringLiteral("UPDATE Lab SET SortLocale = $1"), {locale});
+    // Run as the tables' owner, for the logins of lendwise_admin too (migrations/013.sql).
+    connection.query(QStringLiteral("SELECT lendwise_sort_in($1)"), {locale});
     transaction.commit();
 }
 

@@ -3,6 +3,7 @@
 #include "store/ServerMigrations.h"
 #include "store/StoreError.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <sqlite3.h>
@@ -39,6 +40,26 @@ void setServerSortLocale(PgConnection &connection, const QString &locale)
     // Run as the tables' owner, for the logins of lendwise_admin too (migrations/013.sql).
     connection.query(QStringLiteral("SELECT lendwise_sort_in($1)"), {locale});
     transaction.commit();
+}
+
+bool recordsSortLocale(const Connection &connection)
+{
+    return connection.isServer();
+}
+
+QString recordedSortLocale(const Connection &connection)
+{
+    return connection.isServer() ? serverSortLocale(connection.server()) : QString();
+}
+
+void recordSortLocale(const Connection &connection, const QString &locale)
+{
+    if (!connection.isServer()) {
+        const QString sentence = QCoreApplication::translate("lw::store", "A library file sorts its lists in the language of each "
+                                                                          "desk; it records none. Nothing was changed.");
+        throw StoreError(SQLITE_MISUSE, SQLITE_MISUSE, sentence, sentence);
+    }
+    setServerSortLocale(connection.server(), locale);
 }
 
 void adoptSortLocale(PgConnection &connection, const QString &deskLocale)

@@ -1,5 +1,6 @@
 #include "store/ServerCollation.h"
 
+#include "store/DeskRole.h"
 #include "store/ServerMigrations.h"
 #include "store/StoreError.h"
 
@@ -64,13 +65,14 @@ void recordSortLocale(const Connection &connection, const QString &locale)
 
 void adoptSortLocale(PgConnection &connection, const QString &deskLocale)
 {
-    if (!serverSortLocale(connection).isEmpty())
+    // A desk whose role may not change the tables leaves it to one that may; until then the
+    // lists sort in the language-neutral order.
+    if (deskRole(connection) != DeskRole::Admin || !serverSortLocale(connection).isEmpty())
         return;
     try {
         setServerSortLocale(connection, deskLocale);
     } catch (const StoreError &) {
-        // A desk whose role may not change the tables leaves it to one that may; until then the
-        // lists sort in the language-neutral order.
+        // A login given its rights by hand may still lack these; the next desk that may records it.
     }
 }
 

@@ -6,6 +6,7 @@
 #include "library/Permissions.h"
 #include "library/TitleTexts.h"
 #include "library/Transfer.h"
+#include "store/Backup.h"
 #include "store/DeskRole.h"
 #include "store/Library.h"
 #include "store/ServerCollation.h"
@@ -68,6 +69,12 @@ const std::map<QString, Attempt> &attempts()
               transaction.commit();
           },
           "SELECT count(*) + count(DateDue) * 1000 FROM Tit"}},
+        // The backup was made before the title was added.
+        {QStringLiteral("restore a backup"),
+         {[](const store::Connection &desk, qint64, qint64, const QString &folder) {
+              store::restoreLibrary(desk, folder + QStringLiteral("/backup.mdb"));
+          },
+          "SELECT count(*) FROM Tit"}},
         {QStringLiteral("choose the sort language"),
          {[](const store::Connection &desk, qint64, qint64, const QString &) { store::setServerSortLocale(desk.server(), QStringLiteral("sv-SE")); },
           "SELECT count(*) FROM Lab WHERE SortLocale = 'sv-SE'"}},
@@ -146,6 +153,7 @@ void TestDeskRoles::aRoleDoesWhatItMayAndIsRefusedTheRestWithNothingWritten_data
         QTest::addRow("%s: import people", role.name) << role.role << QStringLiteral("import people") << role.manages;
         QTest::addRow("%s: change a title's due date and delete it", role.name)
             << role.role << QStringLiteral("change a title's due date and delete it") << role.manages;
+        QTest::addRow("%s: restore a backup", role.name) << role.role << QStringLiteral("restore a backup") << role.manages;
         QTest::addRow("%s: choose the sort language", role.name) << role.role << QStringLiteral("choose the sort language") << role.manages;
     }
 }
@@ -156,12 +164,14 @@ void TestDeskRoles::aRoleDoesWhatItMayAndIsRefusedTheRestWithNothingWritten()
     QFETCH(QString, attempt);
     QFETCH(bool, allowed);
     db->addCategory(QStringLiteral("Books"));
+    QTemporaryDir folder;
+    if (attempt == QLatin1String("restore a backup"))
+        store::backupLibrary(store::Connection(db->connect()), folder.filePath(QStringLiteral("backup.mdb")));
     const qint64 titId = db->addTitle(QStringLiteral("Atlas"), QStringLiteral("Books"));
     const qint64 peoId = db->scalar(QStringLiteral("INSERT INTO Peo (PeoFname, PeoLname) VALUES ('Ann', 'Lee') RETURNING PeoID")).toLongLong();
     const Attempt &tried = attempts().at(attempt);
     const QString changed = QString::fromLatin1(tried.changed);
     const qint64 before = db->scalar(changed).toLongLong();
-    QTemporaryDir folder;
 
     const store::Connection desk = store::openLibrary(logins->uriFor(role));
     QString refusal;

@@ -5,6 +5,7 @@
 #include "gui/conventions/RoleAccess.h"
 #include "library/Codes.h"
 #include "library/People.h"
+#include "library/PeopleLists.h"
 #include "library/Settings.h"
 #include "gui/conventions/BoundFields.h"
 #include "gui/conventions/BoundGrid.h"
@@ -22,7 +23,6 @@
 #include "library/Clock.h"
 #include "library/Holds.h"
 #include "store/DataControl.h"
-#include "store/Queries.h"
 #include "store/StoreError.h"
 
 #include <QCloseEvent>
@@ -69,7 +69,7 @@ FrmPeo::FrmPeo(QWidget *parent) : QWidget(parent)
 
     DatPeo = new store::DataControl(globals().AppDatabase, this);
     DatPeo->setObjectName(FrmPeoNames::DatPeo);
-    DatPeo->setRecordSource(queries::peopleAsStored());
+    DatPeo->setRecordSource(people::asStored());
     fields_ = new BoundFields(*DatPeo, this);
     buildControls();
     connectHandlers();
@@ -377,7 +377,7 @@ void FrmPeo::leaveUpdateMode()
 {
     BusyPointer busy;
     // From the first Cancel on, the list is in name order for as long as the window is open.
-    DatPeo->setRecordSource(queries::peopleByName());
+    DatPeo->setRecordSource(people::byName());
     DatPeo->refresh();
     mode() = EditModeBrowse;
     dbgPeo->setEnabled(true);

@@ -21,7 +21,6 @@
 #include "library/SmtpPassword.h"
 #include "library/SortLanguage.h"
 #include "store/DataControl.h"
-#include "store/Queries.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -78,7 +77,7 @@ FrmDef::FrmDef(QWidget *parent) : QWidget(parent)
 
     DatLab = new store::DataControl(globals().AppDatabase, this);
     DatLab->setObjectName(FrmDefNames::DatLab);
-    DatLab->setRecordSource(queries::settingsAsStored());
+    DatLab->setRecordSource(settings::row());
     bound_ = new BoundFields(*DatLab, this);
     buildControls();
     onFrmDefLoad();

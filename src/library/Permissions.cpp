@@ -40,7 +40,7 @@ QString refusal(const store::Connection &connection, Work work)
     const QString role = store::serverRoleName(store::deskRole(connection));
     if (work == Work::Lending)
         return tr("This desk's login has the role %1, which may look up, find and print titles but not lend, take back, renew "
-                  "or reserve them; nothing was written.").arg(role);
+                  "or reserve them or send reminders; nothing was written.").arg(role);
     return tr("This desk's login has the role %1, which may not add, change or delete titles, people or categories, change "
               "the setup, import or restore; nothing was written.").arg(role);
 }

@@ -5,6 +5,8 @@
 #include "gui/app/Globals.h"
 #include "gui/categories/FrmCat.h"
 #include "gui/conventions/EditMode.h"
+#include "gui/holds/FrmHolds.h"
+#include "gui/loans/FrmOverdue.h"
 #include "gui/people/FrmPeo.h"
 #include "gui/setup/FrmDef.h"
 #include "gui/titles/FrmTit.h"
@@ -123,6 +125,12 @@ void TestRoleAccess::everyWindowOffersOnlyWhatTheRoleAllows()
     checkEnabled(&categories, {QStringLiteral("CmdCatAdd"), QStringLiteral("CmdCatEdit"), QStringLiteral("CmdCatSave"), QStringLiteral("CmdCatDelete")},
                  manages);
     checkEnabled(&categories, {QStringLiteral("CmdCatPrint")}, true);
+    FrmOverdue overdue;
+    checkEnabled(&overdue, {QStringLiteral("CmdOverdueMail"), QStringLiteral("PnlOverdueMail")}, lends);
+    checkEnabled(&overdue, {QStringLiteral("CmdOverduePrint"), QStringLiteral("CmdOverdueReminders")}, true);
+    FrmHolds holds;
+    checkEnabled(&holds, {QStringLiteral("CmdHoldsCancel"), QStringLiteral("PnlHoldsCancel")}, lends);
+    checkEnabled(&holds, {QStringLiteral("CmdHoldsPrint")}, true);
     FrmDef setup;
     checkEnabled(&setup, {QStringLiteral("CmdLabEdit"), QStringLiteral("PnlLabEdit"), QStringLiteral("CmdLabSave")}, manages);
     checkEnabled(&setup, {QStringLiteral("CmbDefSortLanguage")}, false);

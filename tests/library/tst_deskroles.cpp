@@ -97,6 +97,7 @@ private slots:
     void aRoleDoesWhatItMayAndIsRefusedTheRestWithNothingWritten();
     void aReaderFindsWhatAnotherToolLeftWithoutSearchTexts();
     void rolesMadeAfterTheLibraryGetTheirPrivilegesAtTheOwnersNextOpen();
+    void onlyTheTablesOwnerUpgradesThem();
 
 private:
     std::unique_ptr<test::PgTestDatabase> db;
@@ -217,6 +218,24 @@ void TestDeskRoles::rolesMadeAfterTheLibraryGetTheirPrivilegesAtTheOwnersNextOpe
     store::Statement titles(reader, QStringLiteral("SELECT count(*) FROM Tit"));
     QVERIFY(titles.step());
     QCOMPARE(titles.int64(0), db->scalar(QStringLiteral("SELECT count(*) FROM Tit")).toLongLong());
+}
+
+void TestDeskRoles::onlyTheTablesOwnerUpgradesThem()
+{
+    // Tables that lack a trigger of this program's, as after an upgrade that brings one.
+    db->connection().execute(QStringLiteral("DROP TRIGGER lendwise_changes ON Cat"));
+    try {
+        store::openLibrary(logins->uriFor(DeskRole::Admin));
+        QFAIL("an administrator's login upgraded tables it does not own");
+    } catch (const store::StoreError &e) {
+        QVERIFY2(e.sentence().contains(QLatin1String("needs an upgrade that only the login owning its tables may make")),
+                 qPrintable(e.sentence()));
+    }
+    const QString catTrigger = QStringLiteral("SELECT count(*) FROM pg_trigger WHERE tgname = 'lendwise_changes' AND tgrelid = 'cat'::regclass");
+    QCOMPARE(db->scalar(catTrigger).toLongLong(), 0);
+    store::openLibrary(db->uri());
+    QCOMPARE(db->scalar(catTrigger).toLongLong(), 1);
+    QCOMPARE(store::deskRole(store::openLibrary(logins->uriFor(DeskRole::Admin))), DeskRole::Admin);
 }
 
 QTEST_GUILESS_MAIN(TestDeskRoles)

@@ -19,6 +19,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
 
@@ -41,6 +44,7 @@ private slots:
 
     void everyWindowOffersOnlyWhatTheRoleAllows_data();
     void everyWindowOffersOnlyWhatTheRoleAllows();
+    void theMainWindowFollowsTheRoleOfEachLibraryOpened();
     void theSetupChoosesTheServersSortLanguage();
 
 private:
@@ -142,6 +146,32 @@ void TestRoleAccess::everyWindowOffersOnlyWhatTheRoleAllows()
     QCOMPARE(main.findChild<QAction *>(QStringLiteral("MnuFileDesk"))->isEnabled(), lends);
     for (const char *item : {"MnuFileBackup", "MnuFileExportTitles", "MnuFileOverdue", "MnuFileLabels"})
         QVERIFY2(main.findChild<QAction *>(QLatin1String(item))->isEnabled(), item);
+}
+
+void TestRoleAccess::theMainWindowFollowsTheRoleOfEachLibraryOpened()
+{
+    if (!test::TestDatabase::onServer())
+        QSKIP("A file's desk may do everything.");
+    // Opening a library remembers it among the recent ones, in the tests' own settings.
+    QStandardPaths::setTestModeEnabled(true);
+    const auto leaveTestMode = qScopeGuard([] {
+        QSettings().clear();
+        QStandardPaths::setTestModeEnabled(false);
+    });
+    openAs(Owner);
+    logins = std::make_unique<test::ServerLogins>(db->path());
+    FrmMain main;
+    auto *setup = main.findChild<QAction *>(QStringLiteral("MnuFileSetup"));
+    auto *desk = main.findChild<QAction *>(QStringLiteral("MnuFileDesk"));
+    QVERIFY(setup->isEnabled() && desk->isEnabled());
+    main.openLibraryAt(logins->uriFor(DeskRole::Reader));
+    QVERIFY(globals().AppDatabase.isOpen());
+    QVERIFY(!setup->isEnabled() && !desk->isEnabled());
+    main.openLibraryAt(logins->uriFor(DeskRole::Desk));
+    QVERIFY(!setup->isEnabled() && desk->isEnabled());
+    main.openLibraryAt(db->path());
+    QVERIFY(setup->isEnabled() && desk->isEnabled());
+    QCOMPARE(messages->shown().size(), 0);
 }
 
 void TestRoleAccess::theSetupChoosesTheServersSortLanguage()

@@ -6,6 +6,7 @@
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/GuardedField.h"
 #include "gui/conventions/Messages.h"
+#include "gui/conventions/RecordTable.h"
 #include "gui/conventions/WindowAccess.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/desk/DeskModel.h"
@@ -14,7 +15,6 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -95,14 +95,9 @@ void FrmDesk::buildControls()
     model_ = new DeskModel(session_, this);
     dbgDesk = new QTableView(this);
     dbgDesk->setObjectName(FrmDeskNames::dbgDesk);
-    dbgDesk->setModel(model_);
-    dbgDesk->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgDesk->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgDesk->setTabKeyNavigation(false);
-    dbgDesk->verticalHeader()->hide();
-    dbgDesk->horizontalHeader()->setStretchLastSection(true);
+    showSortable(dbgDesk, model_);
     dbgDesk->setMinimumSize(QSize(560, 220));
-    describeControl(dbgDesk, tr("This sitting's transactions"), tr("Newest first."));
+    describeControl(dbgDesk, tr("This sitting's transactions"), tr("Newest first; a click on a heading sorts by it."));
 
     const auto captioned = [this](const char *role, const char *caption, const char *pictureName) {
         return makeCaptionedButton(QStringLiteral("CmdDesk") + QLatin1String(role), QStringLiteral("PnlDesk") + QLatin1String(role),

@@ -3,7 +3,6 @@
 #include "gui/app/DesktopSecrets.h"
 #include "gui/app/Globals.h"
 #include "gui/conventions/BoundFields.h"
-#include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/CharacterLimit.h"
 #include "gui/conventions/ControlEvents.h"
 #include "gui/conventions/EditMode.h"
@@ -12,6 +11,7 @@
 #include "gui/conventions/Messages.h"
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/PictureButton.h"
+#include "gui/conventions/RecordWindow.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "library/Loans.h"
 #include "library/MailMessage.h"
@@ -72,12 +72,10 @@ QFrame *line(const QString &name, QFrame::Shape shape, QWidget *parent)
 
 FrmDef::FrmDef(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, FrmDefNames::Window, FrmDef::tr("  Setup"), &globals().DefMode);
-
-    DatLab = new store::DataControl(globals().AppDatabase, this);
-    DatLab->setObjectName(FrmDefNames::DatLab);
-    DatLab->setRecordSource(queries::settingsAsStored());
-    bound_ = new BoundFields(*DatLab, this);
+    record_ = new RecordWindow(this, {FrmDefNames::Window, FrmDef::tr("  Setup"), &globals().DefMode, globals().AppDatabase,
+                                      FrmDefNames::DatLab, queries::settingsAsStored()});
+    DatLab = record_->control();
+    bound_ = record_->fields();
     buildControls();
     onFrmDefLoad();
 }
@@ -97,12 +95,10 @@ void FrmDef::buildControls()
         grid->addWidget(label, row, column);
         grid->addWidget(box, row, column + 1);
         bound_->bind(box, bindTo, std::move(conversion));
-        relayControlEvents(box, {[this, label] { onFieldGotFocus(label); },
-                                 [this, label] { onFieldLostFocus(label); },
-                                 [this, box](QKeyEvent *event) {
-                                     return box == TxtDefNumDays ? onTxtDefNumDaysKeyPress(event)
-                                                                 : onFieldKeyPress(box, event);
-                                 }});
+        if (box == TxtDefNumDays)
+            record_->guardField(box, label, [this](QKeyEvent *event) { return onTxtDefNumDaysKeyPress(event); });
+        else
+            record_->guardField(box, label);
     };
 
     // A column of field labels: its heading, then one label and box per field, bound to L<n>.
@@ -188,6 +184,7 @@ void FrmDef::buildControls()
     const CaptionedButton save = makeCaptionedButton(FrmDefNames::CmdLabSave, FrmDefNames::PnlLabSave, FrmDef::tr("Save"), QStringLiteral("save"), this);
     const CaptionedButton cancel = makeCaptionedButton(FrmDefNames::CmdLabCancel, FrmDefNames::PnlLabCancel, FrmDef::tr("Cancel/Exit"), QStringLiteral("cancel"), this);
     CmdLabEdit = edit.button;
+    record_->setEditButton(CmdLabEdit);
     CmdLabSave = save.button;
     CmdLabCancel = cancel.button;
     CmdLabEdit->setTabStop(true);
@@ -229,11 +226,7 @@ void FrmDef::buildControls()
 
 void FrmDef::onFrmDefLoad()
 {
-    // A settings table that cannot be read is reported; the window still opens, empty.
-    trapErrors([&] {
-        BusyPointer busy;
-        DatLab->refresh();
-    });
+    record_->readRows();
     resetAllEditModes();
     centreOnScreen(this);
 }
@@ -246,9 +239,8 @@ void FrmDef::onCmdLabEditClicked()
             showStop(FrmDef::tr("The database has no settings row, so the setup cannot be edited. Nothing was changed."));
             return;
         }
-        globals().DefMode = EditModeEditing;
         enableMailChoices(true);
-        TxtDefPeoLab[0]->setFocus();
+        record_->beginUpdate(EditModeEditing, nullptr, nullptr, TxtDefPeoLab[0]);
     });
 }
 
@@ -271,7 +263,7 @@ void FrmDef::onCmdLabSaveClicked()
         }
         bound_->updateFromBoxes(true);
         saveMailPassword();
-        globals().DefMode = EditModeBrowse;
+        record_->endUpdate(nullptr, {});
         enableMailChoices(false);
         showNotice(FrmDef::tr("The settings were saved; the library that holds them is %1.").arg(globals().AppDatabase.place()));
     });
@@ -280,31 +272,13 @@ void FrmDef::onCmdLabSaveClicked()
 void FrmDef::onCmdLabCancelClicked()
 {
     trapErrors([&] {
-        if (globals().DefMode == EditModeEditing) {
-            globals().DefMode = EditModeBrowse;
+        record_->cancelOrClose([this] {
+            record_->endUpdate(nullptr, {});
             enableMailChoices(false);
             TxtDefSmtpPassword->clear();
             DatLab->refresh();
-        } else {
-            close();
-        }
+        });
     });
-}
-
-void FrmDef::onFieldGotFocus(QLabel *label)
-{
-    if (!refuseFocusWhileBrowsing(globals().DefMode, CmdLabEdit))
-        markFieldLabel(label, true);
-}
-
-void FrmDef::onFieldLostFocus(QLabel *label)
-{
-    markFieldLabel(label, false);
-}
-
-bool FrmDef::onFieldKeyPress(QLineEdit *box, QKeyEvent *event)
-{
-    return enterActsAsTab(globals().DefMode, event, box);
 }
 
 bool FrmDef::onTxtDefNumDaysKeyPress(QKeyEvent *event)
@@ -337,8 +311,7 @@ QLayout *FrmDef::buildMailBlock(QWidget *panel, QWidget *tabAfter, QWidget *tabB
         grid->addWidget(control, row, column + 1);
         if (bound)
             bound_->bind(bound, column_, std::move(conversion));
-        relayControlEvents(control, {[this, label] { onFieldGotFocus(label); }, [this, label] { onFieldLostFocus(label); },
-                                     [control](QKeyEvent *event) { return enterActsAsTab(globals().DefMode, event, control); }});
+        record_->guardField(control, label);
         order.push_back(control);
     };
     auto digits = [panel](const QString &name, int most) {

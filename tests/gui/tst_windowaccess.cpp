@@ -1,9 +1,12 @@
+#include "gui/app/FrmImport.h"
 #include "gui/app/FrmMain.h"
+#include "gui/app/FrmOpenLibrary.h"
 #include "gui/app/Globals.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/PictureButton.h"
 #include "gui/conventions/WindowAccess.h"
+#include "library/Transfer.h"
 #include "support/AppTestDatabase.h"
 #include "support/ScriptedMessages.h"
 #include "support/WindowDriver.h"
@@ -21,6 +24,7 @@
 #include <QMenuBar>
 #include <QMultiHash>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -33,12 +37,37 @@ using namespace lw;
 
 namespace {
 
-// Opens the window of the row: the main window itself, or a working window through it.
+// The windows that are no working windows of the launcher, opened as the user opens them.
+enum OtherWindow { MainWindow = -1, FindWindow = -2, HistoryWindow = -3, ImportPreview = -4, OpenLibraryDialog = -5 };
+
+// Opens the window of the row: the main window itself, a working window through it, or a window
+// that one of them opens.
 QWidget *openWindowOf(FrmMain &main, int which)
 {
-    if (which < 0)
+    switch (which) {
+    case MainWindow:
         return &main;
-    return main.launcher().show(WorkingWindow(which));
+    case FindWindow:
+    case HistoryWindow: {
+        QWidget *titles = main.launcher().show(WorkingWindow::Titles);
+        test::clickButton(titles, which == FindWindow ? QStringLiteral("CmdTitFind") : QStringLiteral("CmdTitHistory"));
+        return test::topLevel(which == FindWindow ? QStringLiteral("FrmFind") : QStringLiteral("FrmHistory"));
+    }
+    case ImportPreview: {
+        transfer::ImportPlan plan;
+        plan.kind = transfer::Kind::Titles;
+        plan.path = QStringLiteral("/tmp/titles.csv");
+        plan.rowCount = 2;
+        plan.rowsOnFile = 1;
+        plan.columns = {{QStringLiteral("Title"), QStringLiteral("the title")}, {QStringLiteral("Shelf"), QString()}};
+        plan.preview = {{2, {QStringLiteral("Dune"), QStringLiteral("B2")}}, {3, {QStringLiteral("Alien"), QStringLiteral("C1")}}};
+        return new FrmImport(plan, &main);
+    }
+    case OpenLibraryDialog:
+        return new FrmOpenLibrary(&main);
+    default:
+        return main.launcher().show(WorkingWindow(which));
+    }
 }
 
 void addWindowRows()
@@ -55,6 +84,10 @@ void addWindowRows()
     QTest::newRow("FrmLabels") << int(WorkingWindow::Labels);
     QTest::newRow("FrmDesk") << int(WorkingWindow::Desk);
     QTest::newRow("FrmHolds") << int(WorkingWindow::Holds);
+    QTest::newRow("FrmFind") << int(FindWindow);
+    QTest::newRow("FrmHistory") << int(HistoryWindow);
+    QTest::newRow("FrmImport") << int(ImportPreview);
+    QTest::newRow("FrmOpenLibrary") << int(OpenLibraryDialog);
 }
 
 // The controls a screen reader lands on, that carry no name it could read.
@@ -99,6 +132,58 @@ void collectControlNames(QAccessibleInterface *node, QMultiHash<QString, QString
         if (child->role() != QAccessible::Table && child->role() != QAccessible::List)
             collectControlNames(child, names);
     }
+}
+
+// The controls Tab may stop on: taking the focus by Tab, shown, enabled, of this window, and no
+// part of another such control (the line of a combo box).
+QList<QWidget *> tabCandidates(QWidget *window)
+{
+    QList<QWidget *> candidates;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled() && widget->window() == window)
+            candidates.append(widget);
+    }
+    QList<QWidget *> stops;
+    for (QWidget *widget : candidates) {
+        bool part = false;
+        for (QWidget *up = widget->parentWidget(); up && up != window && !part; up = up->parentWidget())
+            part = candidates.contains(up);
+        if (!part)
+            stops.append(widget);
+    }
+    return stops;
+}
+
+// The control of `stops` that holds the focus, itself or through one of its parts.
+QWidget *holderOfFocus(const QList<QWidget *> &stops)
+{
+    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        if (stops.contains(widget))
+            return widget;
+    }
+    return nullptr;
+}
+
+// One stop stands for a set of options that exclude each other: Tab reaches the chosen one and
+// the arrow keys the others, as desktops do.
+QWidget *stopOf(QWidget *control)
+{
+    auto *option = qobject_cast<QRadioButton *>(control);
+    if (!option || !option->autoExclusive())
+        return control;
+    for (QRadioButton *sibling : option->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly)) {
+        if (sibling->autoExclusive() && sibling->group() == option->group())
+            return sibling;
+    }
+    return control;
+}
+
+QString namesOf(const QList<QWidget *> &widgets)
+{
+    QStringList names;
+    for (const QWidget *widget : widgets)
+        names.append(widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName());
+    return names.join(QLatin1Char(' '));
 }
 
 // The relative luminance contrast of two colours (1 to 21).
@@ -177,6 +262,8 @@ private slots:
     void init();
     void cleanup();
 
+    void aScreenReaderWalksEveryWindowByTab_data() { addWindowRows(); }
+    void aScreenReaderWalksEveryWindowByTab();
     void everyControlHasAName_data() { addWindowRows(); }
     void everyControlHasAName();
     void everyPictureButtonIsReachedByTab_data() { addWindowRows(); }
@@ -220,9 +307,54 @@ void TestWindowAccess::init()
 void TestWindowAccess::cleanup()
 {
     main.reset();
+    // The history window and the find window's owner go with their own windows.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        delete window;
     messages.reset();
     database.reset();
     QApplication::setPalette(QPalette());
+}
+
+// As a screen reader's user meets a window: every control Tab can reach carries a name, and Tab
+// from any of them reaches every other within as many presses as the window has such controls.
+// A data box that hands the focus on while browsing (to Edit, or on past itself) is no stop.
+void TestWindowAccess::aScreenReaderWalksEveryWindowByTab()
+{
+    QFETCH(int, which);
+    QWidget *window = openWindowOf(*main, which);
+    QVERIFY(window);
+    QVERIFY(test::showActive(window));
+    const QList<QWidget *> candidates = tabCandidates(window);
+    QList<QWidget *> unnamed;
+    QList<QWidget *> stops;
+    for (QWidget *control : candidates) {
+        if (QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed.append(control);
+        control->setFocus(Qt::TabFocusReason);
+        if (holderOfFocus(candidates) == control && !stops.contains(stopOf(control)))
+            stops.append(stopOf(control));
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + namesOf(unnamed)));
+    QVERIFY(!stops.isEmpty());
+
+    QStringList traps;
+    for (QWidget *from : stops) {
+        from->setFocus(Qt::TabFocusReason);
+        QSet<QWidget *> reached{from};
+        for (qsizetype press = 0; press < stops.size() && QApplication::focusWidget(); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QWidget *holder = holderOfFocus(candidates))
+                reached.insert(stopOf(holder));
+        }
+        QList<QWidget *> missed;
+        for (QWidget *stop : stops) {
+            if (!reached.contains(stop))
+                missed.append(stop);
+        }
+        if (!missed.isEmpty())
+            traps.append(QStringLiteral("from %1 never %2").arg(namesOf({from}), namesOf(missed)));
+    }
+    QVERIFY2(traps.isEmpty(), qPrintable(traps.join(QLatin1String("; "))));
 }
 
 void TestWindowAccess::everyControlHasAName()
@@ -245,7 +377,8 @@ void TestWindowAccess::everyPictureButtonIsReachedByTab()
         if (button->isVisible() && button->isEnabled())
             expected.insert(button->objectName());
     }
-    QVERIFY(!expected.isEmpty());
+    if (expected.isEmpty())
+        QSKIP("The window has no picture buttons.");
 
     // Fields that take no typing while browsing hand the focus on to Edit, so a button behind
     // one may only be reached from the other side: the walk goes both ways.

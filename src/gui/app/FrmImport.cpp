@@ -1,6 +1,5 @@
 #include "gui/app/FrmImport.h"
 
-#include "gui/app/Globals.h"
 #include "gui/app/ImportPreviewList.h"
 #include "gui/conventions/WindowAccess.h"
 
@@ -17,7 +16,7 @@ namespace lw {
 FrmImport::FrmImport(const transfer::ImportPlan &plan, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmImport"));
-    setWindowTitle(globals().AppTitle);
+    setWindowTitle(plan.kind == transfer::Kind::Titles ? tr("Import titles") : tr("Import people"));
     const QString what = plan.kind == transfer::Kind::Titles ? tr("titles") : tr("people");
     QString onFile;
     if (plan.rowsOnFile > 0)

@@ -16,7 +16,13 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QLegend>
+#include <QAbstractAxis>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -208,6 +214,51 @@ QColor surfaceOf(const QWidget *widget)
     return {};
 }
 
+// The texts of a grid on its cells: each shown cell's own colours where the model gives them,
+// else the grid's; its headings on their sections.
+void collectFaintCells(QAbstractItemView *view, QStringList &faint)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    const QPalette colours = view->palette();
+    for (int row = 0; row < std::min(model->rowCount(), 200); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex cell = model->index(row, column);
+            if (cell.data().toString().isEmpty())
+                continue;
+            const QVariant ink = cell.data(Qt::ForegroundRole);
+            const QVariant ground = cell.data(Qt::BackgroundRole);
+            const QColor text = ink.isValid() ? ink.value<QBrush>().color() : colours.color(QPalette::Text);
+            const QColor base = ground.isValid() ? ground.value<QBrush>().color() : colours.color(QPalette::Base);
+            if (const double ratio = contrast(text, base); ratio < 4.5)
+                faint.append(QStringLiteral("%1 \"%2\" (%3:1)").arg(view->objectName(), cell.data().toString()).arg(ratio, 0, 'f', 1));
+        }
+    }
+    if (auto *table = qobject_cast<QTableView *>(view)) {
+        const QPalette headings = table->horizontalHeader()->palette();
+        if (const double ratio = contrast(headings.color(QPalette::ButtonText), headings.color(QPalette::Button)); ratio < 4.5)
+            faint.append(QStringLiteral("%1 headings (%2:1)").arg(view->objectName()).arg(ratio, 0, 'f', 1));
+    }
+}
+
+// A chart's title, axis labels and legend on its own background.
+void collectFaintChart(QChartView *view, QStringList &faint)
+{
+    QChart *chart = view->chart();
+    if (!chart)
+        return;
+    const QColor ground = chart->backgroundBrush().color();
+    QList<QPair<QString, QColor>> inks{{QStringLiteral("title"), chart->titleBrush().color()},
+                                       {QStringLiteral("legend"), chart->legend()->labelColor()}};
+    for (const QAbstractAxis *axis : chart->axes())
+        inks.append({QStringLiteral("axis"), axis->labelsBrush().color()});
+    for (const auto &[what, ink] : inks) {
+        if (const double ratio = contrast(ink, ground); ratio < 4.5)
+            faint.append(QStringLiteral("%1 %2 (%3:1)").arg(view->objectName(), what).arg(ratio, 0, 'f', 1));
+    }
+}
+
 QPalette darkPalette()
 {
     QPalette dark;
@@ -298,6 +349,9 @@ void TestWindowAccess::init()
     database = std::make_unique<test::AppTestDatabase>();
     database->addCategory(QStringLiteral("Books"));
     database->addTitle(QStringLiteral("Moby Dick"), QStringLiteral("Books"));
+    // Out and overdue, so that the titles grid writes its warning colour.
+    database->addTitle(QStringLiteral("Walden"), QStringLiteral("Books"),
+                       {{QStringLiteral("Status"), QStringLiteral("Out")}, {QStringLiteral("DateDue"), QStringLiteral("2020-01-02")}});
     database->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
     messages = std::make_unique<test::ScriptedMessages>();
     main = std::make_unique<FrmMain>();
@@ -404,8 +458,36 @@ void TestWindowAccess::textStaysLegibleUnderADarkPalette()
     QApplication::setPalette(darkPalette());
     QWidget *window = openWindowOf(*main, which);
     QVERIFY(test::showActive(window));
+    // The desk's refusal is written in its warning colour.
+    if (auto *scan = window->findChild<QLineEdit *>(QStringLiteral("TxtDeskScan"))) {
+        QTest::keyClicks(scan, QStringLiteral("NO-SUCH-CODE"));
+        QTest::keyClick(scan, Qt::Key_Return);
+    }
     QStringList faint;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+            collectFaintCells(view, faint);
+            continue;
+        }
+        if (auto *chart = qobject_cast<QChartView *>(widget)) {
+            collectFaintChart(chart, faint);
+            continue;
+        }
+        // Typed and chosen text stands on the box's own ground.
+        if (widget->inherits("QLineEdit") || widget->inherits("QComboBox") || widget->inherits("QAbstractSpinBox")
+            || widget->inherits("QTextEdit")) {
+            const QPalette box = widget->palette();
+            if (const double ratio = contrast(box.color(QPalette::Text), box.color(QPalette::Base)); ratio < 4.5)
+                faint.append(QStringLiteral("%1 (%2:1)").arg(widget->objectName()).arg(ratio, 0, 'f', 1));
+            continue;
+        }
+        if (auto *frame = qobject_cast<QGroupBox *>(widget); frame && !frame->title().isEmpty()) {
+            if (const double ratio = contrast(frame->palette().color(QPalette::WindowText), surfaceOf(frame)); ratio < 4.5)
+                faint.append(QStringLiteral("%1 (%2:1)").arg(widget->objectName()).arg(ratio, 0, 'f', 1));
+            continue;
+        }
         auto *label = qobject_cast<QLabel *>(widget);
         auto *button = qobject_cast<QAbstractButton *>(widget);
         const bool showsText = (label && !label->text().isEmpty()) || (button && !button->text().isEmpty());

@@ -6,6 +6,7 @@
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/GuardedField.h"
 #include "gui/conventions/Messages.h"
+#include "gui/conventions/Panel3D.h"
 #include "gui/conventions/RecordTable.h"
 #include "gui/conventions/WindowAccess.h"
 #include "gui/conventions/WindowPlacement.h"
@@ -27,15 +28,14 @@ namespace lw {
 
 namespace {
 
-const QColor RefusalColour(0xC0, 0x00, 0x00);
-
 // A code is at most as long as the longest the store keeps, with room for what a scanner adds.
 constexpr int ScanWidth = 64;
 
 void paintStatus(QLabel *label, bool refused)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, refused ? RefusalColour : QColor(Qt::black));
+    // The warning's red is dark enough on the window's grey to be read, whatever the desktop's palette.
+    palette.setColor(QPalette::WindowText, refused ? warningColour(backColour(label)) : QColor(Qt::black));
     label->setPalette(palette);
 }
 

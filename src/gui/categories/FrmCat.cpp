@@ -2,6 +2,7 @@
 
 #include "gui/app/Globals.h"
 #include "library/Categories.h"
+#include "library/CategoryLists.h"
 #include "gui/conventions/BoundFields.h"
 #include "gui/conventions/BoundGrid.h"
 #include "gui/conventions/BusyPointer.h"
@@ -15,7 +16,6 @@
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/conventions/WindowAccess.h"
 #include "store/DataControl.h"
-#include "store/Queries.h"
 #include "store/StoreError.h"
 
 #include <QGridLayout>
@@ -55,7 +55,7 @@ qint16 &mode()
 FrmCat::FrmCat(QWidget *parent) : QWidget(parent)
 {
     record_ = new RecordWindow(this, {FrmCatNames::Window, FrmCat::tr("  Categories "), &globals().CatMode, globals().AppDatabase,
-                                      FrmCatNames::DatCat, queries::categoriesByDescription()});
+                                      FrmCatNames::DatCat, categories::list()});
     DatCat = record_->control();
     fields_ = record_->fields();
     buildControls();
@@ -271,7 +271,7 @@ void FrmCat::onCmdCatCancelClicked()
 void FrmCat::leaveUpdateMode()
 {
     setBrowsing();
-    DatCat->setRecordSource(queries::categoriesByDescription());
+    DatCat->setRecordSource(categories::list());
     DatCat->refresh();
 }
 

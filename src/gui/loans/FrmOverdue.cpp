@@ -15,8 +15,7 @@
 #include "gui/reports/PrintJob.h"
 #include "gui/titles/FrmTit.h"
 #include "library/Clock.h"
-#include "store/Queries.h"
-#include "store/Snapshot.h"
+#include "library/Settings.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -197,11 +196,7 @@ void FrmOverdue::printReminders(bool preview)
         if (refuseEmptyList())
             return;
         BusyPointer busy;
-        const store::Snapshot settings(globals().AppDatabase, queries::titleSettings());
-        const reports::Sender sender{settings.field(QStringLiteral("CompanyName")).toString(),
-                                     {settings.field(QStringLiteral("Address-1")).toString(),
-                                      settings.field(QStringLiteral("Address-2")).toString(),
-                                      settings.field(QStringLiteral("Address-3")).toString()}};
+        const reports::Sender sender = reports::senderOf(settings::read(globals().AppDatabase));
         const std::vector<loans::Reminder> reminders = loans::remindersOf(globals().AppDatabase, model_->titles());
         const auto printout = [&](reports::ReportPrinter &printer) { reports::printReminders(printer, sender, reminders, listedOn_); };
         if (preview)

@@ -3,6 +3,7 @@
 #include "gui/app/Globals.h"
 #include "library/Codes.h"
 #include "library/People.h"
+#include "library/PeopleLists.h"
 #include "library/Settings.h"
 #include "gui/conventions/BoundFields.h"
 #include "gui/conventions/BoundGrid.h"
@@ -21,7 +22,6 @@
 #include "library/Clock.h"
 #include "library/Holds.h"
 #include "store/DataControl.h"
-#include "store/Queries.h"
 #include "store/StoreError.h"
 
 #include <QGridLayout>
@@ -64,7 +64,7 @@ qint16 &mode()
 FrmPeo::FrmPeo(QWidget *parent) : QWidget(parent)
 {
     record_ = new RecordWindow(this, {FrmPeoNames::Window, FrmPeo::tr("  People "), &globals().PeoMode, globals().AppDatabase,
-                                      FrmPeoNames::DatPeo, queries::peopleAsStored()});
+                                      FrmPeoNames::DatPeo, people::asStored()});
     DatPeo = record_->control();
     fields_ = record_->fields();
     buildControls();
@@ -346,7 +346,7 @@ void FrmPeo::leaveUpdateMode()
 {
     BusyPointer busy;
     // From the first Cancel on, the list is in name order for as long as the window is open.
-    DatPeo->setRecordSource(queries::peopleByName());
+    DatPeo->setRecordSource(people::byName());
     DatPeo->refresh();
     setBrowsing();
 }

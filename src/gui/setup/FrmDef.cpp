@@ -19,7 +19,6 @@
 #include "library/Settings.h"
 #include "library/SmtpPassword.h"
 #include "store/DataControl.h"
-#include "store/Queries.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -73,7 +72,7 @@ QFrame *line(const QString &name, QFrame::Shape shape, QWidget *parent)
 FrmDef::FrmDef(QWidget *parent) : QWidget(parent)
 {
     record_ = new RecordWindow(this, {FrmDefNames::Window, FrmDef::tr("  Setup"), &globals().DefMode, globals().AppDatabase,
-                                      FrmDefNames::DatLab, queries::settingsAsStored()});
+                                      FrmDefNames::DatLab, settings::row()});
     DatLab = record_->control();
     bound_ = record_->fields();
     buildControls();

@@ -378,6 +378,10 @@ void TestWindowAccess::aScreenReaderWalksEveryWindowByTab()
     QWidget *window = openWindowOf(*main, which);
     QVERIFY(window);
     QVERIFY(test::showActive(window));
+    // Announced as a window, by its caption, when it opens.
+    QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(window);
+    QVERIFY2(announced->role() == QAccessible::Window || announced->role() == QAccessible::Dialog, qPrintable(QString::number(announced->role())));
+    QVERIFY(!announced->text(QAccessible::Name).trimmed().isEmpty());
     const QList<QWidget *> candidates = tabCandidates(window);
     QList<QWidget *> unnamed;
     QList<QWidget *> stops;

@@ -6,9 +6,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -193,6 +195,17 @@ void pressPrintButtonOnCtrlP(QWidget *window)
     });
 }
 
+// A working window is a plain widget to Qt, which a screen reader takes for a pane inside another
+// window and never announces: it is a window of its own, read out by its caption when it opens.
+QAccessibleInterface *workingWindowInterface(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget || !widget->isWindow() || !className.startsWith(QLatin1String("lw::")) || qobject_cast<QDialog *>(widget)
+        || qobject_cast<QMainWindow *>(widget))
+        return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
 // Applies the conventions when the window is first shown, once all its controls exist.
 class FirstShow : public QObject {
 public:
@@ -220,6 +233,11 @@ protected:
 
 void applyWindowAccess(QWidget *window)
 {
+    static const bool windowsAnnounced = [] {
+        QAccessible::installFactory(&workingWindowInterface);
+        return true;
+    }();
+    Q_UNUSED(windowsAnnounced);
     new FirstShow(window);
 }
 

@@ -44,7 +44,16 @@ using namespace lw;
 namespace {
 
 // The windows that are no working windows of the launcher, opened as the user opens them.
-enum OtherWindow { MainWindow = -1, FindWindow = -2, HistoryWindow = -3, ImportPreview = -4, OpenLibraryDialog = -5 };
+enum OtherWindow {
+    MainWindow = -1,
+    FindWindow = -2,
+    HistoryWindow = -3,
+    ImportPreview = -4,
+    OpenLibraryDialog = -5,
+    MainWindowAbout = -6,
+    TitlesPrintOptions = -7,
+    PeoplePrintOptions = -8,
+};
 
 // Opens the window of the row: the main window itself, a working window through it, or a window
 // that one of them opens.
@@ -71,6 +80,17 @@ QWidget *openWindowOf(FrmMain &main, int which)
     }
     case OpenLibraryDialog:
         return new FrmOpenLibrary(&main);
+    // The panels a window shows in its own frame.
+    case MainWindowAbout:
+        main.findChild<QAction *>(QStringLiteral("MnuAbout"))->trigger();
+        return &main;
+    case TitlesPrintOptions:
+    case PeoplePrintOptions: {
+        const bool titles = which == TitlesPrintOptions;
+        QWidget *window = main.launcher().show(titles ? WorkingWindow::Titles : WorkingWindow::People);
+        test::clickButton(window, titles ? QStringLiteral("CmdTitPrint") : QStringLiteral("CmdPeoPrint"));
+        return window;
+    }
     default:
         return main.launcher().show(WorkingWindow(which));
     }
@@ -94,6 +114,9 @@ void addWindowRows()
     QTest::newRow("FrmHistory") << int(HistoryWindow);
     QTest::newRow("FrmImport") << int(ImportPreview);
     QTest::newRow("FrmOpenLibrary") << int(OpenLibraryDialog);
+    QTest::newRow("FrmMain, About") << int(MainWindowAbout);
+    QTest::newRow("FrmTit, print options") << int(TitlesPrintOptions);
+    QTest::newRow("FrmPeo, print options") << int(PeoplePrintOptions);
 }
 
 // The controls a screen reader lands on, that carry no name it could read.

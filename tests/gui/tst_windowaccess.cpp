@@ -409,7 +409,11 @@ void TestWindowAccess::aScreenReaderWalksEveryWindowByTab()
     QList<QWidget *> unnamed;
     QList<QWidget *> stops;
     for (QWidget *control : candidates) {
-        if (QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).trimmed().isEmpty())
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(control);
+        if (spoken->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed.append(control);
+        // On Linux a combo box's name is its choice; what it chooses is heard from its label.
+        if (spoken->role() == QAccessible::ComboBox && spoken->relations(QAccessible::Label).isEmpty())
             unnamed.append(control);
         control->setFocus(Qt::TabFocusReason);
         if (holderOfFocus(candidates) == control && !stops.contains(stopOf(control)))

@@ -268,6 +268,13 @@ void describeControl(QWidget *control, const QString &name, const QString &descr
     control->setAccessibleName(name.simplified());
     if (!description.isEmpty())
         control->setAccessibleDescription(description.simplified());
+    // On Linux a screen reader hears a combo box's choice as its name, and what it chooses only from
+    // a label that has it as its buddy: a box that shows no label of its own gets an unseen one.
+    if (qobject_cast<QComboBox *>(control) && control->parentWidget()) {
+        auto *label = new QLabel(name.simplified(), control->parentWidget());
+        label->setBuddy(control);
+        label->hide();
+    }
 }
 
 } // namespace lw

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLegend>
@@ -405,6 +406,13 @@ void TestWindowAccess::aScreenReaderWalksEveryWindowByTab()
     QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(window);
     QVERIFY2(announced->role() == QAccessible::Window || announced->role() == QAccessible::Dialog, qPrintable(QString::number(announced->role())));
     QVERIFY(!announced->text(QAccessible::Name).trimmed().isEmpty());
+    // Nothing inside it is taken for a window of its own.
+    for (QFrame *panel : window->findChildren<QFrame *>()) {
+        if (panel->window() != window)
+            continue;
+        QAccessibleInterface *inside = QAccessible::queryAccessibleInterface(panel);
+        QVERIFY2(inside->role() != QAccessible::Border && inside->role() != QAccessible::Window, qPrintable(panel->objectName()));
+    }
     const QList<QWidget *> candidates = tabCandidates(window);
     QList<QWidget *> unnamed;
     QList<QWidget *> stops;

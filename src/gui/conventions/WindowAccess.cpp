@@ -197,11 +197,16 @@ void pressPrintButtonOnCtrlP(QWidget *window)
 
 // A working window is a plain widget to Qt, which a screen reader takes for a pane inside another
 // window and never announces: it is a window of its own, read out by its caption when it opens.
+// A grouping panel inside it is a plain frame, which Qt hands on in the role of a window: it is a
+// group of the window's controls.
 QAccessibleInterface *workingWindowInterface(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget || !widget->isWindow() || !className.startsWith(QLatin1String("lw::")) || qobject_cast<QDialog *>(widget)
-        || qobject_cast<QMainWindow *>(widget))
+    if (!widget)
+        return nullptr;
+    if (!widget->isWindow())
+        return className == QLatin1String("QFrame") ? new QAccessibleWidget(widget, QAccessible::Grouping) : nullptr;
+    if (!className.startsWith(QLatin1String("lw::")) || qobject_cast<QDialog *>(widget) || qobject_cast<QMainWindow *>(widget))
         return nullptr;
     return new QAccessibleWidget(widget, QAccessible::Window);
 }

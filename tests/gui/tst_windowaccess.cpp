@@ -352,6 +352,7 @@ private slots:
     void everyPictureAndLetterButtonSaysWhatItDoes_data() { addWindowRows(); }
     void everyPictureAndLetterButtonSaysWhatItDoes();
     void theFileMenusItemsHaveMnemonics();
+    void theLetterButtonsAreReadInTheOrderOfTheAlphabet();
 
     void everyShownTextGoesThroughTheTranslation_data() { addWindowRows(); }
     void everyShownTextGoesThroughTheTranslation();
@@ -619,6 +620,23 @@ void TestWindowAccess::theFileMenusItemsHaveMnemonics()
             letters.insert(item->text().at(at + 1).toUpper());
     }
     QVERIFY2(without.isEmpty(), qPrintable(without.join(QLatin1String(", "))));
+}
+
+void TestWindowAccess::theLetterButtonsAreReadInTheOrderOfTheAlphabet()
+{
+    QWidget *titles = openWindowOf(*main, int(WorkingWindow::Titles));
+    QVERIFY(test::showActive(titles));
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(titles->findChild<QWidget *>(QStringLiteral("PnlLetters")));
+    QStringList read;
+    for (int i = 0; i < panel->childCount(); ++i)
+        read.append(panel->child(i)->text(QAccessible::Name));
+    QStringList alphabet;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        alphabet.append(QStringLiteral("Letter %1").arg(QLatin1Char(letter)));
+    QCOMPARE(read, alphabet);
+    // The fixed names keep their letters: CmdLtr(2) is P, CmdLtr(15) is C.
+    QCOMPARE(titles->findChild<QAbstractButton *>(QStringLiteral("CmdLtr(2)"))->text(), QStringLiteral("P"));
+    QCOMPARE(titles->findChild<QAbstractButton *>(QStringLiteral("CmdLtr(15)"))->text(), QStringLiteral("C"));
 }
 
 void TestWindowAccess::everyShownTextGoesThroughTheTranslation()

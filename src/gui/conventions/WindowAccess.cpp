@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
 #include <QList>
@@ -204,8 +205,13 @@ QAccessibleInterface *workingWindowInterface(const QString &className, QObject *
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
-    if (!widget->isWindow())
-        return className == QLatin1String("QFrame") ? new QAccessibleWidget(widget, QAccessible::Grouping) : nullptr;
+    if (!widget->isWindow()) {
+        auto *frame = qobject_cast<QFrame *>(widget);
+        if (className != QLatin1String("QFrame") || !frame)
+            return nullptr;
+        const bool rule = frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine;
+        return new QAccessibleWidget(widget, rule ? QAccessible::Separator : QAccessible::Grouping);
+    }
     if (!className.startsWith(QLatin1String("lw::")) || qobject_cast<QDialog *>(widget) || qobject_cast<QMainWindow *>(widget))
         return nullptr;
     return new QAccessibleWidget(widget, QAccessible::Window);

@@ -1,6 +1,7 @@
 #include "gui/categories/FrmCat.h"
 
 #include "gui/app/Globals.h"
+#include "gui/conventions/RoleAccess.h"
 #include "library/Categories.h"
 #include "library/CategoryLists.h"
 #include "gui/conventions/BoundFields.h"
@@ -174,6 +175,8 @@ void FrmCat::connectHandlers()
     connect(CmdCatCancel.button, &QToolButton::clicked, this, &FrmCat::onCmdCatCancelClicked);
     connect(CmdCatPrint.button, &QToolButton::clicked, this, &FrmCat::onCmdCatPrintClicked);
     connect(CmdCatPreview.button, &QToolButton::clicked, this, &FrmCat::onCmdCatPreviewClicked);
+    // What the desk's role may not do is not offered (library/Permissions.h).
+    enableForWork(globals().AppDatabase, permissions::Work::Managing, {&CmdCatAdd, &CmdCatEdit, &CmdCatSave, &CmdCatDelete});
     record_->setEditButton(CmdCatEdit.button);
     for (QLineEdit *box : {TxtCat, TxtCatDays})
         record_->guardField(box, nullptr);

@@ -1,6 +1,7 @@
 #include "gui/people/FrmPeo.h"
 
 #include "gui/app/Globals.h"
+#include "gui/conventions/RoleAccess.h"
 #include "library/Codes.h"
 #include "library/People.h"
 #include "library/PeopleLists.h"
@@ -215,6 +216,8 @@ void FrmPeo::connectHandlers()
     connect(CmdPeoDelete.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoDeleteClicked);
     connect(CmdPeoCancel.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoCancelClicked);
     connect(CmdPeoHistory.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoHistoryClicked);
+    // What the desk's role may not do is not offered (library/Permissions.h).
+    enableForWork(globals().AppDatabase, permissions::Work::Managing, {&CmdPeoAdd, &CmdPeoEdit, &CmdPeoSave, &CmdPeoDelete});
     record_->setEditButton(CmdPeoEdit.button);
     for (int i = 0; i < FieldCount; ++i)
         record_->guardField(TxtPeo[i], LabPeo[i]);

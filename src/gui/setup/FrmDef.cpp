@@ -3,6 +3,7 @@
 #include "gui/app/DesktopSecrets.h"
 #include "gui/app/Globals.h"
 #include "gui/conventions/BoundFields.h"
+#include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/CharacterLimit.h"
 #include "gui/conventions/ControlEvents.h"
 #include "gui/conventions/EditMode.h"
@@ -12,12 +13,14 @@
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/PictureButton.h"
 #include "gui/conventions/RecordWindow.h"
+#include "gui/conventions/RoleAccess.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "library/Loans.h"
 #include "library/MailMessage.h"
 #include "library/MailSettings.h"
 #include "library/Settings.h"
 #include "library/SmtpPassword.h"
+#include "library/SortLanguage.h"
 #include "store/DataControl.h"
 
 #include <QComboBox>
@@ -188,6 +191,7 @@ void FrmDef::buildControls()
     CmdLabCancel = cancel.button;
     CmdLabEdit->setTabStop(true);
     CmdLabSave->setTabStop(true);
+    enableForWork(globals().AppDatabase, permissions::Work::Managing, {&edit, &save});
     connect(CmdLabEdit, &QToolButton::clicked, this, &FrmDef::onCmdLabEditClicked);
     connect(CmdLabSave, &QToolButton::clicked, this, &FrmDef::onCmdLabSaveClicked);
     connect(CmdLabCancel, &QToolButton::clicked, this, &FrmDef::onCmdLabCancelClicked);
@@ -221,11 +225,17 @@ void FrmDef::buildControls()
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
     panelLayout->addLayout(buildMailBlock(panel, TxtCo[3], CmdLabSave));
+    panelLayout->addLayout(buildSortLanguageBlock(panel));
 }
 
 void FrmDef::onFrmDefLoad()
 {
-    record_->readRows();
+    // A settings table that cannot be read is reported; the window still opens, empty.
+    trapErrors([&] {
+        BusyPointer busy;
+        DatLab->refresh();
+        showSortLanguage();
+    });
     resetAllEditModes();
     centreOnScreen(this);
 }
@@ -262,6 +272,7 @@ void FrmDef::onCmdLabSaveClicked()
         }
         bound_->updateFromBoxes(true);
         saveMailPassword();
+        saveSortLanguage();
         record_->endUpdate(nullptr, {});
         enableMailChoices(false);
         showNotice(FrmDef::tr("The settings were saved; the library that holds them is %1.").arg(globals().AppDatabase.place()));
@@ -276,6 +287,7 @@ void FrmDef::onCmdLabCancelClicked()
             enableMailChoices(false);
             TxtDefSmtpPassword->clear();
             DatLab->refresh();
+            showSortLanguage();
         });
     });
 }
@@ -407,6 +419,7 @@ void FrmDef::enableMailChoices(bool editing)
 {
     CmbDefSmtpSecurity->setEnabled(editing);
     CmbDefMailField->setEnabled(editing);
+    CmbDefSortLanguage->setEnabled(editing && sorting::mayChooseLanguage(globals().AppDatabase));
 }
 
 } // namespace lw

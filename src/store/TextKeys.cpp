@@ -443,7 +443,7 @@ QVariantMap storedDerivedColumns(const Connection &connection, const QString &ta
 {
     QVariantMap derived = derivedColumns(table, row);
     const KeyedTable *keyed = keyedTable(table);
-    if (!connection.isServer() || !keyed)
+    if (!connection.capabilities().serverSortLanguage || !keyed)
         return derived;
     if (!keyed->searchIndex)
         return {};
@@ -521,7 +521,7 @@ void bringUpToDate(const SqliteConnection &connection)
 
 QVariant atOrAfter(const Connection &connection, const QString &text)
 {
-    return connection.isServer() ? QVariant(normalised(text)) : QVariant(sortKeyAtOrAfter(text));
+    return connection.capabilities().serverSortLanguage ? QVariant(normalised(text)) : QVariant(sortKeyAtOrAfter(text));
 }
 
 QString linkedCategoryDescription(const Connection &connection, const QString &typed)

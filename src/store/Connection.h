@@ -45,6 +45,8 @@ public:
 
     // Runs one or more statements that take no values.
     void execute(const QString &sql) const { engine().execute(sql); }
+    // A transaction of the engine; store/Transaction.h is the one to use.
+    std::unique_ptr<EngineTransaction> begin() const { return engine().begin(); }
 
     // A table or column name as this engine spells it in a statement.
     QString quoted(const QString &identifier) const { return engine().quoted(identifier); }

@@ -409,7 +409,7 @@ void DataControl::linkTypedCategory(QVariantMap &row) const
 QVariantMap DataControl::withTextKeys(QVariantMap row) const
 {
     // A server makes them itself.
-    if (connection_.isServer())
+    if (connection_.capabilities().serverSortLanguage)
         return row;
     const QVariantMap derived = textkeys::derivedColumns(table_, row);
     for (auto it = derived.begin(); it != derived.end(); ++it) {
@@ -424,7 +424,7 @@ QVariantMap DataControl::withTextKeys(QVariantMap row) const
 QVector<ColumnChange> DataControl::categoryKeyChanges(const QVariantMap &row) const
 {
     QVector<ColumnChange> changes;
-    if (connection_.isServer() || table_ != QLatin1String("Cat") || !row.contains(QStringLiteral("CatDesc")))
+    if (connection_.capabilities().serverSortLanguage || table_ != QLatin1String("Cat") || !row.contains(QStringLiteral("CatDesc")))
         return changes;
     const QVariantMap derived = textkeys::derivedColumns(table_, row);
     for (auto it = derived.begin(); it != derived.end(); ++it) {

@@ -51,6 +51,13 @@ public:
     virtual qint64 int64(int column) const = 0;
 };
 
+// One transaction of an engine, open from its making: leaving it without commit() rolls back.
+class EngineTransaction {
+public:
+    virtual ~EngineTransaction() = default;
+    virtual void commit() = 0;
+};
+
 // An engine that holds a library: everything the store words or does differently for it.
 // A connection holds one; nothing above the store sees which.
 class Engine {
@@ -68,6 +75,8 @@ public:
     virtual void execute(const QString &sql) const = 0;
     // One statement with ? placeholders, run by the engine's own means.
     virtual std::unique_ptr<EngineStatement> prepare(const QString &sql) const = 0;
+    // A transaction, begun as the engine keeps two desks' transactions apart.
+    virtual std::unique_ptr<EngineTransaction> begin() const = 0;
 
     // A table or column name as this engine spells it in a statement.
     virtual QString quoted(const QString &identifier) const = 0;

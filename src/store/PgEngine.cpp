@@ -87,6 +87,16 @@ private:
     mutable qint64 changes_ = 0;
 };
 
+// The server's transaction rolls itself back when it ends uncommitted.
+class ServerTransaction final : public EngineTransaction {
+public:
+    explicit ServerTransaction(PgConnection &server) : transaction_(server) {}
+    void commit() override { transaction_.commit(); }
+
+private:
+    PgTransaction transaction_;
+};
+
 } // namespace
 
 QString numberedPlaceholders(const QString &sql, int *count)
@@ -139,6 +149,11 @@ QString PgEngine::place() const
 std::unique_ptr<EngineStatement> PgEngine::prepare(const QString &sql) const
 {
     return std::make_unique<PgEngineStatement>(server_, sql);
+}
+
+std::unique_ptr<EngineTransaction> PgEngine::begin() const
+{
+    return std::make_unique<ServerTransaction>(server_);
 }
 
 QString PgEngine::quoted(const QString &identifier) const

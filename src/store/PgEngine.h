@@ -22,6 +22,8 @@ public:
 
     void execute(const QString &sql) const override { server_.execute(sql); }
     std::unique_ptr<EngineStatement> prepare(const QString &sql) const override;
+    // The server locks row by row, and the guarded writes see what other desks committed.
+    std::unique_ptr<EngineTransaction> begin() const override;
 
     // The server keeps plain names in small letters, so only a name like "Address-1" is quoted.
     QString quoted(const QString &identifier) const override;

@@ -1,5 +1,7 @@
 #include "store/SqliteEngine.h"
 
+#include "store/StoreError.h"
+
 namespace lw::store {
 
 namespace {
@@ -28,7 +30,42 @@ private:
     qint64 changes_ = 0;
 };
 
+class FileTransaction final : public EngineTransaction {
+public:
+    explicit FileTransaction(const SqliteConnection &file) : file_(file) { file_.execute(QStringLiteral("BEGIN IMMEDIATE")); }
+    ~FileTransaction() override
+    {
+        if (!open_)
+            return;
+        try {
+            file_.execute(QStringLiteral("ROLLBACK"));
+        } catch (const StoreError &) {
+            // The engine has given up the transaction on its own (a full disk, an I/O error), and
+            // may have left its journal to be played back: that is done before the failure is told.
+            // A destructor must not throw.
+            file_.finishRollback();
+        }
+    }
+    FileTransaction(const FileTransaction &) = delete;
+    FileTransaction &operator=(const FileTransaction &) = delete;
+
+    void commit() override
+    {
+        file_.execute(QStringLiteral("COMMIT"));
+        open_ = false;
+    }
+
+private:
+    const SqliteConnection &file_;
+    bool open_ = true;
+};
+
 } // namespace
+
+std::unique_ptr<EngineTransaction> beginFileTransaction(const SqliteConnection &file)
+{
+    return std::make_unique<FileTransaction>(file);
+}
 
 QString sqliteQuoted(const QString &identifier)
 {
@@ -45,6 +82,11 @@ Capabilities SqliteEngine::capabilities() const
 std::unique_ptr<EngineStatement> SqliteEngine::prepare(const QString &sql) const
 {
     return std::make_unique<SqliteEngineStatement>(file_, sql);
+}
+
+std::unique_ptr<EngineTransaction> SqliteEngine::begin() const
+{
+    return beginFileTransaction(file_);
 }
 
 QString SqliteEngine::quoted(const QString &identifier) const

@@ -24,6 +24,7 @@ public:
 
     void execute(const QString &sql) const override { file_.execute(sql); }
     std::unique_ptr<EngineStatement> prepare(const QString &sql) const override;
+    std::unique_ptr<EngineTransaction> begin() const override;
 
     QString quoted(const QString &identifier) const override;
     QString binaryCollation() const override { return QStringLiteral("BINARY"); }
@@ -44,6 +45,11 @@ private:
     SqliteConnection file_;
     mutable std::unique_ptr<FileChanges> fileChanges_;
 };
+
+// A transaction of the file. The write lock is taken at the start, not at the first write: two
+// desks that both read before writing would otherwise deadlock, and one of them would be
+// refused only at the end.
+std::unique_ptr<EngineTransaction> beginFileTransaction(const SqliteConnection &file);
 
 // A name as a file's engine takes it, always quoted.
 QString sqliteQuoted(const QString &identifier);

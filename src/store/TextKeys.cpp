@@ -527,7 +527,7 @@ QVariant atOrAfter(const Connection &connection, const QString &text)
 QString linkedCategoryDescription(const Connection &connection, const QString &typed)
 {
     // The server's link holds a name in any letter case of any script, so the typed text is kept.
-    return connection.isServer() ? typed : linkedCategoryDescription(connection.file(), typed);
+    return connection.capabilities().serverSortLanguage ? typed : linkedCategoryDescription(connection.file(), typed);
 }
 
 namespace {
@@ -571,7 +571,7 @@ void fillMissingSearchTexts(const Connection &connection, const KeyedTable &keye
 
 void bringUpToDate(const Connection &connection)
 {
-    if (!connection.isServer()) {
+    if (!connection.capabilities().serverSortLanguage) {
         bringUpToDate(connection.file());
         return;
     }

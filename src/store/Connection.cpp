@@ -5,9 +5,9 @@
 
 namespace lw::store {
 
-Connection::Connection(SqliteConnection file) : engine_(std::make_unique<SqliteEngine>(std::move(file))) {}
+Connection::Connection(SqliteConnection file) : Connection(std::make_unique<SqliteEngine>(std::move(file))) {}
 
-Connection::Connection(PgConnection server) : engine_(std::make_unique<PgEngine>(std::move(server))) {}
+Connection::Connection(PgConnection server) : Connection(std::make_unique<PgEngine>(std::move(server))) {}
 
 Connection::Connection(std::unique_ptr<Engine> engine) : engine_(std::move(engine)) {}
 

@@ -24,6 +24,7 @@ public:
     Connection() = default;
     Connection(SqliteConnection file);
     Connection(PgConnection server);
+    // Any engine: one more is one more Engine of its own file.
     explicit Connection(std::unique_ptr<Engine> engine);
     ~Connection();
     Connection(Connection &&) noexcept;

@@ -23,6 +23,12 @@ const Engine &Connection::engine() const
     return none;
 }
 
+void Connection::setSlowAnswerHook(std::function<void(bool waiting)> hook)
+{
+    // Only a server's answers keep the program waiting; a file's lock waits are its busy timeout.
+    PgConnection::setSlowAnswerHook(std::move(hook));
+}
+
 bool Connection::isOpen() const
 {
     return engine().isOpen();

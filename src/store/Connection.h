@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 namespace lw::store {
@@ -31,6 +32,10 @@ public:
     Connection &operator=(Connection &&) noexcept;
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
+
+    // Told true when a statement has kept the program waiting for a moment and false once it
+    // is answered, so that a window can show that it is busy; one for the whole program.
+    static void setSlowAnswerHook(std::function<void(bool waiting)> hook);
 
     bool isOpen() const;
     Capabilities capabilities() const { return engine().capabilities(); }

@@ -408,7 +408,7 @@ void DataControl::linkTypedCategory(QVariantMap &row) const
 // A new row is stored with its derived texts in the same statement.
 QVariantMap DataControl::withTextKeys(QVariantMap row) const
 {
-    // A server makes them itself.
+    // An engine that sorts by the collation the library records makes them itself.
     if (connection_.capabilities().serverSortLanguage)
         return row;
     const QVariantMap derived = textkeys::derivedColumns(table_, row);

@@ -5,6 +5,9 @@
 #include "store/Queries.h"
 #include "store/TextKeys.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace lw::find {
 
 namespace {
@@ -22,6 +25,10 @@ struct Queries {
     QString containingShort;
     QString indexTerms;
     QString termsStartingWith;
+    // The same with the rows of the categories whose descriptions hold the text; none for people.
+    QString onServerOrInCategories;
+    QString containingOrInCategories;
+    QString containingShortOrInCategories;
 };
 
 // One phrase of the index's query language, so that quotes, operators and wildcards typed by the
@@ -31,11 +38,42 @@ QString phrase(const QString &text)
     return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
+// Every run of three characters of the text, each a phrase: the index tells which rows hold all
+// of them, and the rows' texts then tell which hold them in this order.
+QString everyRun(const QString &text)
+{
+    const QList<uint> characters = text.toUcs4();
+    QStringList runs;
+    for (qsizetype at = 0; at + IndexedLength <= characters.size(); ++at) {
+        const QString run = phrase(QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData() + at), IndexedLength));
+        if (!runs.contains(run))
+            runs.append(run);
+    }
+    return runs.join(QLatin1Char(' '));
+}
+
+// How the rows are looked for: through a server's index, through the file's index of runs, or
+// by reading the file's rows in order.
+enum class Way { Server, Runs, InOrder };
+
 struct Plan {
-    QString sql;
-    QVariant text; // bound first; the number of rows follows
+    Way way = Way::InOrder;
+    QVariantList values; // bound first; the number of rows follows
     bool nothing = false;
 };
+
+QString queryFor(const Queries &queries, Way way, bool withCategories)
+{
+    switch (way) {
+    case Way::Server:
+        return withCategories ? queries.onServerOrInCategories : queries.onServer;
+    case Way::Runs:
+        return withCategories ? queries.containingOrInCategories : queries.containing;
+    case Way::InOrder:
+        break;
+    }
+    return withCategories ? queries.containingShortOrInCategories : queries.containingShort;
+}
 
 // Every character and pair of characters of a field begins a run of the index (the search text
 // closes with two line breaks), so the runs that begin with a short text tell how common it is,
@@ -52,10 +90,10 @@ Plan planShort(const store::SqliteConnection &connection, const Queries &queries
         rows += terms.int64(1);
     }
     if (phrases.isEmpty())
-        return {{}, {}, true};
+        return {Way::InOrder, {wanted}, true};
     if (phrases.size() > FewTerms || rows > FewRows)
-        return {queries.containingShort, wanted};
-    return {queries.containing, phrases.join(QLatin1String(" OR "))};
+        return {Way::InOrder, {wanted}};
+    return {Way::Runs, {phrases.join(QLatin1String(" OR ")), wanted}};
 }
 
 // A LIKE pattern that finds the text anywhere, its own % _ and \\ taken as they are.
@@ -70,10 +108,23 @@ QString anywhere(const QString &text)
 Plan planFor(const store::Connection &connection, const Queries &queries, const QString &wanted)
 {
     if (connection.isServer())
-        return {queries.onServer, anywhere(wanted)};
+        return {Way::Server, {anywhere(wanted)}};
     if (wanted.toUcs4().size() >= IndexedLength)
-        return {queries.containing, phrase(wanted)};
+        return {Way::Runs, {everyRun(wanted), wanted}};
     return planShort(connection.file(), queries, wanted);
+}
+
+// The descriptions of the categories that hold the text, compared as a title's own fields are.
+QStringList categoriesContaining(const store::Connection &connection, const QString &wanted)
+{
+    QStringList found;
+    store::Statement categories(connection, queries::categoryDescriptions());
+    while (categories.step()) {
+        const QString description = categories.value(0).toString();
+        if (store::textkeys::searchText(description).contains(wanted))
+            found.append(description);
+    }
+    return found;
 }
 
 std::vector<Found> rowsContaining(const store::Connection &connection, const QString &typed, int limit,
@@ -86,11 +137,17 @@ std::vector<Found> rowsContaining(const store::Connection &connection, const QSt
     if (wanted.trimmed().isEmpty() || store::controlCharacters(wanted) > 0)
         return found;
     store::textkeys::bringUpToDate(connection);
-    const Plan plan = planFor(connection, queries, wanted);
+    Plan plan = planFor(connection, queries, wanted);
+    const QStringList categories = queries.containingOrInCategories.isEmpty() ? QStringList() : categoriesContaining(connection, wanted);
+    if (!categories.isEmpty()) {
+        // No row of its own holds the text, but the titles of these categories are found.
+        plan.nothing = false;
+        plan.values.append(QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(categories)).toJson(QJsonDocument::Compact)));
+    }
     if (plan.nothing)
         return found;
-    store::Statement statement(connection, plan.sql);
-    statement.bindAll({plan.text, limit});
+    store::Statement statement(connection, queryFor(queries, plan.way, !categories.isEmpty()));
+    statement.bindAll(plan.values + QVariantList{limit});
     while (statement.step()) {
         Found row{statement.int64(0), {}};
         for (int c = 1; c < statement.columnCount(); ++c)
@@ -104,8 +161,10 @@ std::vector<Found> rowsContaining(const store::Connection &connection, const QSt
 
 std::vector<Found> titlesContaining(const store::Connection &connection, const QString &typed, int limit)
 {
-    static const Queries titles{queries::titlesContainingOnServer(), queries::titlesContaining(), queries::titlesContainingShort(), queries::titleIndexTerms(),
-                                queries::titleTermsStartingWith()};
+    static const Queries titles{queries::titlesContainingOnServer(),    queries::titlesContaining(),
+                                queries::titlesContainingShort(),       queries::titleIndexTerms(),
+                                queries::titleTermsStartingWith(),      queries::titlesContainingOrInCategoriesOnServer(),
+                                queries::titlesContainingOrInCategories(), queries::titlesContainingShortOrInCategories()};
     std::vector<Found> found = rowsContaining(connection, typed, limit, titles);
     // The due date as every other window shows it.
     constexpr int DueColumn = 4;
@@ -117,7 +176,7 @@ std::vector<Found> titlesContaining(const store::Connection &connection, const Q
 std::vector<Found> peopleContaining(const store::Connection &connection, const QString &typed, int limit)
 {
     static const Queries people{queries::peopleContainingOnServer(), queries::peopleContaining(), queries::peopleContainingShort(), queries::peopleIndexTerms(),
-                                queries::peopleTermsStartingWith()};
+                                queries::peopleTermsStartingWith(), {}, {}, {}};
     return rowsContaining(connection, typed, limit, people);
 }
 

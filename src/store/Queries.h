@@ -125,20 +125,39 @@ inline store::RecordSource titlesLentTo(qint64 peoId)
             .wording = QStringLiteral("Select * From Tit Where PeoID = ") + detail::number(peoId)};
 }
 
-// The find window. The folded search text (textkeys::searchText) and the number of rows to
-// show are bound. Three characters or more are looked up in the trigram index, as one phrase so
-// that nothing typed is read as a search operator. A shorter text begins runs of three in the
-// index: where those are rare, they are looked up; where they are common, the rows are read in
-// order until enough are found.
+// The find window. What is bound first is said beside each query; the number of rows to show
+// is bound last. The trigram index keeps which rows hold a run of three characters, not where:
+// every run of what is typed is looked up (as phrases of one run each, so that nothing typed is
+// read as a search operator) and the rows found are held against the whole folded search text
+// (textkeys::searchText). A shorter text begins runs of three in the index: where those are
+// rare, they are looked up; where they are common, the rows are read in order until enough are
+// found. A title is also found by its category's description: the descriptions that hold the
+// text are bound as a JSON array.
+//   bound: the runs, the text
 inline QString titlesContaining()
 {
     return QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
-                          "WHERE TitID IN (SELECT rowid FROM TitFts WHERE TitFts MATCH ?) ORDER BY TitSort LIMIT ?");
+                          "WHERE TitID IN (SELECT rowid FROM TitFts WHERE TitFts MATCH ?) AND instr(TitFind, ?) > 0 "
+                          "ORDER BY TitSort LIMIT ?");
 }
+//   bound: the runs, the text, the categories
+inline QString titlesContainingOrInCategories()
+{
+    return QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
+                          "WHERE (TitID IN (SELECT rowid FROM TitFts WHERE TitFts MATCH ?) AND instr(TitFind, ?) > 0) "
+                          "OR CatDesc IN (SELECT value FROM json_each(?)) ORDER BY TitSort LIMIT ?");
+}
+//   bound: the text
 inline QString titlesContainingShort()
 {
     return QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
                           "WHERE instr(TitFind, ?) > 0 ORDER BY TitSort LIMIT ?");
+}
+//   bound: the text, the categories
+inline QString titlesContainingShortOrInCategories()
+{
+    return QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
+                          "WHERE instr(TitFind, ?) > 0 OR CatDesc IN (SELECT value FROM json_each(?)) ORDER BY TitSort LIMIT ?");
 }
 // The runs of three of the index that begin with the bound text, with the number of rows each
 // is in, read through a view of the index's terms on the connection (not in the file).
@@ -150,11 +169,19 @@ inline QString titleTermsStartingWith()
 {
     return QStringLiteral("SELECT term, doc FROM temp.TitFtsTerms WHERE term >= ?1 AND term <= ?1 || char(1114111) LIMIT ?2");
 }
+// The descriptions of the categories, which a title's search is held against as well.
+inline QString categoryDescriptions()
+{
+    return QStringLiteral("SELECT CatDesc FROM Cat");
+}
+//   bound: the runs, the text
 inline QString peopleContaining()
 {
     return QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
-                          "WHERE PeoID IN (SELECT rowid FROM PeoFts WHERE PeoFts MATCH ?) ORDER BY PeoSort LIMIT ?");
+                          "WHERE PeoID IN (SELECT rowid FROM PeoFts WHERE PeoFts MATCH ?) AND instr(PeoFind, ?) > 0 "
+                          "ORDER BY PeoSort LIMIT ?");
 }
+//   bound: the text
 inline QString peopleContainingShort()
 {
     return QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
@@ -170,10 +197,17 @@ inline QString peopleTermsStartingWith()
 }
 // On a server, the rows whose search text holds the bound LIKE pattern, through its trigram
 // index (resources/postgres/migrations/011.sql).
+//   bound: the pattern
 inline QString titlesContainingOnServer()
 {
     return QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
                           "WHERE TitFind LIKE ? ORDER BY TitSort, TitID LIMIT ?");
+}
+//   bound: the pattern, the categories
+inline QString titlesContainingOrInCategoriesOnServer()
+{
+    return QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
+                          "WHERE TitFind LIKE ? OR CatDesc IN (SELECT json_array_elements_text(?::json)) ORDER BY TitSort, TitID LIMIT ?");
 }
 inline QString peopleContainingOnServer()
 {

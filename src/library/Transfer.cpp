@@ -216,7 +216,7 @@ std::optional<QString> refusalOf(const store::StoreError &e, const QVariantMap &
 
 // Adds the row and gives its key. A refused row takes back only itself: on a server a refused
 // statement would otherwise end the whole transaction.
-qint64 insertRow(const store::Connection &connection, const QString &table, const QString &keyColumn, const QVariantMap &imported)
+qint64 insertImported(const store::Connection &connection, const QString &table, const QString &keyColumn, const QVariantMap &imported)
 {
     // Stored as the windows store a row: texts in their one form, with the keys derived from them.
     QVariantMap values;
@@ -544,7 +544,7 @@ private:
                 continue;
             const QVariantMap written{{QStringLiteral("CatDesc"), name}};
             try {
-                insertRow(connection_, QStringLiteral("Cat"), QStringLiteral("CatNumb"), written);
+                insertImported(connection_, QStringLiteral("Cat"), QStringLiteral("CatNumb"), written);
                 result_.createdCategories.append(name);
             } catch (const store::StoreError &e) {
                 const auto sentence = refusalOf(e, written);
@@ -578,7 +578,7 @@ private:
     std::optional<qint64> add(int line, const QString &table, const QString &keyColumn, const QVariantMap &written)
     {
         try {
-            const qint64 key = insertRow(connection_, table, keyColumn, written);
+            const qint64 key = insertImported(connection_, table, keyColumn, written);
             ++result_.added;
             return key;
         } catch (const store::StoreError &e) {
@@ -609,7 +609,7 @@ private:
     // here, so the loans and their figures count it.
     void openLoan(qint64 titleId, const TitleRow &row)
     {
-        insertRow(connection_, QStringLiteral("Loan"), QStringLiteral("LoanID"),
+        insertImported(connection_, QStringLiteral("Loan"), QStringLiteral("LoanID"),
                   {{QStringLiteral("TitID"), titleId},
                    {QStringLiteral("PeoID"), row.borrowerNumber},
                    {QStringLiteral("TitleName"), row.title},

@@ -17,3 +17,8 @@ $$;
 UPDATE Tit SET TitFind = substr(TitFind, 1, strpos(TitFind, E'\n'))
                          || substr(substr(TitFind, strpos(TitFind, E'\n') + 1), strpos(substr(TitFind, strpos(TitFind, E'\n') + 1), E'\n') + 1)
 WHERE strpos(TitFind, E'\n') > 0;
+
+-- A new description may reach a category's titles ahead of the category's own row, a part at a
+-- time, as in a file: the link is then checked at the commit (store/LinkChecks.h). Otherwise it
+-- is checked at once, as before, and the cascades are never put off.
+ALTER TABLE Tit ALTER CONSTRAINT "category Tit.CatDesc" DEFERRABLE INITIALLY IMMEDIATE;

@@ -371,7 +371,7 @@ void DataControl::store(const QVariantMap &values, const QVariantMap &shown)
     }
     changes += categoryKeyChanges(row);
     const qint64 key = keys_[size_t(position_)];
-    const WriteOutcome outcome = updateIfUnchanged(connection_, table_, keyColumn_, key, changes);
+    const WriteOutcome outcome = editWriter_ ? editWriter_(key, changes) : updateIfUnchanged(connection_, table_, keyColumn_, key, changes);
     // A changed name loses its derived texts to the file's trigger; they are made again from
     // the row as the file now holds it, whatever other desks stored in it meanwhile.
     textkeys::bringUpToDate(connection_);

@@ -81,6 +81,11 @@ public:
     void reloadCurrent();
     void cancelUpdate();
     void deleteCurrent();
+    // Writes an edit's changes (only what the user changed, each with what was shown) in place of
+    // the guarded write of the one row, for a table whose edit carries on to other rows; it may
+    // throw, and the edit is then still pending.
+    using EditWriter = std::function<WriteOutcome(qint64 key, const QVector<ColumnChange> &changes)>;
+    void setEditWriter(EditWriter writer) { editWriter_ = std::move(writer); }
     EditState editState() const { return editState_; }
 
     // The current row's value, or the pending new row's while adding; empty without a row.
@@ -126,6 +131,7 @@ private:
     qint64 pendingKey_ = 0;
     mutable RowCache cache_;
     const QVariantList *walkedRow_ = nullptr; // during a walk, the current row as the walk read it
+    EditWriter editWriter_;
 };
 
 } // namespace lw::store

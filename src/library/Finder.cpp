@@ -2,7 +2,6 @@
 
 #include "library/LoanDates.h"
 #include "store/FieldNames.h"
-#include "store/Queries.h"
 #include "store/TextKeys.h"
 
 #include <QJsonArray>
@@ -19,10 +18,21 @@ constexpr qsizetype IndexedLength = 3;
 constexpr int FewTerms = 16;
 constexpr qint64 FewRows = 20000;
 
+// The texts of one table's find. What is bound first is said beside each text; the number of
+// rows to show is bound last. On a file the trigram index keeps which rows hold a run of three
+// characters, not where: every run of what is typed is looked up (as phrases of one run each, so
+// that nothing typed is read as a search operator) and the rows found are held against the whole
+// folded search text (textkeys::searchText). A shorter text begins runs of three in the index:
+// where those are rare, they are looked up; where they are common, the rows are read in order
+// until enough are found. The runs that begin with a text, with the number of rows each is in,
+// are read through a view of the index's terms on the connection (not in the file). On a server,
+// the rows whose search text holds the bound LIKE pattern, through its trigram index
+// (resources/postgres/migrations/011.sql). A title is also found by its category's description:
+// the descriptions that hold the text are bound last but one, as a JSON array.
 struct Queries {
-    QString onServer;
-    QString containing;
-    QString containingShort;
+    QString onServer;        // the pattern
+    QString containing;      // the runs, the text
+    QString containingShort; // the text
     QString indexTerms;
     QString termsStartingWith;
     // The same with the rows of the categories whose descriptions hold the text; none for people.
@@ -30,6 +40,44 @@ struct Queries {
     QString containingOrInCategories;
     QString containingShortOrInCategories;
 };
+
+const Queries &titleQueries()
+{
+    static const Queries titles{
+        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
+                       "WHERE TitFind LIKE ? ORDER BY TitSort, TitID LIMIT ?"),
+        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
+                       "WHERE TitID IN (SELECT rowid FROM TitFts WHERE TitFts MATCH ?) AND instr(TitFind, ?) > 0 "
+                       "ORDER BY TitSort LIMIT ?"),
+        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
+                       "WHERE instr(TitFind, ?) > 0 ORDER BY TitSort LIMIT ?"),
+        QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS temp.TitFtsTerms USING fts5vocab(main, 'TitFts', 'row')"),
+        QStringLiteral("SELECT term, doc FROM temp.TitFtsTerms WHERE term >= ?1 AND term <= ?1 || char(1114111) LIMIT ?2"),
+        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
+                       "WHERE TitFind LIKE ? OR CatDesc IN (SELECT json_array_elements_text(?::json)) ORDER BY TitSort, TitID LIMIT ?"),
+        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
+                       "WHERE (TitID IN (SELECT rowid FROM TitFts WHERE TitFts MATCH ?) AND instr(TitFind, ?) > 0) "
+                       "OR CatDesc IN (SELECT value FROM json_each(?)) ORDER BY TitSort LIMIT ?"),
+        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
+                       "WHERE instr(TitFind, ?) > 0 OR CatDesc IN (SELECT value FROM json_each(?)) ORDER BY TitSort LIMIT ?")};
+    return titles;
+}
+
+const Queries &peopleQueries()
+{
+    static const Queries people{
+        QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
+                       "WHERE PeoFind LIKE ? ORDER BY PeoSort, PeoID LIMIT ?"),
+        QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
+                       "WHERE PeoID IN (SELECT rowid FROM PeoFts WHERE PeoFts MATCH ?) AND instr(PeoFind, ?) > 0 "
+                       "ORDER BY PeoSort LIMIT ?"),
+        QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
+                       "WHERE instr(PeoFind, ?) > 0 ORDER BY PeoSort LIMIT ?"),
+        QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS temp.PeoFtsTerms USING fts5vocab(main, 'PeoFts', 'row')"),
+        QStringLiteral("SELECT term, doc FROM temp.PeoFtsTerms WHERE term >= ?1 AND term <= ?1 || char(1114111) LIMIT ?2"),
+        {}, {}, {}};
+    return people;
+}
 
 // One phrase of the index's query language, so that quotes, operators and wildcards typed by the
 // user are looked for as they are.
@@ -118,7 +166,7 @@ Plan planFor(const store::Connection &connection, const Queries &queries, const 
 QStringList categoriesContaining(const store::Connection &connection, const QString &wanted)
 {
     QStringList found;
-    store::Statement categories(connection, queries::categoryDescriptions());
+    store::Statement categories(connection, QStringLiteral("SELECT CatDesc FROM Cat"));
     while (categories.step()) {
         const QString description = categories.value(0).toString();
         if (store::textkeys::searchText(description).contains(wanted))
@@ -161,11 +209,7 @@ std::vector<Found> rowsContaining(const store::Connection &connection, const QSt
 
 std::vector<Found> titlesContaining(const store::Connection &connection, const QString &typed, int limit)
 {
-    static const Queries titles{queries::titlesContainingOnServer(),    queries::titlesContaining(),
-                                queries::titlesContainingShort(),       queries::titleIndexTerms(),
-                                queries::titleTermsStartingWith(),      queries::titlesContainingOrInCategoriesOnServer(),
-                                queries::titlesContainingOrInCategories(), queries::titlesContainingShortOrInCategories()};
-    std::vector<Found> found = rowsContaining(connection, typed, limit, titles);
+    std::vector<Found> found = rowsContaining(connection, typed, limit, titleQueries());
     // The due date as every other window shows it.
     constexpr int DueColumn = 4;
     for (Found &row : found)
@@ -175,9 +219,7 @@ std::vector<Found> titlesContaining(const store::Connection &connection, const Q
 
 std::vector<Found> peopleContaining(const store::Connection &connection, const QString &typed, int limit)
 {
-    static const Queries people{queries::peopleContainingOnServer(), queries::peopleContaining(), queries::peopleContainingShort(), queries::peopleIndexTerms(),
-                                queries::peopleTermsStartingWith(), {}, {}, {}};
-    return rowsContaining(connection, typed, limit, people);
+    return rowsContaining(connection, typed, limit, peopleQueries());
 }
 
 } // namespace lw::find

@@ -15,6 +15,7 @@ enum class OperationKind {
     Report,     // a printout: at most 1.5 times a bare pass over the same rows formatting the same lines
     TitleWrite, // stores one title: at most one commit plus 1 ms, whatever the list's length
     Launch,     // start until the main window is painted: at most 1.5 times that of the smallest library
+    BulkWrite,  // a job over many rows (a category's rename, an import): at most 3 times the engine's bare statements
     Other,      // reported, with no target of its own
 };
 
@@ -72,5 +73,8 @@ private:
 QString encodeFigure(int titles, const Figure &figure);
 std::optional<std::pair<int, Figure>> decodeFigure(const QString &line);
 QString encodeWindowMemory(long peakBeforeKb, long peakAfterKb);
+// The bytes the library's pages hold, free pages left out, as a line for the parent.
+QString encodeFileSize(int titles, qint64 usedBytes);
+std::optional<qint64> decodeFileSize(const QString &line);
 
 } // namespace lw::bench

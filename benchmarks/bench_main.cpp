@@ -7,6 +7,7 @@
 // and the titles window's memory are measured in further children. The folder goes when the run
 // ends, so two runs on one machine never share or delete each other's libraries.
 #include "benchmarks/BenchServices.h"
+#include "benchmarks/EngineBaseline.h"
 #include "benchmarks/LibraryGenerator.h"
 #include "benchmarks/Measurements.h"
 #include "benchmarks/ResultTable.h"
@@ -16,12 +17,14 @@
 #include "gui/app/Globals.h"
 #include "gui/app/Startup.h"
 #include "store/DatabaseFile.h"
+#include "store/TextKeys.h"
 #include "store/StoreError.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -64,13 +67,17 @@ int runSuite(const QString &path, int titles, const QString &only)
     RecordingPrinters printers;
     FigureSink sink(titles, only);
     const lw::store::SqliteConnection &db = lw::globals().AppDatabase.file();
-    BenchContext context{sink, db, readLibraryFacts(db), messages, printers, makeBareCommit(db)};
+    BenchContext context{sink, db, readLibraryFacts(db), messages, printers, makeBareCommit(db), QFileInfo(path).absolutePath()};
+    // What the file holds a title with every key made, before anything is measured.
+    lw::store::textkeys::bringUpToDate(db);
+    QTextStream(stdout) << encodeFileSize(titles, usedBytes(db)) << Qt::endl;
     measureTitlesWindow(context);
     measurePeopleWindow(context);
     measureCategoriesWindow(context);
     measureFindWindow(context);
     measureStatisticsWindow(context);
     measureDesk(context);
+    measureImport(context);
     measureTitlesReport(context);
     measurePeopleReport(context);
     measureCategoryReport(context);
@@ -173,11 +180,13 @@ int runAll(const RunOptions &options)
         generateLibrary(path, titles);
         err() << "generated " << titles << " titles in " << generation.elapsed() << " ms: " << path << Qt::endl;
 
-        SizeResults size{titles, {}, {}};
+        SizeResults size{titles, {}, {}, {}};
         complete = runChild({QStringLiteral("--suite"), path, QString::number(titles), options.only}, [&](const QString &line) {
             if (const auto figure = decodeFigure(line)) {
                 err() << "  " << figure->second.operation << ": " << figure->second.medianMs << " ms" << Qt::endl;
                 size.figures.push_back(figure->second);
+            } else if (const auto used = decodeFileSize(line)) {
+                size.usedBytes = used;
             } else if (line.startsWith(QLatin1String("NOTE\t"))) {
                 size.notes.append(line.section(QLatin1Char('\t'), 2));
             }

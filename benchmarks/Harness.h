@@ -12,7 +12,7 @@ namespace lw::bench {
 enum class OperationKind {
     Opening,    // a click until a list is painted: at most 1 s and twice the engine's pass over its keys
     Jump,       // a letter jump or a search until painted: at most 50 ms, whatever the list's length
-    Report,     // a printout: at most 1.5 times a bare pass over the same rows formatting the same lines
+    Report,     // a printout: at most 1.5 times a bare pass over the columns it prints, without formatting
     TitleWrite, // stores one title: at most one commit plus 1 ms, whatever the list's length
     Launch,     // start until the main window is painted: at most 1.5 times that of the smallest library
     BulkWrite,  // a job over many rows (a category's rename, an import): at most 3 times the engine's bare statements

@@ -241,7 +241,7 @@ void printResults(QTextStream &out, const std::vector<SizeResults> &sizes, const
            "main window is painted (a process of its own), from Print until the last page is handed to the recording "
            "printer. Each baseline does the same work straight through sqlite3 in the same process: for a list the pass "
            "over the keys it reads (and the names of every person for the titles window); for a printout a pass over the "
-           "columns it prints, formatting the same lines into the same printer; for a title write a bare one-row update "
+           "columns it prints, in the list's order, without the report's formatting; for a title write a bare one-row update "
            "and its commit. Peak MB is the process's peak resident size after the operation. Goals are judged at the "
            "largest size.\n";
     const Figure *smallestLaunch = sizes.empty() ? nullptr : launchOf(sizes.front());

@@ -131,7 +131,14 @@ std::optional<QDate> dateOf(std::optional<int> year, int month, const QString &d
 
 QString shortDatePattern(const QLocale &locale)
 {
-    return store::withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
+    // Asked for every date a list or a printout shows; the locale's pattern is made once.
+    thread_local QLocale madeFor(QLocale::C);
+    thread_local QString pattern;
+    if (pattern.isEmpty() || madeFor != locale) {
+        madeFor = locale;
+        pattern = store::withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
+    }
+    return pattern;
 }
 
 QString shortDate(QDate date, const QLocale &locale)

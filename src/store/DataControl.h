@@ -62,6 +62,9 @@ public:
     // key. Whatever follows the current row (a grid, bound boxes) hears of it once, when the walk
     // ends, not at every row: a printout of a long list would otherwise spend its time redrawing.
     void walkToEnd(const std::function<void()> &visit);
+    // The same, reading only these columns of each row (a printout's): any other column of the
+    // walked rows is empty until the walk ends.
+    void walkToEnd(const QStringList &columns, const std::function<void()> &visit);
 
     // Makes current the first row, in the record set's order, that meets the criteria.
     // Leaves the current row where it was when none does.

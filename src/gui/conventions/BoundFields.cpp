@@ -78,11 +78,13 @@ QStringList BoundFields::columnsOf(const QList<const QLineEdit *> &boxes) const
     return columns;
 }
 
-void BoundFields::updateFromBoxes(bool beginEdit)
+void BoundFields::updateFromBoxes(bool beginEdit, const QVariantMap &alsoStored)
 {
     if (beginEdit)
         data_.edit();
-    data_.update(values(), shown_);
+    QVariantMap stored = values();
+    stored.insert(alsoStored);
+    data_.update(stored, shown_);
 }
 
 } // namespace lw

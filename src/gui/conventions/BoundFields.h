@@ -46,8 +46,9 @@ public:
     // The columns these boxes show, for a walk that reads no more of each row than is shown.
     QStringList columnsOf(const QList<const QLineEdit *> &boxes) const;
     // Writes the boxes into the record source: begins the edit when editing, then stores what
-    // the user changed, guarded by what the boxes were filled with.
-    void updateFromBoxes(bool beginEdit);
+    // the user changed, guarded by what the boxes were filled with, and the values of columns
+    // no box shows that the rules add (`alsoStored`, by column).
+    void updateFromBoxes(bool beginEdit, const QVariantMap &alsoStored = {});
 
 private:
     struct Binding {

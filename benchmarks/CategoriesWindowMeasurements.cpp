@@ -8,6 +8,8 @@
 #include "library/CategoryLists.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTableView>
 
@@ -51,12 +53,15 @@ void putCategoryBack(const store::SqliteConnection &db)
                               "INSERT OR IGNORE INTO main.Tit SELECT * FROM temp.KeptTit; COMMIT;"));
 }
 
+const QString RenameOperation = QStringLiteral("rename the category of 10% of titles, beside the first version's cascade");
+const QString DeletionOperation = QStringLiteral("delete the category of 10% of titles, beside the first version's cascade");
+
 void measureRename(BenchContext &c, FrmCat &window, const store::SqliteConnection &twin, qint64 titles)
 {
     QLineEdit *description = control<QLineEdit>(window, QStringLiteral("TxtCat"));
     QString current = c.facts.busiestCategoryName;
     QString twinCurrent = current;
-    c.sink.measure(QStringLiteral("rename the category of 10% of titles, beside the first version's cascade"), OperationKind::BulkWrite,
+    c.sink.measure(RenameOperation, OperationKind::BulkWrite,
                    [&] { click(window, QStringLiteral("CmdCatSave")); },
                    [&] {
                        click(window, QStringLiteral("CmdCatEdit"));
@@ -81,7 +86,7 @@ void measureDeletion(BenchContext &c, FrmCat &window, const store::SqliteConnect
     keepCategory(c.db, c.facts.busiestCategory);
     keepCategory(twin, c.facts.busiestCategory);
     auto *grid = control<QTableView>(window, QStringLiteral("dbgCat"));
-    c.sink.measure(QStringLiteral("delete the category of 10% of titles, beside the first version's cascade"), OperationKind::BulkWrite,
+    c.sink.measure(DeletionOperation, OperationKind::BulkWrite,
                    [&] { click(window, QStringLiteral("CmdCatDelete")); },
                    [&] {
                        putCategoryBack(c.db);
@@ -108,9 +113,15 @@ void measureCategoriesWindow(BenchContext &c)
     auto *grid = control<QTableView>(window, QStringLiteral("dbgCat"));
     selectRow(grid, rowShowing(grid, 0, c.facts.busiestCategoryName));
     const qint64 titles = titlesUnder(c.db, c.facts.busiestCategoryName);
-    const store::SqliteConnection twin = firstVersionTwin(c.db, QDir(c.folder).filePath(QStringLiteral("first-version.mdb")));
-    measureRename(c, window, twin, titles);
-    measureDeletion(c, window, twin, titles);
+    if (!c.sink.wants(RenameOperation) && !c.sink.wants(DeletionOperation))
+        return;
+    const QString twinPath = QDir(c.folder).filePath(QFileInfo(c.db.path()).completeBaseName() + QStringLiteral("-first-version.mdb"));
+    {
+        const store::SqliteConnection twin = firstVersionTwin(c.db, twinPath);
+        measureRename(c, window, twin, titles);
+        measureDeletion(c, window, twin, titles);
+    }
+    QFile::remove(twinPath);
 }
 
 void measureCategoryReport(BenchContext &c)

@@ -55,6 +55,8 @@ public:
     void measure(const QString &operation, OperationKind kind, const std::function<void()> &run,
                  const std::function<void()> &prepare = {}, const std::function<void()> &baseline = {});
     void record(Figure figure);
+    // Whether an operation of this name is to be measured, for preparations that cost time.
+    bool wants(const QString &operation) const { return operation.contains(filter_, Qt::CaseInsensitive); }
     void note(const QString &text);
     // Notes a check on what the operation just measured did, when it failed; an operation left
     // out by the filter is not checked.

@@ -38,6 +38,14 @@ public:
 private:
     ListReportJob job_;
     TitlesReportOptions options_;
+    // Translated once for the whole list, not at every title.
+    struct Words {
+        QString title;
+        QString status;
+        QString available;
+        QString outTo;
+        QString due;
+    } words_;
 };
 
 } // namespace lw::reports

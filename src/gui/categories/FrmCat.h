@@ -43,6 +43,7 @@ class DataControl;
 }
 class BoundFields;
 class BoundGrid;
+class RecordWindow;
 namespace reports {
 class CategoryListReport;
 class ReportPrinter;
@@ -57,9 +58,6 @@ public:
     explicit FrmCat(QWidget *parent = nullptr);
     ~FrmCat() override;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void buildControls();
     QWidget *buildListPanel();
@@ -73,11 +71,6 @@ private:
     void onCmdCatSaveClicked();
     void onCmdCatDeleteClicked();
     void onCmdCatCancelClicked();
-    void onTxtCatGotFocus();
-    // TxtCat and TxtCatDays share their focus and key handlers.
-    bool onTxtCatKeyPress(QLineEdit *box, QKeyEvent *event);
-    void onCmdCatAddLostFocus();
-    void onCmdCatSaveGotFocus();
 
     bool confirmDeletion(const QString &description);
     // A new description reaches every title of the category, and a deletion takes them all: both
@@ -85,7 +78,7 @@ private:
     store::WriteOutcome saveWithProgress(qint64 catNumb, const QVector<store::ColumnChange> &changes);
     categories::JobResult deleteWithProgress(qint64 catNumb);
     void leaveUpdateMode();
-    void setPanelsAtRest();
+    void setBrowsing();
 
     // The category list report (FrmCatPrint.cpp).
     void onCmdCatPrintClicked();
@@ -94,6 +87,7 @@ private:
     void printListedCategories(reports::CategoryListReport &report);
     void printStoredCategories(reports::CategoryListReport &report);
 
+    RecordWindow *record_ = nullptr;
     store::DataControl *DatCat = nullptr;
     BoundFields *fields_ = nullptr;
     BoundGrid *dbgCat = nullptr;

@@ -1,5 +1,7 @@
 #include "benchmarks/EngineBaseline.h"
 
+#include "store/DatabaseFile.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -99,6 +101,30 @@ void runStatementDirectly(sqlite3 *db, const QString &sql, const QVariantList &v
     Statement statement(db, sql, values);
     while (statement.step()) {
     }
+}
+
+qint64 usedBytes(const store::SqliteConnection &db)
+{
+    const auto pragma = [&](const char *name) {
+        store::SqliteStatement statement(db, QStringLiteral("PRAGMA %1").arg(QLatin1String(name)));
+        return statement.step() ? statement.int64(0) : 0;
+    };
+    return (pragma("page_count") - pragma("freelist_count")) * pragma("page_size");
+}
+
+store::SqliteConnection firstVersionTwin(const store::SqliteConnection &db, const QString &path)
+{
+    store::SqliteConnection twin = store::SqliteConnection::open(path, store::SqliteConnection::OpenMode::CreateNew);
+    store::SqliteStatement cacheSize(db, QStringLiteral("PRAGMA cache_size"));
+    const qint64 cache = cacheSize.step() ? cacheSize.int64(0) : -2000;
+    twin.execute(QStringLiteral("PRAGMA journal_mode = DELETE; PRAGMA cache_size = %1; BEGIN;").arg(cache) + store::schemaText());
+    twin.execute(QStringLiteral("ATTACH ? AS library").replace(QLatin1Char('?'), QLatin1Char('\'') + db.path().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'')));
+    twin.execute(QStringLiteral(
+        "INSERT INTO main.Cat (CatNumb, CatDesc) SELECT CatNumb, CatDesc FROM library.Cat;"
+        "INSERT INTO main.Tit (TitID, CatNumb, CatDesc, TitleName, TitleCost, T1, T2, T3, Status, PeoName, DateOut, DateDue, PeoID) "
+        "SELECT TitID, CatNumb, CatDesc, TitleName, TitleCost, T1, T2, T3, Status, PeoName, DateOut, DateDue, PeoID FROM library.Tit;"
+        "COMMIT; DETACH library;"));
+    return twin;
 }
 
 QString queryPlan(sqlite3 *db, const QString &sql, const QVariantList &values)

@@ -140,6 +140,19 @@ std::optional<std::pair<int, Figure>> decodeFigure(const QString &line)
     return std::make_pair(parts.at(1).toInt(), figure);
 }
 
+QString encodeFileSize(int titles, qint64 usedBytes)
+{
+    return QStringLiteral("SIZE\t%1\t%2").arg(titles).arg(usedBytes);
+}
+
+std::optional<qint64> decodeFileSize(const QString &line)
+{
+    const QStringList parts = line.split(QLatin1Char('\t'));
+    if (parts.size() != 3 || parts.at(0) != QLatin1String("SIZE"))
+        return std::nullopt;
+    return parts.at(2).toLongLong();
+}
+
 QString encodeWindowMemory(long peakBeforeKb, long peakAfterKb)
 {
     return QStringLiteral("MEMORY\t%1\t%2").arg(peakBeforeKb).arg(peakAfterKb);

@@ -12,9 +12,10 @@ namespace lw::bench {
 enum class OperationKind {
     Opening,    // a click until a list is painted: at most 1 s and twice the engine's pass over its keys
     Jump,       // a letter jump or a search until painted: at most 50 ms, whatever the list's length
-    Report,     // a printout: at most 1.5 times a bare pass over the same rows formatting the same lines
+    Report,     // a printout: at most 1.5 times a bare pass over the columns it prints, without formatting
     TitleWrite, // stores one title: at most one commit plus 1 ms, whatever the list's length
     Launch,     // start until the main window is painted: at most 1.5 times that of the smallest library
+    BulkWrite,  // a job over many rows (a category's rename, an import): at most 3 times the engine's bare statements
     Other,      // reported, with no target of its own
 };
 
@@ -54,6 +55,8 @@ public:
     void measure(const QString &operation, OperationKind kind, const std::function<void()> &run,
                  const std::function<void()> &prepare = {}, const std::function<void()> &baseline = {});
     void record(Figure figure);
+    // Whether an operation of this name is to be measured, for preparations that cost time.
+    bool wants(const QString &operation) const { return operation.contains(filter_, Qt::CaseInsensitive); }
     void note(const QString &text);
     // Notes a check on what the operation just measured did, when it failed; an operation left
     // out by the filter is not checked.
@@ -72,5 +75,8 @@ private:
 QString encodeFigure(int titles, const Figure &figure);
 std::optional<std::pair<int, Figure>> decodeFigure(const QString &line);
 QString encodeWindowMemory(long peakBeforeKb, long peakAfterKb);
+// The bytes the library's pages hold, free pages left out, as a line for the parent.
+QString encodeFileSize(int titles, qint64 usedBytes);
+std::optional<qint64> decodeFileSize(const QString &line);
 
 } // namespace lw::bench

@@ -44,6 +44,9 @@ struct BenchContext {
     // The engine's own cost of storing one title: a one-row update straight through sqlite3, in
     // a transaction of its own. Every title write is measured beside it.
     std::function<void()> bareCommit;
+    // The run's own folder, where a measurement keeps the files it needs (the library's twin of
+    // the first version, a file to import).
+    QString folder;
 };
 
 std::function<void()> makeBareCommit(const store::SqliteConnection &db);
@@ -54,6 +57,8 @@ void measureCategoriesWindow(BenchContext &context);
 void measureFindWindow(BenchContext &context);
 void measureStatisticsWindow(BenchContext &context);
 void measureDesk(BenchContext &context);
+// An import of titles from a file into the library, beside the engine's bare INSERT of the same rows.
+void measureImport(BenchContext &context);
 
 // The printouts come last: the recording printer holds every line of a report, which would
 // stand in the peak memory of every operation measured after it. Each window's printout through

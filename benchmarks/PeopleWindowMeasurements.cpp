@@ -57,6 +57,14 @@ void measureDeleteGuard(BenchContext &c, FrmPeo &window, qint64 peoId, const QSt
                  QStringLiteral("the delete guard of person %1").arg(peoId));
 }
 
+// The columns the people report prints, in the list's order.
+QString printedPeopleColumns()
+{
+    return columnsQuery(people::asStored(), QStringLiteral("PeoID"),
+                        {QStringLiteral("PeoFname"), QStringLiteral("PeoLname"), QStringLiteral("PeoT1"), QStringLiteral("PeoT2"),
+                         QStringLiteral("PeoT3"), QStringLiteral("PeoT4")});
+}
+
 // The report's own lines from a bare pass over the columns it prints, in the list's order.
 void printPeopleDirectly(const store::SqliteConnection &db, const reports::PeopleReportOptions &options)
 {
@@ -102,7 +110,7 @@ void measurePeopleReport(BenchContext &c)
     const reports::PeopleReportOptions chosen{control<PrintOptionPanel>(window, QStringLiteral("PnlPrintOption"))->fields()};
     c.sink.measure(QStringLiteral("people report"), OperationKind::Report,
                    [&] { click(window, QStringLiteral("CmdPrintGo")); }, [&] { click(window, QStringLiteral("CmdPeoPrint")); },
-                   [&] { printPeopleDirectly(c.db, chosen); });
+                   [&] { walkQueryDirectly(c.db.handle(), printedPeopleColumns()); });
     const int windowLines = c.printers.lastLines();
     printPeopleDirectly(c.db, chosen);
     c.sink.check(windowLines == c.printers.lastLines(), QStringLiteral("the people report printed other lines than the bare pass"));

@@ -13,9 +13,12 @@ constexpr double OpeningLimitMs = 1000.0;
 constexpr double OpeningRatioLimit = 2.0;
 constexpr double JumpLimitMs = 50.0;
 constexpr double ReportRatioLimit = 1.5;
+constexpr double BulkWriteRatioLimit = 3.0;
 constexpr double WriteAllowanceMs = 1.0;
 constexpr double LaunchRatioLimit = 1.5;
 constexpr double WindowMemoryLimitMb = 100.0;
+constexpr double BytesATitleLimit = 600.0;
+constexpr int FileSizeJudgedAt = 100000;
 // Growth from one size to the next, as a share of the growth of the list: a list operation should
 // grow with the list (about 1), a single-title operation hardly at all. Small figures are left
 // some room for noise.
@@ -58,6 +61,10 @@ QString verdict(const Figure &figure, const Figure *smallestLaunch)
         if (!figure.baselineMs || *figure.baselineMs <= 0)
             return {};
         return judged(figure.medianMs <= ReportRatioLimit * *figure.baselineMs, QStringLiteral("≤ 1.5×"));
+    case OperationKind::BulkWrite:
+        if (!figure.baselineMs || *figure.baselineMs <= 0)
+            return {};
+        return judged(figure.medianMs <= BulkWriteRatioLimit * *figure.baselineMs, QStringLiteral("≤ 3×"));
     case OperationKind::TitleWrite:
         if (!figure.baselineMs)
             return {};
@@ -108,6 +115,7 @@ QString growthVerdict(const Figure &figure, double from, double to, double sizeG
     case OperationKind::Opening:
     case OperationKind::Report:
     case OperationKind::Launch:
+    case OperationKind::BulkWrite:
         return growth <= LinearGrowthLimit * sizeGrowth || (baselineGrowth && growth <= *baselineGrowth)
                    ? QStringLiteral("linear")
                    : QStringLiteral("**faster than linear**");
@@ -208,6 +216,22 @@ void printMemory(QTextStream &out, const std::vector<WindowMemory> &memory)
     }
 }
 
+void printFileSizes(QTextStream &out, const std::vector<SizeResults> &sizes)
+{
+    if (std::none_of(sizes.begin(), sizes.end(), [](const SizeResults &size) { return size.usedBytes.has_value(); }))
+        return;
+    out << "\n### File size, with every key made, free pages left out\n\n";
+    out << "| titles | MB | bytes a title | goal |\n|---:|---:|---:|---|\n";
+    for (const SizeResults &size : sizes) {
+        if (!size.usedBytes || size.titles <= 0)
+            continue;
+        const double perTitle = double(*size.usedBytes) / double(size.titles);
+        out << "| " << count(size.titles) << " | " << mb(long(*size.usedBytes / 1024)) << " | " << QString::number(perTitle, 'f', 0) << " | "
+            << (size.titles == FileSizeJudgedAt ? judged(perTitle <= BytesATitleLimit, QStringLiteral("≤ 600 at 100,000")) : QString())
+            << " |\n";
+    }
+}
+
 } // namespace
 
 void printResults(QTextStream &out, const std::vector<SizeResults> &sizes, const std::vector<WindowMemory> &memory)
@@ -217,7 +241,7 @@ void printResults(QTextStream &out, const std::vector<SizeResults> &sizes, const
            "main window is painted (a process of its own), from Print until the last page is handed to the recording "
            "printer. Each baseline does the same work straight through sqlite3 in the same process: for a list the pass "
            "over the keys it reads (and the names of every person for the titles window); for a printout a pass over the "
-           "columns it prints, formatting the same lines into the same printer; for a title write a bare one-row update "
+           "columns it prints, in the list's order, without the report's formatting; for a title write a bare one-row update "
            "and its commit. Peak MB is the process's peak resident size after the operation. Goals are judged at the "
            "largest size.\n";
     const Figure *smallestLaunch = sizes.empty() ? nullptr : launchOf(sizes.front());
@@ -225,6 +249,7 @@ void printResults(QTextStream &out, const std::vector<SizeResults> &sizes, const
         printSize(out, size, &size == &sizes.back(), smallestLaunch);
     printGrowth(out, sizes);
     printMemory(out, memory);
+    printFileSizes(out, sizes);
     printNotes(out, sizes);
     out.flush();
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <optional>
 #include <vector>
 
 namespace lw::bench {
@@ -13,6 +14,7 @@ struct SizeResults {
     int titles = 0;
     std::vector<Figure> figures;
     QStringList notes;
+    std::optional<qint64> usedBytes; // the library's pages in use, with every key made
 };
 
 // The titles window's peak in a process of its own: before the window and once it is open.

@@ -133,14 +133,18 @@ void measureTitleWrites(BenchContext &c, QWidget &window)
     c.sink.check(globals().TitMode == EditModeBrowse, QStringLiteral("the save left the window updating"));
 }
 
+// The columns the titles report prints, in the list's order.
+QString printedTitleColumns()
+{
+    return columnsQuery(titles::list(std::nullopt, titles::Status::All), QStringLiteral("TitID"),
+                        {QStringLiteral("TitleName"), QStringLiteral("TitleCost"), QStringLiteral("T1"), QStringLiteral("T2"),
+                         QStringLiteral("T3"), QStringLiteral("Status"), QStringLiteral("PeoName"), QStringLiteral("DateDue")});
+}
+
 // The report's own lines from a bare pass over the columns it prints, in the list's order.
 int printTitlesDirectly(const store::SqliteConnection &db, const reports::TitlesReportOptions &options, const QString &category)
 {
-    const store::RecordSource list = titles::list(std::nullopt, titles::Status::All);
-    store::SqliteStatement rows(db, columnsQuery(list, QStringLiteral("TitID"),
-                                                 {QStringLiteral("TitleName"), QStringLiteral("TitleCost"), QStringLiteral("T1"),
-                                                  QStringLiteral("T2"), QStringLiteral("T3"), QStringLiteral("Status"),
-                                                  QStringLiteral("PeoName"), QStringLiteral("DateDue")}));
+    store::SqliteStatement rows(db, printedTitleColumns());
     auto printer = reports::printerSource().defaultPrinter();
     reports::TitlesReport report(*printer, options);
     report.begin(category);
@@ -180,7 +184,7 @@ void measureTitlesReport(BenchContext &c)
     // The window opens on every category with the status All.
     c.sink.measure(QStringLiteral("titles report, All Categories/All"), OperationKind::Report,
                    [&] { click(window, QStringLiteral("CmdPrintGo")); }, [&] { click(window, QStringLiteral("CmdTitPrint")); },
-                   [&] { printTitlesDirectly(c.db, chosen, AllCategories); });
+                   [&] { walkQueryDirectly(c.db.handle(), printedTitleColumns()); });
     const int windowLines = c.printers.lastLines();
     printTitlesDirectly(c.db, chosen, AllCategories);
     c.sink.check(windowLines == c.printers.lastLines(), QStringLiteral("the titles report printed other lines than the bare pass"));

@@ -1,12 +1,13 @@
 // Measures every everyday operation of the program on generated libraries of growing size and
-// holds each against the engine's own speed, measured in the same process.
+// holds each against the engine's own speed, measured in the same process (`--help` lists the
+// options).
 //
-//   lendwise-bench [--sizes 10000,100000,1000000] [--only <part of an operation's name>]
-//
-// The parent generates the libraries and runs one child process per size, so that each size's
-// peak memory is its own; the start of the program and the titles window's memory are measured
-// in further children.
+// The parent generates the libraries in a private temporary folder of its own run and runs one
+// child process per size, so that each size's peak memory is its own; the start of the program
+// and the titles window's memory are measured in further children. The folder goes when the run
+// ends, so two runs on one machine never share or delete each other's libraries.
 #include "benchmarks/BenchServices.h"
+#include "benchmarks/EngineBaseline.h"
 #include "benchmarks/LibraryGenerator.h"
 #include "benchmarks/Measurements.h"
 #include "benchmarks/ResultTable.h"
@@ -16,14 +17,17 @@
 #include "gui/app/Globals.h"
 #include "gui/app/Startup.h"
 #include "store/DatabaseFile.h"
+#include "store/TextKeys.h"
 #include "store/StoreError.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -63,29 +67,21 @@ int runSuite(const QString &path, int titles, const QString &only)
     RecordingPrinters printers;
     FigureSink sink(titles, only);
     const lw::store::SqliteConnection &db = lw::globals().AppDatabase.file();
-    BenchContext context{sink, db, readLibraryFacts(db), messages, printers, makeBareCommit(db)};
+    BenchContext context{sink, db, readLibraryFacts(db), messages, printers, makeBareCommit(db), QFileInfo(path).absolutePath()};
+    // What the file holds a title with every key made, before anything is measured.
+    lw::store::textkeys::bringUpToDate(db);
+    QTextStream(stdout) << encodeFileSize(titles, usedBytes(db)) << Qt::endl;
     measureTitlesWindow(context);
     measurePeopleWindow(context);
     measureCategoriesWindow(context);
     measureFindWindow(context);
     measureStatisticsWindow(context);
     measureDesk(context);
+    measureImport(context);
     measureTitlesReport(context);
     measurePeopleReport(context);
     measureCategoryReport(context);
     return 0;
-}
-
-QString libraryPath(int titles)
-{
-    return QDir::temp().filePath(QStringLiteral("lendwise-bench-%1.mdb").arg(titles));
-}
-
-QString freshFile(const QString &path)
-{
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral("-journal"));
-    return path;
 }
 
 // Runs this program again with the arguments and hands each line it writes to `line`.
@@ -156,28 +152,41 @@ std::optional<WindowMemory> measureWindowMemory(const QString &path, int titles)
     return memory;
 }
 
-int runAll(const QList<int> &sizes, const QString &only)
+struct RunOptions {
+    QList<int> sizes = DefaultSizes;
+    QString only;
+};
+
+int runAll(const RunOptions &options)
 {
+    QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("lendwise-bench-XXXXXX")));
+    if (!folder.isValid()) {
+        err() << "No temporary folder could be made for the libraries: " << folder.errorString() << Qt::endl;
+        return 1;
+    }
+    err() << "libraries in " << folder.path() << Qt::endl;
     std::vector<SizeResults> results;
     std::vector<WindowMemory> memory;
-    const QString emptyPath = freshFile(QDir::temp().filePath(QStringLiteral("lendwise-bench-empty.mdb")));
+    const QString emptyPath = folder.filePath(QStringLiteral("empty.mdb"));
     lw::store::createEmptyDatabase(emptyPath);
     if (auto empty = measureWindowMemory(emptyPath, 0))
         memory.push_back(*empty);
 
     bool complete = true;
-    for (const int titles : sizes) {
-        const QString path = freshFile(libraryPath(titles));
+    for (const int titles : options.sizes) {
+        const QString path = folder.filePath(QStringLiteral("titles-%1.mdb").arg(titles));
         QElapsedTimer generation;
         generation.start();
         generateLibrary(path, titles);
         err() << "generated " << titles << " titles in " << generation.elapsed() << " ms: " << path << Qt::endl;
 
-        SizeResults size{titles, {}, {}};
-        complete = runChild({QStringLiteral("--suite"), path, QString::number(titles), only}, [&](const QString &line) {
+        SizeResults size{titles, {}, {}, {}};
+        complete = runChild({QStringLiteral("--suite"), path, QString::number(titles), options.only}, [&](const QString &line) {
             if (const auto figure = decodeFigure(line)) {
                 err() << "  " << figure->second.operation << ": " << figure->second.medianMs << " ms" << Qt::endl;
                 size.figures.push_back(figure->second);
+            } else if (const auto used = decodeFileSize(line)) {
+                size.usedBytes = used;
             } else if (line.startsWith(QLatin1String("NOTE\t"))) {
                 size.notes.append(line.section(QLatin1Char('\t'), 2));
             }
@@ -198,22 +207,60 @@ int runAll(const QList<int> &sizes, const QString &only)
     return complete ? 0 : 1;
 }
 
-QString option(const QStringList &arguments, const QString &name)
-{
-    const qsizetype at = arguments.indexOf(name);
-    return at < 0 || at + 1 >= arguments.size() ? QString() : arguments.at(at + 1);
-}
-
-QList<int> parseSizes(const QString &text)
+std::optional<QList<int>> parseSizes(const QString &text)
 {
     QList<int> sizes;
     for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
-        const int size = part.toInt(&ok);
-        if (ok && size > 0)
-            sizes.append(size);
+        const int size = part.trimmed().toInt(&ok);
+        if (!ok || size <= 0)
+            return std::nullopt;
+        sizes.append(size);
     }
-    return sizes.isEmpty() ? DefaultSizes : sizes;
+    if (sizes.isEmpty())
+        return std::nullopt;
+    return sizes;
+}
+
+// The options a user gives; the child modes above are the benchmark's own and not among them.
+// Gives no options when the run is not to go on (help asked for, or an option not understood),
+// with the exit status in `status`.
+std::optional<RunOptions> parseOptions(const QCoreApplication &app, int &status)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Generates libraries of the given sizes in a private temporary folder and times what the user waits for, "
+        "each figure beside the engine's bare pass over the same work, measured in the same run."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Print these options and exit."));
+    const QCommandLineOption sizes(QStringLiteral("sizes"), QStringLiteral("The numbers of titles, comma-separated (default 10000,100000,1000000)."),
+                                   QStringLiteral("list"));
+    const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Measure only the operations whose names contain this text."),
+                                  QStringLiteral("text"));
+    parser.addOptions({help, sizes, only});
+    if (!parser.parse(app.arguments()) || !parser.positionalArguments().isEmpty()) {
+        err() << (parser.errorText().isEmpty() ? QStringLiteral("Unexpected argument: ") + parser.positionalArguments().join(QLatin1Char(' '))
+                                                : parser.errorText())
+              << Qt::endl << "Try lendwise-bench --help." << Qt::endl;
+        status = 2;
+        return std::nullopt;
+    }
+    if (parser.isSet(help)) {
+        QTextStream(stdout) << parser.helpText();
+        status = 0;
+        return std::nullopt;
+    }
+    RunOptions options;
+    if (parser.isSet(sizes)) {
+        const auto given = parseSizes(parser.value(sizes));
+        if (!given) {
+            err() << "--sizes takes positive numbers of titles separated by commas, such as 10000,100000." << Qt::endl;
+            status = 2;
+            return std::nullopt;
+        }
+        options.sizes = *given;
+    }
+    options.only = parser.value(only);
+    return options;
 }
 
 } // namespace
@@ -247,7 +294,9 @@ int main(int argc, char *argv[])
             return 0;
         }
         QCoreApplication app(argc, argv);
-        return runAll(parseSizes(option(arguments, QStringLiteral("--sizes"))), option(arguments, QStringLiteral("--only")));
+        int status = 0;
+        const std::optional<RunOptions> options = parseOptions(app, status);
+        return options ? runAll(*options) : status;
     } catch (const lw::store::StoreError &e) {
         err() << e.sentence() << Qt::endl;
     } catch (const std::exception &e) {

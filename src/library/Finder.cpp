@@ -4,6 +4,9 @@
 #include "store/FieldNames.h"
 #include "store/TextKeys.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 namespace lw::find {
 
 namespace {
@@ -15,21 +18,27 @@ constexpr qsizetype IndexedLength = 3;
 constexpr int FewTerms = 16;
 constexpr qint64 FewRows = 20000;
 
-// The texts of one table's find. The folded search text (textkeys::searchText) and the number of
-// rows to show are bound. Where the engine finds by pattern (a server's trigram index,
-// resources/postgres/migrations/011.sql), the rows whose search text holds the bound LIKE
-// pattern. Elsewhere, three characters or more are looked up in the full-text index of runs of
-// three, as one phrase so that nothing typed is read as a search operator; a shorter text begins
-// runs of three in the index: where those are rare, they are looked up; where they are common,
-// the rows are read in order until enough are found. The runs that begin with a text, with the
-// number of rows each is in, are read through a view of the index's terms on the connection
-// (not in the file).
+// The texts of one table's find. What is bound first is said beside each text; the number of
+// rows to show is bound last. On a file the trigram index keeps which rows hold a run of three
+// characters, not where: every run of what is typed is looked up (as phrases of one run each, so
+// that nothing typed is read as a search operator) and the rows found are held against the whole
+// folded search text (textkeys::searchText). A shorter text begins runs of three in the index:
+// where those are rare, they are looked up; where they are common, the rows are read in order
+// until enough are found. The runs that begin with a text, with the number of rows each is in,
+// are read through a view of the index's terms on the connection (not in the file). On a server,
+// the rows whose search text holds the bound LIKE pattern, through its trigram index
+// (resources/postgres/migrations/011.sql). A title is also found by its category's description:
+// the descriptions that hold the text are bound last but one, as a JSON array.
 struct Queries {
-    QString byPattern;
-    QString containing;
-    QString containingShort;
+    QString byPattern;        // the pattern
+    QString containing;      // the runs, the text
+    QString containingShort; // the text
     QString indexTerms;
     QString termsStartingWith;
+    // The same with the rows of the categories whose descriptions hold the text; none for people.
+    QString byPatternOrInCategories;
+    QString containingOrInCategories;
+    QString containingShortOrInCategories;
 };
 
 const Queries &titleQueries()
@@ -38,11 +47,19 @@ const Queries &titleQueries()
         QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
                        "WHERE TitFind LIKE ? ORDER BY TitSort, TitID LIMIT ?"),
         QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
-                       "WHERE TitID IN (SELECT rowid FROM TitFts WHERE TitFts MATCH ?) ORDER BY TitSort LIMIT ?"),
+                       "WHERE TitID IN (SELECT rowid FROM TitFts WHERE TitFts MATCH ?) AND instr(TitFind, ?) > 0 "
+                       "ORDER BY TitSort LIMIT ?"),
         QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
                        "WHERE instr(TitFind, ?) > 0 ORDER BY TitSort LIMIT ?"),
         QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS temp.TitFtsTerms USING fts5vocab(main, 'TitFts', 'row')"),
-        QStringLiteral("SELECT term, doc FROM temp.TitFtsTerms WHERE term >= ?1 AND term <= ?1 || char(1114111) LIMIT ?2")};
+        QStringLiteral("SELECT term, doc FROM temp.TitFtsTerms WHERE term >= ?1 AND term <= ?1 || char(1114111) LIMIT ?2"),
+        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
+                       "WHERE TitFind LIKE ? OR CatDesc IN (SELECT json_array_elements_text(?::json)) ORDER BY TitSort, TitID LIMIT ?"),
+        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
+                       "WHERE (TitID IN (SELECT rowid FROM TitFts WHERE TitFts MATCH ?) AND instr(TitFind, ?) > 0) "
+                       "OR CatDesc IN (SELECT value FROM json_each(?)) ORDER BY TitSort LIMIT ?"),
+        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
+                       "WHERE instr(TitFind, ?) > 0 OR CatDesc IN (SELECT value FROM json_each(?)) ORDER BY TitSort LIMIT ?")};
     return titles;
 }
 
@@ -52,11 +69,13 @@ const Queries &peopleQueries()
         QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
                        "WHERE PeoFind LIKE ? ORDER BY PeoSort, PeoID LIMIT ?"),
         QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
-                       "WHERE PeoID IN (SELECT rowid FROM PeoFts WHERE PeoFts MATCH ?) ORDER BY PeoSort LIMIT ?"),
+                       "WHERE PeoID IN (SELECT rowid FROM PeoFts WHERE PeoFts MATCH ?) AND instr(PeoFind, ?) > 0 "
+                       "ORDER BY PeoSort LIMIT ?"),
         QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
                        "WHERE instr(PeoFind, ?) > 0 ORDER BY PeoSort LIMIT ?"),
         QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS temp.PeoFtsTerms USING fts5vocab(main, 'PeoFts', 'row')"),
-        QStringLiteral("SELECT term, doc FROM temp.PeoFtsTerms WHERE term >= ?1 AND term <= ?1 || char(1114111) LIMIT ?2")};
+        QStringLiteral("SELECT term, doc FROM temp.PeoFtsTerms WHERE term >= ?1 AND term <= ?1 || char(1114111) LIMIT ?2"),
+        {}, {}, {}};
     return people;
 }
 
@@ -67,11 +86,42 @@ QString phrase(const QString &text)
     return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
+// Every run of three characters of the text, each a phrase: the index tells which rows hold all
+// of them, and the rows' texts then tell which hold them in this order.
+QString everyRun(const QString &text)
+{
+    const QList<uint> characters = text.toUcs4();
+    QStringList runs;
+    for (qsizetype at = 0; at + IndexedLength <= characters.size(); ++at) {
+        const QString run = phrase(QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData() + at), IndexedLength));
+        if (!runs.contains(run))
+            runs.append(run);
+    }
+    return runs.join(QLatin1Char(' '));
+}
+
+// How the rows are looked for: through a server's index, through the file's index of runs, or
+// by reading the file's rows in order.
+enum class Way { ByPattern, Runs, InOrder };
+
 struct Plan {
-    QString sql;
-    QVariant text; // bound first; the number of rows follows
+    Way way = Way::InOrder;
+    QVariantList values; // bound first; the number of rows follows
     bool nothing = false;
 };
+
+QString queryFor(const Queries &queries, Way way, bool withCategories)
+{
+    switch (way) {
+    case Way::ByPattern:
+        return withCategories ? queries.byPatternOrInCategories : queries.byPattern;
+    case Way::Runs:
+        return withCategories ? queries.containingOrInCategories : queries.containing;
+    case Way::InOrder:
+        break;
+    }
+    return withCategories ? queries.containingShortOrInCategories : queries.containingShort;
+}
 
 // Every character and pair of characters of a field begins a run of the index (the search text
 // closes with two line breaks), so the runs that begin with a short text tell how common it is,
@@ -88,10 +138,10 @@ Plan planShort(const store::Connection &connection, const Queries &queries, cons
         rows += terms.int64(1);
     }
     if (phrases.isEmpty())
-        return {{}, {}, true};
+        return {Way::InOrder, {wanted}, true};
     if (phrases.size() > FewTerms || rows > FewRows)
-        return {queries.containingShort, wanted};
-    return {queries.containing, phrases.join(QLatin1String(" OR "))};
+        return {Way::InOrder, {wanted}};
+    return {Way::Runs, {phrases.join(QLatin1String(" OR ")), wanted}};
 }
 
 // A LIKE pattern that finds the text anywhere, its own % _ and \\ taken as they are.
@@ -107,10 +157,23 @@ QString anywhere(const QString &text)
 Plan planFor(const store::Connection &connection, const Queries &queries, const QString &wanted)
 {
     if (connection.capabilities().trigramFind)
-        return {queries.byPattern, anywhere(wanted)};
+        return {Way::ByPattern, {anywhere(wanted)}};
     if (wanted.toUcs4().size() >= IndexedLength)
-        return {queries.containing, phrase(wanted)};
+        return {Way::Runs, {everyRun(wanted), wanted}};
     return planShort(connection, queries, wanted);
+}
+
+// The descriptions of the categories that hold the text, compared as a title's own fields are.
+QStringList categoriesContaining(const store::Connection &connection, const QString &wanted)
+{
+    QStringList found;
+    store::Statement categories(connection, QStringLiteral("SELECT CatDesc FROM Cat"));
+    while (categories.step()) {
+        const QString description = categories.value(0).toString();
+        if (store::textkeys::searchText(description).contains(wanted))
+            found.append(description);
+    }
+    return found;
 }
 
 std::vector<Found> rowsContaining(const store::Connection &connection, const QString &typed, int limit,
@@ -123,11 +186,17 @@ std::vector<Found> rowsContaining(const store::Connection &connection, const QSt
     if (wanted.trimmed().isEmpty() || store::controlCharacters(wanted) > 0)
         return found;
     store::textkeys::bringUpToDate(connection);
-    const Plan plan = planFor(connection, queries, wanted);
+    Plan plan = planFor(connection, queries, wanted);
+    const QStringList categories = queries.containingOrInCategories.isEmpty() ? QStringList() : categoriesContaining(connection, wanted);
+    if (!categories.isEmpty()) {
+        // No row of its own holds the text, but the titles of these categories are found.
+        plan.nothing = false;
+        plan.values.append(QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(categories)).toJson(QJsonDocument::Compact)));
+    }
     if (plan.nothing)
         return found;
-    store::Statement statement(connection, plan.sql);
-    statement.bindAll({plan.text, limit});
+    store::Statement statement(connection, queryFor(queries, plan.way, !categories.isEmpty()));
+    statement.bindAll(plan.values + QVariantList{limit});
     while (statement.step()) {
         Found row{statement.int64(0), {}};
         for (int c = 1; c < statement.columnCount(); ++c)

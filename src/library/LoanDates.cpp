@@ -2,6 +2,7 @@
 
 #include "store/StoredDates.h"
 
+#include <QHash>
 #include <QList>
 
 #include <algorithm>
@@ -131,7 +132,14 @@ std::optional<QDate> dateOf(std::optional<int> year, int month, const QString &d
 
 QString shortDatePattern(const QLocale &locale)
 {
-    return store::withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
+    // Asked for every date a list or a printout shows; the locale's pattern is made once.
+    thread_local QLocale madeFor(QLocale::C);
+    thread_local QString pattern;
+    if (pattern.isEmpty() || madeFor != locale) {
+        madeFor = locale;
+        pattern = store::withFourDigitYear(locale.dateFormat(QLocale::ShortFormat));
+    }
+    return pattern;
 }
 
 QString shortDate(QDate date, const QLocale &locale)
@@ -184,8 +192,20 @@ bool passesDateTest(const QString &text, const QLocale &locale, QDate today)
 
 QString shownDate(const QString &stored, const QLocale &locale)
 {
+    // The dates of a list fall on a few hundred days; each is written once per locale. The
+    // calendar's own writing of a date costs more than the rest of a printed line.
+    thread_local QLocale madeFor(QLocale::C);
+    thread_local QHash<QString, QString> written;
+    if (madeFor != locale || written.size() > 4096) {
+        madeFor = locale;
+        written.clear();
+    }
+    if (const auto known = written.constFind(stored); known != written.cend())
+        return *known;
     const auto date = store::isoDateOf(stored);
-    return date ? shortDate(*date, locale) : stored;
+    const QString shown = date ? shortDate(*date, locale) : stored;
+    written.insert(stored, shown);
+    return shown;
 }
 
 QVariant storedDate(const QString &typed, const QLocale &locale, QDate today)

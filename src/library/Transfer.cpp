@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -178,22 +179,48 @@ RowKey sameness(const QStringList &values)
     return key;
 }
 
-QSet<RowKey> samenessOnFile(const store::Connection &connection, Kind kind)
-{
-    const QString query = kind == Kind::Titles
-        ? QStringLiteral("SELECT CatDesc, TitleName, TitleCost, T1, T2, T3, Status, "
-                         "CASE WHEN Status = 'Out' THEN PeoName END, DateOut, DateDue, Barcode FROM Tit")
-        : QStringLiteral("SELECT PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4, CardCode FROM Peo");
-    QSet<RowKey> keys;
-    store::Statement rows(connection, query);
-    while (rows.step()) {
-        QStringList values;
-        for (int column = 0; column < rows.columnCount(); ++column)
-            values.append(rows.value(column).toString());
-        keys.insert(sameness(values));
+// The rows the library holds, by their sameness. A title can only be the same as one of its own
+// category, so the titles are read a category at a time, as the file names them: an import of a
+// few titles into a large library reads no more than the categories it adds to.
+class RowsOnFile {
+public:
+    RowsOnFile(const store::Connection &connection, Kind kind) : connection_(connection), kind_(kind) {}
+
+    // The category is the title's, as the library spells it; none for people.
+    bool contains(const QString &category, const RowKey &key)
+    {
+        const QString folded = category.toCaseFolded();
+        if (!read_.contains(folded)) {
+            read_.insert(folded);
+            readRows(category);
+        }
+        return keys_.contains(key);
     }
-    return keys;
-}
+
+private:
+    void readRows(const QString &category)
+    {
+        const bool titles = kind_ == Kind::Titles;
+        store::Statement rows(connection_, titles ? QStringLiteral("SELECT CatDesc, TitleName, TitleCost, T1, T2, T3, Status, "
+                                                                   "CASE WHEN Status = 'Out' THEN PeoName END, DateOut, DateDue, Barcode "
+                                                                   "FROM Tit WHERE CatDesc = ?")
+                                                  : QStringLiteral("SELECT PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4, CardCode FROM Peo"));
+        if (titles)
+            rows.bind(1, category);
+        QStringList values;
+        while (rows.step()) {
+            values.clear();
+            for (int column = 0; column < rows.columnCount(); ++column)
+                values.append(rows.value(column).toString());
+            keys_.insert(sameness(values));
+        }
+    }
+
+    const store::Connection &connection_;
+    Kind kind_;
+    QSet<QString> read_;
+    QSet<RowKey> keys_;
+};
 
 // A window's refusal without its advice about the window's own Cancel button.
 QString firstSentence(const QString &sentence)
@@ -216,37 +243,67 @@ std::optional<QString> refusalOf(const store::StoreError &e, const QVariantMap &
     return store::describeFailure(e.extendedCode(), e.engineText(), written, e.systemError());
 }
 
-// Adds the row and gives its key. A refused row takes back only itself: on a server a refused
-// statement would otherwise end the whole transaction.
-qint64 insertRow(const store::Connection &connection, const QString &table, const QString &keyColumn, const QVariantMap &imported)
-{
-    // Stored as the windows store a row: texts in their one form, with the keys derived from them.
-    QVariantMap values;
-    for (auto it = imported.begin(); it != imported.end(); ++it)
-        values.insert(it.key(), it.value().typeId() == QMetaType::QString ? QVariant(store::textkeys::storedForm(it.value().toString()))
-                                                                          : it.value());
-    values.insert(store::textkeys::storedDerivedColumns(connection, table, values));
-    QStringList names;
-    QStringList marks;
-    QVariantList bound;
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        names.append(it.key());
-        marks.append(QStringLiteral("?"));
-        bound.append(it.value());
+// Adds rows one at a time and gives their keys, each statement made once and used for every row
+// of its shape. A refused row takes back only itself: on a server a refused statement would
+// otherwise end the whole transaction.
+class RowInserter {
+public:
+    explicit RowInserter(const store::Connection &connection) : connection_(connection) {}
+
+    qint64 insert(const QString &table, const QString &keyColumn, const QVariantMap &imported)
+    {
+        // Stored as the windows store a row: texts in their one form, with the keys derived from them.
+        QVariantMap values;
+        for (auto it = imported.begin(); it != imported.end(); ++it)
+            values.insert(it.key(), it.value().typeId() == QMetaType::QString ? QVariant(store::textkeys::storedForm(it.value().toString()))
+                                                                              : it.value());
+        values.insert(store::textkeys::storedDerivedColumns(connection_, table, values));
+        QStringList names;
+        QVariantList bound;
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            names.append(it.key());
+            bound.append(it.value());
+        }
+        // Only the fixed column names above are put into the text; every value is bound.
+        store::Statement &insert = statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+                                                 .arg(table, names.join(QLatin1Char(',')),
+                                                      QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(',')), keyColumn));
+        run(statement(QStringLiteral("SAVEPOINT lendwise_row")));
+        try {
+            insert.reset();
+            insert.bindAll(bound);
+            insert.step();
+            const qint64 key = insert.int64(0);
+            // The engine finishes the statement before the savepoint can be let go.
+            while (insert.step()) {
+            }
+            run(statement(QStringLiteral("RELEASE SAVEPOINT lendwise_row")));
+            return key;
+        } catch (const store::StoreError &) {
+            insert.reset();
+            connection_.execute(QStringLiteral("ROLLBACK TO SAVEPOINT lendwise_row; RELEASE SAVEPOINT lendwise_row"));
+            throw;
+        }
     }
-    // Only the fixed column names above are put into the text; every value is bound.
-    connection.execute(QStringLiteral("SAVEPOINT lendwise_row"));
-    try {
-        const qint64 key = connection.insertReturningKey(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                             .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                                                         bound, keyColumn);
-        connection.execute(QStringLiteral("RELEASE SAVEPOINT lendwise_row"));
-        return key;
-    } catch (const store::StoreError &) {
-        connection.execute(QStringLiteral("ROLLBACK TO SAVEPOINT lendwise_row; RELEASE SAVEPOINT lendwise_row"));
-        throw;
+
+private:
+    store::Statement &statement(const QString &sql)
+    {
+        std::unique_ptr<store::Statement> &made = statements_[sql];
+        if (!made)
+            made = std::make_unique<store::Statement>(connection_, sql);
+        return *made;
     }
-}
+
+    static void run(store::Statement &statement)
+    {
+        statement.reset();
+        statement.run();
+    }
+
+    const store::Connection &connection_;
+    std::map<QString, std::unique_ptr<store::Statement>> statements_;
+};
 
 // The file of an import, opened so that nothing but a regular file of at most MaxImportBytes is
 // ever read: a device such as /dev/zero would never end, and a pipe without a writer would
@@ -491,7 +548,8 @@ private:
 class Importer {
 public:
     Importer(const store::Connection &connection, const ImportPlan &plan)
-        : connection_(connection), plan_(plan), rows_(connection, plan, [this](int line, const QString &sentence) { refuse(line, sentence); })
+        : connection_(connection), plan_(plan), rows_(connection, plan, [this](int line, const QString &sentence) { refuse(line, sentence); }),
+          existing_(connection, plan.kind), inserter_(connection)
     {
     }
 
@@ -505,7 +563,6 @@ public:
         reader.detectSeparator();
         reader.next(); // the heading line, which the plan has read
         store::Transaction transaction(connection_);
-        existing_ = samenessOnFile(connection_, plan_.kind);
         if (plan_.kind == Kind::Titles && createMissingCategories)
             createCategories();
         const qint64 total = plan_.rowCount;
@@ -547,7 +604,7 @@ private:
                 continue;
             const QVariantMap written{{QStringLiteral("CatDesc"), name}};
             try {
-                insertRow(connection_, QStringLiteral("Cat"), QStringLiteral("CatNumb"), written);
+                inserter_.insert(QStringLiteral("Cat"), QStringLiteral("CatNumb"), written);
                 result_.createdCategories.append(name);
             } catch (const store::StoreError &e) {
                 const auto sentence = refusalOf(e, written);
@@ -560,9 +617,9 @@ private:
 
     // Whether the row is one the library or the file already holds; a row on file is skipped
     // when the user chose so, and refused otherwise.
-    bool isDuplicate(int line, const RowKey &key, Kind kind)
+    bool isDuplicate(int line, const QString &category, const RowKey &key, Kind kind)
     {
-        if (existing_.contains(key)) {
+        if (existing_.contains(category, key)) {
             if (plan_.skipRowsOnFile)
                 ++result_.skipped;
             else
@@ -584,7 +641,7 @@ private:
     std::optional<qint64> add(int line, const QString &table, const QString &keyColumn, const QVariantMap &written)
     {
         try {
-            const qint64 key = insertRow(connection_, table, keyColumn, written);
+            const qint64 key = inserter_.insert(table, keyColumn, written);
             ++result_.added;
             return key;
         } catch (const store::StoreError &e) {
@@ -615,7 +672,7 @@ private:
     // here, so the loans and their figures count it.
     void openLoan(qint64 titleId, const TitleRow &row)
     {
-        insertRow(connection_, QStringLiteral("Loan"), QStringLiteral("LoanID"),
+        inserter_.insert(QStringLiteral("Loan"), QStringLiteral("LoanID"),
                   {{QStringLiteral("TitID"), titleId},
                    {QStringLiteral("PeoID"), row.borrowerNumber},
                    {QStringLiteral("TitleName"), row.title},
@@ -627,7 +684,7 @@ private:
     void importTitle(const csv::Record &record)
     {
         const std::optional<TitleRow> row = rows_.title(record);
-        if (!row || isDuplicate(record.line, rows_.titleKey(record, *row), Kind::Titles))
+        if (!row || isDuplicate(record.line, row->category, rows_.titleKey(record, *row), Kind::Titles))
             return;
         QVariantMap written{
             {QStringLiteral("CatNumb"), row->categoryNumber},
@@ -652,7 +709,7 @@ private:
 
     void importPerson(const csv::Record &record)
     {
-        if (!rows_.person(record) || isDuplicate(record.line, rows_.personKey(record), Kind::People))
+        if (!rows_.person(record) || isDuplicate(record.line, {}, rows_.personKey(record), Kind::People))
             return;
         QVariantMap written;
         for (int column = PFirst; column <= PField4; ++column)
@@ -682,7 +739,8 @@ private:
     const ImportPlan &plan_;
     RowReader rows_;
     ImportResult result_;
-    QSet<RowKey> existing_;
+    RowsOnFile existing_;
+    RowInserter inserter_;
     QHash<RowKey, int> seen_;
     QSet<qint64> numbersTaken_;
     // Every title of one import was added on the day it began.
@@ -791,7 +849,7 @@ ImportPlan planImport(const store::Connection &connection, Kind kind, const QStr
     // One pass over the rows, keeping only the first: how many there are, how many the library
     // already holds, and which categories are not on file.
     RowReader rows(connection, plan, [](int, const QString &) {});
-    const QSet<RowKey> existing = samenessOnFile(connection, kind);
+    RowsOnFile existing(connection, kind);
     const int categoryColumn = plan.sourceColumn[TCategory];
     while (std::optional<csv::Record> record = reader.next()) {
         ++plan.rowCount;
@@ -805,9 +863,9 @@ ImportPlan planImport(const store::Connection &connection, Kind kind, const QStr
         }
         if (record->fields.size() == qsizetype(plan.columns.size())) {
             if (kind == Kind::People) {
-                if (existing.contains(rows.personKey(*record)))
+                if (existing.contains({}, rows.personKey(*record)))
                     ++plan.rowsOnFile;
-            } else if (const std::optional<TitleRow> row = rows.title(*record); row && existing.contains(rows.titleKey(*record, *row))) {
+            } else if (const std::optional<TitleRow> row = rows.title(*record); row && existing.contains(row->category, rows.titleKey(*record, *row))) {
                 ++plan.rowsOnFile;
             }
         }

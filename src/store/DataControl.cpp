@@ -171,6 +171,11 @@ bool DataControl::moveToKey(qint64 key)
 
 void DataControl::walkToEnd(const std::function<void()> &visit)
 {
+    walkToEnd(columns_, visit);
+}
+
+void DataControl::walkToEnd(const QStringList &columns, const std::function<void()> &visit)
+{
     if (!hasCurrent())
         return;
     struct TellFollowersAtEnd {
@@ -185,9 +190,18 @@ void DataControl::walkToEnd(const std::function<void()> &visit)
     // For every row not added or edited since the refresh the query's order is the record set's,
     // so the query's rows are matched to the record set's in one pass; a row it gives that the
     // record set no longer holds is passed over, and a row it cannot give is read by its key.
-    Statement rows(connection_, rowsText(QStringLiteral("*")));
+    // The key first, then the columns asked for, each read into its place in the row.
+    std::vector<int> places{columnAt(keyColumn_)};
+    QStringList selected{connection_.quoted(keyColumn_)};
+    for (const QString &column : columns) {
+        if (const int at = columnAt(column); at >= 0 && std::find(places.begin(), places.end(), at) == places.end()) {
+            places.push_back(at);
+            selected.append(connection_.quoted(columns_.at(at)));
+        }
+    }
+    Statement rows(connection_, rowsText(selected.join(QLatin1String(", "))));
     rows.bindAll(source_.values);
-    const int keyAt = columnAt(keyColumn_);
+    constexpr int keyAt = 0;
     // Where a row the query gives stands in the record set; needed only when the two part ways,
     // so an ordinary walk never builds it.
     std::vector<std::pair<qint64, int>> positions;
@@ -202,7 +216,7 @@ void DataControl::walkToEnd(const std::function<void()> &visit)
         return at == positions.end() || at->first != key || at->second < position_ || movedKeys_.contains(key);
     };
     bool more = rows.step();
-    QVariantList values;
+    QVariantList values(columns_.size());
     for (; hasCurrent(); moveNext()) {
         const qint64 key = keys_[size_t(position_)];
         walkedRow_ = nullptr;
@@ -210,9 +224,8 @@ void DataControl::walkToEnd(const std::function<void()> &visit)
             while (more && rows.int64(keyAt) != key && passedOver(rows.int64(keyAt)))
                 more = rows.step();
             if (more && rows.int64(keyAt) == key) {
-                values.clear();
-                for (int c = 0; c < rows.columnCount(); ++c)
-                    values.append(rows.value(c));
+                for (size_t c = 0; c < places.size(); ++c)
+                    values[places[c]] = rows.value(int(c));
                 walkedRow_ = &values;
                 more = rows.step();
             }
@@ -372,7 +385,7 @@ void DataControl::store(const QVariantMap &values, const QVariantMap &shown)
     }
     changes += categoryKeyChanges(row);
     const qint64 key = keys_[size_t(position_)];
-    const WriteOutcome outcome = updateIfUnchanged(connection_, table_, keyColumn_, key, changes);
+    const WriteOutcome outcome = editWriter_ ? editWriter_(key, changes) : updateIfUnchanged(connection_, table_, keyColumn_, key, changes);
     // A changed name loses its derived texts to the file's trigger; they are made again from
     // the row as the file now holds it, whatever other desks stored in it meanwhile.
     textkeys::bringUpToDate(connection_);

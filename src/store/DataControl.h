@@ -62,6 +62,9 @@ public:
     // key. Whatever follows the current row (a grid, bound boxes) hears of it once, when the walk
     // ends, not at every row: a printout of a long list would otherwise spend its time redrawing.
     void walkToEnd(const std::function<void()> &visit);
+    // The same, reading only these columns of each row (a printout's): any other column of the
+    // walked rows is empty until the walk ends.
+    void walkToEnd(const QStringList &columns, const std::function<void()> &visit);
 
     // Makes current the first row, in the record set's order, that meets the criteria.
     // Leaves the current row where it was when none does.
@@ -81,6 +84,11 @@ public:
     void reloadCurrent();
     void cancelUpdate();
     void deleteCurrent();
+    // Writes an edit's changes (only what the user changed, each with what was shown) in place of
+    // the guarded write of the one row, for a table whose edit carries on to other rows; it may
+    // throw, and the edit is then still pending.
+    using EditWriter = std::function<WriteOutcome(qint64 key, const QVector<ColumnChange> &changes)>;
+    void setEditWriter(EditWriter writer) { editWriter_ = std::move(writer); }
     EditState editState() const { return editState_; }
 
     // The current row's value, or the pending new row's while adding; empty without a row.
@@ -126,6 +134,7 @@ private:
     qint64 pendingKey_ = 0;
     mutable RowCache cache_;
     const QVariantList *walkedRow_ = nullptr; // during a walk, the current row as the walk read it
+    EditWriter editWriter_;
 };
 
 } // namespace lw::store

@@ -54,7 +54,27 @@ QString isoDate(QDate date)
 
 std::optional<QDate> isoDateOf(const QString &text)
 {
-    return fitsFixedForm(text, IsoPattern);
+    // Read by hand: every list and printout shows its dates through here, and the general parser
+    // of patterns costs many times the rest of a row. Exactly yyyy-MM-dd, as the pattern reads it.
+    if (text.size() != 10 || text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-'))
+        return std::nullopt;
+    const auto number = [&](qsizetype from, qsizetype length) {
+        int value = 0;
+        for (qsizetype i = from; i < from + length; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    const int year = number(0, 4);
+    const int month = number(5, 2);
+    const int day = number(8, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
 QString withFourDigitYear(const QString &pattern)

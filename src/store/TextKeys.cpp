@@ -127,8 +127,8 @@ const std::vector<KeyedTable> &keyedTables()
     static const std::vector<KeyedTable> tables = {
         {"Cat", "CatNumb", {QStringLiteral("CatDesc")}, {QStringLiteral("CatSort"), QStringLiteral("CatFold")}, "CatSort", nullptr},
         {"Tit", "TitID",
-         {QStringLiteral("TitleName"), QStringLiteral("CatDesc"), QStringLiteral("TitleCost"), QStringLiteral("T1"),
-          QStringLiteral("T2"), QStringLiteral("T3"), QStringLiteral("PeoName")},
+         {QStringLiteral("TitleName"), QStringLiteral("TitleCost"), QStringLiteral("T1"), QStringLiteral("T2"),
+          QStringLiteral("T3"), QStringLiteral("PeoName")},
          {QStringLiteral("TitSort"), QStringLiteral("TitFind")}, "TitSort", "TitFts"},
         {"Peo", "PeoID",
          {QStringLiteral("PeoFname"), QStringLiteral("PeoLname"), QStringLiteral("PeoT1"), QStringLiteral("PeoT2"),
@@ -427,10 +427,12 @@ QVariantMap derivedColumns(const QString &table, const QVariantMap &row)
     // Fields are kept apart by a line break, which no search text holds, so that no match runs
     // from the end of one field into the next; two more close the text, so that every character
     // and every pair of characters of a field begins one of the runs of three the index holds.
+    // The category is not among them: a search finds it in the category's own description, so a
+    // new description leaves its titles' search texts as they are.
     if (name == QLatin1String("Tit"))
         return {{QStringLiteral("TitSort"), sortKeyOf(name, row)},
                 {QStringLiteral("TitFind"),
-                 searchTexts(row, {"TitleName", "CatDesc", "TitleCost", "T1", "T2", "T3", "PeoName"}).join(QLatin1Char('\n')) + FieldsEnd}};
+                 searchTexts(row, {"TitleName", "TitleCost", "T1", "T2", "T3", "PeoName"}).join(QLatin1Char('\n')) + FieldsEnd}};
     // The first and the last name stand together as they are said, so "ann lee" finds Ann Lee.
     return {{QStringLiteral("PeoSort"), sortKeyOf(name, row)},
             {QStringLiteral("PeoFind"), (QStringList{searchText(text(row, "PeoFname") + QLatin1Char(' ') + text(row, "PeoLname"))}

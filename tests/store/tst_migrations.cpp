@@ -27,6 +27,23 @@ void writeVersionOneFile(const QString &path, const QString &extra = {})
                        + extra + QStringLiteral("COMMIT;"));
 }
 
+// A file of the given data version, as the program of that version left it, with its search
+// texts made as that version made them.
+void writeFileOfVersion(const QString &path, int version, const QString &rows)
+{
+    writeVersionOneFile(path);
+    SqliteConnection connection = SqliteConnection::open(path);
+    connection.execute(QStringLiteral("BEGIN"));
+    for (const store::Migration &step : store::migrations()) {
+        if (step.version > version)
+            break;
+        connection.execute(step.script);
+        if (step.rewriteRows)
+            step.rewriteRows(connection);
+    }
+    connection.execute(rows + QStringLiteral("PRAGMA user_version = %1; COMMIT;").arg(version));
+}
+
 QByteArray fingerprint(const QString &path)
 {
     QFile file(path);
@@ -78,6 +95,7 @@ private slots:
     void aMigrationThatFailsMidwayLeavesTheFileAsItWasAndNoFinishedLookingCopy();
     void theUpgradeStoresDatesAsIsoAndOpensALoanForEveryTitleOut_data();
     void theUpgradeStoresDatesAsIsoAndOpensALoanForEveryTitleOut();
+    void theUpgradeTakesTheCategoryOutOfTheSearchTextsAndIndexesThemAgain();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -274,3 +292,36 @@ void TestMigrations::theUpgradeStoresDatesAsIsoAndOpensALoanForEveryTitleOut()
 
 QTEST_GUILESS_MAIN(TestMigrations)
 #include "tst_migrations.moc"
+
+void TestMigrations::theUpgradeTakesTheCategoryOutOfTheSearchTextsAndIndexesThemAgain()
+{
+    // Up to data version 11 a title's search text held its category as its second field.
+    writeFileOfVersion(path_, 11, QStringLiteral(
+        "INSERT INTO Tit (CatNumb, CatDesc, TitleName, TitleCost, T1, Status, PeoName) "
+        "VALUES (2, 'Books', 'Emma', '9.50', 'Shelf 4', 'Out', 'Ann Lee');"
+        "UPDATE Tit SET TitFind = lower(TitleName) || char(10) || 'books' || char(10) || coalesce(TitleCost, '') || char(10) "
+        "|| lower(coalesce(T1, '')) || char(10) || char(10) || char(10) || lower(coalesce(PeoName, '')) || char(10) || char(10);"));
+
+    store::openLendwiseDatabase(path_);
+
+    QCOMPARE(scalar(path_, QStringLiteral("PRAGMA user_version")), store::currentSchemaVersion());
+    SqliteConnection connection = SqliteConnection::open(path_);
+    SqliteStatement texts(connection, QStringLiteral("SELECT TitleName, TitFind FROM Tit ORDER BY TitID"));
+    QStringList found;
+    while (texts.step())
+        found.append(texts.value(0).toString() + QLatin1Char('=') + texts.value(1).toString());
+    QCOMPARE(found, (QStringList{QStringLiteral("Walden=walden\n\n\n\n\n\n\n"),
+                                 QStringLiteral("Emma=emma\n9.50\nshelf 4\n\n\nann lee\n\n")}));
+    // The index holds the texts as they are now, and no longer the category.
+    connection.execute(QStringLiteral("INSERT INTO TitFts (TitFts) VALUES ('integrity-check'); "
+                                      "INSERT INTO PeoFts (PeoFts) VALUES ('integrity-check')"));
+    const auto indexed = [&](const QString &run) {
+        SqliteStatement rows(connection, QStringLiteral("SELECT count(*) FROM TitFts WHERE TitFts MATCH ?"));
+        rows.bind(1, QStringLiteral("\"%1\"").arg(run));
+        rows.step();
+        return rows.int64(0);
+    };
+    QCOMPARE(indexed(QStringLiteral("lee")), 1);
+    QCOMPARE(indexed(QStringLiteral("lde")), 1);
+    QCOMPARE(indexed(QStringLiteral("boo")), 0);
+}

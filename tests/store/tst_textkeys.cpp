@@ -338,7 +338,11 @@ void TestTextKeys::aFileWrittenWithoutKeysIsKeyedWhole()
     QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Tit WHERE TitSort IS NULL OR TitFind IS NULL")).toInt(), 0);
     QCOMPARE(db->rows(QStringLiteral("SELECT type, name, sql FROM sqlite_schema ORDER BY name")), schema);
     db->execute(QStringLiteral("INSERT INTO TitFts (TitFts) VALUES ('integrity-check')"));
-    QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM TitFts WHERE TitFts MATCH '\"band 1499\"'")).toInt(), 1);
+    // The index tells which rows hold every run of three of the text; their texts tell the rest.
+    QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Tit WHERE TitID IN (SELECT rowid FROM TitFts WHERE TitFts MATCH "
+                                       "'\"ban\" \"and\" \"nd \" \"d 1\" \" 14\" \"149\" \"499\"') AND instr(TitFind, 'band 1499') > 0"))
+                 .toInt(),
+             1);
 }
 
 // Nothing of the program's is needed to read the file, check it or change a name in it.

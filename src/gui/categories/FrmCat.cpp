@@ -6,12 +6,12 @@
 #include "library/CategoryLists.h"
 #include "gui/conventions/BoundFields.h"
 #include "gui/conventions/BoundGrid.h"
-#include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/CharacterLimit.h"
 #include "gui/conventions/ControlEvents.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/GuardedField.h"
+#include "gui/conventions/JobProgress.h"
 #include "gui/conventions/Messages.h"
 #include "gui/conventions/RecordWindow.h"
 #include "gui/conventions/WindowPlacement.h"
@@ -42,6 +42,9 @@ const char *const HelpText = QT_TRANSLATE_NOOP("lw::FrmCat", "To add a category,
     "click EDIT, make the change and click SAVE. Changes in spelling, etc will automatically update the titles table. "
     "Warning. If you delete a category, all titles under that catgegory will also be automatically deleted. ");
 
+// A job the user cancelled: nothing was written, and the window stays as it was.
+struct JobCancelled {};
+
 constexpr int DescriptionWidth = 25;
 // The store's limit for a category's loan period.
 constexpr int MaxLoanDays = 99999;
@@ -58,6 +61,7 @@ FrmCat::FrmCat(QWidget *parent) : QWidget(parent)
     record_ = new RecordWindow(this, {FrmCatNames::Window, FrmCat::tr("  Categories "), &globals().CatMode, globals().AppDatabase,
                                       FrmCatNames::DatCat, categories::list()});
     DatCat = record_->control();
+    DatCat->setEditWriter([this](qint64 catNumb, const QVector<store::ColumnChange> &changes) { return saveWithProgress(catNumb, changes); });
     fields_ = record_->fields();
     buildControls();
     connectHandlers();
@@ -228,13 +232,16 @@ void FrmCat::onCmdCatSaveClicked()
             showNotice(refusal);
             return;
         }
-        {
-            BusyPointer busy;
-            // The list stays locked until the category is stored: a refused save leaves the
-            // window adding or editing, and a click in the list would drop what was typed.
+        // No busy pointer: a rename of many titles shows its progress window, with its Cancel.
+        // The list stays locked until the category is stored: a refused or cancelled save leaves
+        // the window adding or editing, and a click in the list would drop what was typed.
+        try {
             fields_->updateFromBoxes(mode() == EditModeEditing);
-            setBrowsing();
+        } catch (const JobCancelled &) {
+            showNotice(FrmCat::tr("The rename was cancelled; the category and its titles are as they were."));
+            return;
         }
+        setBrowsing();
         CmdCatAdd.button->setFocus(Qt::OtherFocusReason);
     });
 }
@@ -251,11 +258,36 @@ void FrmCat::onCmdCatDeleteClicked()
         }
         if (!confirmDeletion(TxtCat->text()))
             return;
-        // The store deletes the category's titles in the same operation. The bound box follows
-        // the list read again, so it is empty once no rows remain.
-        DatCat->deleteCurrent();
+        const categories::JobResult result = deleteWithProgress(DatCat->field(DatCat->keyColumn()).toLongLong());
+        if (result.cancelled) {
+            showNotice(FrmCat::tr("The deletion was cancelled; the category and its titles are as they were."));
+            return;
+        }
+        // The bound box follows the list read again, so it is empty once no rows remain.
         DatCat->refresh();
+        if (result.outcome != store::WriteOutcome::Stored)
+            showNotice(store::changedElsewhereSentence(QStringLiteral("Cat"), result.outcome));
     });
+}
+
+store::WriteOutcome FrmCat::saveWithProgress(qint64 catNumb, const QVector<store::ColumnChange> &changes)
+{
+    categories::JobResult result;
+    {
+        JobProgress progress(FrmCat::tr("Giving the titles the new description..."), this);
+        result = categories::saveCategory(globals().AppDatabase, catNumb, changes,
+                                          [&progress](qint64 done, qint64 total) { return progress.step(done, total); });
+    }
+    if (result.cancelled)
+        throw JobCancelled{};
+    return result.outcome;
+}
+
+categories::JobResult FrmCat::deleteWithProgress(qint64 catNumb)
+{
+    JobProgress progress(FrmCat::tr("Deleting the category and its titles..."), this);
+    return categories::deleteCategory(globals().AppDatabase, catNumb,
+                                      [&progress](qint64 done, qint64 total) { return progress.step(done, total); });
 }
 
 bool FrmCat::confirmDeletion(const QString &description)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gui/conventions/PictureButton.h"
+#include "library/Categories.h"
+#include "store/GuardedWrite.h"
 
 #include <QString>
 #include <QWidget>
@@ -71,6 +73,10 @@ private:
     void onCmdCatCancelClicked();
 
     bool confirmDeletion(const QString &description);
+    // A new description reaches every title of the category, and a deletion takes them all: both
+    // run as jobs with their progress shown and Cancel open until they are stored.
+    store::WriteOutcome saveWithProgress(qint64 catNumb, const QVector<store::ColumnChange> &changes);
+    categories::JobResult deleteWithProgress(qint64 catNumb);
     void leaveUpdateMode();
     void setBrowsing();
 

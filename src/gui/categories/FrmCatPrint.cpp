@@ -67,7 +67,7 @@ void FrmCat::printListedCategories(reports::CategoryListReport &report)
     report.begin();
     DatCat->refresh();
     reports::PrintProgress progress(DatCat->recordCount(), this);
-    DatCat->walkToEnd([&] {
+    DatCat->walkToEnd(fields_->columnsOf({TxtCat}), [&] {
         report.addCategory(fields_->shownText(TxtCat));
         progress.entryPrinted();
     });

@@ -68,6 +68,16 @@ QString BoundFields::shownText(const QLineEdit *box) const
     return {};
 }
 
+QStringList BoundFields::columnsOf(const QList<const QLineEdit *> &boxes) const
+{
+    QStringList columns;
+    for (const Binding &binding : bindings_) {
+        if (boxes.contains(binding.box))
+            columns.append(binding.column);
+    }
+    return columns;
+}
+
 void BoundFields::updateFromBoxes(bool beginEdit, const QVariantMap &alsoStored)
 {
     if (beginEdit)

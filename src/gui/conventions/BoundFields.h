@@ -43,6 +43,8 @@ public:
     // What the box shows for the current row, read from the record source, so that a walk over
     // the rows does not depend on the boxes having followed each move.
     QString shownText(const QLineEdit *box) const;
+    // The columns these boxes show, for a walk that reads no more of each row than is shown.
+    QStringList columnsOf(const QList<const QLineEdit *> &boxes) const;
     // Writes the boxes into the record source: begins the edit when editing, then stores what
     // the user changed, guarded by what the boxes were filled with, and the values of columns
     // no box shows that the rules add (`alsoStored`, by column).

@@ -70,7 +70,7 @@ void FrmPeo::printPeople(bool preview)
             reports::PrintProgress progress(DatPeo->recordCount(), this);
             reports::PeopleReport report(printer, options);
             report.begin();
-            DatPeo->walkToEnd([&] {
+            DatPeo->walkToEnd(fields_->columnsOf({TxtPeo[0], TxtPeo[1], TxtPeo[2], TxtPeo[3], TxtPeo[4], TxtPeo[5]}), [&] {
                 report.addEntry(shownPerson());
                 progress.entryPrinted();
             });

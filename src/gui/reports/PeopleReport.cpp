@@ -8,7 +8,8 @@ namespace lw::reports {
 
 PeopleReport::PeopleReport(ReportPrinter &printer, PeopleReportOptions options)
     : job_(printer),
-      options_(std::move(options))
+      options_(std::move(options)),
+      nameLabel_(QCoreApplication::translate("lw::Reports", "Name"))
 {
 }
 
@@ -20,7 +21,7 @@ void PeopleReport::begin()
 void PeopleReport::addEntry(const PersonEntry &entry)
 {
     const QString name = stripBlanks(entry.first) + QLatin1Char(' ') + stripBlanks(entry.last);
-    job_.printEntryLine(Indent::FirstLine, QCoreApplication::translate("lw::Reports", "Name"), name);
+    job_.printEntryLine(Indent::FirstLine, nameLabel_, name);
     const std::array values{entry.field1, entry.field2, entry.field3, entry.field4};
     for (std::size_t i = 0; i < values.size(); ++i)
         job_.printIncludedField(options_.fields[i], values[i]);

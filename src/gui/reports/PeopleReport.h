@@ -33,6 +33,8 @@ public:
 private:
     ListReportJob job_;
     PeopleReportOptions options_;
+    // Translated once for the whole list, not at every person.
+    QString nameLabel_;
 };
 
 } // namespace lw::reports

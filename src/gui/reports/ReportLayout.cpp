@@ -40,11 +40,30 @@ void PrintHeadingBlock(ReportPrinter &printer, const ReportHeading &report, qint
         PrintBlankLine(printer);
 }
 
+namespace {
+
+// The text at the end of the line, cut or padded with blanks to the field's width.
+void appendInField(QString &line, const QString &text, int width)
+{
+    line += QStringView(text).left(width);
+    if (text.size() < width)
+        line += QString(width - text.size(), QLatin1Char(' '));
+}
+
+} // namespace
+
 void PrintFieldLine(ReportPrinter &printer, Indent indent, const QString &label, const QString &value)
 {
-    const QLatin1String indentText(indent == Indent::FirstLine ? "" : " ");
-    printer.printLine(ReportMargin + indentText + placeInField(label, LabelFieldWidth) + LabelValueGap
-                      + placeInField(value, ValueFieldWidth));
+    // Made in one piece: a printout of a million titles makes some five million of these lines.
+    QString line;
+    line.reserve(ReportMargin.size() + 1 + LabelFieldWidth + LabelValueGap.size() + ValueFieldWidth);
+    line += ReportMargin;
+    if (indent == Indent::FurtherLine)
+        line += QLatin1Char(' ');
+    appendInField(line, label, LabelFieldWidth);
+    line += LabelValueGap;
+    appendInField(line, value, ValueFieldWidth);
+    printer.printLine(line);
 }
 
 void FinishReport(ReportPrinter &printer)

@@ -38,6 +38,13 @@ public:
 private:
     ListReportJob job_;
     TitlesReportOptions options_;
+    // Translated once for the whole list, not at every title.
+    struct Words {
+        QString title;
+        QString status;
+        QString available;
+        QString outToDue;
+    } words_;
 };
 
 } // namespace lw::reports

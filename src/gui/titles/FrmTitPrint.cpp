@@ -79,7 +79,10 @@ void FrmTit::printTitles(bool preview)
             reports::PrintProgress progress(DatTit->recordCount() - std::max(firstRow, 0), this);
             reports::TitlesReport report(printer, options);
             report.begin(category);
-            DatTit->walkToEnd([&] {
+            const QStringList printed = fields_->columnsOf({TxtTit[FieldTitle], TxtTit[FieldCost], TxtTit[FieldUser1], TxtTit[FieldUser2],
+                                                            TxtTit[FieldUser3], TxtTit[FieldStatus], TxtTit[FieldBorrowerName],
+                                                            TxtTit[FieldDateDue]});
+            DatTit->walkToEnd(printed, [&] {
                 report.addEntry(shownTitle());
                 progress.entryPrinted();
             });

@@ -10,6 +10,7 @@
 #include "support/WindowDriver.h"
 
 #include <QApplication>
+#include <QProgressDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,8 @@
 #include <QToolButton>
 
 #include <memory>
+
+#include <sqlite3.h>
 
 using lw::MessageKind;
 using lw::test::notice;
@@ -77,6 +80,8 @@ private slots:
     void descriptionRefusesTypingWhileBrowsing();
     void renameReachesEveryTitleOfTheOldDescription();
     void deleteTakesTheCategoryTitlesWithIt();
+    void aJobCancelledAtItsProgressLeavesEverythingAsItWas_data();
+    void aJobCancelledAtItsProgressLeavesEverythingAsItWas();
     void descriptionAlreadyOnFileInOtherCaseIsRefused_data();
     void descriptionAlreadyOnFileInOtherCaseIsRefused();
     void deletingTheLastRowEmptiesListAndBox_data();
@@ -378,6 +383,62 @@ void TestFrmCat::deleteTakesTheCategoryTitlesWithIt()
     // The list is read again and stands on its first row.
     QCOMPARE(listed(), (QStringList{QStringLiteral("All Categories"), QStringLiteral("Music")}));
     QCOMPARE(window_->findChild<QLineEdit *>(lw::FrmCatNames::TxtCat)->text(), QStringLiteral("All Categories"));
+}
+
+namespace {
+
+// Clicks Cancel in the window's progress the first time a job's statement reaches a title, as a
+// click there is heard while the job runs.
+void cancelTheJob(sqlite3_context *context, int, sqlite3_value **)
+{
+    auto *window = static_cast<QWidget *>(sqlite3_user_data(context));
+    if (auto *progress = window->findChild<QProgressDialog *>(QStringLiteral("DlgProgress")); progress && !progress->wasCanceled())
+        progress->cancel();
+    sqlite3_result_null(context);
+}
+
+} // namespace
+
+void TestFrmCat::aJobCancelledAtItsProgressLeavesEverythingAsItWas_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("rename") << QStringList{"Select:Books", "Edit", "Type:Novels", "Save"}
+                            << "The rename was cancelled; the category and its titles are as they were." << 2;
+    QTest::newRow("deletion") << QStringList{"Select:Books", "Delete"}
+                              << "The deletion was cancelled; the category and its titles are as they were." << 0;
+}
+
+void TestFrmCat::aJobCancelledAtItsProgressLeavesEverythingAsItWas()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, told);
+    QFETCH(int, mode);
+    if (db_->isServer())
+        QSKIP("the job is reached through the file's engine; the library's tests cancel it on a server");
+    db_->execute(QStringLiteral("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                                "INSERT INTO Tit (CatNumb, CatDesc, TitleName, Status) "
+                                "SELECT (SELECT CatNumb FROM Cat WHERE CatDesc = 'Books'), 'Books', 'Volume ' || i, 'In' FROM n"));
+    db_->addTitle(QStringLiteral("Kind of Blue"), QStringLiteral("Music"));
+    const auto library = [this] {
+        return db_->rows(QStringLiteral("SELECT * FROM Cat ORDER BY CatNumb")) + db_->rows(QStringLiteral("SELECT TitID, CatDesc FROM Tit ORDER BY TitID"));
+    };
+    openWindow();
+    const QStringList before = library();
+    sqlite3 *handle = db_->connection().file().handle();
+    QCOMPARE(sqlite3_create_function(handle, "cancel_the_job", 0, SQLITE_UTF8, window_.get(), cancelTheJob, nullptr, nullptr), SQLITE_OK);
+    db_->execute(QStringLiteral("CREATE TEMP TRIGGER CancelAtRename AFTER UPDATE OF CatDesc ON Tit BEGIN SELECT cancel_the_job(); END; "
+                                "CREATE TEMP TRIGGER CancelAtDeletion AFTER DELETE ON Tit BEGIN SELECT cancel_the_job(); END"));
+
+    for (const QString &step : steps)
+        perform(step);
+
+    QCOMPARE(messages_->last().text, told);
+    QCOMPARE(library(), before);
+    QCOMPARE(int(lw::globals().CatMode), mode);
+    QCOMPARE(window_->findChild<QLineEdit *>(lw::FrmCatNames::TxtCat)->text(), steps.contains("Save") ? QStringLiteral("Novels") : QStringLiteral("Books"));
+    db_->execute(QStringLiteral("DROP TRIGGER temp.CancelAtRename; DROP TRIGGER temp.CancelAtDeletion"));
 }
 
 void TestFrmCat::descriptionAlreadyOnFileInOtherCaseIsRefused_data()

@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>kept in the desktop&apos;s secret store</source>
-        <translation>conservé dans le trousseau de secrets du bureau</translation>
+        <translation>dans le trousseau du bureau</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -600,11 +600,11 @@
     </message>
     <message>
         <source>Import and export</source>
-        <translation>Importer et exporter</translation>
+        <translation>Import et export</translation>
     </message>
     <message>
         <source>Backup and restore</source>
-        <translation>Sauvegarder et restaurer</translation>
+        <translation>Sauvegardes</translation>
     </message>
     <message>
         <source>Desk</source>
@@ -1179,7 +1179,7 @@ contient %n lignes de personnes.</numerusform>
     </message>
     <message>
         <source>from ~/.pgpass when left empty; never saved</source>
-        <translation>tiré de ~/.pgpass s&apos;il est laissé vide&#xa0;; jamais enregistré</translation>
+        <translation>vide&#xa0;: ~/.pgpass&#xa0;; jamais enregistré</translation>
     </message>
     <message>
         <source>Open</source>
@@ -1851,7 +1851,7 @@ contient %n lignes de personnes.</numerusform>
     </message>
     <message>
         <source>Place in queue</source>
-        <translation>Place dans la file</translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Ready until</source>
@@ -1965,7 +1965,7 @@ contient %n lignes de personnes.</numerusform>
     </message>
     <message>
         <source>In queue</source>
-        <translation>Dans la file</translation>
+        <translation>Rang</translation>
     </message>
     <message>
         <source>Ready until</source>

@@ -5,11 +5,21 @@
 # LANGUAGES; for check also WORK, a folder for the template as lupdate would make it.
 set(lendwise_lupdate_options -no-obsolete -locations none -silent)
 
+# A warning of lupdate's names a text it cannot place: a tr() outside a class of Qt's, whose
+# context at run time is not the one the template gives it, so its translation is never found.
 function(lendwise_lupdate ts)
     execute_process(COMMAND ${LUPDATE} ${SOURCES} -ts ${ts} ${lendwise_lupdate_options} ${ARGN}
-                    RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE output)
+                    RESULT_VARIABLE failed OUTPUT_VARIABLE output ERROR_VARIABLE warnings)
     if(failed)
-        message(FATAL_ERROR "lupdate failed on ${ts}:\n${output}")
+        message(FATAL_ERROR "lupdate failed on ${ts}:\n${output}${warnings}")
+    endif()
+    string(REGEX REPLACE "Scanning directory[^\n]*\n?" "" warnings "${warnings}")
+    if(NOT warnings STREQUAL "")
+        if(MODE STREQUAL "check")
+            message(FATAL_ERROR "lupdate cannot place these texts; call QCoreApplication::translate with the context "
+                                "spelled out, or tr() of a class with Q_OBJECT:\n${warnings}")
+        endif()
+        message(WARNING "${warnings}")
     endif()
 endfunction()
 

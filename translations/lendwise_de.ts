@@ -442,13 +442,13 @@
     </message>
     <message>
         <source>The first %1 found are shown; type more to narrow the list.</source>
-        <translation>Die ersten %1 Treffer werden gezeigt; tippen Sie weiter, um die Liste einzugrenzen.</translation>
+        <translation>Die ersten %L1 Treffer werden gezeigt; tippen Sie weiter, um die Liste einzugrenzen.</translation>
     </message>
     <message numerus="yes">
         <source>%n found.</source>
         <translation>
-            <numerusform>%n gefunden.</numerusform>
-            <numerusform>%n gefunden.</numerusform>
+            <numerusform>%Ln gefunden.</numerusform>
+            <numerusform>%Ln gefunden.</numerusform>
         </translation>
     </message>
     <message>
@@ -501,10 +501,6 @@
     <message>
         <source>Titles are the things the library lends: books, tapes, pieces of equipment or any other asset you want to keep track of. Every title has three fixed fields, its category, its title or description and its cost, and three user-defined fields whose labels are set in the Setup window. Before you add a title, choose its category in the category list above the title list; Add fills in that category. A category typed into the category field is checked against the categories on file and refused when it is not one of them. To check a title out, select it, pick the borrower in the people list below the date due field and click Check-Out: the borrower&apos;s name is filled in, the status becomes Out, the date out is today and the date due is today plus the number of days set in the Setup window. Both dates can be typed over while you edit the title, and Save stores them. A title that is out can be checked out to another person directly, without checking it in first. To check a title in, select it and click Check-In: the borrower and both dates are cleared and the status becomes In. The options All, In and Out limit the title list to all titles, to the titles that are in or to the titles that are out. To reserve a title that is out, select it, pick the person and click Reserve (see the topic Reservations).</source>
         <translation>Titel sind das, was die Bibliothek verleiht: Bücher, Kassetten, Geräte oder jedes andere Gut, über das Sie den Überblick behalten wollen. Jeder Titel hat drei feste Felder, seine Kategorie, seinen Titel oder seine Beschreibung und seine Kosten, sowie drei eigene Felder, deren Bezeichnungen im Fenster Einrichtung festgelegt werden. Bevor Sie einen Titel hinzufügen, wählen Sie seine Kategorie in der Kategorienliste über der Titelliste; Hinzufügen trägt diese Kategorie ein. Eine in das Kategoriefeld getippte Kategorie wird mit den vorhandenen Kategorien verglichen und abgelehnt, wenn sie keine davon ist. Um einen Titel auszuleihen, wählen Sie ihn aus, wählen den Entleiher in der Leserliste unter dem Feld Fällig am und klicken auf Ausleihe: Der Name des Entleihers wird eingetragen, der Status wird Out, das Ausleihdatum ist heute und das Fälligkeitsdatum heute plus die im Fenster Einrichtung festgelegte Anzahl Tage. Beide Daten können beim Bearbeiten des Titels überschrieben werden, und Speichern legt sie ab. Ein ausgeliehener Titel kann direkt an einen anderen Leser ausgeliehen werden, ohne ihn zuerst zurückzunehmen. Um einen Titel zurückzunehmen, wählen Sie ihn aus und klicken auf Rückgabe: Entleiher und beide Daten werden geleert, und der Status wird In. Die Optionen Alle, Da und Verliehen beschränken die Titelliste auf alle Titel, auf die vorhandenen oder auf die verliehenen Titel. Um einen verliehenen Titel vorzumerken, wählen Sie ihn aus, wählen den Leser und klicken auf Vormerken (siehe das Thema Vormerkungen).</translation>
-    </message>
-    <message>
-        <source>The Labels window, from Labels and Cards in the File menu, prints barcode labels for the titles and borrower cards for the people, for the scanner at the desk. Choose Title labels or Borrower cards, then which: the titles of one category, the numbers from one to another (leave To empty for every number from the first, such as the titles added since the last labels were printed) or every one. Choose the sheet: A4 with 3 by 8 labels of 70 by 37 mm, A4 with 3 by 7 labels of 70 by 42.3 mm, US Letter with 3 by 10 labels of 2.625 by 1 inch, or a roll of 62 by 29 mm labels for a label printer. On a sheet already partly used, type the place of its first free label in First free label, counted along the rows from 1 at the top left. A title&apos;s label shows the company name, the title (shortened where it is too long), its category, and a Code 128 barcode with the code under it; a card shows the company name, the person&apos;s name and the barcode. The code is the title&apos;s barcode or the person&apos;s card code, or, where there is none, T or P followed by the number. Preview shows the pages first; Print sends them to the printer, or offers a PDF file when there is none. Print at the printer&apos;s actual size, not fitted to the page, so that the labels meet the sheet.</source>
-        <translation>Das Fenster Etiketten, aus Etiketten und Ausweise im Menü Datei, druckt Barcode-Etiketten für die Titel und Leserausweise für die Leser, für den Scanner an der Theke. Wählen Sie Titeletiketten oder Leserausweise und dann welche: die Titel einer Kategorie, die Nummern von einer bis zu einer anderen (lassen Sie Bis leer für jede Nummer ab der ersten, etwa für die Titel, die seit den letzten gedruckten Etiketten hinzugekommen sind) oder alle. Wählen Sie den Bogen: A4 mit 3 mal 8 Etiketten von 70 mal 37 mm, A4 mit 3 mal 7 Etiketten von 70 mal 42,3 mm, US Letter mit 3 mal 10 Etiketten von 2,625 mal 1 Zoll oder eine Rolle mit Etiketten von 62 mal 29 mm für einen Etikettendrucker. Auf einem schon teilweise benutzten Bogen geben Sie die Stelle seines ersten freien Etiketts unter Erstes freies Etikett ein, gezählt entlang der Reihen ab 1 oben links. Das Etikett eines Titels zeigt den Firmennamen, den Titel (gekürzt, wo er zu lang ist), seine Kategorie und einen Code-128-Barcode mit dem Code darunter; ein Ausweis zeigt den Firmennamen, den Namen des Lesers und den Barcode. Der Code ist der Barcode des Titels oder der Ausweiscode des Lesers oder, wo es keinen gibt, T oder P gefolgt von der Nummer. Vorschau zeigt die Seiten zuerst; Drucken schickt sie an den Drucker oder bietet eine PDF-Datei an, wenn es keinen gibt. Drucken Sie in der tatsächlichen Größe, nicht an die Seite angepasst, damit die Etiketten auf den Bogen passen.</translation>
     </message>
     <message>
         <source>The Setup window holds the settings of the whole program. There you name the user-defined fields: four labels for the fields of the people and three labels for the fields of the titles, each label up to 9 characters long. There, too, you set the default number of days between the check-out of a title and its due date: at every check-out the date due is set to the day of the check-out plus this number of days, and how many days a reserved title that came back waits for the person it is set aside for (left empty, a week). Last come the company name and the company&apos;s address in three lines. Click Edit, make your changes and click Save to store them; Cancel/Exit drops changes you have not saved, or closes the window when you are not editing. Save ends with a notice that names the library the settings were saved in; the titles and people windows that are open show the new labels and number of days at once.</source>
@@ -609,6 +605,10 @@
     <message>
         <source>Desk</source>
         <translation>Theke</translation>
+    </message>
+    <message>
+        <source>The Labels window, from Labels and Cards in the File menu, prints barcode labels for the titles and borrower cards for the people, for the scanner at the desk. Choose Title labels or Borrower cards, then which: the titles of one category, the titles added since the day typed beside it (that day included; titles added before the program kept that day have none), the numbers from one to another (leave To empty for every number from the first, such as the titles added since the last labels were printed) or every one. Choose the sheet: A4 with 3 by 8 labels of 70 by 37 mm, A4 with 3 by 7 labels of 70 by 42.3 mm, US Letter with 3 by 10 labels of 2.625 by 1 inch, or a roll of 62 by 29 mm labels for a label printer. On a sheet already partly used, type the place of its first free label in First free label, counted along the rows from 1 at the top left. A title&apos;s label shows the company name, the title (shortened where it is too long), its category, and a Code 128 barcode with the code under it; a card shows the company name, the person&apos;s name and the barcode. The code is the title&apos;s barcode or the person&apos;s card code, or, where there is none, T or P followed by the number. Preview shows the pages first; Print sends them to the printer, or offers a PDF file when there is none. Print at the printer&apos;s actual size, not fitted to the page, so that the labels meet the sheet.</source>
+        <translation>Das Fenster Etiketten, aus Etiketten und Ausweise im Menü Datei, druckt Barcode-Etiketten für die Titel und Leserausweise für die Leser, für den Scanner an der Theke. Wählen Sie Titeletiketten oder Leserausweise und dann welche: die Titel einer Kategorie, die Titel, die seit dem daneben eingetragenen Tag hinzugekommen sind (dieser Tag eingeschlossen; Titel, die hinzukamen, bevor das Programm diesen Tag festhielt, haben keinen), die Nummern von einer bis zu einer anderen (lassen Sie Bis leer für jede Nummer ab der ersten, etwa für die Titel, die seit den letzten gedruckten Etiketten hinzugekommen sind) oder alle. Wählen Sie den Bogen: A4 mit 3 mal 8 Etiketten von 70 mal 37 mm, A4 mit 3 mal 7 Etiketten von 70 mal 42,3 mm, US Letter mit 3 mal 10 Etiketten von 2,625 mal 1 Zoll oder eine Rolle mit Etiketten von 62 mal 29 mm für einen Etikettendrucker. Auf einem schon teilweise benutzten Bogen geben Sie die Stelle seines ersten freien Etiketts unter Erstes freies Etikett ein, gezählt entlang der Reihen ab 1 oben links. Das Etikett eines Titels zeigt den Firmennamen, den Titel (gekürzt, wo er zu lang ist), seine Kategorie und einen Code-128-Barcode mit dem Code darunter; ein Ausweis zeigt den Firmennamen, den Namen des Lesers und den Barcode. Der Code ist der Barcode des Titels oder der Ausweiscode des Lesers oder, wo es keinen gibt, T oder P gefolgt von der Nummer. Vorschau zeigt die Seiten zuerst; Drucken schickt sie an den Drucker oder bietet eine PDF-Datei an, wenn es keinen gibt. Drucken Sie in der tatsächlichen Größe, nicht an die Seite angepasst, damit die Etiketten auf den Bogen passen.</translation>
     </message>
 </context>
 <context>
@@ -752,9 +752,9 @@
 holds %n row(s) of titles.</source>
         <translation>
             <numerusform>%1
-enthält %n Zeile mit Titeln.</numerusform>
+enthält %Ln Zeile mit Titeln.</numerusform>
             <numerusform>%1
-enthält %n Zeilen mit Titeln.</numerusform>
+enthält %Ln Zeilen mit Titeln.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -762,16 +762,16 @@ enthält %n Zeilen mit Titeln.</numerusform>
 holds %n row(s) of people.</source>
         <translation>
             <numerusform>%1
-enthält %n Zeile mit Lesern.</numerusform>
+enthält %Ln Zeile mit Lesern.</numerusform>
             <numerusform>%1
-enthält %n Zeilen mit Lesern.</numerusform>
+enthält %Ln Zeilen mit Lesern.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them the library already holds.</source>
         <translation>
-            <numerusform>%n davon hat die Bibliothek schon.</numerusform>
-            <numerusform>%n davon hat die Bibliothek schon.</numerusform>
+            <numerusform>%Ln davon hat die Bibliothek schon.</numerusform>
+            <numerusform>%Ln davon hat die Bibliothek schon.</numerusform>
         </translation>
     </message>
     <message>
@@ -781,8 +781,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>&amp;Skip the %n row(s) already on file instead of refusing the whole file</source>
         <translation>
-            <numerusform>Die %n schon vorhandene Zeile über&amp;springen, statt die ganze Datei abzulehnen</numerusform>
-            <numerusform>Die %n schon vorhandenen Zeilen über&amp;springen, statt die ganze Datei abzulehnen</numerusform>
+            <numerusform>Die %Ln schon vorhandene Zeile über&amp;springen, statt die ganze Datei abzulehnen</numerusform>
+            <numerusform>Die %Ln schon vorhandenen Zeilen über&amp;springen, statt die ganze Datei abzulehnen</numerusform>
         </translation>
     </message>
 </context>
@@ -879,6 +879,18 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message>
         <source>Lendwise cards.pdf</source>
         <translation>Lendwise Ausweise.pdf</translation>
+    </message>
+    <message>
+        <source>The titles added &amp;since</source>
+        <translation>Die Titel hinzugekommen &amp;seit</translation>
+    </message>
+    <message>
+        <source>Added since</source>
+        <translation>Hinzugekommen seit</translation>
+    </message>
+    <message>
+        <source>The day the titles were added from, that day included.</source>
+        <translation>Der Tag, ab dem die Titel hinzugekommen sind, dieser Tag eingeschlossen.</translation>
     </message>
 </context>
 <context>
@@ -998,15 +1010,15 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n title(s)</source>
         <translation>
-            <numerusform>%n Titel</numerusform>
-            <numerusform>%n Titel</numerusform>
+            <numerusform>%Ln Titel</numerusform>
+            <numerusform>%Ln Titel</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person(s)</source>
         <translation>
-            <numerusform>%n Leser</numerusform>
-            <numerusform>%n Leser</numerusform>
+            <numerusform>%Ln Leser</numerusform>
+            <numerusform>%Ln Leser</numerusform>
         </translation>
     </message>
     <message>
@@ -1060,8 +1072,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>The file names %n category(ies) that are not on file: %1. Do you want them created with the titles? If not, their titles are refused.</source>
         <translation>
-            <numerusform>Die Datei nennt %n Kategorie, die es nicht gibt: %1. Soll sie mit den Titeln angelegt werden? Wenn nicht, werden ihre Titel abgelehnt.</numerusform>
-            <numerusform>Die Datei nennt %n Kategorien, die es nicht gibt: %1. Sollen sie mit den Titeln angelegt werden? Wenn nicht, werden ihre Titel abgelehnt.</numerusform>
+            <numerusform>Die Datei nennt %Ln Kategorie, die es nicht gibt: %1. Soll sie mit den Titeln angelegt werden? Wenn nicht, werden ihre Titel abgelehnt.</numerusform>
+            <numerusform>Die Datei nennt %Ln Kategorien, die es nicht gibt: %1. Sollen sie mit den Titeln angelegt werden? Wenn nicht, werden ihre Titel abgelehnt.</numerusform>
         </translation>
     </message>
     <message>
@@ -1077,10 +1089,10 @@ enthält %n Zeilen mit Lesern.</numerusform>
 
 %1</source>
         <translation>
-            <numerusform>Es wurde nichts importiert: %n Zeile der Datei wurde abgelehnt.
+            <numerusform>Es wurde nichts importiert: %Ln Zeile der Datei wurde abgelehnt.
 
 %1</numerusform>
-            <numerusform>Es wurde nichts importiert: %n Zeilen der Datei wurden abgelehnt.
+            <numerusform>Es wurde nichts importiert: %Ln Zeilen der Datei wurden abgelehnt.
 
 %1</numerusform>
         </translation>
@@ -1092,15 +1104,15 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n title(s) already on file were left out.</source>
         <translation>
-            <numerusform>%n schon vorhandener Titel wurde ausgelassen.</numerusform>
-            <numerusform>%n schon vorhandene Titel wurden ausgelassen.</numerusform>
+            <numerusform>%Ln schon vorhandener Titel wurde ausgelassen.</numerusform>
+            <numerusform>%Ln schon vorhandene Titel wurden ausgelassen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person(s) already on file were left out.</source>
         <translation>
-            <numerusform>%n schon vorhandener Leser wurde ausgelassen.</numerusform>
-            <numerusform>%n schon vorhandene Leser wurden ausgelassen.</numerusform>
+            <numerusform>%Ln schon vorhandener Leser wurde ausgelassen.</numerusform>
+            <numerusform>%Ln schon vorhandene Leser wurden ausgelassen.</numerusform>
         </translation>
     </message>
     <message>
@@ -1142,8 +1154,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n title(s), %1 out, %2 overdue</source>
         <translation>
-            <numerusform>%n Titel, %1 verliehen, %2 überfällig</numerusform>
-            <numerusform>%n Titel, %1 verliehen, %2 überfällig</numerusform>
+            <numerusform>%Ln Titel, %L1 verliehen, %L2 überfällig</numerusform>
+            <numerusform>%Ln Titel, %L1 verliehen, %L2 überfällig</numerusform>
         </translation>
     </message>
     <message>
@@ -1295,15 +1307,15 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n reminder(s) went by e-mail.</source>
         <translation>
-            <numerusform>%n Erinnerung ging per E-Mail hinaus.</numerusform>
-            <numerusform>%n Erinnerungen gingen per E-Mail hinaus.</numerusform>
+            <numerusform>%Ln Erinnerung ging per E-Mail hinaus.</numerusform>
+            <numerusform>%Ln Erinnerungen gingen per E-Mail hinaus.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n borrower(s) without an e-mail address; the reminder(s) can be printed with Reminders.</source>
         <translation>
-            <numerusform>%n Entleiher hat keine E-Mail-Adresse; die Erinnerung kann mit Mahnungen gedruckt werden.</numerusform>
-            <numerusform>%n Entleiher haben keine E-Mail-Adresse; ihre Erinnerungen können mit Mahnungen gedruckt werden.</numerusform>
+            <numerusform>%Ln Entleiher hat keine E-Mail-Adresse; die Erinnerung kann mit Mahnungen gedruckt werden.</numerusform>
+            <numerusform>%Ln Entleiher haben keine E-Mail-Adresse; ihre Erinnerungen können mit Mahnungen gedruckt werden.</numerusform>
         </translation>
     </message>
     <message>
@@ -1530,11 +1542,11 @@ enthält %n Zeilen mit Lesern.</numerusform>
     </message>
     <message>
         <source>%1: %2 loans, %3 returned late</source>
-        <translation>%1: %2 Ausleihen, %3 verspätet zurück</translation>
+        <translation>%1: %L2 Ausleihen, %L3 verspätet zurück</translation>
     </message>
     <message>
         <source>%1: %2 in, %3 out, %4 overdue</source>
-        <translation>%1: %2 da, %3 verliehen, %4 überfällig</translation>
+        <translation>%1: %L2 da, %L3 verliehen, %L4 überfällig</translation>
     </message>
     <message>
         <source>This year</source>
@@ -2157,15 +2169,15 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n title(s)</source>
         <translation>
-            <numerusform>%n Titel</numerusform>
-            <numerusform>%n Titel</numerusform>
+            <numerusform>%Ln Titel</numerusform>
+            <numerusform>%Ln Titel</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person(s)</source>
         <translation>
-            <numerusform>%n Leser</numerusform>
-            <numerusform>%n Leser</numerusform>
+            <numerusform>%Ln Leser</numerusform>
+            <numerusform>%Ln Leser</numerusform>
         </translation>
     </message>
     <message>
@@ -2175,22 +2187,22 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>Nothing was imported from %1: %n row(s) refused (--%2 makes the categories that are not on file: %3).</source>
         <translation>
-            <numerusform>Aus %1 wurde nichts importiert: %n Zeile wurde abgelehnt (--%2 legt die Kategorien an, die es nicht gibt: %3).</numerusform>
-            <numerusform>Aus %1 wurde nichts importiert: %n Zeilen wurden abgelehnt (--%2 legt die Kategorien an, die es nicht gibt: %3).</numerusform>
+            <numerusform>Aus %1 wurde nichts importiert: %Ln Zeile wurde abgelehnt (--%2 legt die Kategorien an, die es nicht gibt: %3).</numerusform>
+            <numerusform>Aus %1 wurde nichts importiert: %Ln Zeilen wurden abgelehnt (--%2 legt die Kategorien an, die es nicht gibt: %3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was imported from %1: %n row(s) refused.</source>
         <translation>
-            <numerusform>Aus %1 wurde nichts importiert: %n Zeile wurde abgelehnt.</numerusform>
-            <numerusform>Aus %1 wurde nichts importiert: %n Zeilen wurden abgelehnt.</numerusform>
+            <numerusform>Aus %1 wurde nichts importiert: %Ln Zeile wurde abgelehnt.</numerusform>
+            <numerusform>Aus %1 wurde nichts importiert: %Ln Zeilen wurden abgelehnt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
         <translation>
-            <numerusform>%n Zeile</numerusform>
-            <numerusform>%n Zeilen</numerusform>
+            <numerusform>%Ln Zeile</numerusform>
+            <numerusform>%Ln Zeilen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2218,15 +2230,15 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>The library %1 has %n problem(s), the first: %2.</source>
         <translation>
-            <numerusform>Die Bibliothek %1 hat %n Problem, das erste: %2.</numerusform>
-            <numerusform>Die Bibliothek %1 hat %n Probleme, das erste: %2.</numerusform>
+            <numerusform>Die Bibliothek %1 hat %Ln Problem, das erste: %2.</numerusform>
+            <numerusform>Die Bibliothek %1 hat %Ln Probleme, das erste: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n category(ies)</source>
         <translation>
-            <numerusform>%n Kategorie</numerusform>
-            <numerusform>%n Kategorien</numerusform>
+            <numerusform>%Ln Kategorie</numerusform>
+            <numerusform>%Ln Kategorien</numerusform>
         </translation>
     </message>
     <message>
@@ -2328,7 +2340,7 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <name>lw::desk</name>
     <message>
         <source>%1: %2 out, %3 overdue</source>
-        <translation>%1: %2 verliehen, %3 überfällig</translation>
+        <translation>%1: %L2 verliehen, %L3 überfällig</translation>
     </message>
     <message>
         <source>Warning: %1 has overdue titles.</source>
@@ -2402,6 +2414,14 @@ enthält %n Zeilen mit Lesern.</numerusform>
         <source>Undone: &quot;%1&quot; is as it was before.</source>
         <translation>Rückgängig gemacht: „%1“ ist wieder wie vorher.</translation>
     </message>
+    <message>
+        <source>The code &quot;%1&quot; is the barcode of both &quot;%2&quot; and &quot;%3&quot;; change one of them.</source>
+        <translation>Der Code „%1“ ist der Barcode sowohl von „%2“ als auch von „%3“; ändern Sie einen davon.</translation>
+    </message>
+    <message>
+        <source>The code &quot;%1&quot; is the card code of both %2 and %3; change one of them.</source>
+        <translation>Der Code „%1“ ist der Ausweiscode sowohl von %2 als auch von %3; ändern Sie einen davon.</translation>
+    </message>
 </context>
 <context>
     <name>lw::holds</name>
@@ -2464,8 +2484,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>This person has %n open reservation(s), which deleting them cancels.</source>
         <translation>
-            <numerusform>Dieser Leser hat %n offene Vormerkung, die das Löschen aufhebt.</numerusform>
-            <numerusform>Dieser Leser hat %n offene Vormerkungen, die das Löschen aufhebt.</numerusform>
+            <numerusform>Dieser Leser hat %Ln offene Vormerkung, die das Löschen aufhebt.</numerusform>
+            <numerusform>Dieser Leser hat %Ln offene Vormerkungen, die das Löschen aufhebt.</numerusform>
         </translation>
     </message>
     <message>
@@ -2486,6 +2506,10 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message>
         <source>The To number (%1) is below the From number (%2).</source>
         <translation>Die Bis-Nummer (%1) ist kleiner als die Von-Nummer (%2).</translation>
+    </message>
+    <message>
+        <source>The day the titles were added since must be a date, such as %1.</source>
+        <translation>Der Tag, seit dem die Titel hinzugekommen sind, muss ein Datum sein, etwa %1.</translation>
     </message>
 </context>
 <context>
@@ -2706,8 +2730,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>Warning! This person has %n title(s) checked out. You cannot delete the person until you check in the titles checked out under this name.</source>
         <translation>
-            <numerusform>Achtung! Dieser Leser hat %n Titel ausgeliehen. Sie können den Leser erst löschen, wenn Sie die unter seinem Namen ausgeliehenen Titel zurückgenommen haben.</numerusform>
-            <numerusform>Achtung! Dieser Leser hat %n Titel ausgeliehen. Sie können den Leser erst löschen, wenn Sie die unter seinem Namen ausgeliehenen Titel zurückgenommen haben.</numerusform>
+            <numerusform>Achtung! Dieser Leser hat %Ln Titel ausgeliehen. Sie können den Leser erst löschen, wenn Sie die unter seinem Namen ausgeliehenen Titel zurückgenommen haben.</numerusform>
+            <numerusform>Achtung! Dieser Leser hat %Ln Titel ausgeliehen. Sie können den Leser erst löschen, wenn Sie die unter seinem Namen ausgeliehenen Titel zurückgenommen haben.</numerusform>
         </translation>
     </message>
 </context>
@@ -2736,8 +2760,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%1: due in %n day(s)</source>
         <translation>
-            <numerusform>%1: fällig in %n Tag</numerusform>
-            <numerusform>%1: fällig in %n Tagen</numerusform>
+            <numerusform>%1: fällig in %Ln Tag</numerusform>
+            <numerusform>%1: fällig in %Ln Tagen</numerusform>
         </translation>
     </message>
     <message>
@@ -2826,8 +2850,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n row(s) of table %1 name a category that is not on file</source>
         <translation>
-            <numerusform>%n Zeile der Tabelle %1 nennt eine Kategorie, die es nicht gibt</numerusform>
-            <numerusform>%n Zeilen der Tabelle %1 nennen eine Kategorie, die es nicht gibt</numerusform>
+            <numerusform>%Ln Zeile der Tabelle %1 nennt eine Kategorie, die es nicht gibt</numerusform>
+            <numerusform>%Ln Zeilen der Tabelle %1 nennen eine Kategorie, die es nicht gibt</numerusform>
         </translation>
     </message>
     <message>
@@ -3148,8 +3172,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n categories</source>
         <translation>
-            <numerusform>%n Kategorie</numerusform>
-            <numerusform>%n Kategorien</numerusform>
+            <numerusform>%Ln Kategorie</numerusform>
+            <numerusform>%Ln Kategorien</numerusform>
         </translation>
     </message>
     <message>
@@ -3159,8 +3183,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n titles</source>
         <translation>
-            <numerusform>%n Titel</numerusform>
-            <numerusform>%n Titel</numerusform>
+            <numerusform>%Ln Titel</numerusform>
+            <numerusform>%Ln Titel</numerusform>
         </translation>
     </message>
     <message>
@@ -3170,8 +3194,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n people</source>
         <translation>
-            <numerusform>%n Leser</numerusform>
-            <numerusform>%n Leser</numerusform>
+            <numerusform>%Ln Leser</numerusform>
+            <numerusform>%Ln Leser</numerusform>
         </translation>
     </message>
     <message>
@@ -3181,8 +3205,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n settings rows</source>
         <translation>
-            <numerusform>%n Einstellungszeile</numerusform>
-            <numerusform>%n Einstellungszeilen</numerusform>
+            <numerusform>%Ln Einstellungszeile</numerusform>
+            <numerusform>%Ln Einstellungszeilen</numerusform>
         </translation>
     </message>
     <message>
@@ -3192,8 +3216,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n loans</source>
         <translation>
-            <numerusform>%n Ausleihe</numerusform>
-            <numerusform>%n Ausleihen</numerusform>
+            <numerusform>%Ln Ausleihe</numerusform>
+            <numerusform>%Ln Ausleihen</numerusform>
         </translation>
     </message>
     <message>
@@ -3203,8 +3227,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n renewals</source>
         <translation>
-            <numerusform>%n Verlängerung</numerusform>
-            <numerusform>%n Verlängerungen</numerusform>
+            <numerusform>%Ln Verlängerung</numerusform>
+            <numerusform>%Ln Verlängerungen</numerusform>
         </translation>
     </message>
     <message>
@@ -3214,8 +3238,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n reservations</source>
         <translation>
-            <numerusform>%n Vormerkung</numerusform>
-            <numerusform>%n Vormerkungen</numerusform>
+            <numerusform>%Ln Vormerkung</numerusform>
+            <numerusform>%Ln Vormerkungen</numerusform>
         </translation>
     </message>
     <message>
@@ -3225,8 +3249,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n reminders</source>
         <translation>
-            <numerusform>%n Erinnerung</numerusform>
-            <numerusform>%n Erinnerungen</numerusform>
+            <numerusform>%Ln Erinnerung</numerusform>
+            <numerusform>%Ln Erinnerungen</numerusform>
         </translation>
     </message>
     <message>
@@ -3236,8 +3260,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n repaired loans</source>
         <translation>
-            <numerusform>%n berichtigte Ausleihe</numerusform>
-            <numerusform>%n berichtigte Ausleihen</numerusform>
+            <numerusform>%Ln berichtigte Ausleihe</numerusform>
+            <numerusform>%Ln berichtigte Ausleihen</numerusform>
         </translation>
     </message>
     <message>
@@ -3251,8 +3275,8 @@ enthält %n Zeilen mit Lesern.</numerusform>
     <message numerus="yes">
         <source>%n rows of %1</source>
         <translation>
-            <numerusform>%n Zeile von %1</numerusform>
-            <numerusform>%n Zeilen von %1</numerusform>
+            <numerusform>%Ln Zeile von %1</numerusform>
+            <numerusform>%Ln Zeilen von %1</numerusform>
         </translation>
     </message>
     <message>
@@ -3277,7 +3301,7 @@ enthält %n Zeilen mit Lesern.</numerusform>
     </message>
     <message>
         <source>The table %1 has %2 rows in the file but %3 on the server after copying. Nothing was copied.</source>
-        <translation>Die Tabelle %1 hat nach dem Kopieren %2 Zeilen in der Datei, aber %3 auf dem Server. Es wurde nichts kopiert.</translation>
+        <translation>Die Tabelle %1 hat nach dem Kopieren %L2 Zeilen in der Datei, aber %L3 auf dem Server. Es wurde nichts kopiert.</translation>
     </message>
     <message>
         <source>The file %1 holds tables of version %2, but this Lendwise copies files of version %3 to a server. Nothing was copied.</source>

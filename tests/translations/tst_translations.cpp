@@ -204,7 +204,7 @@ private slots:
         const auto numerus = std::find_if(messages.cbegin(), messages.cend(), [](const Message &m) { return m.numerus; });
         QVERIFY(numerus != messages.cend());
         QCOMPARE(QCoreApplication::translate(qPrintable(numerus->context), qPrintable(numerus->source), nullptr, 2),
-                 QString(numerus->forms.last()).replace(QLatin1String("%n"), QLatin1String("2")));
+                 QString(numerus->forms.last()).replace(QRegularExpression(QStringLiteral("%L?n")), QStringLiteral("2")));
         lw::translations::install(QLocale(), QStringLiteral(LENDWISE_TEST_TRANSLATIONS));
     }
 

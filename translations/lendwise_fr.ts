@@ -503,10 +503,6 @@
         <translation>Les titres sont ce que la bibliothèque prête&#xa0;: livres, cassettes, matériel ou tout autre bien que vous voulez suivre. Chaque titre a trois champs fixes, sa catégorie, son titre ou sa description et son coût, ainsi que trois champs personnalisés dont les libellés se définissent dans la fenêtre Configuration. Avant d&apos;ajouter un titre, choisissez sa catégorie dans la liste des catégories au-dessus de la liste des titres&#xa0;; Ajouter reprend cette catégorie. Une catégorie saisie dans le champ Catégorie est comparée aux catégories enregistrées et refusée si elle n&apos;en fait pas partie. Pour prêter un titre, sélectionnez-le, choisissez l&apos;emprunteur dans la liste des personnes sous le champ de la date de retour et cliquez sur Prêter&#xa0;: le nom de l&apos;emprunteur est rempli, le statut passe à En prêt, la date de prêt est celle du jour et la date de retour est celle du jour plus le nombre de jours défini dans la fenêtre Configuration. Les deux dates peuvent être corrigées pendant la modification du titre, et Enregistrer les conserve. Un titre en prêt peut être prêté directement à une autre personne, sans enregistrer d&apos;abord son retour. Pour enregistrer le retour d&apos;un titre, sélectionnez-le et cliquez sur Retour&#xa0;: l&apos;emprunteur et les deux dates sont effacés et le statut passe à En rayon. Les options Tous, En rayon et En prêt limitent la liste à tous les titres, aux titres en rayon ou aux titres en prêt. Pour réserver un titre en prêt, sélectionnez-le, choisissez la personne et cliquez sur Réserver (voir le sujet Réservations).</translation>
     </message>
     <message>
-        <source>The Labels window, from Labels and Cards in the File menu, prints barcode labels for the titles and borrower cards for the people, for the scanner at the desk. Choose Title labels or Borrower cards, then which: the titles of one category, the numbers from one to another (leave To empty for every number from the first, such as the titles added since the last labels were printed) or every one. Choose the sheet: A4 with 3 by 8 labels of 70 by 37 mm, A4 with 3 by 7 labels of 70 by 42.3 mm, US Letter with 3 by 10 labels of 2.625 by 1 inch, or a roll of 62 by 29 mm labels for a label printer. On a sheet already partly used, type the place of its first free label in First free label, counted along the rows from 1 at the top left. A title&apos;s label shows the company name, the title (shortened where it is too long), its category, and a Code 128 barcode with the code under it; a card shows the company name, the person&apos;s name and the barcode. The code is the title&apos;s barcode or the person&apos;s card code, or, where there is none, T or P followed by the number. Preview shows the pages first; Print sends them to the printer, or offers a PDF file when there is none. Print at the printer&apos;s actual size, not fitted to the page, so that the labels meet the sheet.</source>
-        <translation>La fenêtre Étiquettes, ouverte par Étiquettes et cartes dans le menu Fichier, imprime des étiquettes à code-barres pour les titres et des cartes de lecteur pour les personnes, destinées au lecteur de codes-barres de la banque de prêt. Choisissez Étiquettes de titres ou Cartes de lecteur, puis lesquelles&#xa0;: les titres d&apos;une catégorie, les numéros de l&apos;un à l&apos;autre (laissez À vide pour tous les numéros à partir du premier, par exemple pour les titres ajoutés depuis la dernière impression d&apos;étiquettes) ou toutes. Choisissez la planche&#xa0;: A4 de 3 × 8 étiquettes de 70 × 37 mm, A4 de 3 × 7 étiquettes de 70 × 42,3 mm, US Letter de 3 × 10 étiquettes de 2,625 × 1 pouce, ou un rouleau d&apos;étiquettes de 62 × 29 mm pour imprimante d&apos;étiquettes. Sur une planche déjà entamée, indiquez dans Première étiquette libre la place de sa première étiquette libre, comptée le long des rangées à partir de 1 en haut à gauche. L&apos;étiquette d&apos;un titre porte le nom de l&apos;entreprise, le titre (raccourci s&apos;il est trop long), sa catégorie et un code-barres Code 128 avec le code en dessous&#xa0;; une carte porte le nom de l&apos;entreprise, le nom de la personne et le code-barres. Le code est le code-barres du titre ou le code de carte de la personne ou, à défaut, T ou P suivi du numéro. Aperçu affiche d&apos;abord les pages&#xa0;; Imprimer les envoie à l&apos;imprimante, ou propose un fichier PDF s&apos;il n&apos;y en a pas. Imprimez à la taille réelle, sans ajustement à la page, pour que les étiquettes tombent juste sur la planche.</translation>
-    </message>
-    <message>
         <source>The Setup window holds the settings of the whole program. There you name the user-defined fields: four labels for the fields of the people and three labels for the fields of the titles, each label up to 9 characters long. There, too, you set the default number of days between the check-out of a title and its due date: at every check-out the date due is set to the day of the check-out plus this number of days, and how many days a reserved title that came back waits for the person it is set aside for (left empty, a week). Last come the company name and the company&apos;s address in three lines. Click Edit, make your changes and click Save to store them; Cancel/Exit drops changes you have not saved, or closes the window when you are not editing. Save ends with a notice that names the library the settings were saved in; the titles and people windows that are open show the new labels and number of days at once.</source>
         <translation>La fenêtre Configuration contient les paramètres de tout le programme. Vous y nommez les champs personnalisés&#xa0;: quatre libellés pour les champs des personnes et trois pour les champs des titres, chacun de 9 caractères au plus. Vous y définissez aussi le nombre de jours par défaut entre le prêt d&apos;un titre et sa date de retour&#xa0;: à chaque prêt, la date de retour est fixée au jour du prêt plus ce nombre de jours&#xa0;; ainsi que le nombre de jours pendant lesquels un titre réservé revenu attend la personne à qui il est réservé (une semaine si le champ est vide). Viennent enfin le nom de l&apos;entreprise et son adresse sur trois lignes. Cliquez sur Modifier, faites vos modifications et cliquez sur Enregistrer pour les conserver&#xa0;; Annuler abandonne les modifications non enregistrées, ou ferme la fenêtre hors modification. Enregistrer se termine par un message qui nomme la bibliothèque où les paramètres ont été enregistrés&#xa0;; les fenêtres Titres et Personnes ouvertes affichent aussitôt les nouveaux libellés et le nouveau nombre de jours.</translation>
     </message>
@@ -609,6 +605,10 @@
     <message>
         <source>Desk</source>
         <translation>Banque de prêt</translation>
+    </message>
+    <message>
+        <source>The Labels window, from Labels and Cards in the File menu, prints barcode labels for the titles and borrower cards for the people, for the scanner at the desk. Choose Title labels or Borrower cards, then which: the titles of one category, the titles added since the day typed beside it (that day included; titles added before the program kept that day have none), the numbers from one to another (leave To empty for every number from the first, such as the titles added since the last labels were printed) or every one. Choose the sheet: A4 with 3 by 8 labels of 70 by 37 mm, A4 with 3 by 7 labels of 70 by 42.3 mm, US Letter with 3 by 10 labels of 2.625 by 1 inch, or a roll of 62 by 29 mm labels for a label printer. On a sheet already partly used, type the place of its first free label in First free label, counted along the rows from 1 at the top left. A title&apos;s label shows the company name, the title (shortened where it is too long), its category, and a Code 128 barcode with the code under it; a card shows the company name, the person&apos;s name and the barcode. The code is the title&apos;s barcode or the person&apos;s card code, or, where there is none, T or P followed by the number. Preview shows the pages first; Print sends them to the printer, or offers a PDF file when there is none. Print at the printer&apos;s actual size, not fitted to the page, so that the labels meet the sheet.</source>
+        <translation>La fenêtre Étiquettes, ouverte par Étiquettes et cartes dans le menu Fichier, imprime des étiquettes à code-barres pour les titres et des cartes de lecteur pour les personnes, destinées au lecteur de codes-barres de la banque de prêt. Choisissez Étiquettes de titres ou Cartes de lecteur, puis lesquelles&#xa0;: les titres d&apos;une catégorie, les titres ajoutés depuis le jour saisi à côté (ce jour compris&#xa0;; les titres ajoutés avant que le programme ne conserve ce jour n&apos;en ont pas), les numéros de l&apos;un à l&apos;autre (laissez À vide pour tous les numéros à partir du premier, par exemple pour les titres ajoutés depuis la dernière impression d&apos;étiquettes) ou toutes. Choisissez la planche&#xa0;: A4 de 3 × 8 étiquettes de 70 × 37 mm, A4 de 3 × 7 étiquettes de 70 × 42,3 mm, US Letter de 3 × 10 étiquettes de 2,625 × 1 pouce, ou un rouleau d&apos;étiquettes de 62 × 29 mm pour imprimante d&apos;étiquettes. Sur une planche déjà entamée, indiquez dans Première étiquette libre la place de sa première étiquette libre, comptée le long des rangées à partir de 1 en haut à gauche. L&apos;étiquette d&apos;un titre porte le nom de l&apos;entreprise, le titre (raccourci s&apos;il est trop long), sa catégorie et un code-barres Code 128 avec le code en dessous&#xa0;; une carte porte le nom de l&apos;entreprise, le nom de la personne et le code-barres. Le code est le code-barres du titre ou le code de carte de la personne ou, à défaut, T ou P suivi du numéro. Aperçu affiche d&apos;abord les pages&#xa0;; Imprimer les envoie à l&apos;imprimante, ou propose un fichier PDF s&apos;il n&apos;y en a pas. Imprimez à la taille réelle, sans ajustement à la page, pour que les étiquettes tombent juste sur la planche.</translation>
     </message>
 </context>
 <context>
@@ -879,6 +879,18 @@ contient %n lignes de personnes.</numerusform>
     <message>
         <source>Lendwise cards.pdf</source>
         <translation>Lendwise cartes.pdf</translation>
+    </message>
+    <message>
+        <source>The titles added &amp;since</source>
+        <translation>Les titres ajoutés &amp;depuis le</translation>
+    </message>
+    <message>
+        <source>Added since</source>
+        <translation>Ajoutés depuis le</translation>
+    </message>
+    <message>
+        <source>The day the titles were added from, that day included.</source>
+        <translation>Le jour à partir duquel les titres ont été ajoutés, ce jour compris.</translation>
     </message>
 </context>
 <context>
@@ -2402,6 +2414,14 @@ contient %n lignes de personnes.</numerusform>
         <source>Undone: &quot;%1&quot; is as it was before.</source>
         <translation>Annulé&#xa0;: «&#xa0;%1&#xa0;» est revenu à son état précédent.</translation>
     </message>
+    <message>
+        <source>The code &quot;%1&quot; is the barcode of both &quot;%2&quot; and &quot;%3&quot;; change one of them.</source>
+        <translation>Le code «&#xa0;%1&#xa0;» est le code-barres à la fois de «&#xa0;%2&#xa0;» et de «&#xa0;%3&#xa0;»&#xa0;; changez l&apos;un des deux.</translation>
+    </message>
+    <message>
+        <source>The code &quot;%1&quot; is the card code of both %2 and %3; change one of them.</source>
+        <translation>Le code «&#xa0;%1&#xa0;» est le code de carte à la fois de %2 et de %3&#xa0;; changez l&apos;un des deux.</translation>
+    </message>
 </context>
 <context>
     <name>lw::holds</name>
@@ -2486,6 +2506,10 @@ contient %n lignes de personnes.</numerusform>
     <message>
         <source>The To number (%1) is below the From number (%2).</source>
         <translation>Le numéro À (%1) est inférieur au numéro De (%2).</translation>
+    </message>
+    <message>
+        <source>The day the titles were added since must be a date, such as %1.</source>
+        <translation>Le jour depuis lequel les titres ont été ajoutés doit être une date, par exemple %1.</translation>
     </message>
 </context>
 <context>

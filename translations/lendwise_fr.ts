@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Due</source>
-        <translation>Retour prévu</translation>
+        <translation>À rendre</translation>
     </message>
 </context>
 <context>
@@ -655,7 +655,7 @@
     </message>
     <message>
         <source>How it went</source>
-        <translation>Déroulement</translation>
+        <translation>Résultat</translation>
     </message>
 </context>
 <context>
@@ -1542,7 +1542,7 @@ contient %n lignes de personnes.</numerusform>
     </message>
     <message>
         <source>%1: %2 loans, %3 returned late</source>
-        <translation>%1&#xa0;: %2 prêts, dont %3 rendus en retard</translation>
+        <translation>%1&#xa0;: prêts&#xa0;: %2, rendus en retard&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1: %2 in, %3 out, %4 overdue</source>
@@ -1777,7 +1777,7 @@ contient %n lignes de personnes.</numerusform>
     </message>
     <message>
         <source>Due</source>
-        <translation>Retour prévu</translation>
+        <translation>À rendre</translation>
     </message>
     <message>
         <source>You are adding or editing a title. Save or cancel it before you go to another title.</source>
@@ -1836,7 +1836,7 @@ contient %n lignes de personnes.</numerusform>
     </message>
     <message>
         <source>Due</source>
-        <translation>Retour prévu</translation>
+        <translation>À rendre</translation>
     </message>
     <message>
         <source>Person</source>
@@ -1904,7 +1904,7 @@ contient %n lignes de personnes.</numerusform>
     </message>
     <message>
         <source>Due</source>
-        <translation>Retour prévu</translation>
+        <translation>À rendre</translation>
     </message>
     <message>
         <source>Days</source>
@@ -2009,11 +2009,11 @@ contient %n lignes de personnes.</numerusform>
     </message>
     <message>
         <source>Due</source>
-        <translation>Retour prévu</translation>
+        <translation>À rendre</translation>
     </message>
     <message>
         <source>Days</source>
-        <translation>Jours</translation>
+        <translation>Jrs</translation>
     </message>
     <message numerus="yes">
         <source>The following title(s) overdue. Please bring it/them back:</source>
@@ -2747,7 +2747,7 @@ contient %n lignes de personnes.</numerusform>
     </message>
     <message>
         <source>ready-to-collect notice</source>
-        <translation>avis de mise à disposition</translation>
+        <translation>rappel de mise à disposition</translation>
     </message>
     <message>
         <source>%1: due back today</source>

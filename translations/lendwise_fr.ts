@@ -639,7 +639,7 @@
     </message>
     <message>
         <source>Reminded</source>
-        <translation>Rappel envoyé</translation>
+        <translation>Envoyé le</translation>
     </message>
     <message>
         <source>Reminder</source>
@@ -1809,7 +1809,7 @@ contient %n lignes de personnes.</numerusform>
     </message>
     <message>
         <source>Check in Title: %1 Are you sure ?</source>
-        <translation>Retour du titre&#xa0;: %1 Êtes-vous sûr&#xa0;?</translation>
+        <translation>Confirmer le retour du titre «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Can&apos;t renew a title while adding or editing one. First save or cancel your changes, then you can renew the title.</source>
@@ -2115,7 +2115,7 @@ contient %n lignes de personnes.</numerusform>
     </message>
     <message>
         <source>Out to %1 Due: %2</source>
-        <translation>Prêté à %1, retour prévu&#xa0;: %2</translation>
+        <translation>Prêté à %1, retour %2</translation>
     </message>
     <message>
         <source>Status</source>

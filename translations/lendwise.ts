@@ -346,6 +346,10 @@
         <source>The sender &quot;%1&quot; is not an e-mail address.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmDesk</name>

@@ -346,6 +346,10 @@
         <source>The sender &quot;%1&quot; is not an e-mail address.</source>
         <translation>Der Absender „%1“ ist keine E-Mail-Adresse.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmDesk</name>

@@ -65,7 +65,7 @@ const QStringList Allowed{QStringLiteral("Lendwise"), QStringLiteral("Zauberberg
                           QStringLiteral("Bücherei"), QStringLiteral("Hamburg"), QStringLiteral("Effi"), QStringLiteral("Briest"),    QStringLiteral("Company"),
                           QStringLiteral("postgresql"), QStringLiteral("host"),     QStringLiteral("database")};
 // Stored values the windows show as they are stored.
-const QStringList StoredValues{QStringLiteral("All Categories"), QStringLiteral("In"), QStringLiteral("Out"), QStringLiteral("none")};
+const QStringList StoredValues{QStringLiteral("All Categories"), QStringLiteral("In"), QStringLiteral("Out")};
 
 void addWindowRows()
 {
@@ -240,6 +240,8 @@ private slots:
     void noCaptionOrButtonTextIsCut_data() { addWindowRows(); }
     void noCaptionOrButtonTextIsCut();
     void theDatesAndNumbersAreGerman();
+    void setupShowsNoSecurityInGermanAndStoresItAsEver_data();
+    void setupShowsNoSecurityInGermanAndStoresItAsEver();
 
 private:
     void openWith(int which);
@@ -501,6 +503,32 @@ void TestGerman::theDatesAndNumbersAreGerman()
     QCOMPARE(loans::listedDate(QDate(2026, 3, 16)), QStringLiteral("16.03.2026"));
     QCOMPARE(QCoreApplication::translate("lw::batch", "%n title(s)", nullptr, 1), QStringLiteral("1 Titel"));
     QCOMPARE(QCoreApplication::translate("lw::store", "%n categories", nullptr, 2), QStringLiteral("2 Kategorien"));
+}
+
+void TestGerman::setupShowsNoSecurityInGermanAndStoresItAsEver_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("none") << QStringLiteral("none") << QStringLiteral("keine");
+    QTest::newRow("STARTTLS") << QStringLiteral("STARTTLS") << QStringLiteral("STARTTLS");
+    QTest::newRow("TLS") << QStringLiteral("TLS") << QStringLiteral("TLS");
+}
+
+void TestGerman::setupShowsNoSecurityInGermanAndStoresItAsEver()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    database->execute(QStringLiteral("UPDATE Lab SET SmtpSecurity = '%1'").arg(stored));
+    openWith(int(WorkingWindow::Setup));
+    auto *security = window->findChild<QComboBox *>(QStringLiteral("CmbDefSmtpSecurity"));
+    QVERIFY(security);
+    QCOMPARE(security->currentText(), shown);
+    // Chosen in German, stored in the words the mail settings read.
+    test::click(*window, QStringLiteral("CmdLabEdit"));
+    test::choose(security, QStringLiteral("keine"));
+    test::click(*window, QStringLiteral("CmdLabSave"));
+    QCOMPARE(database->scalar(QStringLiteral("SELECT SmtpSecurity FROM Lab")).toString(), QStringLiteral("none"));
+    QCOMPARE(mail::read(database->connection()).security, mail::Security::None);
 }
 
 QTEST_MAIN(TestGerman)

@@ -346,6 +346,10 @@
         <source>The sender &quot;%1&quot; is not an e-mail address.</source>
         <translation>L&apos;expéditeur «&#xa0;%1&#xa0;» n&apos;est pas une adresse e-mail.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmDesk</name>

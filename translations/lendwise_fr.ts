@@ -350,6 +350,14 @@
         <source>none</source>
         <translation>aucune</translation>
     </message>
+    <message>
+        <source>The language every desk&apos;s lists sort in. A library file sorts in each desk&apos;s own language instead.</source>
+        <translation>La langue selon laquelle les listes de tous les postes sont triées. Un fichier de bibliothèque trie plutôt dans la langue propre à chaque poste.</translation>
+    </message>
+    <message>
+        <source> Lists sort in</source>
+        <translation> Langue de tri</translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmDesk</name>
@@ -2740,6 +2748,17 @@ contient %n lignes de personnes.</numerusform>
     </message>
 </context>
 <context>
+    <name>lw::permissions</name>
+    <message>
+        <source>This desk&apos;s login has the role %1, which may look up, find and print titles but not lend, take back, renew or reserve them or send reminders; nothing was written.</source>
+        <translation>L&apos;identifiant de ce poste a le rôle %1, qui permet de consulter, rechercher et imprimer des titres, mais pas de les prêter, de les reprendre, de les prolonger, de les réserver ni d&apos;envoyer des rappels&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>This desk&apos;s login has the role %1, which may not add, change or delete titles, people or categories, change the setup, import or restore; nothing was written.</source>
+        <translation>L&apos;identifiant de ce poste a le rôle %1, qui ne permet pas d&apos;ajouter, de modifier ou de supprimer des titres, des personnes ou des catégories, ni de modifier la configuration, d&apos;importer ou de restaurer&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+</context>
+<context>
     <name>lw::reminders</name>
     <message>
         <source>due-soon reminder</source>
@@ -3392,10 +3411,6 @@ contient %n lignes de personnes.</numerusform>
         <translation>Le serveur de base de données (%1) manque de place ou de ressources&#xa0;; rien n&apos;a donc été enregistré&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>The database server (%1) does not allow this desk&apos;s role to do this: %2. Nothing was saved.</source>
-        <translation>Le serveur de base de données (%1) n&apos;autorise pas le rôle de ce poste à faire cela&#xa0;: %2. Rien n&apos;a été enregistré.</translation>
-    </message>
-    <message>
         <source>The database server (%1) refused the statement: %2.</source>
         <translation>Le serveur de base de données (%1) a refusé l&apos;instruction&#xa0;: %2.</translation>
     </message>
@@ -3550,6 +3565,50 @@ contient %n lignes de personnes.</numerusform>
     <message>
         <source>The database file is damaged or is not a Lendwise database (%1).</source>
         <translation>Le fichier de base de données est endommagé ou n&apos;est pas une base de données Lendwise (%1).</translation>
+    </message>
+    <message>
+        <source>This desk&apos;s login has the role lendwise_reader, which may look up, find and print but not change the library, so nothing was saved.</source>
+        <translation>L&apos;identifiant de ce poste a le rôle lendwise_reader, qui permet de consulter, rechercher et imprimer, mais pas de modifier la bibliothèque&#xa0;; rien n&apos;a donc été enregistré.</translation>
+    </message>
+    <message>
+        <source>This desk&apos;s login has the role lendwise_desk, which may lend, take back, renew and reserve titles but not add, change or delete titles, people or categories, change the setup, import or restore, so nothing was saved.</source>
+        <translation>L&apos;identifiant de ce poste a le rôle lendwise_desk, qui permet de prêter, reprendre, prolonger et réserver des titres, mais pas d&apos;ajouter, de modifier ou de supprimer des titres, des personnes ou des catégories, ni de modifier la configuration, d&apos;importer ou de restaurer&#xa0;; rien n&apos;a donc été enregistré.</translation>
+    </message>
+    <message>
+        <source>The database server (%1) does not allow this desk&apos;s login to do this: %2. Nothing was saved.</source>
+        <translation>Le serveur de base de données (%1) n&apos;autorise pas l&apos;identifiant de ce poste à faire cela&#xa0;: %2. Rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>A library file sorts its lists in the language of each desk; it records none. Nothing was changed.</source>
+        <translation>Un fichier de bibliothèque trie ses listes dans la langue de chaque poste&#xa0;; il n&apos;en enregistre aucune. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The library on the database server (%1) needs an upgrade that only the login owning its tables may make; open it once with that login. Nothing was opened.</source>
+        <translation>La bibliothèque du serveur de base de données (%1) doit être mise à niveau, ce que seul l&apos;identifiant propriétaire de ses tables peut faire&#xa0;; ouvrez-la une fois avec cet identifiant. Rien n&apos;a été ouvert.</translation>
+    </message>
+    <message>
+        <source>The database server (%1) showed a certificate for %2, not for the name %3 this desk connected by, so it did not connect; connect by the name the certificate gives. Nothing was opened.</source>
+        <translation>Le serveur de base de données (%1) a présenté un certificat pour %2, et non pour le nom %3 par lequel ce poste s&apos;est connecté&#xa0;; la connexion n&apos;a donc pas été établie. Connectez-vous par le nom que donne le certificat. Rien n&apos;a été ouvert.</translation>
+    </message>
+    <message>
+        <source>another name</source>
+        <translation>un autre nom</translation>
+    </message>
+    <message>
+        <source>This desk cannot check the certificate of the database server (%1): the file of the authorities it trusts, %2, cannot be read; name the office&apos;s authority with sslrootcert in the address or with PGSSLROOTCERT. Nothing was opened.</source>
+        <translation>Ce poste ne peut pas vérifier le certificat du serveur de base de données (%1)&#xa0;: le fichier des autorités auxquelles il se fie, %2, ne peut pas être lu. Indiquez l&apos;autorité de l&apos;entreprise avec sslrootcert dans l&apos;adresse ou avec PGSSLROOTCERT. Rien n&apos;a été ouvert.</translation>
+    </message>
+    <message>
+        <source>named by sslrootcert</source>
+        <translation>désigné par sslrootcert</translation>
+    </message>
+    <message>
+        <source>The database server (%1) showed a certificate that no authority this desk trusts has signed, or one that is out of date, so it did not connect; name the office&apos;s authority with sslrootcert in the address or with PGSSLROOTCERT. Nothing was opened.</source>
+        <translation>Le serveur de base de données (%1) a présenté un certificat qu&apos;aucune autorité de confiance de ce poste n&apos;a signé, ou un certificat périmé&#xa0;; la connexion n&apos;a donc pas été établie. Indiquez l&apos;autorité de l&apos;entreprise avec sslrootcert dans l&apos;adresse ou avec PGSSLROOTCERT. Rien n&apos;a été ouvert.</translation>
+    </message>
+    <message>
+        <source>The database server (%1) offers no encrypted connection, which this desk&apos;s address asks for (sslmode), so it did not connect. Nothing was opened.</source>
+        <translation>Le serveur de base de données (%1) ne propose pas de connexion chiffrée, que l&apos;adresse de ce poste exige (sslmode)&#xa0;; la connexion n&apos;a donc pas été établie. Rien n&apos;a été ouvert.</translation>
     </message>
 </context>
 <context>

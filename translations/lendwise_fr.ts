@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>kept in the desktop&apos;s secret store</source>
-        <translation>dans le trousseau du bureau</translation>
+        <translation>dans le trousseau</translation>
     </message>
     <message>
         <source>(none)</source>

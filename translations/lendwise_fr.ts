@@ -402,10 +402,6 @@
         <translation>Opérations de cette session</translation>
     </message>
     <message>
-        <source>Newest first.</source>
-        <translation>Les plus récentes en premier.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Annuler</translation>
     </message>
@@ -424,6 +420,10 @@
     <message>
         <source>No borrower: scan a person&apos;s card.</source>
         <translation>Aucun emprunteur&#xa0;: scannez la carte d&apos;une personne.</translation>
+    </message>
+    <message>
+        <source>Newest first; a click on a heading sorts by it.</source>
+        <translation>Les plus récentes en premier&#xa0;; un clic sur un en-tête trie selon cette colonne.</translation>
     </message>
 </context>
 <context>
@@ -649,26 +649,6 @@
         <source>Loans of %1</source>
         <translation>Prêts de %1</translation>
     </message>
-    <message>
-        <source>Reminded</source>
-        <translation>Envoyé le</translation>
-    </message>
-    <message>
-        <source>Reminder</source>
-        <translation>Rappel</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Personne</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Titre</translation>
-    </message>
-    <message>
-        <source>How it went</source>
-        <translation>Résultat</translation>
-    </message>
 </context>
 <context>
     <name>lw::FrmHolds</name>
@@ -766,10 +746,6 @@ contient %n lignes de personnes.</numerusform>
             <numerusform>La bibliothèque en contient déjà %n.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>The first row below says what each column becomes; the rows under it are the first of the file.</source>
-        <translation>La première ligne ci-dessous indique ce que devient chaque colonne&#xa0;; les lignes suivantes sont les premières du fichier.</translation>
-    </message>
     <message numerus="yes">
         <source>&amp;Skip the %n row(s) already on file instead of refusing the whole file</source>
         <translation>
@@ -786,16 +762,20 @@ contient %n lignes de personnes.</numerusform>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>becomes</source>
-        <translation>devient</translation>
+        <source>Import titles</source>
+        <translation>Importer des titres</translation>
     </message>
     <message>
-        <source>(not imported)</source>
-        <translation>(non importé)</translation>
+        <source>Import people</source>
+        <translation>Importer des personnes</translation>
     </message>
     <message>
-        <source>line %1</source>
-        <translation>ligne %1</translation>
+        <source>Each column&apos;s heading says what it becomes; the rows below are the first of the file.</source>
+        <translation>L&apos;en-tête de chaque colonne indique ce qu&apos;elle devient&#xa0;; les lignes en dessous sont les premières du fichier.</translation>
+    </message>
+    <message>
+        <source>The first rows of the file</source>
+        <translation>Les premières lignes du fichier</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1225,10 @@ contient %n lignes de personnes.</numerusform>
         <source>Please give the name of the database on the server.</source>
         <translation>Veuillez indiquer le nom de la base de données sur le serveur.</translation>
     </message>
+    <message>
+        <source>Library file</source>
+        <translation>Fichier de bibliothèque</translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmOverdue</name>
@@ -1341,6 +1325,10 @@ contient %n lignes de personnes.</numerusform>
     <message>
         <source>Sending the reminders by e-mail...</source>
         <translation>Envoi des rappels par e-mail...</translation>
+    </message>
+    <message>
+        <source>Preview reminders</source>
+        <translation>Aperçu des rappels</translation>
     </message>
 </context>
 <context>
@@ -1469,20 +1457,12 @@ contient %n lignes de personnes.</numerusform>
         <translation>Titres par catégorie</translation>
     </message>
     <message>
-        <source>Title</source>
-        <translation>Titre</translation>
-    </message>
-    <message>
         <source>Loans</source>
         <translation>Prêts</translation>
     </message>
     <message>
         <source>The most lent titles</source>
         <translation>Les titres les plus prêtés</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Personne</translation>
     </message>
     <message>
         <source>Out now</source>
@@ -1883,6 +1863,17 @@ contient %n lignes de personnes.</numerusform>
     </message>
 </context>
 <context>
+    <name>lw::ImportPreviewList</name>
+    <message>
+        <source>(not imported)</source>
+        <translation>(non importé)</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>ligne %1</translation>
+    </message>
+</context>
+<context>
     <name>lw::JobProgress</name>
     <message>
         <source>Cancel</source>
@@ -1894,6 +1885,29 @@ contient %n lignes de personnes.</numerusform>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>lw::NoticeList</name>
+    <message>
+        <source>Reminded</source>
+        <translation>Envoyé le</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>How it went</source>
+        <translation>Résultat</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +1954,26 @@ contient %n lignes de personnes.</numerusform>
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Include field %1, which has no label</source>
+        <translation>Inclure le champ %1, qui n&apos;a pas de libellé</translation>
+    </message>
+    <message>
+        <source>Include %1</source>
+        <translation>Inclure %1</translation>
+    </message>
+    <message>
+        <source>Print with these fields</source>
+        <translation>Imprimer avec ces champs</translation>
+    </message>
+    <message>
+        <source>Preview with these fields</source>
+        <translation>Aperçu avec ces champs</translation>
+    </message>
+    <message>
+        <source>Close the print options</source>
+        <translation>Fermer les options d&apos;impression</translation>
     </message>
 </context>
 <context>
@@ -2862,6 +2896,32 @@ contient %n lignes de personnes.</numerusform>
     <message>
         <source>Did not send the %1: %2</source>
         <translation>Le %1 n&apos;a pas été envoyé&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>lw::stats::TopBorrowersList</name>
+    <message>
+        <source>Person</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Prêts</translation>
+    </message>
+    <message>
+        <source>Out now</source>
+        <translation>En prêt</translation>
+    </message>
+</context>
+<context>
+    <name>lw::stats::TopTitlesList</name>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Prêts</translation>
     </message>
 </context>
 <context>

@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Cancel/Exit</source>
-        <translation>Avbryt/Stäng</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Print</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation>Förhandsvisa</translation>
+        <translation>Förhandsvy</translation>
     </message>
     <message>
         <source>Lendwise categories.pdf</source>
@@ -272,11 +272,11 @@
     </message>
     <message>
         <source>Cancel/Exit</source>
-        <translation>Avbryt/Stäng</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>You must click on EDIT to enter information on this screen and SAVE to make sure the information is saved in the database. Click on CANCEL/EXIT to drop what you typed, or, when you are not editing, to leave this screen.</source>
-        <translation>Du måste klicka på ÄNDRA för att skriva in uppgifter i det här fönstret och på SPARA för att de ska sparas i databasen. Klicka på AVBRYT/STÄNG för att kasta det du skrivit eller, när du inte ändrar, för att lämna fönstret.</translation>
+        <translation>Du måste klicka på ÄNDRA för att skriva in uppgifter i det här fönstret och på SPARA för att de ska sparas i databasen. Klicka på AVBRYT för att kasta det du skrivit eller, när du inte ändrar, för att lämna fönstret.</translation>
     </message>
     <message>
         <source>The database has no settings row, so the setup cannot be edited. Nothing was changed.</source>
@@ -472,7 +472,7 @@
     <name>lw::FrmHelp</name>
     <message>
         <source>Click once on any of the topics in the topics list to read the corresponding help text. The print button prints a hardcopy of the help text currently displayed. Click on Cancel/Exit to exit this screen.</source>
-        <translation>Klicka en gång på ett av ämnena i ämneslistan för att läsa hjälptexten om det. Knappen Skriv ut skriver ut hjälptexten som visas. Klicka på Avbryt/Stäng för att lämna fönstret.</translation>
+        <translation>Klicka en gång på ett av ämnena i ämneslistan för att läsa hjälptexten om det. Knappen Skriv ut skriver ut hjälptexten som visas. Klicka på Avbryt för att lämna fönstret.</translation>
     </message>
     <message>
         <source>  Help</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation>Förhandsvisa</translation>
+        <translation>Förhandsvy</translation>
     </message>
     <message>
         <source>Lendwise help.pdf</source>
@@ -504,11 +504,11 @@
     </message>
     <message>
         <source>Categories are the major subdivisions of your titles: kinds of media, such as books, tapes and videos, or subject areas, such as finance, marketing and computers. Every title belongs to exactly one category. A category is named by a description of up to 25 characters, and no description may be given twice. To add a category, click Add, type the description and click Save. To correct a description, click the category in the list, click Edit, make the change and click Save; every title of that category then carries the new description. To delete a category, click it in the list and click Delete. Deleting a category also deletes every title filed under it, so the program warns you first and deletes nothing unless you confirm. While you are adding or editing, Cancel/Exit drops the change you have not saved; otherwise it closes the window. Print prints the list of categories. The special category &quot;All Categories&quot; lets you browse the titles in the Titles window without regard to their category. It cannot be edited. You may delete it after a second question, but you then lose that way of browsing until you add the category again with exactly that description.</source>
-        <translation>Kategorier är de stora indelningarna av dina titlar: medietyper, som böcker, band och videor, eller ämnesområden, som ekonomi, marknadsföring och datorer. Varje titel hör till exakt en kategori. En kategori namnges med en beskrivning på upp till 25 tecken, och ingen beskrivning får förekomma två gånger. För att lägga till en kategori klickar du på Lägg till, skriver beskrivningen och klickar på Spara. För att rätta en beskrivning klickar du på kategorin i listan, klickar på Ändra, gör ändringen och klickar på Spara; alla titlar i kategorin får då den nya beskrivningen. För att ta bort en kategori klickar du på den i listan och klickar på Ta bort. När en kategori tas bort tas också alla titlar i den bort, så programmet varnar dig först och tar inte bort något om du inte bekräftar. Medan du lägger till eller ändrar kastar Avbryt/Stäng den ändring du inte har sparat; annars stänger den fönstret. Skriv ut skriver ut listan över kategorier. Den särskilda kategorin &quot;All Categories&quot; låter dig bläddra bland titlarna i fönstret Titlar utan hänsyn till kategori. Den kan inte ändras. Du kan ta bort den efter en andra fråga, men då förlorar du det sättet att bläddra tills du lägger till kategorin igen med exakt den beskrivningen.</translation>
+        <translation>Kategorier är de stora indelningarna av dina titlar: medietyper, som böcker, band och videor, eller ämnesområden, som ekonomi, marknadsföring och datorer. Varje titel hör till exakt en kategori. En kategori namnges med en beskrivning på upp till 25 tecken, och ingen beskrivning får förekomma två gånger. För att lägga till en kategori klickar du på Lägg till, skriver beskrivningen och klickar på Spara. För att rätta en beskrivning klickar du på kategorin i listan, klickar på Ändra, gör ändringen och klickar på Spara; alla titlar i kategorin får då den nya beskrivningen. För att ta bort en kategori klickar du på den i listan och klickar på Ta bort. När en kategori tas bort tas också alla titlar i den bort, så programmet varnar dig först och tar inte bort något om du inte bekräftar. Medan du lägger till eller ändrar kastar Avbryt den ändring du inte har sparat; annars stänger den fönstret. Skriv ut skriver ut listan över kategorier. Den särskilda kategorin &quot;All Categories&quot; låter dig bläddra bland titlarna i fönstret Titlar utan hänsyn till kategori. Den kan inte ändras. Du kan ta bort den efter en andra fråga, men då förlorar du det sättet att bläddra tills du lägger till kategorin igen med exakt den beskrivningen.</translation>
     </message>
     <message>
         <source>The program keeps a list of people, the borrowers, so that it always knows who has which title checked out. Every person needs a first name and a last name of up to 15 characters each. Four more fields are optional and free for your own use, for example for a department, an office or a telephone number; each holds up to 50 characters, and their labels are set in the Setup window. To add a person, click Add, type the names and any other details and click Save. To change a person, click the name in the list, click Edit, make the changes and click Save. While you are adding or editing, Cancel/Exit drops what you have not saved; otherwise it closes the window. To delete a person, click the name in the list and click Delete. A person who still has titles checked out cannot be deleted: check those titles in first, then delete the person. A person who has reservations is deleted only after a question that says how many; their reservations are cancelled and the next in each queue moves up.</source>
-        <translation>Programmet har en lista över personer, låntagarna, så att det alltid vet vem som har lånat vilken titel. Varje person behöver ett förnamn och ett efternamn på upp till 15 tecken vardera. Fyra fält till är frivilliga och fria att använda, till exempel för avdelning, kontor eller telefonnummer; vart och ett rymmer upp till 50 tecken, och deras etiketter ställs in i fönstret Inställningar. För att lägga till en person klickar du på Lägg till, skriver namnen och eventuella andra uppgifter och klickar på Spara. För att ändra en person klickar du på namnet i listan, klickar på Ändra, gör ändringarna och klickar på Spara. Medan du lägger till eller ändrar kastar Avbryt/Stäng det du inte har sparat; annars stänger den fönstret. För att ta bort en person klickar du på namnet i listan och klickar på Ta bort. En person som fortfarande har titlar utlånade kan inte tas bort: återlämna först de titlarna och ta sedan bort personen. En person som har reservationer tas bort först efter en fråga som säger hur många; reservationerna avbokas och nästa i varje kö flyttas fram.</translation>
+        <translation>Programmet har en lista över personer, låntagarna, så att det alltid vet vem som har lånat vilken titel. Varje person behöver ett förnamn och ett efternamn på upp till 15 tecken vardera. Fyra fält till är frivilliga och fria att använda, till exempel för avdelning, kontor eller telefonnummer; vart och ett rymmer upp till 50 tecken, och deras etiketter ställs in i fönstret Inställningar. För att lägga till en person klickar du på Lägg till, skriver namnen och eventuella andra uppgifter och klickar på Spara. För att ändra en person klickar du på namnet i listan, klickar på Ändra, gör ändringarna och klickar på Spara. Medan du lägger till eller ändrar kastar Avbryt det du inte har sparat; annars stänger den fönstret. För att ta bort en person klickar du på namnet i listan och klickar på Ta bort. En person som fortfarande har titlar utlånade kan inte tas bort: återlämna först de titlarna och ta sedan bort personen. En person som har reservationer tas bort först efter en fråga som säger hur många; reservationerna avbokas och nästa i varje kö flyttas fram.</translation>
     </message>
     <message>
         <source>Titles are the things the library lends: books, tapes, pieces of equipment or any other asset you want to keep track of. Every title has three fixed fields, its category, its title or description and its cost, and three user-defined fields whose labels are set in the Setup window. Before you add a title, choose its category in the category list above the title list; Add fills in that category. A category typed into the category field is checked against the categories on file and refused when it is not one of them. To check a title out, select it, pick the borrower in the people list below the date due field and click Check-Out: the borrower&apos;s name is filled in, the status becomes Out, the date out is today and the date due is today plus the number of days set in the Setup window. Both dates can be typed over while you edit the title, and Save stores them. A title that is out can be checked out to another person directly, without checking it in first. To check a title in, select it and click Check-In: the borrower and both dates are cleared and the status becomes In. The options All, In and Out limit the title list to all titles, to the titles that are in or to the titles that are out. To reserve a title that is out, select it, pick the person and click Reserve (see the topic Reservations).</source>
@@ -516,11 +516,11 @@
     </message>
     <message>
         <source>The Labels window, from Labels and Cards in the File menu, prints barcode labels for the titles and borrower cards for the people, for the scanner at the desk. Choose Title labels or Borrower cards, then which: the titles of one category, the titles added since the day typed beside it (that day included; titles added before the program kept that day have none), the numbers from one to another (leave To empty for every number from the first, such as the titles added since the last labels were printed) or every one. Choose the sheet: A4 with 3 by 8 labels of 70 by 37 mm, A4 with 3 by 7 labels of 70 by 42.3 mm, US Letter with 3 by 10 labels of 2.625 by 1 inch, or a roll of 62 by 29 mm labels for a label printer. On a sheet already partly used, type the place of its first free label in First free label, counted along the rows from 1 at the top left. A title&apos;s label shows the company name, the title (shortened where it is too long), its category, and a Code 128 barcode with the code under it; a card shows the company name, the person&apos;s name and the barcode. The code is the title&apos;s barcode or the person&apos;s card code, or, where there is none, T or P followed by the number. Preview shows the pages first; Print sends them to the printer, or offers a PDF file when there is none. Print at the printer&apos;s actual size, not fitted to the page, so that the labels meet the sheet.</source>
-        <translation>Fönstret Etiketter, från Etiketter och lånekort i menyn Arkiv, skriver ut streckkodsetiketter för titlarna och lånekort för personerna, för skannern vid lånedisken. Välj Titeletiketter eller Lånekort och sedan vilka: titlarna i en kategori, titlarna som lagts till sedan dagen som skrivs bredvid (den dagen medräknad; titlar som lades till innan programmet sparade den dagen har ingen), numren från ett till ett annat (lämna Till tomt för alla nummer från det första, till exempel titlarna som lagts till sedan etiketter senast skrevs ut) eller alla. Välj ark: A4 med 3 gånger 8 etiketter på 70 gånger 37 mm, A4 med 3 gånger 7 etiketter på 70 gånger 42,3 mm, US Letter med 3 gånger 10 etiketter på 2,625 gånger 1 tum, eller en rulle med etiketter på 62 gånger 29 mm för en etikettskrivare. På ett ark som redan delvis har använts skriver du platsen för dess första lediga etikett i Första lediga etikett, räknat längs raderna från 1 uppe till vänster. En titels etikett visar företagsnamnet, titeln (förkortad där den är för lång), dess kategori och en Code 128-streckkod med koden under; ett lånekort visar företagsnamnet, personens namn och streckkoden. Koden är titelns streckkod eller personens kortkod, eller, där sådan saknas, T eller P följt av numret. Förhandsvisa visar sidorna först; Skriv ut skickar dem till skrivaren, eller erbjuder en PDF-fil när det inte finns någon. Skriv ut i skrivarens verkliga storlek, inte anpassat till sidan, så att etiketterna hamnar rätt på arket.</translation>
+        <translation>Fönstret Etiketter, från Etiketter och lånekort i menyn Arkiv, skriver ut streckkodsetiketter för titlarna och lånekort för personerna, för skannern vid lånedisken. Välj Titeletiketter eller Lånekort och sedan vilka: titlarna i en kategori, titlarna som lagts till sedan dagen som skrivs bredvid (den dagen medräknad; titlar som lades till innan programmet sparade den dagen har ingen), numren från ett till ett annat (lämna Till tomt för alla nummer från det första, till exempel titlarna som lagts till sedan etiketter senast skrevs ut) eller alla. Välj ark: A4 med 3 gånger 8 etiketter på 70 gånger 37 mm, A4 med 3 gånger 7 etiketter på 70 gånger 42,3 mm, US Letter med 3 gånger 10 etiketter på 2,625 gånger 1 tum, eller en rulle med etiketter på 62 gånger 29 mm för en etikettskrivare. På ett ark som redan delvis har använts skriver du platsen för dess första lediga etikett i Första lediga etikett, räknat längs raderna från 1 uppe till vänster. En titels etikett visar företagsnamnet, titeln (förkortad där den är för lång), dess kategori och en Code 128-streckkod med koden under; ett lånekort visar företagsnamnet, personens namn och streckkoden. Koden är titelns streckkod eller personens kortkod, eller, där sådan saknas, T eller P följt av numret. Förhandsvy visar sidorna först; Skriv ut skickar dem till skrivaren, eller erbjuder en PDF-fil när det inte finns någon. Skriv ut i skrivarens verkliga storlek, inte anpassat till sidan, så att etiketterna hamnar rätt på arket.</translation>
     </message>
     <message>
         <source>The Setup window holds the settings of the whole program. There you name the user-defined fields: four labels for the fields of the people and three labels for the fields of the titles, each label up to 9 characters long. There, too, you set the default number of days between the check-out of a title and its due date: at every check-out the date due is set to the day of the check-out plus this number of days, and how many days a reserved title that came back waits for the person it is set aside for (left empty, a week). Last come the company name and the company&apos;s address in three lines. Click Edit, make your changes and click Save to store them; Cancel/Exit drops changes you have not saved, or closes the window when you are not editing. Save ends with a notice that names the library the settings were saved in; the titles and people windows that are open show the new labels and number of days at once.</source>
-        <translation>Fönstret Inställningar innehåller inställningarna för hela programmet. Där namnger du de egna fälten: fyra etiketter för personernas fält och tre etiketter för titlarnas fält, varje etikett upp till 9 tecken lång. Där ställer du också in standardantalet dagar mellan utlåningen av en titel och dess förfallodatum: vid varje utlåning sätts förfallodatum till utlåningsdagen plus detta antal dagar, och hur många dagar en reserverad titel som har kommit tillbaka väntar på personen den är undanlagd för (tomt betyder en vecka). Sist kommer företagsnamnet och företagets adress på tre rader. Klicka på Ändra, gör dina ändringar och klicka på Spara för att spara dem; Avbryt/Stäng kastar ändringar du inte har sparat, eller stänger fönstret när du inte ändrar. Spara avslutas med ett meddelande som namnger biblioteket där inställningarna sparades; de fönster för titlar och personer som är öppna visar genast de nya etiketterna och antalet dagar.</translation>
+        <translation>Fönstret Inställningar innehåller inställningarna för hela programmet. Där namnger du de egna fälten: fyra etiketter för personernas fält och tre etiketter för titlarnas fält, varje etikett upp till 9 tecken lång. Där ställer du också in standardantalet dagar mellan utlåningen av en titel och dess förfallodatum: vid varje utlåning sätts förfallodatum till utlåningsdagen plus detta antal dagar, och hur många dagar en reserverad titel som har kommit tillbaka väntar på personen den är undanlagd för (tomt betyder en vecka). Sist kommer företagsnamnet och företagets adress på tre rader. Klicka på Ändra, gör dina ändringar och klicka på Spara för att spara dem; Avbryt kastar ändringar du inte har sparat, eller stänger fönstret när du inte ändrar. Spara avslutas med ett meddelande som namnger biblioteket där inställningarna sparades; de fönster för titlar och personer som är öppna visar genast de nya etiketterna och antalet dagar.</translation>
     </message>
     <message>
         <source>Everything Lendwise keeps is stored in one database file, lndw32.mdb, in the program&apos;s own folder. It is an SQLite 3 database file, which the standard sqlite3 shell can open directly. In the shell the command PRAGMA integrity_check; checks the file and answers ok when it is sound, and the command VACUUM; compacts the file, giving back the space that deleted titles, people and categories leave behind. The tables of the database must not be changed in any way, neither their names nor their columns nor their rules: the program relies on them and could no longer work with a changed file. Close Lendwise before you open the file in the shell, and always take a backup copy of lndw32.mdb before any such step, so that you can put the copy back if something goes wrong.</source>
@@ -532,7 +532,7 @@
     </message>
     <message>
         <source>The Overdue window, from the File menu or the Overdue button of the Titles window, lists who has what: by default every title that is out past its due date, or, as chosen in Show, the titles due within 7 days or every title that is out. Each row tells who has it, the title, its category, when it went out, when it is due and the days: how many it is late, or, negative, how many are left. A click on a heading sorts the list by that column. A double click on a row opens that title in the Titles window, where it can be checked in or renewed. Print and Preview print the list as shown, as a table with one line per loan; Reminders prints one page for each borrower of the list, with your company&apos;s name and address from the Setup window and each of that borrower&apos;s titles with its due date, ready to be handed or sent to them; under the borrower&apos;s name it carries each of the four people fields that has a label in the Setup window (a department, a room), so that a colleague can deliver it. Close closes the window. The list is read again whenever the window is opened.</source>
-        <translation>Fönstret Försenade, från menyn Arkiv eller knappen Försenade i fönstret Titlar, visar vem som har vad: som standard varje titel som är utlånad efter sitt förfallodatum, eller, enligt valet under Visa, titlarna som förfaller inom 7 dagar eller varje utlånad titel. Varje rad visar vem som har titeln, titeln, dess kategori, när den lånades ut, när den förfaller och dagarna: hur många den är försenad eller, som negativt tal, hur många som är kvar. Ett klick på en rubrik sorterar listan efter den kolumnen. Ett dubbelklick på en rad öppnar titeln i fönstret Titlar, där den kan återlämnas eller förnyas. Skriv ut och Förhandsvisa skriver ut listan som den visas, som en tabell med en rad per lån; Påminnelser skriver ut en sida för varje låntagare i listan, med företagets namn och adress från fönstret Inställningar och var och en av låntagarens titlar med förfallodatum, redo att lämnas eller skickas till dem; under låntagarens namn står vart och ett av de fyra personfälten som har en etikett i fönstret Inställningar (en avdelning, ett rum), så att en kollega kan dela ut den. Stäng stänger fönstret. Listan läses på nytt varje gång fönstret öppnas.</translation>
+        <translation>Fönstret Försenade, från menyn Arkiv eller knappen Försenade i fönstret Titlar, visar vem som har vad: som standard varje titel som är utlånad efter sitt förfallodatum, eller, enligt valet under Visa, titlarna som förfaller inom 7 dagar eller varje utlånad titel. Varje rad visar vem som har titeln, titeln, dess kategori, när den lånades ut, när den förfaller och dagarna: hur många den är försenad eller, som negativt tal, hur många som är kvar. Ett klick på en rubrik sorterar listan efter den kolumnen. Ett dubbelklick på en rad öppnar titeln i fönstret Titlar, där den kan återlämnas eller förnyas. Skriv ut och Förhandsvy skriver ut listan som den visas, som en tabell med en rad per lån; Påminnelser skriver ut en sida för varje låntagare i listan, med företagets namn och adress från fönstret Inställningar och var och en av låntagarens titlar med förfallodatum, redo att lämnas eller skickas till dem; under låntagarens namn står vart och ett av de fyra personfälten som har en etikett i fönstret Inställningar (en avdelning, ett rum), så att en kollega kan dela ut den. Stäng stänger fönstret. Listan läses på nytt varje gång fönstret öppnas.</translation>
     </message>
     <message>
         <source>Every loan is kept after the title has come back, so the program can tell who had a title and when. The History button of the Titles window lists the loans of the current title: when it went out, when it was due, when it came back and who had it. The History button of the People window lists the loans of the current person in the same way, with the titles they borrowed. A loan of a title or a person deleted since keeps the names it was made with. The reservations stand among the loans: the day each was placed, the day the title was set aside with the last day it waited, and the day it was collected, cancelled or expired. Close closes the window.</source>
@@ -540,7 +540,7 @@
     </message>
     <message>
         <source>A title that is out can be reserved: select it in the Titles window, pick the person in the people list and click Reserve, and the person joins the end of the title&apos;s queue. A title that is in with nobody waiting for it is simply checked out to the person instead, and the program says so. When a title with a queue is checked in, the program tells you whom to put it aside for; it waits for that person for the number of days set in the Setup window (a week when it is left empty), and then for the next in the queue. Checking it out to that person ends the reservation; checking it out to anyone else asks you first, naming the person and the day, and the person keeps the first place in the queue. Deleting a title cancels its reservations, and a person with reservations is deleted only after a question that says how many. The Reservations window, from the File menu or the Reservations button of the Titles window (then for that title only), lists the reservations waiting, those ready to collect, or all that are open, with each one&apos;s place in its queue. Cancel reservation cancels the one selected; Print and Preview print the list, followed by a ready-to-collect slip for each title set aside, with the person&apos;s name and the people fields set up in the Setup window.</source>
-        <translation>En utlånad titel kan reserveras: välj den i fönstret Titlar, välj personen i personlistan och klicka på Reservera, så ställs personen sist i titelns kö. En titel som är inne och som ingen väntar på lånas i stället ut direkt till personen, och programmet säger det. När en titel med kö återlämnas säger programmet vem du ska lägga undan den för; den väntar på den personen det antal dagar som är inställt i fönstret Inställningar (en vecka när fältet är tomt), och därefter på nästa i kön. Att låna ut den till den personen avslutar reservationen; att låna ut den till någon annan frågar dig först, med personens namn och dagen, och personen behåller första platsen i kön. Att ta bort en titel avbokar dess reservationer, och en person med reservationer tas bort först efter en fråga som säger hur många. Fönstret Reservationer, från menyn Arkiv eller knappen Reservationer i fönstret Titlar (då bara för den titeln), visar reservationerna som väntar, de som kan hämtas, eller alla som är öppna, med varjes plats i sin kö. Avboka reservation avbokar den valda; Skriv ut och Förhandsvisa skriver ut listan, följd av en avhämtningslapp för varje undanlagd titel, med personens namn och de personfält som är inställda i fönstret Inställningar.</translation>
+        <translation>En utlånad titel kan reserveras: välj den i fönstret Titlar, välj personen i personlistan och klicka på Reservera, så ställs personen sist i titelns kö. En titel som är inne och som ingen väntar på lånas i stället ut direkt till personen, och programmet säger det. När en titel med kö återlämnas säger programmet vem du ska lägga undan den för; den väntar på den personen det antal dagar som är inställt i fönstret Inställningar (en vecka när fältet är tomt), och därefter på nästa i kön. Att låna ut den till den personen avslutar reservationen; att låna ut den till någon annan frågar dig först, med personens namn och dagen, och personen behåller första platsen i kön. Att ta bort en titel avbokar dess reservationer, och en person med reservationer tas bort först efter en fråga som säger hur många. Fönstret Reservationer, från menyn Arkiv eller knappen Reservationer i fönstret Titlar (då bara för den titeln), visar reservationerna som väntar, de som kan hämtas, eller alla som är öppna, med varjes plats i sin kö. Avboka reservation avbokar den valda; Skriv ut och Förhandsvy skriver ut listan, följd av en avhämtningslapp för varje undanlagd titel, med personens namn och de personfält som är inställda i fönstret Inställningar.</translation>
     </message>
     <message>
         <source>The Find button of the Titles and People windows, or Ctrl+F, opens a search by any part of a text. Type a few letters: the list shows at once every title whose title, category, cost, user fields or borrower holds them anywhere, or every person whose names or user fields hold them, without regard to letter case or accents. The Down key moves from the box into the list. A double click or Enter on a row makes that title or person the current one of its window. When very many rows match, the first of them are shown and the window says so: type more to narrow the list.</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>The Statistics window, from the File menu, shows the library at a glance: a chart of the loans of each month with those that came back late, a chart of the titles of the largest categories split into those in, out and overdue, and the ten most lent titles and most active borrowers. The period chosen at the bottom (the last 12 months, this year, last year or everything) sets which loans are counted. Refresh reads the figures again, Print and Preview put them on paper, and Save writes the charts to a picture or a PDF file.</source>
-        <translation>Fönstret Statistik, från menyn Arkiv, visar biblioteket i korthet: ett diagram över varje månads lån med dem som kom tillbaka för sent, ett diagram över titlarna i de största kategorierna uppdelade i inne, utlånade och försenade, och de tio mest utlånade titlarna och de mest aktiva låntagarna. Perioden som väljs längst ned (de senaste 12 månaderna, i år, förra året eller allt) avgör vilka lån som räknas. Uppdatera läser siffrorna på nytt, Skriv ut och Förhandsvisa sätter dem på papper, och Spara skriver diagrammen till en bild eller en PDF-fil.</translation>
+        <translation>Fönstret Statistik, från menyn Arkiv, visar biblioteket i korthet: ett diagram över varje månads lån med dem som kom tillbaka för sent, ett diagram över titlarna i de största kategorierna uppdelade i inne, utlånade och försenade, och de tio mest utlånade titlarna och de mest aktiva låntagarna. Perioden som väljs längst ned (de senaste 12 månaderna, i år, förra året eller allt) avgör vilka lån som räknas. Uppdatera läser siffrorna på nytt, Skriv ut och Förhandsvy sätter dem på papper, och Spara skriver diagrammen till en bild eller en PDF-fil.</translation>
     </message>
     <message>
         <source>Export in the File menu writes the titles or the people to a comma-separated file that a spreadsheet program opens, with accents kept and dates written as year-month-day. Import reads such a file back: a preview shows the first rows and what each column becomes, and then every row is added or none is. A row that cannot be added is listed with its line and the reason, and nothing of the file is added until every row is right. Import the people before the titles, so that a title that is out finds its borrower.</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation>Förhandsvisa</translation>
+        <translation>Förhandsvy</translation>
     </message>
     <message>
         <source>Close</source>
@@ -874,7 +874,7 @@ innehåller %n rader med personer.</numerusform>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Förhandsvisa</translation>
+        <translation>Förhandsvy</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1282,7 +1282,7 @@ innehåller %n rader med personer.</numerusform>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Förhandsvisa</translation>
+        <translation>Förhandsvy</translation>
     </message>
     <message>
         <source>Reminders</source>
@@ -1419,7 +1419,7 @@ innehåller %n rader med personer.</numerusform>
     </message>
     <message>
         <source>Cancel/Exit</source>
-        <translation>Avbryt/Stäng</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1427,7 +1427,7 @@ innehåller %n rader med personer.</numerusform>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Förhandsvisa</translation>
+        <translation>Förhandsvy</translation>
     </message>
     <message>
         <source>History</source>
@@ -1502,7 +1502,7 @@ innehåller %n rader med personer.</numerusform>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Förhandsvisa</translation>
+        <translation>Förhandsvy</translation>
     </message>
     <message>
         <source>Period:</source>
@@ -1737,7 +1737,7 @@ innehåller %n rader med personer.</numerusform>
     </message>
     <message>
         <source>Cancel/Exit</source>
-        <translation>Avbryt/Stäng</translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1745,7 +1745,7 @@ innehåller %n rader med personer.</numerusform>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Förhandsvisa</translation>
+        <translation>Förhandsvy</translation>
     </message>
     <message>
         <source>Check-In</source>
@@ -1935,7 +1935,7 @@ innehåller %n rader med personer.</numerusform>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Förhandsvisa</translation>
+        <translation>Förhandsvy</translation>
     </message>
     <message>
         <source>Close</source>

@@ -94,15 +94,15 @@
     <name>lw::DesktopSecrets</name>
     <message>
         <source>The desktop&apos;s secret store holds no password for %1; type it in Setup.</source>
-        <translation>Skrivbordets lösenordsförvaring har inget lösenord för %1; skriv in det under Inställningar.</translation>
+        <translation>Skrivbordets nyckelring har inget lösenord för %1; skriv in det under Inställningar.</translation>
     </message>
     <message>
         <source>The desktop&apos;s secret store could not be read (%1).</source>
-        <translation>Skrivbordets lösenordsförvaring kunde inte läsas (%1).</translation>
+        <translation>Skrivbordets nyckelring kunde inte läsas (%1).</translation>
     </message>
     <message>
         <source>The password could not be kept in the desktop&apos;s secret store (%1).</source>
-        <translation>Lösenordet kunde inte sparas i skrivbordets lösenordsförvaring (%1).</translation>
+        <translation>Lösenordet kunde inte sparas i skrivbordets nyckelring (%1).</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>kept in the desktop&apos;s secret store</source>
-        <translation>förvaras i skrivbordets lösenordsförvaring</translation>
+        <translation>i skrivbordets nyckelring</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -1180,7 +1180,7 @@ innehåller %n rader med personer.</numerusform>
     </message>
     <message>
         <source>The password in the server&apos;s address was used to open it but not remembered: Lendwise keeps no password. Put it in the file .pgpass in your home folder (readable only by you) or in the desktop&apos;s secret store, and give the address without it.</source>
-        <translation>Lösenordet i serverns adress användes för att öppna den men sparades inte: Lendwise sparar inga lösenord. Lägg det i filen .pgpass i din hemmapp (läsbar bara för dig) eller i skrivbordets lösenordsförvaring, och ange adressen utan det.</translation>
+        <translation>Lösenordet i serverns adress användes för att öppna den men sparades inte: Lendwise sparar inga lösenord. Lägg det i filen .pgpass i din hemmapp (läsbar bara för dig) eller i skrivbordets nyckelring, och ange adressen utan det.</translation>
     </message>
 </context>
 <context>

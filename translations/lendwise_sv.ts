@@ -402,10 +402,6 @@
         <translation>Transaktioner under det här passet</translation>
     </message>
     <message>
-        <source>Newest first.</source>
-        <translation>Nyaste först.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Ångra</translation>
     </message>
@@ -424,6 +420,10 @@
     <message>
         <source>No borrower: scan a person&apos;s card.</source>
         <translation>Ingen låntagare: skanna en persons lånekort.</translation>
+    </message>
+    <message>
+        <source>Newest first; a click on a heading sorts by it.</source>
+        <translation>Nyaste först; ett klick på en rubrik sorterar efter den.</translation>
     </message>
 </context>
 <context>
@@ -649,26 +649,6 @@
         <source>Loans of %1</source>
         <translation>Lån av %1</translation>
     </message>
-    <message>
-        <source>Reminded</source>
-        <translation>Påmind</translation>
-    </message>
-    <message>
-        <source>Reminder</source>
-        <translation>Påminnelse</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Person</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>How it went</source>
-        <translation>Hur det gick</translation>
-    </message>
 </context>
 <context>
     <name>lw::FrmHolds</name>
@@ -766,10 +746,6 @@ innehåller %n rader med personer.</numerusform>
             <numerusform>%n av dem finns redan i biblioteket.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>The first row below says what each column becomes; the rows under it are the first of the file.</source>
-        <translation>Den första raden nedan visar vad varje kolumn blir; raderna under den är filens första rader.</translation>
-    </message>
     <message numerus="yes">
         <source>&amp;Skip the %n row(s) already on file instead of refusing the whole file</source>
         <translation>
@@ -786,16 +762,20 @@ innehåller %n rader med personer.</numerusform>
         <translation>Avbryt</translation>
     </message>
     <message>
-        <source>becomes</source>
-        <translation>blir</translation>
+        <source>Import titles</source>
+        <translation>Importera titlar</translation>
     </message>
     <message>
-        <source>(not imported)</source>
-        <translation>(importeras inte)</translation>
+        <source>Import people</source>
+        <translation>Importera personer</translation>
     </message>
     <message>
-        <source>line %1</source>
-        <translation>rad %1</translation>
+        <source>Each column&apos;s heading says what it becomes; the rows below are the first of the file.</source>
+        <translation>Varje kolumns rubrik visar vad den blir; raderna nedan är filens första rader.</translation>
+    </message>
+    <message>
+        <source>The first rows of the file</source>
+        <translation>Filens första rader</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1225,10 @@ innehåller %n rader med personer.</numerusform>
         <source>Please give the name of the database on the server.</source>
         <translation>Ange namnet på databasen på servern.</translation>
     </message>
+    <message>
+        <source>Library file</source>
+        <translation>Biblioteksfil</translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmOverdue</name>
@@ -1341,6 +1325,10 @@ innehåller %n rader med personer.</numerusform>
     <message>
         <source>Sending the reminders by e-mail...</source>
         <translation>Skickar påminnelserna via e-post...</translation>
+    </message>
+    <message>
+        <source>Preview reminders</source>
+        <translation>Förhandsvy av påminnelserna</translation>
     </message>
 </context>
 <context>
@@ -1469,20 +1457,12 @@ innehåller %n rader med personer.</numerusform>
         <translation>Titlar per kategori</translation>
     </message>
     <message>
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
         <source>Loans</source>
         <translation>Lån</translation>
     </message>
     <message>
         <source>The most lent titles</source>
         <translation>De mest utlånade titlarna</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Person</translation>
     </message>
     <message>
         <source>Out now</source>
@@ -1883,6 +1863,17 @@ innehåller %n rader med personer.</numerusform>
     </message>
 </context>
 <context>
+    <name>lw::ImportPreviewList</name>
+    <message>
+        <source>(not imported)</source>
+        <translation>(importeras inte)</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>rad %1</translation>
+    </message>
+</context>
+<context>
     <name>lw::JobProgress</name>
     <message>
         <source>Cancel</source>
@@ -1894,6 +1885,29 @@ innehåller %n rader med personer.</numerusform>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-filer (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>lw::NoticeList</name>
+    <message>
+        <source>Reminded</source>
+        <translation>Påmind</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Påminnelse</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>How it went</source>
+        <translation>Hur det gick</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +1954,26 @@ innehåller %n rader med personer.</numerusform>
     <message>
         <source>Close</source>
         <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Include field %1, which has no label</source>
+        <translation>Ta med fält %1, som saknar etikett</translation>
+    </message>
+    <message>
+        <source>Include %1</source>
+        <translation>Ta med %1</translation>
+    </message>
+    <message>
+        <source>Print with these fields</source>
+        <translation>Skriv ut med de här fälten</translation>
+    </message>
+    <message>
+        <source>Preview with these fields</source>
+        <translation>Förhandsvy med de här fälten</translation>
+    </message>
+    <message>
+        <source>Close the print options</source>
+        <translation>Stäng utskriftsalternativen</translation>
     </message>
 </context>
 <context>
@@ -2862,6 +2896,32 @@ innehåller %n rader med personer.</numerusform>
     <message>
         <source>Did not send the %1: %2</source>
         <translation>Skickade inte %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>lw::stats::TopBorrowersList</name>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Lån</translation>
+    </message>
+    <message>
+        <source>Out now</source>
+        <translation>Utlånade nu</translation>
+    </message>
+</context>
+<context>
+    <name>lw::stats::TopTitlesList</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Lån</translation>
     </message>
 </context>
 <context>

@@ -472,7 +472,7 @@
     <name>lw::FrmHelp</name>
     <message>
         <source>Click once on any of the topics in the topics list to read the corresponding help text. The print button prints a hardcopy of the help text currently displayed. Click on Cancel/Exit to exit this screen.</source>
-        <translation>Klicka en gång på ett av ämnena i ämneslistan för att läsa hjälptexten om det. Knappen Skriv ut skriver ut hjälptexten som visas. Klicka på Avbryt för att lämna fönstret.</translation>
+        <translation>Klicka en gång på ett av ämnena i ämneslistan för att läsa hjälptexten om det. Knappen Skriv ut skriver ut hjälptexten som visas. Klicka på Stäng för att lämna fönstret.</translation>
     </message>
     <message>
         <source>  Help</source>
@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>Overdue and reminders</source>
-        <translation>Försenade och påminnelser</translation>
+        <translation>Försenade lån</translation>
     </message>
     <message>
         <source>History</source>
@@ -616,7 +616,7 @@
     </message>
     <message>
         <source>Backup and restore</source>
-        <translation>Säkerhetskopiering och återställning</translation>
+        <translation>Säkerhetskopior</translation>
     </message>
     <message>
         <source>Desk</source>

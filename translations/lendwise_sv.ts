@@ -953,7 +953,7 @@ innehåller %n rader med personer.</numerusform>
     </message>
     <message>
         <source>&amp;Statistics</source>
-        <translation>S&amp;tatistik</translation>
+        <translation>&amp;Statistik</translation>
     </message>
     <message>
         <source>O&amp;verdue</source>
@@ -1031,7 +1031,7 @@ innehåller %n rader med personer.</numerusform>
     </message>
     <message>
         <source>&amp;Backup...</source>
-        <translation>&amp;Säkerhetskopiera...</translation>
+        <translation>Säkerhetsk&amp;opiera...</translation>
     </message>
     <message>
         <source>&amp;Restore...</source>

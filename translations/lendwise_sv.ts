@@ -1851,7 +1851,7 @@ innehåller %n rader med personer.</numerusform>
     </message>
     <message>
         <source>Placed</source>
-        <translation>Gjord</translation>
+        <translation>Reserverad</translation>
     </message>
     <message>
         <source>Place in queue</source>
@@ -2019,7 +2019,7 @@ innehåller %n rader med personer.</numerusform>
     </message>
     <message>
         <source>Placed</source>
-        <translation>Gjord</translation>
+        <translation>Reserverad</translation>
     </message>
     <message>
         <source>In queue</source>

@@ -14,6 +14,7 @@ foreach(file bin/lendwise
              share/man/man1/lendwise.1.gz
              share/man/de/man1/lendwise.1.gz
              share/man/fr/man1/lendwise.1.gz
+             share/man/sv/man1/lendwise.1.gz
              share/lendwise/translations/lendwise_en.qm
              share/doc/lendwise/copyright
              share/doc/lendwise/changelog.gz)

@@ -350,6 +350,14 @@
         <source>none</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The language every desk&apos;s lists sort in. A library file sorts in each desk&apos;s own language instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Lists sort in</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmDesk</name>
@@ -2701,6 +2709,17 @@ holds %n row(s) of people.</source>
     </message>
 </context>
 <context>
+    <name>lw::permissions</name>
+    <message>
+        <source>This desk&apos;s login has the role %1, which may look up, find and print titles but not lend, take back, renew or reserve them or send reminders; nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desk&apos;s login has the role %1, which may not add, change or delete titles, people or categories, change the setup, import or restore; nothing was written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lw::reminders</name>
     <message>
         <source>due-soon reminder</source>
@@ -3340,10 +3359,6 @@ holds %n row(s) of people.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The database server (%1) does not allow this desk&apos;s role to do this: %2. Nothing was saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The database server (%1) refused the statement: %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3497,6 +3512,50 @@ holds %n row(s) of people.</source>
     </message>
     <message>
         <source>The database file is damaged or is not a Lendwise database (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desk&apos;s login has the role lendwise_reader, which may look up, find and print but not change the library, so nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desk&apos;s login has the role lendwise_desk, which may lend, take back, renew and reserve titles but not add, change or delete titles, people or categories, change the setup, import or restore, so nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database server (%1) does not allow this desk&apos;s login to do this: %2. Nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A library file sorts its lists in the language of each desk; it records none. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library on the database server (%1) needs an upgrade that only the login owning its tables may make; open it once with that login. Nothing was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database server (%1) showed a certificate for %2, not for the name %3 this desk connected by, so it did not connect; connect by the name the certificate gives. Nothing was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This desk cannot check the certificate of the database server (%1): the file of the authorities it trusts, %2, cannot be read; name the office&apos;s authority with sslrootcert in the address or with PGSSLROOTCERT. Nothing was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>named by sslrootcert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database server (%1) showed a certificate that no authority this desk trusts has signed, or one that is out of date, so it did not connect; name the office&apos;s authority with sslrootcert in the address or with PGSSLROOTCERT. Nothing was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database server (%1) offers no encrypted connection, which this desk&apos;s address asks for (sslmode), so it did not connect. Nothing was opened.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -350,6 +350,14 @@
         <source>none</source>
         <translation>keine</translation>
     </message>
+    <message>
+        <source>The language every desk&apos;s lists sort in. A library file sorts in each desk&apos;s own language instead.</source>
+        <translation>Die Sprache, in der die Listen aller Theken sortieren. Eine Bibliotheksdatei sortiert stattdessen in der Sprache der jeweiligen Theke.</translation>
+    </message>
+    <message>
+        <source> Lists sort in</source>
+        <translation> Listen sortiert nach</translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmDesk</name>
@@ -2740,6 +2748,17 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
     </message>
 </context>
 <context>
+    <name>lw::permissions</name>
+    <message>
+        <source>This desk&apos;s login has the role %1, which may look up, find and print titles but not lend, take back, renew or reserve them or send reminders; nothing was written.</source>
+        <translation>Die Anmeldung dieser Theke hat die Rolle %1, die Titel nachschlagen, suchen und drucken, aber nicht ausleihen, zurücknehmen, verlängern oder vormerken und keine Erinnerungen senden darf; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>This desk&apos;s login has the role %1, which may not add, change or delete titles, people or categories, change the setup, import or restore; nothing was written.</source>
+        <translation>Die Anmeldung dieser Theke hat die Rolle %1, die keine Titel, Leser oder Kategorien hinzufügen, ändern oder löschen, die Einrichtung nicht ändern, nicht importieren und nicht wiederherstellen darf; es wurde nichts geschrieben.</translation>
+    </message>
+</context>
+<context>
     <name>lw::reminders</name>
     <message>
         <source>due-soon reminder</source>
@@ -3392,10 +3411,6 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
         <translation>Dem Datenbankserver (%1) sind Platz oder Mittel ausgegangen, daher wurde nichts gespeichert: %2.</translation>
     </message>
     <message>
-        <source>The database server (%1) does not allow this desk&apos;s role to do this: %2. Nothing was saved.</source>
-        <translation>Der Datenbankserver (%1) erlaubt der Rolle dieser Theke das nicht: %2. Es wurde nichts gespeichert.</translation>
-    </message>
-    <message>
         <source>The database server (%1) refused the statement: %2.</source>
         <translation>Der Datenbankserver (%1) hat die Anweisung abgelehnt: %2.</translation>
     </message>
@@ -3550,6 +3565,50 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
     <message>
         <source>The database file is damaged or is not a Lendwise database (%1).</source>
         <translation>Die Datenbankdatei ist beschädigt oder keine Lendwise-Datenbank (%1).</translation>
+    </message>
+    <message>
+        <source>This desk&apos;s login has the role lendwise_reader, which may look up, find and print but not change the library, so nothing was saved.</source>
+        <translation>Die Anmeldung dieser Theke hat die Rolle lendwise_reader, die nachschlagen, suchen und drucken, aber die Bibliothek nicht ändern darf, daher wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>This desk&apos;s login has the role lendwise_desk, which may lend, take back, renew and reserve titles but not add, change or delete titles, people or categories, change the setup, import or restore, so nothing was saved.</source>
+        <translation>Die Anmeldung dieser Theke hat die Rolle lendwise_desk, die Titel ausleihen, zurücknehmen, verlängern und vormerken, aber keine Titel, Leser oder Kategorien hinzufügen, ändern oder löschen, die Einrichtung nicht ändern, nicht importieren und nicht wiederherstellen darf, daher wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The database server (%1) does not allow this desk&apos;s login to do this: %2. Nothing was saved.</source>
+        <translation>Der Datenbankserver (%1) erlaubt der Anmeldung dieser Theke das nicht: %2. Es wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>A library file sorts its lists in the language of each desk; it records none. Nothing was changed.</source>
+        <translation>Eine Bibliotheksdatei sortiert ihre Listen in der Sprache der jeweiligen Theke; sie hält keine fest. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The library on the database server (%1) needs an upgrade that only the login owning its tables may make; open it once with that login. Nothing was opened.</source>
+        <translation>Die Bibliothek auf dem Datenbankserver (%1) braucht eine Aktualisierung, die nur die Anmeldung vornehmen darf, der ihre Tabellen gehören; öffnen Sie sie einmal mit dieser Anmeldung. Es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>The database server (%1) showed a certificate for %2, not for the name %3 this desk connected by, so it did not connect; connect by the name the certificate gives. Nothing was opened.</source>
+        <translation>Der Datenbankserver (%1) zeigte ein Zertifikat für %2, nicht für den Namen %3, unter dem diese Theke verbunden hat, daher wurde keine Verbindung hergestellt; verbinden Sie über den Namen, den das Zertifikat nennt. Es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>another name</source>
+        <translation>einen anderen Namen</translation>
+    </message>
+    <message>
+        <source>This desk cannot check the certificate of the database server (%1): the file of the authorities it trusts, %2, cannot be read; name the office&apos;s authority with sslrootcert in the address or with PGSSLROOTCERT. Nothing was opened.</source>
+        <translation>Diese Theke kann das Zertifikat des Datenbankservers (%1) nicht prüfen: Die Datei der vertrauenswürdigen Stellen, %2, kann nicht gelesen werden; nennen Sie die Zertifizierungsstelle des Büros mit sslrootcert in der Adresse oder mit PGSSLROOTCERT. Es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>named by sslrootcert</source>
+        <translation>die mit sslrootcert genannte</translation>
+    </message>
+    <message>
+        <source>The database server (%1) showed a certificate that no authority this desk trusts has signed, or one that is out of date, so it did not connect; name the office&apos;s authority with sslrootcert in the address or with PGSSLROOTCERT. Nothing was opened.</source>
+        <translation>Der Datenbankserver (%1) zeigte ein Zertifikat, das keine Stelle signiert hat, der diese Theke vertraut, oder eines, das abgelaufen ist, daher wurde keine Verbindung hergestellt; nennen Sie die Zertifizierungsstelle des Büros mit sslrootcert in der Adresse oder mit PGSSLROOTCERT. Es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>The database server (%1) offers no encrypted connection, which this desk&apos;s address asks for (sslmode), so it did not connect. Nothing was opened.</source>
+        <translation>Der Datenbankserver (%1) bietet keine verschlüsselte Verbindung an, die die Adresse dieser Theke verlangt (sslmode), daher wurde keine Verbindung hergestellt. Es wurde nichts geöffnet.</translation>
     </message>
 </context>
 <context>

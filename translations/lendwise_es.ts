@@ -350,6 +350,14 @@
         <source>The sender &quot;%1&quot; is not an e-mail address.</source>
         <translation>El remitente «%1» no es una dirección de correo electrónico.</translation>
     </message>
+    <message>
+        <source>The language every desk&apos;s lists sort in. A library file sorts in each desk&apos;s own language instead.</source>
+        <translation>El idioma en el que se ordenan las listas de todos los puestos. Un archivo de biblioteca ordena en cambio en el idioma de cada puesto.</translation>
+    </message>
+    <message>
+        <source> Lists sort in</source>
+        <translation> Las listas se ordenan en</translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmDesk</name>
@@ -2740,6 +2748,17 @@ contiene %n filas de personas.</numerusform>
     </message>
 </context>
 <context>
+    <name>lw::permissions</name>
+    <message>
+        <source>This desk&apos;s login has the role %1, which may look up, find and print titles but not lend, take back, renew or reserve them or send reminders; nothing was written.</source>
+        <translation>El usuario de este puesto tiene el rol %1, que puede consultar, buscar e imprimir títulos, pero no prestarlos, recibirlos, renovarlos ni reservarlos, ni enviar recordatorios; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>This desk&apos;s login has the role %1, which may not add, change or delete titles, people or categories, change the setup, import or restore; nothing was written.</source>
+        <translation>El usuario de este puesto tiene el rol %1, que no puede añadir, cambiar ni eliminar títulos, personas ni categorías, ni cambiar la configuración, importar o restaurar; no se escribió nada.</translation>
+    </message>
+</context>
+<context>
     <name>lw::reminders</name>
     <message>
         <source>due-soon reminder</source>
@@ -3392,10 +3411,6 @@ contiene %n filas de personas.</numerusform>
         <translation>El servidor de base de datos (%1) se ha quedado sin espacio o sin recursos, así que no se guardó nada: %2.</translation>
     </message>
     <message>
-        <source>The database server (%1) does not allow this desk&apos;s role to do this: %2. Nothing was saved.</source>
-        <translation>El servidor de base de datos (%1) no permite esto al rol de este puesto: %2. No se guardó nada.</translation>
-    </message>
-    <message>
         <source>The database server (%1) refused the statement: %2.</source>
         <translation>El servidor de base de datos (%1) rechazó la instrucción: %2.</translation>
     </message>
@@ -3550,6 +3565,50 @@ contiene %n filas de personas.</numerusform>
     <message>
         <source>The database file is damaged or is not a Lendwise database (%1).</source>
         <translation>El archivo de base de datos está dañado o no es una base de datos de Lendwise (%1).</translation>
+    </message>
+    <message>
+        <source>This desk&apos;s login has the role lendwise_reader, which may look up, find and print but not change the library, so nothing was saved.</source>
+        <translation>El usuario de este puesto tiene el rol lendwise_reader, que puede consultar, buscar e imprimir, pero no cambiar la biblioteca, así que no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>This desk&apos;s login has the role lendwise_desk, which may lend, take back, renew and reserve titles but not add, change or delete titles, people or categories, change the setup, import or restore, so nothing was saved.</source>
+        <translation>El usuario de este puesto tiene el rol lendwise_desk, que puede prestar, recibir, renovar y reservar títulos, pero no añadir, cambiar ni eliminar títulos, personas ni categorías, ni cambiar la configuración, importar o restaurar, así que no se guardó nada.</translation>
+    </message>
+    <message>
+        <source>The database server (%1) does not allow this desk&apos;s login to do this: %2. Nothing was saved.</source>
+        <translation>El servidor de base de datos (%1) no permite esto al usuario de este puesto: %2. No se guardó nada.</translation>
+    </message>
+    <message>
+        <source>A library file sorts its lists in the language of each desk; it records none. Nothing was changed.</source>
+        <translation>Un archivo de biblioteca ordena sus listas en el idioma de cada puesto; no guarda ninguno. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The library on the database server (%1) needs an upgrade that only the login owning its tables may make; open it once with that login. Nothing was opened.</source>
+        <translation>La biblioteca del servidor de base de datos (%1) necesita una actualización que solo puede hacer el usuario propietario de sus tablas; ábrala una vez con ese usuario. No se abrió nada.</translation>
+    </message>
+    <message>
+        <source>The database server (%1) showed a certificate for %2, not for the name %3 this desk connected by, so it did not connect; connect by the name the certificate gives. Nothing was opened.</source>
+        <translation>El servidor de base de datos (%1) presentó un certificado para %2, no para el nombre %3 con el que se conectó este puesto, así que no se conectó; conéctese con el nombre que da el certificado. No se abrió nada.</translation>
+    </message>
+    <message>
+        <source>another name</source>
+        <translation>otro nombre</translation>
+    </message>
+    <message>
+        <source>This desk cannot check the certificate of the database server (%1): the file of the authorities it trusts, %2, cannot be read; name the office&apos;s authority with sslrootcert in the address or with PGSSLROOTCERT. Nothing was opened.</source>
+        <translation>Este puesto no puede comprobar el certificado del servidor de base de datos (%1): no se puede leer el archivo de las autoridades en las que confía, %2; indique la autoridad de la oficina con sslrootcert en la dirección o con PGSSLROOTCERT. No se abrió nada.</translation>
+    </message>
+    <message>
+        <source>named by sslrootcert</source>
+        <translation>indicado con sslrootcert</translation>
+    </message>
+    <message>
+        <source>The database server (%1) showed a certificate that no authority this desk trusts has signed, or one that is out of date, so it did not connect; name the office&apos;s authority with sslrootcert in the address or with PGSSLROOTCERT. Nothing was opened.</source>
+        <translation>El servidor de base de datos (%1) presentó un certificado que no ha firmado ninguna autoridad en la que confíe este puesto, o uno caducado, así que no se conectó; indique la autoridad de la oficina con sslrootcert en la dirección o con PGSSLROOTCERT. No se abrió nada.</translation>
+    </message>
+    <message>
+        <source>The database server (%1) offers no encrypted connection, which this desk&apos;s address asks for (sslmode), so it did not connect. Nothing was opened.</source>
+        <translation>El servidor de base de datos (%1) no ofrece conexión cifrada, que la dirección de este puesto exige (sslmode), así que no se conectó. No se abrió nada.</translation>
     </message>
 </context>
 <context>

@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>Titles are the things the library lends: books, tapes, pieces of equipment or any other asset you want to keep track of. Every title has three fixed fields, its category, its title or description and its cost, and three user-defined fields whose labels are set in the Setup window. Before you add a title, choose its category in the category list above the title list; Add fills in that category. A category typed into the category field is checked against the categories on file and refused when it is not one of them. To check a title out, select it, pick the borrower in the people list below the date due field and click Check-Out: the borrower&apos;s name is filled in, the status becomes Out, the date out is today and the date due is today plus the number of days set in the Setup window. Both dates can be typed over while you edit the title, and Save stores them. A title that is out can be checked out to another person directly, without checking it in first. To check a title in, select it and click Check-In: the borrower and both dates are cleared and the status becomes In. The options All, In and Out limit the title list to all titles, to the titles that are in or to the titles that are out. To reserve a title that is out, select it, pick the person and click Reserve (see the topic Reservations).</source>
-        <translation>Los títulos son lo que presta la biblioteca: libros, cintas, equipos o cualquier otro bien del que quiera llevar el control. Cada título tiene tres campos fijos, su categoría, su título o descripción y su coste, y tres campos definidos por el usuario cuyas etiquetas se fijan en la ventana Configuración. Antes de añadir un título, elija su categoría en la lista de categorías que hay sobre la lista de títulos; Añadir rellena esa categoría. Una categoría escrita en el campo de categoría se compara con las categorías registradas y se rechaza si no es una de ellas. Para prestar un título, selecciónelo, elija al lector en la lista de personas bajo el campo de fecha de devolución y haga clic en Prestar: se rellena el nombre del lector, el estado pasa a Prestado, la fecha de préstamo es hoy y la fecha de devolución es hoy más el número de días fijado en la ventana Configuración. Ambas fechas pueden sobrescribirse mientras edita el título, y Guardar las almacena. Un título prestado puede prestarse directamente a otra persona, sin registrar antes su devolución. Para registrar la devolución de un título, selecciónelo y haga clic en Devolver: el lector y ambas fechas se borran y el estado pasa a Disponible. Las opciones Todos, Disponibles y Prestados limitan la lista a todos los títulos, a los disponibles o a los prestados. Para reservar un título prestado, selecciónelo, elija a la persona y haga clic en Reservar (vea el tema Reservas).</translation>
+        <translation>Los títulos son lo que presta la biblioteca: libros, cintas, equipos o cualquier otro bien del que quiera llevar el control. Cada título tiene tres campos fijos, su categoría, su título o descripción y su coste, y tres campos definidos por el usuario cuyas etiquetas se fijan en la ventana Configuración. Antes de añadir un título, elija su categoría en la lista de categorías que hay sobre la lista de títulos; Añadir rellena esa categoría. Una categoría escrita en el campo de categoría se compara con las categorías registradas y se rechaza si no es una de ellas. Para prestar un título, selecciónelo, elija al lector en la lista de personas bajo el campo de fecha de devolución y haga clic en Prestar: se rellena el nombre del lector, el estado pasa a Out, la fecha de préstamo es hoy y la fecha de devolución es hoy más el número de días fijado en la ventana Configuración. Ambas fechas pueden sobrescribirse mientras edita el título, y Guardar las almacena. Un título prestado puede prestarse directamente a otra persona, sin registrar antes su devolución. Para registrar la devolución de un título, selecciónelo y haga clic en Devolver: el lector y ambas fechas se borran y el estado pasa a In. Las opciones Todos, Disponibles y Prestados limitan la lista a todos los títulos, a los disponibles o a los prestados. Para reservar un título prestado, selecciónelo, elija a la persona y haga clic en Reservar (vea el tema Reservas).</translation>
     </message>
     <message>
         <source>The Labels window, from Labels and Cards in the File menu, prints barcode labels for the titles and borrower cards for the people, for the scanner at the desk. Choose Title labels or Borrower cards, then which: the titles of one category, the titles added since the day typed beside it (that day included; titles added before the program kept that day have none), the numbers from one to another (leave To empty for every number from the first, such as the titles added since the last labels were printed) or every one. Choose the sheet: A4 with 3 by 8 labels of 70 by 37 mm, A4 with 3 by 7 labels of 70 by 42.3 mm, US Letter with 3 by 10 labels of 2.625 by 1 inch, or a roll of 62 by 29 mm labels for a label printer. On a sheet already partly used, type the place of its first free label in First free label, counted along the rows from 1 at the top left. A title&apos;s label shows the company name, the title (shortened where it is too long), its category, and a Code 128 barcode with the code under it; a card shows the company name, the person&apos;s name and the barcode. The code is the title&apos;s barcode or the person&apos;s card code, or, where there is none, T or P followed by the number. Preview shows the pages first; Print sends them to the printer, or offers a PDF file when there is none. Print at the printer&apos;s actual size, not fitted to the page, so that the labels meet the sheet.</source>
@@ -651,7 +651,7 @@
     </message>
     <message>
         <source>Reminded</source>
-        <translation>Avisado</translation>
+        <translation>Enviado el</translation>
     </message>
     <message>
         <source>Reminder</source>
@@ -667,7 +667,7 @@
     </message>
     <message>
         <source>How it went</source>
-        <translation>Cómo terminó</translation>
+        <translation>Resultado</translation>
     </message>
 </context>
 <context>
@@ -1871,7 +1871,7 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>Placed</source>
-        <translation>Hecha</translation>
+        <translation>Hecha el</translation>
     </message>
     <message>
         <source>Place in queue</source>
@@ -1912,7 +1912,7 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>Out</source>
-        <translation>Prestado</translation>
+        <translation>Prestado el</translation>
     </message>
     <message>
         <source>Due</source>
@@ -1985,7 +1985,7 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>Placed</source>
-        <translation>Hecha</translation>
+        <translation>Hecha el</translation>
     </message>
     <message>
         <source>In queue</source>
@@ -2017,7 +2017,7 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>Out</source>
-        <translation>Prestado</translation>
+        <translation>Préstamo</translation>
     </message>
     <message>
         <source>Due</source>

@@ -13,6 +13,7 @@ foreach(file bin/lendwise
              share/icons/hicolor/scalable/apps/lendwise.svg
              share/man/man1/lendwise.1.gz
              share/man/de/man1/lendwise.1.gz
+             share/man/es/man1/lendwise.1.gz
              share/lendwise/translations/lendwise_en.qm
              share/doc/lendwise/copyright
              share/doc/lendwise/changelog.gz)

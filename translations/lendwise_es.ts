@@ -94,15 +94,15 @@
     <name>lw::DesktopSecrets</name>
     <message>
         <source>The desktop&apos;s secret store holds no password for %1; type it in Setup.</source>
-        <translation>El almacén de secretos del escritorio no guarda ninguna contraseña para %1; escríbala en Configuración.</translation>
+        <translation>El llavero del escritorio no guarda ninguna contraseña para %1; escríbala en Configuración.</translation>
     </message>
     <message>
         <source>The desktop&apos;s secret store could not be read (%1).</source>
-        <translation>No se pudo leer el almacén de secretos del escritorio (%1).</translation>
+        <translation>No se pudo leer el llavero del escritorio (%1).</translation>
     </message>
     <message>
         <source>The password could not be kept in the desktop&apos;s secret store (%1).</source>
-        <translation>No se pudo guardar la contraseña en el almacén de secretos del escritorio (%1).</translation>
+        <translation>No se pudo guardar la contraseña en el llavero del escritorio (%1).</translation>
     </message>
 </context>
 <context>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Cancel/Exit</source>
-        <translation>Cancelar/Salir</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Print</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vista previa</translation>
+        <translation>Previa</translation>
     </message>
     <message>
         <source>Lendwise categories.pdf</source>
@@ -272,11 +272,11 @@
     </message>
     <message>
         <source>Cancel/Exit</source>
-        <translation>Cancelar/Salir</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>You must click on EDIT to enter information on this screen and SAVE to make sure the information is saved in the database. Click on CANCEL/EXIT to drop what you typed, or, when you are not editing, to leave this screen.</source>
-        <translation>Debe hacer clic en EDITAR para introducir datos en esta pantalla y en GUARDAR para que queden guardados en la base de datos. Haga clic en CANCELAR/SALIR para descartar lo escrito o, si no está editando, para salir de esta pantalla.</translation>
+        <translation>Debe hacer clic en EDITAR para introducir datos en esta pantalla y en GUARDAR para que queden guardados en la base de datos. Haga clic en CANCELAR para descartar lo escrito o, si no está editando, para salir de esta pantalla.</translation>
     </message>
     <message>
         <source>The database has no settings row, so the setup cannot be edited. Nothing was changed.</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>kept in the desktop&apos;s secret store</source>
-        <translation>guardada en el almacén de secretos del escritorio</translation>
+        <translation>guardada en el llavero</translation>
     </message>
     <message>
         <source>(none)</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vista previa</translation>
+        <translation>Previa</translation>
     </message>
     <message>
         <source>Lendwise help.pdf</source>
@@ -504,11 +504,11 @@
     </message>
     <message>
         <source>Categories are the major subdivisions of your titles: kinds of media, such as books, tapes and videos, or subject areas, such as finance, marketing and computers. Every title belongs to exactly one category. A category is named by a description of up to 25 characters, and no description may be given twice. To add a category, click Add, type the description and click Save. To correct a description, click the category in the list, click Edit, make the change and click Save; every title of that category then carries the new description. To delete a category, click it in the list and click Delete. Deleting a category also deletes every title filed under it, so the program warns you first and deletes nothing unless you confirm. While you are adding or editing, Cancel/Exit drops the change you have not saved; otherwise it closes the window. Print prints the list of categories. The special category &quot;All Categories&quot; lets you browse the titles in the Titles window without regard to their category. It cannot be edited. You may delete it after a second question, but you then lose that way of browsing until you add the category again with exactly that description.</source>
-        <translation>Las categorías son las grandes divisiones de sus títulos: tipos de soporte, como libros, cintas y vídeos, o materias, como finanzas, marketing e informática. Cada título pertenece exactamente a una categoría. Una categoría se nombra con una descripción de hasta 25 caracteres, y ninguna descripción puede repetirse. Para añadir una categoría, haga clic en Añadir, escriba la descripción y haga clic en Guardar. Para corregir una descripción, haga clic en la categoría en la lista, haga clic en Editar, haga el cambio y haga clic en Guardar; todos los títulos de esa categoría llevarán entonces la nueva descripción. Para eliminar una categoría, haga clic en ella en la lista y después en Eliminar. Eliminar una categoría elimina también todos los títulos clasificados en ella, por eso el programa le avisa antes y no elimina nada si usted no lo confirma. Mientras añade o edita, Cancelar/Salir descarta el cambio no guardado; si no, cierra la ventana. Imprimir imprime la lista de categorías. La categoría especial «All Categories» le permite recorrer los títulos en la ventana Títulos sin tener en cuenta su categoría. No se puede editar. Puede eliminarla tras una segunda pregunta, pero entonces pierde esa forma de recorrer los títulos hasta que vuelva a añadir la categoría con exactamente esa descripción.</translation>
+        <translation>Las categorías son las grandes divisiones de sus títulos: tipos de soporte, como libros, cintas y vídeos, o materias, como finanzas, marketing e informática. Cada título pertenece exactamente a una categoría. Una categoría se nombra con una descripción de hasta 25 caracteres, y ninguna descripción puede repetirse. Para añadir una categoría, haga clic en Añadir, escriba la descripción y haga clic en Guardar. Para corregir una descripción, haga clic en la categoría en la lista, haga clic en Editar, haga el cambio y haga clic en Guardar; todos los títulos de esa categoría llevarán entonces la nueva descripción. Para eliminar una categoría, haga clic en ella en la lista y después en Eliminar. Eliminar una categoría elimina también todos los títulos clasificados en ella, por eso el programa le avisa antes y no elimina nada si usted no lo confirma. Mientras añade o edita, Cancelar descarta el cambio no guardado; si no, cierra la ventana. Imprimir imprime la lista de categorías. La categoría especial «All Categories» le permite recorrer los títulos en la ventana Títulos sin tener en cuenta su categoría. No se puede editar. Puede eliminarla tras una segunda pregunta, pero entonces pierde esa forma de recorrer los títulos hasta que vuelva a añadir la categoría con exactamente esa descripción.</translation>
     </message>
     <message>
         <source>The program keeps a list of people, the borrowers, so that it always knows who has which title checked out. Every person needs a first name and a last name of up to 15 characters each. Four more fields are optional and free for your own use, for example for a department, an office or a telephone number; each holds up to 50 characters, and their labels are set in the Setup window. To add a person, click Add, type the names and any other details and click Save. To change a person, click the name in the list, click Edit, make the changes and click Save. While you are adding or editing, Cancel/Exit drops what you have not saved; otherwise it closes the window. To delete a person, click the name in the list and click Delete. A person who still has titles checked out cannot be deleted: check those titles in first, then delete the person. A person who has reservations is deleted only after a question that says how many; their reservations are cancelled and the next in each queue moves up.</source>
-        <translation>El programa lleva una lista de personas, los lectores, para saber siempre quién tiene prestado cada título. Cada persona necesita un nombre y un apellido de hasta 15 caracteres cada uno. Otros cuatro campos son opcionales y libres para su propio uso, por ejemplo para un departamento, un despacho o un número de teléfono; cada uno admite hasta 50 caracteres, y sus etiquetas se fijan en la ventana Configuración. Para añadir una persona, haga clic en Añadir, escriba los nombres y los demás datos y haga clic en Guardar. Para cambiar una persona, haga clic en su nombre en la lista, haga clic en Editar, haga los cambios y haga clic en Guardar. Mientras añade o edita, Cancelar/Salir descarta lo que no ha guardado; si no, cierra la ventana. Para eliminar una persona, haga clic en su nombre en la lista y después en Eliminar. No se puede eliminar a una persona que todavía tiene títulos prestados: registre primero la devolución de esos títulos y después elimine a la persona. A una persona con reservas solo se la elimina tras una pregunta que dice cuántas tiene; sus reservas se anulan y el siguiente de cada cola avanza un puesto.</translation>
+        <translation>El programa lleva una lista de personas, los lectores, para saber siempre quién tiene prestado cada título. Cada persona necesita un nombre y un apellido de hasta 15 caracteres cada uno. Otros cuatro campos son opcionales y libres para su propio uso, por ejemplo para un departamento, un despacho o un número de teléfono; cada uno admite hasta 50 caracteres, y sus etiquetas se fijan en la ventana Configuración. Para añadir una persona, haga clic en Añadir, escriba los nombres y los demás datos y haga clic en Guardar. Para cambiar una persona, haga clic en su nombre en la lista, haga clic en Editar, haga los cambios y haga clic en Guardar. Mientras añade o edita, Cancelar descarta lo que no ha guardado; si no, cierra la ventana. Para eliminar una persona, haga clic en su nombre en la lista y después en Eliminar. No se puede eliminar a una persona que todavía tiene títulos prestados: registre primero la devolución de esos títulos y después elimine a la persona. A una persona con reservas solo se la elimina tras una pregunta que dice cuántas tiene; sus reservas se anulan y el siguiente de cada cola avanza un puesto.</translation>
     </message>
     <message>
         <source>Titles are the things the library lends: books, tapes, pieces of equipment or any other asset you want to keep track of. Every title has three fixed fields, its category, its title or description and its cost, and three user-defined fields whose labels are set in the Setup window. Before you add a title, choose its category in the category list above the title list; Add fills in that category. A category typed into the category field is checked against the categories on file and refused when it is not one of them. To check a title out, select it, pick the borrower in the people list below the date due field and click Check-Out: the borrower&apos;s name is filled in, the status becomes Out, the date out is today and the date due is today plus the number of days set in the Setup window. Both dates can be typed over while you edit the title, and Save stores them. A title that is out can be checked out to another person directly, without checking it in first. To check a title in, select it and click Check-In: the borrower and both dates are cleared and the status becomes In. The options All, In and Out limit the title list to all titles, to the titles that are in or to the titles that are out. To reserve a title that is out, select it, pick the person and click Reserve (see the topic Reservations).</source>
@@ -516,11 +516,11 @@
     </message>
     <message>
         <source>The Labels window, from Labels and Cards in the File menu, prints barcode labels for the titles and borrower cards for the people, for the scanner at the desk. Choose Title labels or Borrower cards, then which: the titles of one category, the titles added since the day typed beside it (that day included; titles added before the program kept that day have none), the numbers from one to another (leave To empty for every number from the first, such as the titles added since the last labels were printed) or every one. Choose the sheet: A4 with 3 by 8 labels of 70 by 37 mm, A4 with 3 by 7 labels of 70 by 42.3 mm, US Letter with 3 by 10 labels of 2.625 by 1 inch, or a roll of 62 by 29 mm labels for a label printer. On a sheet already partly used, type the place of its first free label in First free label, counted along the rows from 1 at the top left. A title&apos;s label shows the company name, the title (shortened where it is too long), its category, and a Code 128 barcode with the code under it; a card shows the company name, the person&apos;s name and the barcode. The code is the title&apos;s barcode or the person&apos;s card code, or, where there is none, T or P followed by the number. Preview shows the pages first; Print sends them to the printer, or offers a PDF file when there is none. Print at the printer&apos;s actual size, not fitted to the page, so that the labels meet the sheet.</source>
-        <translation>La ventana Etiquetas, desde Etiquetas y carnés en el menú Archivo, imprime etiquetas con código de barras para los títulos y carnés de lector para las personas, para el lector de códigos del mostrador. Elija Etiquetas de títulos o Carnés de lector y luego cuáles: los títulos de una categoría, los títulos añadidos desde el día escrito al lado (ese día incluido; los títulos añadidos antes de que el programa guardara ese día no lo tienen), los números de uno a otro (deje Hasta vacío para todos los números desde el primero, como los títulos añadidos desde la última impresión de etiquetas) o todos. Elija la hoja: A4 con 3 por 8 etiquetas de 70 por 37 mm, A4 con 3 por 7 etiquetas de 70 por 42,3 mm, US Letter con 3 por 10 etiquetas de 2,625 por 1 pulgadas, o un rollo de etiquetas de 62 por 29 mm para una impresora de etiquetas. En una hoja ya usada en parte, escriba en Primera etiqueta libre la posición de su primera etiqueta libre, contando por filas desde 1 arriba a la izquierda. La etiqueta de un título muestra el nombre de la empresa, el título (acortado si es demasiado largo), su categoría y un código de barras Code 128 con el código debajo; un carné muestra el nombre de la empresa, el nombre de la persona y el código de barras. El código es el código de barras del título o el código de carné de la persona o, si no lo hay, T o P seguido del número. Vista previa muestra antes las páginas; Imprimir las envía a la impresora, u ofrece un archivo PDF si no hay ninguna. Imprima al tamaño real de la impresora, sin ajustar a la página, para que las etiquetas coincidan con la hoja.</translation>
+        <translation>La ventana Etiquetas, desde Etiquetas y carnés en el menú Archivo, imprime etiquetas con código de barras para los títulos y carnés de lector para las personas, para el lector de códigos del mostrador. Elija Etiquetas de títulos o Carnés de lector y luego cuáles: los títulos de una categoría, los títulos añadidos desde el día escrito al lado (ese día incluido; los títulos añadidos antes de que el programa guardara ese día no lo tienen), los números de uno a otro (deje Hasta vacío para todos los números desde el primero, como los títulos añadidos desde la última impresión de etiquetas) o todos. Elija la hoja: A4 con 3 por 8 etiquetas de 70 por 37 mm, A4 con 3 por 7 etiquetas de 70 por 42,3 mm, US Letter con 3 por 10 etiquetas de 2,625 por 1 pulgadas, o un rollo de etiquetas de 62 por 29 mm para una impresora de etiquetas. En una hoja ya usada en parte, escriba en Primera etiqueta libre la posición de su primera etiqueta libre, contando por filas desde 1 arriba a la izquierda. La etiqueta de un título muestra el nombre de la empresa, el título (acortado si es demasiado largo), su categoría y un código de barras Code 128 con el código debajo; un carné muestra el nombre de la empresa, el nombre de la persona y el código de barras. El código es el código de barras del título o el código de carné de la persona o, si no lo hay, T o P seguido del número. Previa muestra antes las páginas; Imprimir las envía a la impresora, u ofrece un archivo PDF si no hay ninguna. Imprima al tamaño real de la impresora, sin ajustar a la página, para que las etiquetas coincidan con la hoja.</translation>
     </message>
     <message>
         <source>The Setup window holds the settings of the whole program. There you name the user-defined fields: four labels for the fields of the people and three labels for the fields of the titles, each label up to 9 characters long. There, too, you set the default number of days between the check-out of a title and its due date: at every check-out the date due is set to the day of the check-out plus this number of days, and how many days a reserved title that came back waits for the person it is set aside for (left empty, a week). Last come the company name and the company&apos;s address in three lines. Click Edit, make your changes and click Save to store them; Cancel/Exit drops changes you have not saved, or closes the window when you are not editing. Save ends with a notice that names the library the settings were saved in; the titles and people windows that are open show the new labels and number of days at once.</source>
-        <translation>La ventana Configuración contiene los ajustes de todo el programa. En ella se nombran los campos definidos por el usuario: cuatro etiquetas para los campos de las personas y tres para los de los títulos, cada una de hasta 9 caracteres. También se fija en ella el número predeterminado de días entre el préstamo de un título y su fecha de devolución: en cada préstamo la fecha de devolución es el día del préstamo más ese número de días; y cuántos días espera un título reservado que ha vuelto a la persona para la que está apartado (vacío, una semana). Por último vienen el nombre de la empresa y su dirección en tres líneas. Haga clic en Editar, haga los cambios y haga clic en Guardar para almacenarlos; Cancelar/Salir descarta los cambios no guardados, o cierra la ventana cuando no está editando. Guardar termina con un aviso que nombra la biblioteca en la que se guardó la configuración; las ventanas de títulos y de personas abiertas muestran al instante las nuevas etiquetas y el nuevo número de días.</translation>
+        <translation>La ventana Configuración contiene los ajustes de todo el programa. En ella se nombran los campos definidos por el usuario: cuatro etiquetas para los campos de las personas y tres para los de los títulos, cada una de hasta 9 caracteres. También se fija en ella el número predeterminado de días entre el préstamo de un título y su fecha de devolución: en cada préstamo la fecha de devolución es el día del préstamo más ese número de días; y cuántos días espera un título reservado que ha vuelto a la persona para la que está apartado (vacío, una semana). Por último vienen el nombre de la empresa y su dirección en tres líneas. Haga clic en Editar, haga los cambios y haga clic en Guardar para almacenarlos; Cancelar descarta los cambios no guardados, o cierra la ventana cuando no está editando. Guardar termina con un aviso que nombra la biblioteca en la que se guardó la configuración; las ventanas de títulos y de personas abiertas muestran al instante las nuevas etiquetas y el nuevo número de días.</translation>
     </message>
     <message>
         <source>Everything Lendwise keeps is stored in one database file, lndw32.mdb, in the program&apos;s own folder. It is an SQLite 3 database file, which the standard sqlite3 shell can open directly. In the shell the command PRAGMA integrity_check; checks the file and answers ok when it is sound, and the command VACUUM; compacts the file, giving back the space that deleted titles, people and categories leave behind. The tables of the database must not be changed in any way, neither their names nor their columns nor their rules: the program relies on them and could no longer work with a changed file. Close Lendwise before you open the file in the shell, and always take a backup copy of lndw32.mdb before any such step, so that you can put the copy back if something goes wrong.</source>
@@ -532,7 +532,7 @@
     </message>
     <message>
         <source>The Overdue window, from the File menu or the Overdue button of the Titles window, lists who has what: by default every title that is out past its due date, or, as chosen in Show, the titles due within 7 days or every title that is out. Each row tells who has it, the title, its category, when it went out, when it is due and the days: how many it is late, or, negative, how many are left. A click on a heading sorts the list by that column. A double click on a row opens that title in the Titles window, where it can be checked in or renewed. Print and Preview print the list as shown, as a table with one line per loan; Reminders prints one page for each borrower of the list, with your company&apos;s name and address from the Setup window and each of that borrower&apos;s titles with its due date, ready to be handed or sent to them; under the borrower&apos;s name it carries each of the four people fields that has a label in the Setup window (a department, a room), so that a colleague can deliver it. Close closes the window. The list is read again whenever the window is opened.</source>
-        <translation>La ventana Préstamos vencidos, desde el menú Archivo o el botón Vencidos de la ventana Títulos, muestra quién tiene qué: de forma predeterminada, todos los títulos prestados con la fecha de devolución ya pasada o, según lo elegido en Mostrar, los títulos que vencen en los próximos 7 días o todos los prestados. Cada fila indica quién lo tiene, el título, su categoría, cuándo se prestó, cuándo vence y los días: cuántos lleva de retraso o, en negativo, cuántos quedan. Un clic en un encabezado ordena la lista por esa columna. Un doble clic en una fila abre ese título en la ventana Títulos, donde se puede registrar su devolución o renovarlo. Imprimir y Vista previa imprimen la lista tal como se ve, como una tabla con una línea por préstamo; Recordatorios imprime una página por cada lector de la lista, con el nombre y la dirección de su empresa tomados de la ventana Configuración y cada título de ese lector con su fecha de devolución, lista para entregársela o enviársela; bajo el nombre del lector figura cada uno de los cuatro campos de persona que tiene etiqueta en la ventana Configuración (un departamento, un despacho), para que un compañero pueda entregarla. Cerrar cierra la ventana. La lista se vuelve a leer cada vez que se abre la ventana.</translation>
+        <translation>La ventana Préstamos vencidos, desde el menú Archivo o el botón Vencidos de la ventana Títulos, muestra quién tiene qué: de forma predeterminada, todos los títulos prestados con la fecha de devolución ya pasada o, según lo elegido en Mostrar, los títulos que vencen en los próximos 7 días o todos los prestados. Cada fila indica quién lo tiene, el título, su categoría, cuándo se prestó, cuándo vence y los días: cuántos lleva de retraso o, en negativo, cuántos quedan. Un clic en un encabezado ordena la lista por esa columna. Un doble clic en una fila abre ese título en la ventana Títulos, donde se puede registrar su devolución o renovarlo. Imprimir y Previa imprimen la lista tal como se ve, como una tabla con una línea por préstamo; Recordatorios imprime una página por cada lector de la lista, con el nombre y la dirección de su empresa tomados de la ventana Configuración y cada título de ese lector con su fecha de devolución, lista para entregársela o enviársela; bajo el nombre del lector figura cada uno de los cuatro campos de persona que tiene etiqueta en la ventana Configuración (un departamento, un despacho), para que un compañero pueda entregarla. Cerrar cierra la ventana. La lista se vuelve a leer cada vez que se abre la ventana.</translation>
     </message>
     <message>
         <source>Every loan is kept after the title has come back, so the program can tell who had a title and when. The History button of the Titles window lists the loans of the current title: when it went out, when it was due, when it came back and who had it. The History button of the People window lists the loans of the current person in the same way, with the titles they borrowed. A loan of a title or a person deleted since keeps the names it was made with. The reservations stand among the loans: the day each was placed, the day the title was set aside with the last day it waited, and the day it was collected, cancelled or expired. Close closes the window.</source>
@@ -540,7 +540,7 @@
     </message>
     <message>
         <source>A title that is out can be reserved: select it in the Titles window, pick the person in the people list and click Reserve, and the person joins the end of the title&apos;s queue. A title that is in with nobody waiting for it is simply checked out to the person instead, and the program says so. When a title with a queue is checked in, the program tells you whom to put it aside for; it waits for that person for the number of days set in the Setup window (a week when it is left empty), and then for the next in the queue. Checking it out to that person ends the reservation; checking it out to anyone else asks you first, naming the person and the day, and the person keeps the first place in the queue. Deleting a title cancels its reservations, and a person with reservations is deleted only after a question that says how many. The Reservations window, from the File menu or the Reservations button of the Titles window (then for that title only), lists the reservations waiting, those ready to collect, or all that are open, with each one&apos;s place in its queue. Cancel reservation cancels the one selected; Print and Preview print the list, followed by a ready-to-collect slip for each title set aside, with the person&apos;s name and the people fields set up in the Setup window.</source>
-        <translation>Un título prestado se puede reservar: selecciónelo en la ventana Títulos, elija a la persona en la lista de personas y haga clic en Reservar, y la persona se pone al final de la cola del título. Un título disponible que nadie espera se presta simplemente a la persona, y el programa lo indica. Cuando se devuelve un título con cola, el programa le dice para quién debe apartarlo; espera a esa persona el número de días fijado en la ventana Configuración (una semana si se deja vacío) y después al siguiente de la cola. Prestárselo a esa persona cierra la reserva; prestárselo a cualquier otra le pregunta antes, nombrando a la persona y el día, y la persona conserva el primer puesto de la cola. Eliminar un título anula sus reservas, y a una persona con reservas solo se la elimina tras una pregunta que dice cuántas tiene. La ventana Reservas, desde el menú Archivo o el botón Reservas de la ventana Títulos (entonces solo para ese título), muestra las reservas en espera, las listas para recoger o todas las abiertas, con el puesto de cada una en su cola. Anular reserva anula la seleccionada; Imprimir y Vista previa imprimen la lista, seguida de un aviso de recogida por cada título apartado, con el nombre de la persona y los campos de persona fijados en la ventana Configuración.</translation>
+        <translation>Un título prestado se puede reservar: selecciónelo en la ventana Títulos, elija a la persona en la lista de personas y haga clic en Reservar, y la persona se pone al final de la cola del título. Un título disponible que nadie espera se presta simplemente a la persona, y el programa lo indica. Cuando se devuelve un título con cola, el programa le dice para quién debe apartarlo; espera a esa persona el número de días fijado en la ventana Configuración (una semana si se deja vacío) y después al siguiente de la cola. Prestárselo a esa persona cierra la reserva; prestárselo a cualquier otra le pregunta antes, nombrando a la persona y el día, y la persona conserva el primer puesto de la cola. Eliminar un título anula sus reservas, y a una persona con reservas solo se la elimina tras una pregunta que dice cuántas tiene. La ventana Reservas, desde el menú Archivo o el botón Reservas de la ventana Títulos (entonces solo para ese título), muestra las reservas en espera, las listas para recoger o todas las abiertas, con el puesto de cada una en su cola. Anular reserva anula la seleccionada; Imprimir y Previa imprimen la lista, seguida de un aviso de recogida por cada título apartado, con el nombre de la persona y los campos de persona fijados en la ventana Configuración.</translation>
     </message>
     <message>
         <source>The Find button of the Titles and People windows, or Ctrl+F, opens a search by any part of a text. Type a few letters: the list shows at once every title whose title, category, cost, user fields or borrower holds them anywhere, or every person whose names or user fields hold them, without regard to letter case or accents. The Down key moves from the box into the list. A double click or Enter on a row makes that title or person the current one of its window. When very many rows match, the first of them are shown and the window says so: type more to narrow the list.</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>The Statistics window, from the File menu, shows the library at a glance: a chart of the loans of each month with those that came back late, a chart of the titles of the largest categories split into those in, out and overdue, and the ten most lent titles and most active borrowers. The period chosen at the bottom (the last 12 months, this year, last year or everything) sets which loans are counted. Refresh reads the figures again, Print and Preview put them on paper, and Save writes the charts to a picture or a PDF file.</source>
-        <translation>La ventana Estadísticas, desde el menú Archivo, muestra la biblioteca de un vistazo: un gráfico de los préstamos de cada mes con los que se devolvieron con retraso, un gráfico de los títulos de las categorías más grandes repartidos entre disponibles, prestados y vencidos, y los diez títulos más prestados y los lectores más activos. El periodo elegido abajo (los últimos 12 meses, este año, el año pasado o todo) fija qué préstamos se cuentan. Actualizar vuelve a leer las cifras, Imprimir y Vista previa las pasan a papel, y Guardar escribe los gráficos en una imagen o en un archivo PDF.</translation>
+        <translation>La ventana Estadísticas, desde el menú Archivo, muestra la biblioteca de un vistazo: un gráfico de los préstamos de cada mes con los que se devolvieron con retraso, un gráfico de los títulos de las categorías más grandes repartidos entre disponibles, prestados y vencidos, y los diez títulos más prestados y los lectores más activos. El periodo elegido abajo (los últimos 12 meses, este año, el año pasado o todo) fija qué préstamos se cuentan. Actualizar vuelve a leer las cifras, Imprimir y Previa las pasan a papel, y Guardar escribe los gráficos en una imagen o en un archivo PDF.</translation>
     </message>
     <message>
         <source>Export in the File menu writes the titles or the people to a comma-separated file that a spreadsheet program opens, with accents kept and dates written as year-month-day. Import reads such a file back: a preview shows the first rows and what each column becomes, and then every row is added or none is. A row that cannot be added is listed with its line and the reason, and nothing of the file is added until every row is right. Import the people before the titles, so that a title that is out finds its borrower.</source>
@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>Overdue and reminders</source>
-        <translation>Vencidos y recordatorios</translation>
+        <translation>Vencidos y avisos</translation>
     </message>
     <message>
         <source>History</source>
@@ -616,7 +616,7 @@
     </message>
     <message>
         <source>Backup and restore</source>
-        <translation>Copia de seguridad y restauración</translation>
+        <translation>Copia de seguridad</translation>
     </message>
     <message>
         <source>Desk</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vista previa</translation>
+        <translation>Previa</translation>
     </message>
     <message>
         <source>Close</source>
@@ -874,7 +874,7 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vista previa</translation>
+        <translation>Previa</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1166,8 +1166,8 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%n title(s), %1 out, %2 overdue</source>
         <translation>
-            <numerusform>%n título, %1 prestados, %2 vencidos</numerusform>
-            <numerusform>%n títulos, %1 prestados, %2 vencidos</numerusform>
+            <numerusform>%n título; prestados: %1, vencidos: %2</numerusform>
+            <numerusform>%n títulos; prestados: %1, vencidos: %2</numerusform>
         </translation>
     </message>
     <message>
@@ -1180,7 +1180,7 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>The password in the server&apos;s address was used to open it but not remembered: Lendwise keeps no password. Put it in the file .pgpass in your home folder (readable only by you) or in the desktop&apos;s secret store, and give the address without it.</source>
-        <translation>La contraseña de la dirección del servidor se usó para abrirlo pero no se recordó: Lendwise no guarda contraseñas. Póngala en el archivo .pgpass de su carpeta personal (legible solo por usted) o en el almacén de secretos del escritorio, y dé la dirección sin ella.</translation>
+        <translation>La contraseña de la dirección del servidor se usó para abrirlo pero no se recordó: Lendwise no guarda contraseñas. Póngala en el archivo .pgpass de su carpeta personal (legible solo por usted) o en el llavero del escritorio, y dé la dirección sin ella.</translation>
     </message>
 </context>
 <context>
@@ -1282,7 +1282,7 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vista previa</translation>
+        <translation>Previa</translation>
     </message>
     <message>
         <source>Reminders</source>
@@ -1399,7 +1399,7 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source> Card code</source>
-        <translation> Código de carné</translation>
+        <translation> Carné</translation>
     </message>
     <message>
         <source>Add</source>
@@ -1419,7 +1419,7 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>Cancel/Exit</source>
-        <translation>Cancelar/Salir</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1427,7 +1427,7 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vista previa</translation>
+        <translation>Previa</translation>
     </message>
     <message>
         <source>History</source>
@@ -1502,7 +1502,7 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vista previa</translation>
+        <translation>Previa</translation>
     </message>
     <message>
         <source>Period:</source>
@@ -1554,11 +1554,11 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>%1: %2 loans, %3 returned late</source>
-        <translation>%1: %2 préstamos, %3 devueltos con retraso</translation>
+        <translation>%1: préstamos %2, devueltos con retraso %3</translation>
     </message>
     <message>
         <source>%1: %2 in, %3 out, %4 overdue</source>
-        <translation>%1: %2 disponibles, %3 prestados, %4 vencidos</translation>
+        <translation>%1: disponibles %2, prestados %3, vencidos %4</translation>
     </message>
     <message>
         <source>This year</source>
@@ -1737,7 +1737,7 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>Cancel/Exit</source>
-        <translation>Cancelar/Salir</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Print</source>
@@ -1745,7 +1745,7 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vista previa</translation>
+        <translation>Previa</translation>
     </message>
     <message>
         <source>Check-In</source>
@@ -1875,7 +1875,7 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>Place in queue</source>
-        <translation>Puesto en la cola</translation>
+        <translation>Puesto</translation>
     </message>
     <message>
         <source>Ready until</source>
@@ -1935,7 +1935,7 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Vista previa</translation>
+        <translation>Previa</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2352,7 +2352,7 @@ contiene %n filas de personas.</numerusform>
     <name>lw::desk</name>
     <message>
         <source>%1: %2 out, %3 overdue</source>
-        <translation>%1: %2 prestados, %3 vencidos</translation>
+        <translation>%1 (prestados: %2, vencidos: %3)</translation>
     </message>
     <message>
         <source>Warning: %1 has overdue titles.</source>

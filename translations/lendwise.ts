@@ -402,10 +402,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Newest first.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -423,6 +419,10 @@
     </message>
     <message>
         <source>No borrower: scan a person&apos;s card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newest first; a click on a heading sorts by it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -637,15 +637,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Person</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Loans of the title: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Title</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -654,18 +646,6 @@
     </message>
     <message>
         <source>Reminders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How it went</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -746,18 +726,6 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>becomes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(not imported)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>line %1</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>%1
 holds %n row(s) of titles.</source>
@@ -778,15 +746,27 @@ holds %n row(s) of people.</source>
             <numerusform></numerusform>
         </translation>
     </message>
-    <message>
-        <source>The first row below says what each column becomes; the rows under it are the first of the file.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>&amp;Skip the %n row(s) already on file instead of refusing the whole file</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Import titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import people</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each column&apos;s heading says what it becomes; the rows below are the first of the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first rows of the file</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1205,10 @@ holds %n row(s) of people.</source>
         <source>Please give the name of the database on the server.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Library file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmOverdue</name>
@@ -1318,6 +1302,10 @@ holds %n row(s) of people.</source>
     </message>
     <message>
         <source>Sending the reminders by e-mail...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview reminders</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1471,15 +1459,7 @@ holds %n row(s) of people.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The most lent titles</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Person</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1861,6 +1841,17 @@ holds %n row(s) of people.</source>
     </message>
 </context>
 <context>
+    <name>lw::ImportPreviewList</name>
+    <message>
+        <source>(not imported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lw::JobProgress</name>
     <message>
         <source>Cancel</source>
@@ -1871,6 +1862,29 @@ holds %n row(s) of people.</source>
     <name>lw::Messages</name>
     <message>
         <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lw::NoticeList</name>
+    <message>
+        <source>Reminded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How it went</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1917,6 +1931,26 @@ holds %n row(s) of people.</source>
     </message>
     <message>
         <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include field %1, which has no label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print with these fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview with these fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the print options</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2821,6 +2855,32 @@ holds %n row(s) of people.</source>
     </message>
     <message>
         <source>Did not send the %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lw::stats::TopBorrowersList</name>
+    <message>
+        <source>Person</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out now</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lw::stats::TopTitlesList</name>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loans</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -402,10 +402,6 @@
         <translation>Die Vorgänge dieser Sitzung</translation>
     </message>
     <message>
-        <source>Newest first.</source>
-        <translation>Neueste zuerst.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
@@ -424,6 +420,10 @@
     <message>
         <source>No borrower: scan a person&apos;s card.</source>
         <translation>Kein Leser: Scannen Sie einen Leserausweis.</translation>
+    </message>
+    <message>
+        <source>Newest first; a click on a heading sorts by it.</source>
+        <translation>Neueste zuerst; ein Klick auf eine Spaltenüberschrift sortiert danach.</translation>
     </message>
 </context>
 <context>
@@ -649,26 +649,6 @@
         <source>Loans of %1</source>
         <translation>Ausleihen von %1</translation>
     </message>
-    <message>
-        <source>Reminded</source>
-        <translation>Erinnert am</translation>
-    </message>
-    <message>
-        <source>Reminder</source>
-        <translation>Erinnerung</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Leser</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>How it went</source>
-        <translation>Ergebnis</translation>
-    </message>
 </context>
 <context>
     <name>lw::FrmHolds</name>
@@ -747,18 +727,6 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
-    <message>
-        <source>becomes</source>
-        <translation>wird zu</translation>
-    </message>
-    <message>
-        <source>(not imported)</source>
-        <translation>(nicht importiert)</translation>
-    </message>
-    <message>
-        <source>line %1</source>
-        <translation>Zeile %1</translation>
-    </message>
     <message numerus="yes">
         <source>%1
 holds %n row(s) of titles.</source>
@@ -786,16 +754,28 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
             <numerusform>%Ln davon hat die Bibliothek schon.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>The first row below says what each column becomes; the rows under it are the first of the file.</source>
-        <translation>Die erste Zeile unten sagt, was aus jeder Spalte wird; die Zeilen darunter sind die ersten der Datei.</translation>
-    </message>
     <message numerus="yes">
         <source>&amp;Skip the %n row(s) already on file instead of refusing the whole file</source>
         <translation>
             <numerusform>Die %Ln schon vorhandene Zeile über&amp;springen, statt die ganze Datei abzulehnen</numerusform>
             <numerusform>Die %Ln schon vorhandenen Zeilen über&amp;springen, statt die ganze Datei abzulehnen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Import titles</source>
+        <translation>Titel importieren</translation>
+    </message>
+    <message>
+        <source>Import people</source>
+        <translation>Leser importieren</translation>
+    </message>
+    <message>
+        <source>Each column&apos;s heading says what it becomes; the rows below are the first of the file.</source>
+        <translation>Die Überschrift jeder Spalte sagt, was aus ihr wird; die Zeilen darunter sind die ersten der Datei.</translation>
+    </message>
+    <message>
+        <source>The first rows of the file</source>
+        <translation>Die ersten Zeilen der Datei</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1225,10 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
         <source>Please give the name of the database on the server.</source>
         <translation>Bitte geben Sie den Namen der Datenbank auf dem Server an.</translation>
     </message>
+    <message>
+        <source>Library file</source>
+        <translation>Bibliotheksdatei</translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmOverdue</name>
@@ -1341,6 +1325,10 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
     <message>
         <source>Sending the reminders by e-mail...</source>
         <translation>Die Erinnerungen werden per E-Mail gesendet...</translation>
+    </message>
+    <message>
+        <source>Preview reminders</source>
+        <translation>Vorschau der Mahnungen</translation>
     </message>
 </context>
 <context>
@@ -1469,20 +1457,12 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
         <translation>Titel je Kategorie</translation>
     </message>
     <message>
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
         <source>Loans</source>
         <translation>Ausleihen</translation>
     </message>
     <message>
         <source>The most lent titles</source>
         <translation>Die meistverliehenen Titel</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Leser</translation>
     </message>
     <message>
         <source>Out now</source>
@@ -1883,6 +1863,17 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
     </message>
 </context>
 <context>
+    <name>lw::ImportPreviewList</name>
+    <message>
+        <source>(not imported)</source>
+        <translation>(nicht importiert)</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+</context>
+<context>
     <name>lw::JobProgress</name>
     <message>
         <source>Cancel</source>
@@ -1894,6 +1885,29 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>lw::NoticeList</name>
+    <message>
+        <source>Reminded</source>
+        <translation>Erinnert am</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Leser</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>How it went</source>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +1954,26 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Include field %1, which has no label</source>
+        <translation>Feld %1 ohne Bezeichnung einschließen</translation>
+    </message>
+    <message>
+        <source>Include %1</source>
+        <translation>%1 einschließen</translation>
+    </message>
+    <message>
+        <source>Print with these fields</source>
+        <translation>Mit diesen Feldern drucken</translation>
+    </message>
+    <message>
+        <source>Preview with these fields</source>
+        <translation>Mit diesen Feldern in der Vorschau zeigen</translation>
+    </message>
+    <message>
+        <source>Close the print options</source>
+        <translation>Die Druckoptionen schließen</translation>
     </message>
 </context>
 <context>
@@ -2862,6 +2896,32 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
     <message>
         <source>Did not send the %1: %2</source>
         <translation>Die %1 wurde nicht gesendet: %2</translation>
+    </message>
+</context>
+<context>
+    <name>lw::stats::TopBorrowersList</name>
+    <message>
+        <source>Person</source>
+        <translation>Leser</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Ausleihen</translation>
+    </message>
+    <message>
+        <source>Out now</source>
+        <translation>Jetzt verliehen</translation>
+    </message>
+</context>
+<context>
+    <name>lw::stats::TopTitlesList</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Ausleihen</translation>
     </message>
 </context>
 <context>

@@ -327,9 +327,13 @@ void TestGerman::everyWindowSpeaksGerman()
     if (auto *options = window->findChild<QWidget *>(QStringLiteral("PnlPrintOption")))
         options->show();
     WindowTexts texts = textsOf(window);
+    // The preview heads each column with the file's own heading beside what it becomes.
     for (const QString &heading : fileHeadings) {
-        texts.own.removeAll(heading);
-        texts.shown.removeAll(heading);
+        const QRegularExpression fileWord(QStringLiteral("\\b%1\\b").arg(heading));
+        for (QStringList *list : {&texts.own, &texts.shown}) {
+            for (QString &text : *list)
+                text.remove(fileWord);
+        }
     }
     QStringList found = english->englishOf(texts.own) + english->englishOf(texts.shown);
     // The menus' items, which only a click opens.

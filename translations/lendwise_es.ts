@@ -402,10 +402,6 @@
         <translation>Operaciones de esta sesión</translation>
     </message>
     <message>
-        <source>Newest first.</source>
-        <translation>Las más recientes primero.</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>Deshacer</translation>
     </message>
@@ -424,6 +420,10 @@
     <message>
         <source>No borrower: scan a person&apos;s card.</source>
         <translation>No hay lector: lea el carné de una persona.</translation>
+    </message>
+    <message>
+        <source>Newest first; a click on a heading sorts by it.</source>
+        <translation>Las más recientes primero; un clic en un encabezado ordena por él.</translation>
     </message>
 </context>
 <context>
@@ -649,26 +649,6 @@
         <source>Loans of %1</source>
         <translation>Préstamos de %1</translation>
     </message>
-    <message>
-        <source>Reminded</source>
-        <translation>Enviado el</translation>
-    </message>
-    <message>
-        <source>Reminder</source>
-        <translation>Recordatorio</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Persona</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Título</translation>
-    </message>
-    <message>
-        <source>How it went</source>
-        <translation>Resultado</translation>
-    </message>
 </context>
 <context>
     <name>lw::FrmHolds</name>
@@ -766,10 +746,6 @@ contiene %n filas de personas.</numerusform>
             <numerusform>%n de ellas ya están en la biblioteca.</numerusform>
         </translation>
     </message>
-    <message>
-        <source>The first row below says what each column becomes; the rows under it are the first of the file.</source>
-        <translation>La primera fila de abajo indica en qué se convierte cada columna; las filas siguientes son las primeras del archivo.</translation>
-    </message>
     <message numerus="yes">
         <source>&amp;Skip the %n row(s) already on file instead of refusing the whole file</source>
         <translation>
@@ -786,16 +762,20 @@ contiene %n filas de personas.</numerusform>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>becomes</source>
-        <translation>se convierte en</translation>
+        <source>Import titles</source>
+        <translation>Importar títulos</translation>
     </message>
     <message>
-        <source>(not imported)</source>
-        <translation>(no se importa)</translation>
+        <source>Import people</source>
+        <translation>Importar personas</translation>
     </message>
     <message>
-        <source>line %1</source>
-        <translation>línea %1</translation>
+        <source>Each column&apos;s heading says what it becomes; the rows below are the first of the file.</source>
+        <translation>El encabezado de cada columna dice en qué se convierte; las filas de abajo son las primeras del archivo.</translation>
+    </message>
+    <message>
+        <source>The first rows of the file</source>
+        <translation>Las primeras filas del archivo</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1225,10 @@ contiene %n filas de personas.</numerusform>
         <source>Please give the name of the database on the server.</source>
         <translation>Indique el nombre de la base de datos en el servidor.</translation>
     </message>
+    <message>
+        <source>Library file</source>
+        <translation>Archivo de biblioteca</translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmOverdue</name>
@@ -1341,6 +1325,10 @@ contiene %n filas de personas.</numerusform>
     <message>
         <source>Sending the reminders by e-mail...</source>
         <translation>Enviando los recordatorios por correo electrónico...</translation>
+    </message>
+    <message>
+        <source>Preview reminders</source>
+        <translation>Previa de recordatorios</translation>
     </message>
 </context>
 <context>
@@ -1469,20 +1457,12 @@ contiene %n filas de personas.</numerusform>
         <translation>Títulos por categoría</translation>
     </message>
     <message>
-        <source>Title</source>
-        <translation>Título</translation>
-    </message>
-    <message>
         <source>Loans</source>
         <translation>Préstamos</translation>
     </message>
     <message>
         <source>The most lent titles</source>
         <translation>Los títulos más prestados</translation>
-    </message>
-    <message>
-        <source>Person</source>
-        <translation>Persona</translation>
     </message>
     <message>
         <source>Out now</source>
@@ -1883,6 +1863,17 @@ contiene %n filas de personas.</numerusform>
     </message>
 </context>
 <context>
+    <name>lw::ImportPreviewList</name>
+    <message>
+        <source>(not imported)</source>
+        <translation>(no se importa)</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>línea %1</translation>
+    </message>
+</context>
+<context>
     <name>lw::JobProgress</name>
     <message>
         <source>Cancel</source>
@@ -1894,6 +1885,29 @@ contiene %n filas de personas.</numerusform>
     <message>
         <source>PDF files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>lw::NoticeList</name>
+    <message>
+        <source>Reminded</source>
+        <translation>Enviado el</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>How it went</source>
+        <translation>Resultado</translation>
     </message>
 </context>
 <context>
@@ -1940,6 +1954,26 @@ contiene %n filas de personas.</numerusform>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Include field %1, which has no label</source>
+        <translation>Incluir el campo %1, que no tiene etiqueta</translation>
+    </message>
+    <message>
+        <source>Include %1</source>
+        <translation>Incluir %1</translation>
+    </message>
+    <message>
+        <source>Print with these fields</source>
+        <translation>Imprimir con estos campos</translation>
+    </message>
+    <message>
+        <source>Preview with these fields</source>
+        <translation>Vista previa con estos campos</translation>
+    </message>
+    <message>
+        <source>Close the print options</source>
+        <translation>Cerrar las opciones de impresión</translation>
     </message>
 </context>
 <context>
@@ -2862,6 +2896,32 @@ contiene %n filas de personas.</numerusform>
     <message>
         <source>Did not send the %1: %2</source>
         <translation>No se envió el %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>lw::stats::TopBorrowersList</name>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Préstamos</translation>
+    </message>
+    <message>
+        <source>Out now</source>
+        <translation>Prestados ahora</translation>
+    </message>
+</context>
+<context>
+    <name>lw::stats::TopTitlesList</name>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Préstamos</translation>
     </message>
 </context>
 <context>

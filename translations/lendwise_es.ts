@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>Scan or type a person&apos;s card or a title&apos;s code, then Enter.</source>
-        <translation>Lea o escriba el carné de una persona o el código de un título y pulse Intro.</translation>
+        <translation>Pase o escriba el carné de una persona o el código de un título y pulse Intro.</translation>
     </message>
     <message>
         <source>&amp;Lend</source>
@@ -419,7 +419,7 @@
     </message>
     <message>
         <source>No borrower: scan a person&apos;s card.</source>
-        <translation>No hay lector: lea el carné de una persona.</translation>
+        <translation>No hay lector: pase el carné de una persona.</translation>
     </message>
     <message>
         <source>Newest first; a click on a heading sorts by it.</source>
@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>The Desk window (File menu, or Ctrl+D in the main window) lends and takes back titles by scanning or typing their codes. A scanner is a keyboard that types a code and presses Enter; everything goes into the one Scan box, which keeps the focus. Scan a person&apos;s card first: they become the borrower, shown with the titles they have out and how many are overdue. Then each title scanned is lent to them at once with the usual loan period and listed in the grid, newest first, with its due date. Choose Return to take titles back, or Renew to make titles that are out due again from today (Alt+R, Alt+N, Alt+L for Lend). A code is read in this order: a title&apos;s Barcode, a person&apos;s Card code (a code that is both is refused until one of them is changed), T and a title&apos;s number, P and a person&apos;s number; a number alone is a person while nobody is chosen and a title once someone is. Nothing interrupts a run of scans: a refusal (no borrower yet, an unknown code, a title out to someone else, the borrower at the limit of titles set in Setup) is a red line and a beep. Undo takes back the newest transaction, as long as nothing changed the title since. Next person, Escape or two minutes without a scan clear the borrower, so nobody borrows on the last person&apos;s card.</source>
-        <translation>La ventana Mostrador (menú Archivo, o Ctrl+D en la ventana principal) presta y recibe títulos leyendo o escribiendo sus códigos. Un lector de códigos es un teclado que escribe un código y pulsa Intro; todo va al único cuadro Lectura, que conserva el foco. Lea primero el carné de una persona: pasa a ser el lector, y se muestra con los títulos que tiene prestados y cuántos están vencidos. Después, cada título leído se le presta al momento con el plazo de préstamo habitual y aparece en la tabla, el más reciente primero, con su fecha de devolución. Elija Devolver para recibir títulos, o Renovar para que los títulos prestados venzan de nuevo a partir de hoy (Alt+D, Alt+R, Alt+P para Prestar). Un código se interpreta en este orden: el código de barras de un título, el código de carné de una persona (un código que es ambas cosas se rechaza hasta que se cambie uno de ellos), T y el número de un título, P y el número de una persona; un número solo es una persona mientras no hay nadie elegido y un título en cuanto lo hay. Nada interrumpe una serie de lecturas: un rechazo (todavía sin lector, un código desconocido, un título prestado a otra persona, el lector en el límite de títulos fijado en Configuración) es una línea roja y un pitido. Deshacer anula la operación más reciente, siempre que nada haya cambiado el título desde entonces. Siguiente persona, Escape o dos minutos sin lectura quitan el lector, para que nadie se lleve préstamos con el carné de la persona anterior.</translation>
+        <translation>La ventana Mostrador (menú Archivo, o Ctrl+D en la ventana principal) presta y recibe títulos leyendo o escribiendo sus códigos. Un lector de códigos es un teclado que escribe un código y pulsa Intro; todo va al único cuadro Lectura, que conserva el foco. Pase primero el carné de una persona: pasa a ser el lector, y se muestra con los títulos que tiene prestados y cuántos están vencidos. Después, cada título leído se le presta al momento con el plazo de préstamo habitual y aparece en la tabla, el más reciente primero, con su fecha de devolución. Elija Devolver para recibir títulos, o Renovar para que los títulos prestados venzan de nuevo a partir de hoy (Alt+D, Alt+R, Alt+P para Prestar). Un código se interpreta en este orden: el código de barras de un título, el código de carné de una persona (un código que es ambas cosas se rechaza hasta que se cambie uno de ellos), T y el número de un título, P y el número de una persona; un número solo es una persona mientras no hay nadie elegido y un título en cuanto lo hay. Nada interrumpe una serie de lecturas: un rechazo (todavía sin lector, un código desconocido, un título prestado a otra persona, el lector en el límite de títulos fijado en Configuración) es una línea roja y un pitido. Deshacer anula la operación más reciente, siempre que nada haya cambiado el título desde entonces. Siguiente persona, Escape o dos minutos sin lectura quitan el lector, para que nadie se lleve préstamos con el carné de la persona anterior.</translation>
     </message>
     <message>
         <source>Categories</source>
@@ -2254,13 +2254,13 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>Imported %1 from %2 into %3, leaving out %4 already on file, with the new category(ies) %5.</source>
         <translation>
-            <numerusform>Se importó de %2 a %3: %1, omitiendo %4 ya registradas, con la nueva categoría %5.</numerusform>
-            <numerusform>Se importó de %2 a %3: %1, omitiendo %4 ya registradas, con las nuevas categorías %5.</numerusform>
+            <numerusform>Se importó de %2 a %3: %1, omitiendo lo ya registrado (%4), con la nueva categoría %5.</numerusform>
+            <numerusform>Se importó de %2 a %3: %1, omitiendo lo ya registrado (%4), con las nuevas categorías %5.</numerusform>
         </translation>
     </message>
     <message>
         <source>Imported %1 from %2 into %3, leaving out %4 already on file.</source>
-        <translation>Se importó de %2 a %3: %1, omitiendo %4 ya registradas.</translation>
+        <translation>Se importó de %2 a %3: %1, omitiendo lo ya registrado (%4).</translation>
     </message>
     <message numerus="yes">
         <source>Imported %1 from %2 into %3, with the new category(ies) %4.</source>
@@ -2418,7 +2418,7 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>Scan the borrower&apos;s card first: no borrower is chosen for &quot;%1&quot;.</source>
-        <translation>Lea primero el carné del lector: no hay ningún lector elegido para «%1».</translation>
+        <translation>Pase primero el carné del lector: no hay ningún lector elegido para «%1».</translation>
     </message>
     <message>
         <source>The title &quot;%1&quot; is no longer on file.</source>

@@ -226,28 +226,28 @@ void backupServer(PgConnection &server, const QString &target)
 QStringList problemsOf(const Connection &connection)
 {
     // A server keeps its own pages and links whole.
-    return connection.isServer() ? QStringList() : problemsOf(connection.file());
+    return connection.capabilities().wholeFileCheck ? problemsOf(connection.file()) : QStringList();
 }
 
 void backupLibrary(const Connection &library, const QString &target)
 {
-    if (library.isServer())
-        backupServer(library.server(), target);
-    else
+    if (library.capabilities().fileBackupByCopy)
         backupDatabase(library.file(), target);
+    else
+        backupServer(library.server(), target);
 }
 
 void checkLibraryBackup(const Connection &library, const QString &backupPath)
 {
-    if (library.isServer())
-        withCheckedCopy({}, backupPath, serverWorkingName(), [](const SqliteConnection &) {});
-    else
+    if (library.capabilities().fileBackupByCopy)
         checkBackup(library.file(), backupPath);
+    else
+        withCheckedCopy({}, backupPath, serverWorkingName(), [](const SqliteConnection &) {});
 }
 
 QString restoreLibrary(const Connection &library, const QString &backupPath)
 {
-    if (!library.isServer())
+    if (library.capabilities().fileBackupByCopy)
         return restoreDatabase(library.file(), backupPath);
     // What the server held is kept as a backup beside the one restored.
     const QString kept = keptName(backupPath) + QStringLiteral(".mdb");

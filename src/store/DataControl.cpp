@@ -409,8 +409,8 @@ void DataControl::linkTypedCategory(QVariantMap &row) const
 // A new row is stored with its derived texts in the same statement.
 QVariantMap DataControl::withTextKeys(QVariantMap row) const
 {
-    // A server makes them itself.
-    if (connection_.isServer())
+    // An engine that sorts by the collation the library records makes them itself.
+    if (connection_.capabilities().serverSortLanguage)
         return row;
     const QVariantMap derived = textkeys::derivedColumns(table_, row);
     for (auto it = derived.begin(); it != derived.end(); ++it) {
@@ -425,7 +425,7 @@ QVariantMap DataControl::withTextKeys(QVariantMap row) const
 QVector<ColumnChange> DataControl::categoryKeyChanges(const QVariantMap &row) const
 {
     QVector<ColumnChange> changes;
-    if (connection_.isServer() || table_ != QLatin1String("Cat") || !row.contains(QStringLiteral("CatDesc")))
+    if (connection_.capabilities().serverSortLanguage || table_ != QLatin1String("Cat") || !row.contains(QStringLiteral("CatDesc")))
         return changes;
     const QVariantMap derived = textkeys::derivedColumns(table_, row);
     for (auto it = derived.begin(); it != derived.end(); ++it) {

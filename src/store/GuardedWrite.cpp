@@ -66,14 +66,11 @@ bool rowExists(const Connection &connection, const QString &table, const QString
     return statement.step();
 }
 
-// IS rather than =, so that a column shown empty (NULL) guards as well; and byte for byte, so
-// that a respelling in another letter case elsewhere counts as a change. The server has no
-// collation for numbers, so there both sides are compared as texts.
+// NULL matching NULL, so that a column shown empty guards as well; and byte for byte, so that a
+// respelling in another letter case elsewhere counts as a change.
 QString unchangedGuard(const Connection &connection, const QString &column)
 {
-    if (connection.isServer())
-        return QStringLiteral("CAST(%1 AS text) COLLATE \"C\" IS NOT DISTINCT FROM CAST(? AS text)").arg(connection.quoted(column));
-    return connection.quoted(column) + QStringLiteral(" IS ? COLLATE BINARY");
+    return connection.unchangedGuard(connection.quoted(column));
 }
 
 } // namespace

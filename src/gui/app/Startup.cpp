@@ -136,7 +136,7 @@ bool offerEmptyLibrary(const QString &path)
 
 void checkFileBehindWindow(QObject *window)
 {
-    if (!globals().AppDatabase.isServer())
+    if (globals().AppDatabase.capabilities().wholeFileCheck)
         new FileCheck(window);
 }
 
@@ -193,7 +193,7 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     new CheckAfterFirstPaint(main.get());
     main->show();
     // A file's findings and queues wait for its checks; a server has none to wait for.
-    if (g.AppDatabase.isServer())
+    if (!g.AppDatabase.capabilities().wholeFileCheck)
         settleStartWrites();
     return main;
 }

@@ -8,7 +8,7 @@
 #
 # A new language: add it to LENDWISE_LANGUAGES, run the lupdate target (it makes
 # lendwise_<language>.ts from the template) and translate every message.
-set(LENDWISE_LANGUAGES de fr sv)
+set(LENDWISE_LANGUAGES de fr es sv)
 
 set(LENDWISE_TRANSLATIONS_SOURCE ${CMAKE_CURRENT_LIST_DIR})
 set(LENDWISE_TRANSLATIONS_DIR ${CMAKE_BINARY_DIR}/share/lendwise/translations)

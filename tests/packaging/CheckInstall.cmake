@@ -15,6 +15,7 @@ foreach(file bin/lendwise
              share/man/de/man1/lendwise.1.gz
              share/man/fr/man1/lendwise.1.gz
              share/man/sv/man1/lendwise.1.gz
+             share/man/es/man1/lendwise.1.gz
              share/lendwise/translations/lendwise_en.qm
              share/doc/lendwise/copyright
              share/doc/lendwise/changelog.gz)

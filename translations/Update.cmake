@@ -23,6 +23,7 @@ function(lendwise_lupdate ts)
     endif()
 endfunction()
 
+string(REPLACE "," ";" LANGUAGES "${LANGUAGES}")
 if(MODE STREQUAL "update")
     lendwise_lupdate(${TRANSLATIONS}/lendwise.ts)
     foreach(language IN LISTS LANGUAGES)

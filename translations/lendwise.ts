@@ -183,6 +183,22 @@
         <source>Lendwise categories.pdf</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The rename was cancelled; the category and its titles are as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The deletion was cancelled; the category and its titles are as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giving the titles the new description...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting the category and its titles...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmDef</name>

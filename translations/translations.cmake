@@ -23,9 +23,11 @@ install(FILES ${lendwise_qm_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/lendwise
 qt_add_resources(lendwise_library lendwise_translations PREFIX /i18n BASE ${LENDWISE_TRANSLATIONS_DIR} FILES ${lendwise_qm_files})
 
 # Gathers the texts again: into the template, and into each language as unfinished messages.
+# The languages go as one argument, a comma between them: a list's semicolons would split it.
+string(REPLACE ";" "," lendwise_language_argument "${LENDWISE_LANGUAGES}")
 set(lendwise_update_arguments
     -DLUPDATE=$<TARGET_FILE:Qt6::lupdate> -DSOURCES=${PROJECT_SOURCE_DIR}/src
-    -DTRANSLATIONS=${LENDWISE_TRANSLATIONS_SOURCE} "-DLANGUAGES=${LENDWISE_LANGUAGES}")
+    -DTRANSLATIONS=${LENDWISE_TRANSLATIONS_SOURCE} -DLANGUAGES=${lendwise_language_argument})
 add_custom_target(lupdate
     COMMAND ${CMAKE_COMMAND} ${lendwise_update_arguments} -DMODE=update -P ${LENDWISE_TRANSLATIONS_SOURCE}/Update.cmake
     VERBATIM)

@@ -1,5 +1,6 @@
 #include "store/IntegrityCheck.h"
 
+#include "store/CheckStamp.h"
 #include "store/DatabaseFile.h"
 #include "store/FieldNames.h"
 #include "store/Sqlite.h"
@@ -8,6 +9,9 @@
 
 #include <QRegularExpression>
 #include <QSet>
+
+#include <chrono>
+#include <optional>
 
 namespace lw::store {
 
@@ -172,6 +176,12 @@ QString ruleBreakSentence(const QString &path, const IntegrityReport &report)
 
 BackgroundIntegrityCheck::BackgroundIntegrityCheck(const QString &path, QObject *context, Done done)
 {
+    if (stampedSound(path)) {
+        // Nobody has written to the file since it was last found sound.
+        skipped_ = true;
+        QMetaObject::invokeMethod(context, [done] { done({}); }, Qt::QueuedConnection);
+        return;
+    }
     holdWrites(path);
     worker_ = std::thread([this, path, context, done = std::move(done)] { run(path, context, done); });
 }
@@ -179,13 +189,28 @@ BackgroundIntegrityCheck::BackgroundIntegrityCheck(const QString &path, QObject 
 BackgroundIntegrityCheck::~BackgroundIntegrityCheck()
 {
     stopping_ = true;
-    worker_.join();
+    if (worker_.joinable())
+        worker_.join();
 }
 
 int BackgroundIntegrityCheck::progress(void *check)
 {
-    // The engine asks every so many steps; a program that is ending does not wait for the check.
-    return static_cast<BackgroundIntegrityCheck *>(check)->stopping_ ? 1 : 0;
+    // The engine asks every so many steps. A program that is ending does not wait for the check,
+    // and a write that has begun must not wait for it either: the check starts again after it.
+    const auto *self = static_cast<BackgroundIntegrityCheck *>(check);
+    return self->stopping_ || writesBegunDuringChecks() != self->writesSeen_ ? 1 : 0;
+}
+
+void BackgroundIntegrityCheck::waitForQuiet() const
+{
+    quint64 seen = writesBegunDuringChecks();
+    for (int quietMs = 0; quietMs < QuietMs && !stopping_; quietMs += PauseMs) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(PauseMs));
+        if (writesBegunDuringChecks() != seen) {
+            seen = writesBegunDuringChecks();
+            quietMs = 0;
+        }
+    }
 }
 
 void BackgroundIntegrityCheck::run(const QString &path, QObject *context, const Done &done)
@@ -194,12 +219,34 @@ void BackgroundIntegrityCheck::run(const QString &path, QObject *context, const 
     bool interrupted = false;
     try {
         const SqliteConnection connection = SqliteConnection::open(path, SqliteConnection::OpenMode::Inspect);
-        connection.execute(QStringLiteral("PRAGMA trusted_schema = OFF"));
+        connection.execute(QStringLiteral("PRAGMA trusted_schema = OFF; PRAGMA cache_size = -65536"));
         sqlite3_progress_handler(connection.handle(), 10000, &BackgroundIntegrityCheck::progress, this);
-        const IntegrityReport report = checkOpenedDatabase(connection, path);
-        interrupted = report.interrupted;
-        if (!report.ruleBreaks.isEmpty())
-            outcome.ruleBreaks = ruleBreakSentence(path, report);
+        for (;;) {
+            writesSeen_ = writesBegunDuringChecks();
+            // One read of the whole file: nobody commits while it lasts, so the file it found
+            // sound is the one it names in the stamp.
+            connection.execute(QStringLiteral("BEGIN; SELECT count(*) FROM sqlite_schema;"));
+            const std::optional<FileIdentity> checked = identityOf(path);
+            std::optional<IntegrityReport> report;
+            try {
+                report = checkOpenedDatabase(connection, path);
+            } catch (const StoreError &) {
+                connection.execute(QStringLiteral("ROLLBACK"));
+                throw;
+            }
+            const bool unchanged = checked && checked == identityOf(path);
+            connection.execute(QStringLiteral("ROLLBACK"));
+            if (report->interrupted && !stopping_) {
+                waitForQuiet();
+                continue;
+            }
+            interrupted = report->interrupted;
+            if (!report->ruleBreaks.isEmpty())
+                outcome.ruleBreaks = ruleBreakSentence(path, *report);
+            else if (!interrupted && unchanged)
+                stampSound(path, *checked);
+            break;
+        }
     } catch (const StoreError &e) {
         outcome.damage = e.sentence();
     }

@@ -1,9 +1,13 @@
 #include "store/Library.h"
 
 #include "store/DatabaseFile.h"
+#include "store/Migrations.h"
+#include "store/StoreError.h"
+#include "store/TextKeys.h"
 #include "store/ServerCollation.h"
 #include "store/ServerMigrations.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
 #include <QUrl>
@@ -55,6 +59,20 @@ Connection openLibrary(const QString &place, const QString &password)
     upgradeServerTables(server);
     adoptSortLocale(server, QLocale().bcp47Name());
     return server;
+}
+
+bool openTakesLong(const QString &place)
+{
+    if (isServerAddress(place) || !QFileInfo(place).isFile())
+        return false;
+    try {
+        const SqliteConnection file = SqliteConnection::open(place, SqliteConnection::OpenMode::Inspect);
+        if (schemaVersionOf(file) < currentSchemaVersion())
+            return true;
+        return !textkeys::followsLocale(file);
+    } catch (const StoreError &) {
+        return false;
+    }
 }
 
 QString serverAddress(const QString &host, int port, const QString &database, const QString &user)

@@ -24,6 +24,11 @@ QString withoutPasswordIn(QString sentence, const QString &place);
 // A password asked of the user goes to the server only and is kept nowhere else.
 Connection openLibrary(const QString &place, const QString &password = {});
 
+// Whether opening the file will take long whatever the machine: it is of an older data version
+// (the upgrade rewrites every row) or its sort keys were made for another language. Only looks,
+// and says no for anything it cannot tell (the opening then says what is wrong).
+bool openTakesLong(const QString &place);
+
 // The connection URI of a database on a server; a host starting with / is a socket folder, an
 // empty host or user the client library's defaults.
 QString serverAddress(const QString &host, int port, const QString &database, const QString &user);

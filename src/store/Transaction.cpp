@@ -7,18 +7,20 @@ namespace lw::store {
 
 Transaction::Transaction(const Connection &connection)
 {
-    passWriteGate(connection);
-    if (connection.isServer())
+    if (connection.isServer()) {
         server_.emplace(connection.server());
-    else
-        file_ = &connection.file();
-    if (file_)
-        file_->execute(QStringLiteral("BEGIN IMMEDIATE"));
+        return;
+    }
+    file_ = &connection.file();
+    if (passWriteGate(*file_))
+        written_.emplace(*file_);
+    file_->execute(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 Transaction::Transaction(const SqliteConnection &file) : file_(&file)
 {
-    passWriteGate(file);
+    if (passWriteGate(file))
+        written_.emplace(file);
     file_->execute(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
@@ -39,10 +41,13 @@ Transaction::~Transaction()
 
 void Transaction::commit()
 {
-    if (server_)
+    if (server_) {
         server_->commit();
-    else
+    } else {
+        if (written_)
+            written_->verify();
         file_->execute(QStringLiteral("COMMIT"));
+    }
     open_ = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/Connection.h"
+#include "store/WriteGate.h"
 
 #include <optional>
 
@@ -25,6 +26,8 @@ public:
 
 private:
     const SqliteConnection *file_ = nullptr;
+    // While the whole file is being checked, the rows this transaction changes.
+    std::optional<WrittenRows> written_;
     std::optional<PgTransaction> server_;
     bool open_ = true;
 };

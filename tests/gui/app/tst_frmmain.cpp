@@ -38,12 +38,23 @@ using namespace lw;
 
 // A look at the program from inside its event loop. It goes with the scope when start-up ends
 // before the loop runs, so it never fires into a later test with what it looks at gone.
+// Looks once the start has shown its main window: a start that upgrades the file shows its
+// progress first, with events handled meanwhile.
 class StartupProbe {
 public:
     explicit StartupProbe(std::function<void()> look)
     {
         timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, std::move(look));
+        QObject::connect(&timer_, &QTimer::timeout, [this, look = std::move(look)] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            const bool shown = std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
+                return window->objectName() == QLatin1String("FrmMain") && window->isVisible();
+            });
+            if (shown)
+                look();
+            else
+                timer_.start(10);
+        });
         timer_.start(0);
     }
 

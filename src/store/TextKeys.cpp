@@ -330,13 +330,12 @@ public:
     {
         add("lw_sortkey", 1, &KeyFunctions::sortKeyOfText);
         add("lw_personsortkey", 2, &KeyFunctions::sortKeyOfPerson);
-        add("lw_fold", 1, &KeyFunctions::foldedText);
         add("lw_titlefind", 7, &KeyFunctions::titleFind);
         add("lw_personfind", 6, &KeyFunctions::personFind);
     }
     ~KeyFunctions()
     {
-        for (const char *name : {"lw_sortkey", "lw_personsortkey", "lw_fold", "lw_titlefind", "lw_personfind"})
+        for (const char *name : {"lw_sortkey", "lw_personsortkey", "lw_titlefind", "lw_personfind"})
             sqlite3_create_function_v2(connection_.handle(), name, -1, SQLITE_UTF16, nullptr, nullptr, nullptr, nullptr, nullptr);
     }
     KeyFunctions(const KeyFunctions &) = delete;
@@ -405,10 +404,6 @@ private:
     {
         of(context).counted();
         blobResult(context, mergedKey(sortKey(argument(values[1])), sortKey(argument(values[0]))));
-    }
-    static void foldedText(sqlite3_context *context, int, sqlite3_value **values)
-    {
-        textResult(context, folded(argument(values[0])));
     }
     static void titleFind(sqlite3_context *context, int count, sqlite3_value **values)
     {

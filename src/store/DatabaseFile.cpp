@@ -141,7 +141,7 @@ SqliteConnection openLendwiseDatabase(const QString &path)
             if (checked)
                 return;
             const SqliteConnection old = SqliteConnection::open(copy, SqliteConnection::OpenMode::Inspect);
-            old.execute(QStringLiteral("PRAGMA trusted_schema = OFF; PRAGMA cache_size = -65536"));
+            old.execute(QStringLiteral("PRAGMA trusted_schema = OFF"));
             // The sentence names the file the user knows, not its copy.
             checkOpenedDatabase(old, path);
         });

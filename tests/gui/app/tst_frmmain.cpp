@@ -7,7 +7,9 @@
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "library/Clock.h"
+#include "store/CheckStamp.h"
 #include "store/DatabaseFile.h"
+#include "store/Transaction.h"
 #include "store/StoredDates.h"
 #include "store/WriteGate.h"
 #include "support/ScriptedMessages.h"
@@ -82,6 +84,8 @@ private slots:
     void startupWithoutTheDatabaseSaysSoAndEnds();
     void startupWithTheDatabaseShowsTheMainWindowCentred();
     void startupWithADamagedFileShowsTheWindowThenSaysSoAndEnds();
+    void aCloseStampsTheFileSoundOnlyWhenNoOtherProgramWroteToIt_data();
+    void aCloseStampsTheFileSoundOnlyWhenNoOtherProgramWroteToIt();
     void theLibraryOfAStartIsChosenInTheReadmesOrder_data();
     void theLibraryOfAStartIsChosenInTheReadmesOrder();
     void anInstalledProgramKnowsItselfByItsDesktopEntry();
@@ -286,6 +290,41 @@ void TestFrmMain::startupWithTheDatabaseShowsTheMainWindowCentred()
     QCOMPARE(globals().CompanyTitle, QStringLiteral("ABC Company"));
     QCOMPARE(globals().AppTitle, QStringLiteral("Lendwise - 32 Bit"));
     QVERIFY(messages->shown().isEmpty());
+}
+
+void TestFrmMain::aCloseStampsTheFileSoundOnlyWhenNoOtherProgramWroteToIt_data()
+{
+    QTest::addColumn<bool>("anotherWrote");
+    QTest::newRow("the program alone wrote, after its check") << false;
+    QTest::newRow("another program wrote while it ran") << true;
+}
+
+void TestFrmMain::aCloseStampsTheFileSoundOnlyWhenNoOtherProgramWroteToIt()
+{
+    QFETCH(bool, anotherWrote);
+    main.reset();
+    QTemporaryDir stamps;
+    store::setStampFolder(stamps.path());
+    const auto forget = qScopeGuard([] { store::setStampFolder({}); });
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lndw32.mdb"));
+    QVERIFY(QFile::copy(database->path(), besideProgram));
+    const auto removeFile = qScopeGuard([&] { QFile::remove(besideProgram); });
+    const StartupProbe probe([&] {
+        // The check behind the window stamps the file, and a save then changes it.
+        if (!QTest::qWaitFor([&] { return store::stampedSound(besideProgram); }, 10000))
+            qWarning("The check did not stamp the file");
+        // What the check found reaches the window a moment after the stamp.
+        QTest::qWait(300);
+        store::Transaction save(globals().AppDatabase);
+        globals().AppDatabase.file().execute(QStringLiteral("UPDATE Lab SET CompanyName = 'Stamped Ltd'"));
+        save.commit();
+        if (anotherWrote)
+            store::SqliteConnection::open(besideProgram).execute(QStringLiteral("UPDATE Lab SET L1 = 'Room'"));
+        QCoreApplication::exit(0);
+    });
+    QCOMPARE(runLendwise(*qApp), 0);
+
+    QCOMPARE(store::stampedSound(besideProgram), !anotherWrote);
 }
 
 void TestFrmMain::startupWithADamagedFileShowsTheWindowThenSaysSoAndEnds()

@@ -9,6 +9,7 @@
 #include "store/DatabaseFile.h"
 #include "store/IntegrityCheck.h"
 #include "store/Sqlite.h"
+#include "store/TextKeys.h"
 #include "store/Transaction.h"
 #include "store/WriteGate.h"
 
@@ -123,7 +124,12 @@ std::vector<Figure> measureStartupJobs(const QString &path, const QString &only,
     const QString otherLanguage = sibling(path, QStringLiteral("-other-language.mdb"));
     removeWithCompanions(otherLanguage);
     QFile::copy(path, otherLanguage);
-    store::SqliteConnection::open(otherLanguage).execute(QStringLiteral("UPDATE KeyLocale SET Locale = 'sv'"));
+    {
+        // The generated rows carry no keys; a library in use has every one of them.
+        const store::SqliteConnection library = store::SqliteConnection::open(otherLanguage);
+        store::textkeys::bringUpToDate(library);
+        library.execute(QStringLiteral("UPDATE KeyLocale SET Locale = 'sv'"));
+    }
     if (const auto identity = store::identityOf(otherLanguage))
         store::stampSound(otherLanguage, *identity);
     if (const auto start = timeStart(otherLanguage, stamps, runChild))

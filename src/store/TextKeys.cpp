@@ -377,7 +377,7 @@ private:
     // Categories, shelves and borrowers repeat over many titles; their search texts are made once.
     const QString &searchTextOf(const QString &text)
     {
-        if (seen_.size() > 200000)
+        if (seen_.size() > 20000)
             seen_.clear();
         auto known = seen_.constFind(text);
         if (known == seen_.constEnd())

@@ -126,6 +126,7 @@ const std::vector<Migration> &migrations()
         {9, migrationScript(9), {}},
         {10, migrationScript(10), {}},
         {11, migrationScript(11), {}},
+        {12, migrationScript(12), {}},
     };
     return steps;
 }

@@ -21,7 +21,9 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 namespace lw::bench {
 
@@ -198,6 +200,8 @@ void measureWholeFileCheck(BenchContext &context)
                              told.reset();
                              store::forgetStamp(path);
                              running.emplace(path, &receiver, [&](const store::FileCheckOutcome &outcome) { told = outcome; });
+                             // Well into its reading when the save comes.
+                             std::this_thread::sleep_for(std::chrono::milliseconds(300));
                          },
                          context.bareCommit);
     running.reset();

@@ -198,7 +198,7 @@ int BackgroundIntegrityCheck::progress(void *check)
     // The engine asks every so many steps. A program that is ending does not wait for the check,
     // and a write that has begun must not wait for it either: the check starts again after it.
     const auto *self = static_cast<BackgroundIntegrityCheck *>(check);
-    return self->stopping_ || writesBegunDuringChecks() != self->writesSeen_ ? 1 : 0;
+    return self->stopping_ || writesUnderWay() > 0 || writesBegunDuringChecks() != self->writesSeen_ ? 1 : 0;
 }
 
 void BackgroundIntegrityCheck::waitForQuiet() const
@@ -206,7 +206,7 @@ void BackgroundIntegrityCheck::waitForQuiet() const
     quint64 seen = writesBegunDuringChecks();
     for (int quietMs = 0; quietMs < QuietMs && !stopping_; quietMs += PauseMs) {
         std::this_thread::sleep_for(std::chrono::milliseconds(PauseMs));
-        if (writesBegunDuringChecks() != seen) {
+        if (writesBegunDuringChecks() != seen || writesUnderWay() > 0) {
             seen = writesBegunDuringChecks();
             quietMs = 0;
         }

@@ -23,6 +23,7 @@ struct Gates {
     // sentence, a refused one to the sentence.
     QHash<QString, std::optional<QString>> held;
     std::atomic<quint64> writesBegun = 0;
+    std::atomic<int> writesUnderWay = 0;
 };
 
 Gates &gates()
@@ -168,14 +169,21 @@ quint64 writesBegunDuringChecks()
     return gates().writesBegun;
 }
 
+int writesUnderWay()
+{
+    return gates().writesUnderWay;
+}
+
 WrittenRows::WrittenRows(const SqliteConnection &connection) : connection_(connection)
 {
+    ++gates().writesUnderWay;
     sqlite3_preupdate_hook(connection_.handle(), &WrittenRows::onChange, this);
 }
 
 WrittenRows::~WrittenRows()
 {
     sqlite3_preupdate_hook(connection_.handle(), nullptr, nullptr);
+    --gates().writesUnderWay;
 }
 
 void WrittenRows::onChange(void *self, sqlite3 *, int operation, const char *database, const char *table, sqlite3_int64,

@@ -34,11 +34,14 @@ bool passWriteGate(const SqliteConnection &connection);
 // A server checks its own tables, so only a file's writes are held.
 bool passWriteGate(const Connection &connection);
 
-// How many writes have begun while a check ran; the check steps aside for each, since on a
-// file with a rollback journal its reading would keep the write from committing.
+// How many writes have begun while a check ran, and how many are under way now; the check steps
+// aside for each, since on a file with a rollback journal its reading would keep the write from
+// committing.
 quint64 writesBegunDuringChecks();
+int writesUnderWay();
 
-// The rows one write changes on a connection, collected from the engine as it changes them.
+// The rows one write changes on a connection, collected from the engine as it changes them; a
+// write under way for as long as it lives.
 class WrittenRows {
 public:
     explicit WrittenRows(const SqliteConnection &connection);

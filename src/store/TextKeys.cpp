@@ -257,15 +257,31 @@ SetAside searchIndexTrigger(const SqliteConnection &connection, const KeyedTable
                     QStringLiteral("%UPDATE OF ") + keyed.derived.last() + QStringLiteral(" ON%"));
 }
 
-void fillMissing(const SqliteConnection &connection, const KeyedTable &keyed)
+QString missingCondition(const KeyedTable &keyed)
 {
     QStringList missing;
     for (const QString &column : keyed.derived)
         missing.append(column + QStringLiteral(" IS NULL"));
+    return missing.join(QLatin1String(" OR "));
+}
+
+// A file written by another tool can lack the keys of every row.
+constexpr qint64 ManyRows = 1000;
+qint64 missingCount(const SqliteConnection &connection, const KeyedTable &keyed);
+void fillManyMissing(const SqliteConnection &connection, const KeyedTable &keyed);
+
+void fillMissing(const SqliteConnection &connection, const KeyedTable &keyed)
+{
+    // Titles and people have no name that must be one of a kind, so many of them take the way
+    // of the upgrade; a category whose folded name another holds stays without it, row by row.
+    if (keyed.searchIndex && missingCount(connection, keyed) > ManyRows) {
+        fillManyMissing(connection, keyed);
+        return;
+    }
     // The condition is that of the table's partial index, so the probe reads only that index.
     SqliteStatement rows(connection, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
                                          .arg(QLatin1String(keyed.key), keyed.sources.join(QLatin1String(", ")),
-                                              QLatin1String(keyed.table), missing.join(QLatin1String(" OR "))));
+                                              QLatin1String(keyed.table), missingCondition(keyed)));
     std::vector<std::pair<qint64, QVariantMap>> found;
     while (rows.step()) {
         QVariantMap row;
@@ -275,8 +291,7 @@ void fillMissing(const SqliteConnection &connection, const KeyedTable &keyed)
     }
     if (found.empty())
         return;
-    // A file written by another tool can lack the keys of every row.
-    const bool many = found.size() > 1000;
+    const bool many = qint64(found.size()) > ManyRows;
     std::optional<LargeCache> cache;
     if (many)
         cache.emplace(connection);
@@ -471,6 +486,33 @@ void remakeKeys(const SqliteConnection &connection, KeyFunctions &functions, con
         trigger->restore();
         connection.execute(QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(QLatin1String(keyed.searchIndex)));
     }
+}
+
+qint64 missingCount(const SqliteConnection &connection, const KeyedTable &keyed)
+{
+    // The condition is that of the table's partial index, so the count reads only that index.
+    SqliteStatement count(connection, QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(QLatin1String(keyed.table), missingCondition(keyed)));
+    return count.step() ? count.int64(0) : 0;
+}
+
+// Only what is missing is written, in one statement, the search index made once afterwards.
+void fillManyMissing(const SqliteConnection &connection, const KeyedTable &keyed)
+{
+    LargeCache cache(connection);
+    KeyFunctions functions(connection);
+    Savepoint unit(connection);
+    beginStage(stageOf(keyed), missingCount(connection, keyed));
+    SetAside indexes = sortIndexes(connection, keyed);
+    SetAside rules(connection, QStringLiteral("trigger"), QLatin1String(keyed.table), QStringLiteral("%BEFORE UPDATE ON%"));
+    SetAside trigger = searchIndexTrigger(connection, keyed);
+    connection.execute(QStringLiteral("UPDATE %1 SET %2 = coalesce(%2, %3), %4 = coalesce(%4, %5) WHERE %6")
+                           .arg(QLatin1String(keyed.table), QLatin1String(keyed.sortColumn), sortKeyExpression(keyed),
+                                keyed.derived.last(), searchTextExpression(keyed), missingCondition(keyed)));
+    rules.restore();
+    indexes.restore();
+    trigger.restore();
+    connection.execute(QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(QLatin1String(keyed.searchIndex)));
+    unit.release();
 }
 
 void stampLocale(const SqliteConnection &connection, const Collation &collation)

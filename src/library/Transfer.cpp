@@ -4,6 +4,7 @@
 #include "library/Codes.h"
 #include "library/LoanDates.h"
 #include "library/People.h"
+#include "library/Permissions.h"
 #include "library/TitleTexts.h"
 #include "library/Titles.h"
 #include "store/StoreError.h"
@@ -814,6 +815,7 @@ ImportPlan planImport(const store::Connection &connection, Kind kind, const QStr
 ImportResult runImport(const store::Connection &connection, const ImportPlan &plan, bool createMissingCategories,
                        const Progress &progress)
 {
+    permissions::require(connection, permissions::Work::Managing);
     return Importer(connection, plan).run(createMissingCategories, progress);
 }
 

@@ -127,6 +127,7 @@ const std::vector<Migration> &migrations()
         {10, migrationScript(10), {}},
         {11, migrationScript(11), {}},
         {12, migrationScript(12), {}},
+        {13, migrationScript(13), {}},
     };
     return steps;
 }

@@ -8,6 +8,7 @@
 #include "store/WriteGate.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <chrono>
@@ -213,6 +214,40 @@ void BackgroundIntegrityCheck::waitForQuiet() const
     }
 }
 
+namespace {
+
+bool isInterruption(const StoreError &e)
+{
+    return (e.extendedCode() & 0xff) == SQLITE_INTERRUPT;
+}
+
+// A write may interrupt the check at any of its statements, these included.
+bool beginReading(const SqliteConnection &connection)
+{
+    try {
+        connection.execute(QStringLiteral("BEGIN; SELECT count(*) FROM sqlite_schema;"));
+        return true;
+    } catch (const StoreError &e) {
+        if (!isInterruption(e))
+            throw;
+        return false;
+    }
+}
+
+void endReading(const SqliteConnection &connection)
+{
+    for (int tries = 0; tries < 3 && !sqlite3_get_autocommit(connection.handle()); ++tries) {
+        try {
+            connection.execute(QStringLiteral("ROLLBACK"));
+        } catch (const StoreError &e) {
+            if (!isInterruption(e))
+                throw;
+        }
+    }
+}
+
+} // namespace
+
 void BackgroundIntegrityCheck::run(const QString &path, QObject *context, const Done &done)
 {
     FileCheckOutcome outcome;
@@ -221,21 +256,27 @@ void BackgroundIntegrityCheck::run(const QString &path, QObject *context, const 
         const SqliteConnection connection = SqliteConnection::open(path, SqliteConnection::OpenMode::Inspect);
         connection.execute(QStringLiteral("PRAGMA trusted_schema = OFF; PRAGMA cache_size = -65536"));
         sqlite3_progress_handler(connection.handle(), 10000, &BackgroundIntegrityCheck::progress, this);
+        checkReadsThrough(path, connection.handle());
+        const auto doneReading = qScopeGuard([&] { checkDoneReading(path); });
         for (;;) {
             writesSeen_ = writesBegunDuringChecks();
             // One read of the whole file: nobody commits while it lasts, so the file it found
             // sound is the one it names in the stamp.
-            connection.execute(QStringLiteral("BEGIN; SELECT count(*) FROM sqlite_schema;"));
+            if (!beginReading(connection)) {
+                endReading(connection);
+                waitForQuiet();
+                continue;
+            }
             const std::optional<FileIdentity> checked = identityOf(path);
             std::optional<IntegrityReport> report;
             try {
                 report = checkOpenedDatabase(connection, path);
             } catch (const StoreError &) {
-                connection.execute(QStringLiteral("ROLLBACK"));
+                endReading(connection);
                 throw;
             }
             const bool unchanged = checked && checked == identityOf(path);
-            connection.execute(QStringLiteral("ROLLBACK"));
+            endReading(connection);
             if (report->interrupted && !stopping_) {
                 waitForQuiet();
                 continue;

@@ -22,6 +22,7 @@ struct Gates {
     // By the file's own path, so that a link to it is held too; a file being checked maps to no
     // sentence, a refused one to the sentence.
     QHash<QString, std::optional<QString>> held;
+    QHash<QString, sqlite3 *> reading;
     std::atomic<quint64> writesBegun = 0;
     std::atomic<int> writesUnderWay = 0;
 };
@@ -156,6 +157,8 @@ bool passWriteGate(const SqliteConnection &connection)
     if (gate->has_value())
         throw StoreError(SQLITE_CORRUPT, SQLITE_CORRUPT, **gate, **gate);
     ++all.writesBegun;
+    if (sqlite3 *check = all.reading.value(fileOf(connection.path())))
+        sqlite3_interrupt(check);
     return true;
 }
 
@@ -172,6 +175,18 @@ quint64 writesBegunDuringChecks()
 int writesUnderWay()
 {
     return gates().writesUnderWay;
+}
+
+void checkReadsThrough(const QString &path, sqlite3 *connection)
+{
+    const std::lock_guard lock(gates().mutex);
+    gates().reading.insert(fileOf(path), connection);
+}
+
+void checkDoneReading(const QString &path)
+{
+    const std::lock_guard lock(gates().mutex);
+    gates().reading.remove(fileOf(path));
 }
 
 WrittenRows::WrittenRows(const SqliteConnection &connection) : connection_(connection)

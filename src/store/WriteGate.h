@@ -39,6 +39,10 @@ bool passWriteGate(const Connection &connection);
 // committing.
 quint64 writesBegunDuringChecks();
 int writesUnderWay();
+// The connection the check reads the file through, which a write interrupts at once: part of
+// the check is one long step of the engine's that looks at nothing else meanwhile.
+void checkReadsThrough(const QString &path, sqlite3 *connection);
+void checkDoneReading(const QString &path);
 
 // The rows one write changes on a connection, collected from the engine as it changes them; a
 // write under way for as long as it lives.

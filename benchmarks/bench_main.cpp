@@ -11,6 +11,7 @@
 #include "benchmarks/LibraryGenerator.h"
 #include "benchmarks/Measurements.h"
 #include "benchmarks/ResultTable.h"
+#include "benchmarks/StartupMeasurements.h"
 #include "support/WindowDriver.h"
 
 #include "gui/app/FrmMain.h"
@@ -78,6 +79,7 @@ int runSuite(const QString &path, int titles, const QString &only)
     measureStatisticsWindow(context);
     measureDesk(context);
     measureImport(context);
+    measureWholeFileCheck(context);
     measureTitlesReport(context);
     measurePeopleReport(context);
     measureCategoryReport(context);
@@ -195,6 +197,8 @@ int runAll(const RunOptions &options)
             size.figures.insert(size.figures.begin(), *launch);
         else
             complete = false;
+        for (Figure &job : measureStartupJobs(path, options.only, runChild))
+            size.figures.push_back(std::move(job));
         results.push_back(std::move(size));
         if (auto window = measureWindowMemory(path, titles))
             memory.push_back(*window);
@@ -284,6 +288,12 @@ int main(int argc, char *argv[])
             QApplication app(argc, argv);
             useGeneratedLocale();
             return runLaunch(arguments.at(2));
+        }
+        if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--open")) {
+            QApplication app(argc, argv);
+            useGeneratedLocale();
+            AnsweringMessages messages;
+            return runOpenChild(arguments.at(2), arguments.at(3));
         }
         if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--window-memory")) {
             QApplication app(argc, argv);

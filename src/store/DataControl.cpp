@@ -4,6 +4,7 @@
 #include "store/GuardedWrite.h"
 #include "store/StoreError.h"
 #include "store/TextKeys.h"
+#include "store/Transaction.h"
 #include "store/WriteGate.h"
 
 #include <QSignalBlocker>
@@ -454,10 +455,16 @@ void DataControl::deleteCurrent()
     if (!hasCurrent())
         refuse(QCoreApplication::translate("lw::store", "There is no current record to delete."));
     const qint64 key = keys_[size_t(position_)];
-    passWriteGate(connection_);
+    // While the whole file is being checked, a delete standing on its own is a transaction, so
+    // that the check steps aside until it is done.
+    std::optional<Transaction> own;
+    if (passWriteGate(connection_) && sqlite3_get_autocommit(connection_.file().handle()))
+        own.emplace(connection_);
     Statement statement(connection_, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(connection_.quoted(table_), connection_.quoted(keyColumn_)));
     statement.bind(1, key);
     statement.run();
+    if (own)
+        own->commit();
 
     const int removedAt = position_;
     emit rowAboutToBeRemoved(removedAt);

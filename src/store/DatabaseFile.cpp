@@ -2,10 +2,12 @@
 
 #include "store/IntegrityCheck.h"
 #include "store/Migrations.h"
+#include "store/Progress.h"
 #include "store/SchemaCheck.h"
 #include "store/StoreError.h"
 #include "store/Transaction.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,7 +126,10 @@ SqliteConnection openLendwiseDatabase(const QString &path)
     // Nothing is written to a file before it is known to be whole, so that no write is built on
     // damage; a file that needs nothing written is checked behind the first window instead.
     const bool writeAheadLog = connection.journalMode() == QLatin1String("wal");
-    if (writeAheadLog || version < currentSchemaVersion() || !missing.isEmpty())
+    // An upgrade checks the copy it keeps of the file while its steps run, and commits only
+    // once that has passed.
+    const bool upgrade = version < currentSchemaVersion();
+    if (writeAheadLog || (!upgrade && !missing.isEmpty()))
         checkOpenedDatabase(connection, path);
     // A file of ours that some tool switched to a write-ahead log goes back to one file at rest.
     try {
@@ -135,7 +140,15 @@ SqliteConnection openLendwiseDatabase(const QString &path)
     }
     if (version < currentSchemaVersion()) {
         // The parts of its own version that it lacks come first: the steps may drop or change them.
-        upgradeDatabase(connection, [&] { makeSchemaParts(connection, missing); });
+        const bool checked = writeAheadLog;
+        upgradeDatabase(connection, [&] { makeSchemaParts(connection, missing); }, [&](const QString &copy) {
+            if (checked)
+                return;
+            const SqliteConnection old = SqliteConnection::open(copy, SqliteConnection::OpenMode::Inspect);
+            old.execute(QStringLiteral("PRAGMA trusted_schema = OFF"));
+            // The sentence names the file the user knows, not its copy.
+            checkOpenedDatabase(old, path);
+        });
         missing = checkSchema(connection, currentSchemaVersion());
     }
     if (!missing.isEmpty()) {
@@ -148,6 +161,7 @@ SqliteConnection openLendwiseDatabase(const QString &path)
 
 IntegrityReport checkOpenedDatabase(const SqliteConnection &connection, const QString &path)
 {
+    beginStage(QCoreApplication::translate("lw::store", "Checking the whole library before it is changed"));
     IntegrityReport report = checkIntegrity(connection);
     if (!report.damage.isEmpty())
         refuseFile(SQLITE_CORRUPT, damageSentence(path, report));

@@ -1,6 +1,7 @@
 #include "store/GuardedWrite.h"
 
 #include "store/StoreError.h"
+#include "store/Transaction.h"
 #include "store/WriteGate.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,11 @@ RowKind rowKind(const QString &table)
 qint64 runWrite(const Connection &connection, const QString &table, const QString &sql, const QVariantList &bound,
                 const QVariantMap &written, const QString &keyColumn = {})
 {
-    passWriteGate(connection);
+    // While the whole file is being checked, a write standing on its own becomes a transaction,
+    // which checks the row it changes before it commits.
+    std::optional<Transaction> own;
+    if (passWriteGate(connection) && sqlite3_get_autocommit(connection.file().handle()))
+        own.emplace(connection);
     // A server keeps no NUL in a text at all, so there it is refused before it is sent; the
     // file's own rules refuse it with the other control characters.
     if (connection.isServer()) {
@@ -41,12 +46,18 @@ qint64 runWrite(const Connection &connection, const QString &table, const QStrin
         }
     }
     try {
-        if (!keyColumn.isEmpty())
-            return connection.insertReturningKey(sql, bound, keyColumn);
-        Statement statement(connection, sql);
-        statement.bindAll(bound);
-        statement.run();
-        return statement.changes();
+        qint64 result = 0;
+        if (!keyColumn.isEmpty()) {
+            result = connection.insertReturningKey(sql, bound, keyColumn);
+        } else {
+            Statement statement(connection, sql);
+            statement.bindAll(bound);
+            statement.run();
+            result = statement.changes();
+        }
+        if (own)
+            own->commit();
+        return result;
     } catch (const StoreError &e) {
         if (e.extendedCode() == SQLITE_BUSY_TIMEOUT && connection.isServer())
             throw StoreError(e.code(), e.extendedCode(), heldElsewhereSentence(table), e.engineText(), e.systemError());

@@ -1,5 +1,6 @@
 #include "store/IntegrityCheck.h"
 
+#include "store/CheckStamp.h"
 #include "store/DatabaseFile.h"
 #include "store/FieldNames.h"
 #include "store/Sqlite.h"
@@ -8,7 +9,11 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
+
+#include <chrono>
+#include <optional>
 
 namespace lw::store {
 
@@ -168,6 +173,12 @@ QString ruleBreakSentence(const QString &path, const IntegrityReport &report)
 
 BackgroundIntegrityCheck::BackgroundIntegrityCheck(const QString &path, QObject *context, Done done)
 {
+    if (stampedSound(path)) {
+        // Nobody has written to the file since it was last found sound.
+        skipped_ = true;
+        QMetaObject::invokeMethod(context, [done] { done({}); }, Qt::QueuedConnection);
+        return;
+    }
     holdWrites(path);
     worker_ = std::thread([this, path, context, done = std::move(done)] { run(path, context, done); });
 }
@@ -175,14 +186,63 @@ BackgroundIntegrityCheck::BackgroundIntegrityCheck(const QString &path, QObject 
 BackgroundIntegrityCheck::~BackgroundIntegrityCheck()
 {
     stopping_ = true;
-    worker_.join();
+    if (worker_.joinable())
+        worker_.join();
 }
 
 int BackgroundIntegrityCheck::progress(void *check)
 {
-    // The engine asks every so many steps; a program that is ending does not wait for the check.
-    return static_cast<BackgroundIntegrityCheck *>(check)->stopping_ ? 1 : 0;
+    // The engine asks every so many steps. A program that is ending does not wait for the check,
+    // and a write that has begun must not wait for it either: the check starts again after it.
+    const auto *self = static_cast<BackgroundIntegrityCheck *>(check);
+    return self->stopping_ || writesUnderWay() > 0 || writesBegunDuringChecks() != self->writesSeen_ ? 1 : 0;
 }
+
+void BackgroundIntegrityCheck::waitForQuiet() const
+{
+    quint64 seen = writesBegunDuringChecks();
+    for (int quietMs = 0; quietMs < QuietMs && !stopping_; quietMs += PauseMs) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(PauseMs));
+        if (writesBegunDuringChecks() != seen || writesUnderWay() > 0) {
+            seen = writesBegunDuringChecks();
+            quietMs = 0;
+        }
+    }
+}
+
+namespace {
+
+bool isInterruption(const StoreError &e)
+{
+    return (e.extendedCode() & 0xff) == SQLITE_INTERRUPT;
+}
+
+// A write may interrupt the check at any of its statements, these included.
+bool beginReading(const SqliteConnection &connection)
+{
+    try {
+        connection.execute(QStringLiteral("BEGIN; SELECT count(*) FROM sqlite_schema;"));
+        return true;
+    } catch (const StoreError &e) {
+        if (!isInterruption(e))
+            throw;
+        return false;
+    }
+}
+
+void endReading(const SqliteConnection &connection)
+{
+    for (int tries = 0; tries < 3 && !sqlite3_get_autocommit(connection.handle()); ++tries) {
+        try {
+            connection.execute(QStringLiteral("ROLLBACK"));
+        } catch (const StoreError &e) {
+            if (!isInterruption(e))
+                throw;
+        }
+    }
+}
+
+} // namespace
 
 void BackgroundIntegrityCheck::run(const QString &path, QObject *context, const Done &done)
 {
@@ -190,12 +250,40 @@ void BackgroundIntegrityCheck::run(const QString &path, QObject *context, const 
     bool interrupted = false;
     try {
         const SqliteConnection connection = SqliteConnection::open(path, SqliteConnection::OpenMode::Inspect);
-        connection.execute(QStringLiteral("PRAGMA trusted_schema = OFF"));
+        connection.execute(QStringLiteral("PRAGMA trusted_schema = OFF; PRAGMA cache_size = -65536"));
         sqlite3_progress_handler(connection.handle(), 10000, &BackgroundIntegrityCheck::progress, this);
-        const IntegrityReport report = checkOpenedDatabase(connection, path);
-        interrupted = report.interrupted;
-        if (!report.ruleBreaks.isEmpty())
-            outcome.ruleBreaks = ruleBreakSentence(path, report);
+        checkReadsThrough(path, connection.handle());
+        const auto doneReading = qScopeGuard([&] { checkDoneReading(path); });
+        for (;;) {
+            writesSeen_ = writesBegunDuringChecks();
+            // One read of the whole file: nobody commits while it lasts, so the file it found
+            // sound is the one it names in the stamp.
+            if (!beginReading(connection)) {
+                endReading(connection);
+                waitForQuiet();
+                continue;
+            }
+            const std::optional<FileIdentity> checked = identityOf(path);
+            std::optional<IntegrityReport> report;
+            try {
+                report = checkOpenedDatabase(connection, path);
+            } catch (const StoreError &) {
+                endReading(connection);
+                throw;
+            }
+            const bool unchanged = checked && checked == identityOf(path);
+            endReading(connection);
+            if (report->interrupted && !stopping_) {
+                waitForQuiet();
+                continue;
+            }
+            interrupted = report->interrupted;
+            if (!report->ruleBreaks.isEmpty())
+                outcome.ruleBreaks = ruleBreakSentence(path, *report);
+            else if (!interrupted && unchanged)
+                stampSound(path, *checked);
+            break;
+        }
     } catch (const StoreError &e) {
         outcome.damage = e.sentence();
     }

@@ -39,9 +39,12 @@ struct FileCheckOutcome {
 };
 
 // Runs checkOpenedDatabase() on a connection of its own on a worker thread, so that a large file
-// opens without waiting for it. From construction until the check ends every write to the file
-// waits (store/WriteGate.h); damage found keeps them refused. `done` is then called on the thread
-// of `context`, which must outlive the check. Destroying the check stops it and waits for the thread.
+// opens without waiting for it. A file found as the stamp of its last sound check says
+// (store/CheckStamp.h) is not read at all; otherwise, from construction until the check ends,
+// writes check what they change (store/WriteGate.h), and the check steps aside for every write
+// and starts again once writes have paused. A file found sound without a row breaking a rule is
+// stamped. Damage found keeps writes refused. `done` is then called on the thread of `context`,
+// which must outlive the check. Destroying the check stops it and waits for the thread.
 class BackgroundIntegrityCheck {
 public:
     using Done = std::function<void(const FileCheckOutcome &)>;
@@ -51,11 +54,21 @@ public:
     BackgroundIntegrityCheck(const BackgroundIntegrityCheck &) = delete;
     BackgroundIntegrityCheck &operator=(const BackgroundIntegrityCheck &) = delete;
 
+    // Whether the stamp spared the check.
+    bool skipped() const { return skipped_; }
+
+    // How long writes must pause before a check that stepped aside starts again.
+    static constexpr int QuietMs = 1000;
+
 private:
+    static constexpr int PauseMs = 50;
     void run(const QString &path, QObject *context, const Done &done);
+    void waitForQuiet() const;
     static int progress(void *check);
 
     std::atomic<bool> stopping_ = false;
+    std::atomic<quint64> writesSeen_ = 0;
+    bool skipped_ = false;
     std::thread worker_;
 };
 

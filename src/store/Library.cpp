@@ -1,10 +1,15 @@
 #include "store/Library.h"
 
+#include "store/CheckStamp.h"
 #include "store/DatabaseFile.h"
 #include "store/DeskRole.h"
+#include "store/Migrations.h"
+#include "store/StoreError.h"
+#include "store/TextKeys.h"
 #include "store/ServerCollation.h"
 #include "store/ServerMigrations.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
 #include <QUrl>
@@ -61,6 +66,20 @@ Connection openLibrary(const QString &place, const QString &password)
     return server;
 }
 
+bool openTakesLong(const QString &place)
+{
+    if (isServerAddress(place) || !QFileInfo(place).isFile())
+        return false;
+    try {
+        const SqliteConnection file = SqliteConnection::open(place, SqliteConnection::OpenMode::Inspect);
+        if (schemaVersionOf(file) < currentSchemaVersion())
+            return true;
+        return !textkeys::followsLocale(file);
+    } catch (const StoreError &) {
+        return false;
+    }
+}
+
 QString serverAddress(const QString &host, int port, const QString &database, const QString &user)
 {
     // Every part is a percent-encoded value of the query, so no name can break the URI's form.
@@ -80,6 +99,22 @@ void checkOpenedLibrary(const Connection &connection, const QString &place)
 {
     if (connection.capabilities().wholeFileCheck)
         checkOpenedDatabase(connection.file(), place);
+}
+
+void checkBeforeNewKeys(const Connection &connection, const QString &place)
+{
+    if (!connection.capabilities().wholeFileCheck)
+        return;
+    if (!textkeys::followsLocale(connection.file()) && !stampedSound(place))
+        checkOpenedDatabase(connection.file(), place);
+}
+
+qint64 commitCount(const Connection &connection)
+{
+    if (!connection.capabilities().wholeFileCheck || !connection.isOpen())
+        return -1;
+    SqliteStatement version(connection.file(), QStringLiteral("PRAGMA data_version"));
+    return version.step() ? version.int64(0) : -1;
 }
 
 } // namespace lw::store

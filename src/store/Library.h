@@ -24,6 +24,11 @@ QString withoutPasswordIn(QString sentence, const QString &place);
 // A password asked of the user goes to the server only and is kept nowhere else.
 Connection openLibrary(const QString &place, const QString &password = {});
 
+// Whether opening the file will take long whatever the machine: it is of an older data version
+// (the upgrade rewrites every row) or its sort keys were made for another language. Only looks,
+// and says no for anything it cannot tell (the opening then says what is wrong).
+bool openTakesLong(const QString &place);
+
 // The connection URI of a database on a server; a host starting with / is a socket folder, an
 // empty host or user the client library's defaults.
 QString serverAddress(const QString &host, int port, const QString &database, const QString &user);
@@ -31,5 +36,13 @@ QString serverAddress(const QString &host, int port, const QString &database, co
 // The checks that read the whole library, made once the main window shows; a server keeps its
 // own tables whole, so only a file is read through.
 void checkOpenedLibrary(const Connection &connection, const QString &place);
+
+// Before the sort keys of another language are written: the whole-file check, unless the file
+// is stamped sound since nobody wrote to it (store/CheckStamp.h). A server needs none.
+void checkBeforeNewKeys(const Connection &connection, const QString &place);
+
+// The count of commits anyone made to the library as this connection sees it, to tell later
+// whether another program wrote in between; -1 where the engine keeps none.
+qint64 commitCount(const Connection &connection);
 
 } // namespace lw::store

@@ -1,10 +1,12 @@
 #include "store/Migrations.h"
 
 #include "store/LoanMigration.h"
+#include "store/Progress.h"
 #include "store/StoreError.h"
 #include "store/TextKeys.h"
 #include "store/Transaction.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 #include <unistd.h>
 
@@ -41,6 +44,7 @@ void runSteps(const SqliteConnection &connection, int fromVersion)
     for (const Migration &step : migrations()) {
         if (step.version <= fromVersion)
             continue;
+        beginStage(QCoreApplication::translate("lw::store", "Bringing the library to data version %1").arg(step.version));
         connection.execute(step.script);
         if (step.rewriteRows)
             step.rewriteRows(connection);
@@ -63,6 +67,7 @@ QString freeCopyName(const QString &path, int version)
 // other program changes them meanwhile, and on the disk before the first step is written.
 void keepCopy(const SqliteConnection &connection, const QString &copyPath)
 {
+    beginStage(QCoreApplication::translate("lw::store", "Keeping a copy of the library as it was"));
     QFile source(connection.path());
     QFile copy(copyPath);
     QString reason;
@@ -143,7 +148,8 @@ int schemaVersionOf(const SqliteConnection &connection)
     return version == 0 ? 1 : version;
 }
 
-QString upgradeDatabase(const SqliteConnection &connection, const std::function<void()> &beforeSteps)
+QString upgradeDatabase(const SqliteConnection &connection, const std::function<void()> &beforeSteps,
+                        const std::function<void(const QString &)> &checkOld)
 {
     const int version = checkedVersionOf(connection);
     const int current = currentSchemaVersion();
@@ -153,20 +159,61 @@ QString upgradeDatabase(const SqliteConnection &connection, const std::function<
     const QString copyPath = freeCopyName(connection.path(), current);
     const QString partialPath = copyPath + QStringLiteral(".partial");
     std::optional<StoreError> failure;
+    std::optional<StoreError> damage;
     {
+        // Every row is written again: with the engine's usual small cache each page of a large
+        // library would go to the journal and the disk more than once.
+        const qint64 usualCache = [&] {
+            SqliteStatement cacheSize(connection, QStringLiteral("PRAGMA cache_size"));
+            return cacheSize.step() ? cacheSize.int64(0) : -2000;
+        }();
+        connection.execute(QStringLiteral("PRAGMA cache_size = -49152"));
+        const auto usual = qScopeGuard([&] {
+            try {
+                connection.execute(QStringLiteral("PRAGMA cache_size = %1").arg(usualCache));
+            } catch (const StoreError &) {
+                // Only the memory the engine keeps is at stake.
+            }
+        });
         Transaction transaction(connection);
         keepCopy(connection, partialPath);
+        // The copy is the file as it was, byte for byte, and no other program writes it: it is
+        // read through while the steps run, instead of before them.
+        std::thread check;
+        if (checkOld) {
+            check = std::thread([&] {
+                try {
+                    checkOld(partialPath);
+                } catch (const StoreError &e) {
+                    damage = e;
+                }
+            });
+        }
+        const auto joined = qScopeGuard([&] {
+            if (check.joinable())
+                check.join();
+        });
         try {
             if (beforeSteps)
                 beforeSteps();
             runSteps(connection, version);
+            beginStage(QCoreApplication::translate("lw::store", "Checking the whole library before it is changed"));
+            if (check.joinable())
+                check.join();
+            // A damaged file may also have made a step fail; the damage is what the user is told.
+            if (damage)
+                throw *damage;
             transaction.commit();
         } catch (const StoreError &e) {
-            failure = e;
+            if (check.joinable())
+                check.join();
+            failure = damage ? *damage : e;
         }
     }
     if (failure) {
         QFile::remove(partialPath);
+        if (damage && connection.finishRollback())
+            throw *damage;
         refuse(failure->code(), upgradeFailure(connection, version, *failure));
     }
     if (!QFile::rename(partialPath, copyPath))

@@ -39,7 +39,11 @@ int checkedVersionOf(const SqliteConnection &connection);
 // says that its journal must stay with the file). Throws StoreError with a sentence naming the
 // file. Returns the path of the copy, or an empty text when the file was already current.
 // `beforeSteps` runs in the upgrade's transaction once the copy is kept, before the first step.
-QString upgradeDatabase(const SqliteConnection &connection, const std::function<void()> &beforeSteps = {});
+// `checkOld`, when given, reads the copy (its path is handed over) through on a thread of its
+// own while the steps run: the steps are committed only once it has returned, and a StoreError it
+// throws (damage found) is what the upgrade refuses with, the file left as it was.
+QString upgradeDatabase(const SqliteConnection &connection, const std::function<void()> &beforeSteps = {},
+                        const std::function<void(const QString &copyPath)> &checkOld = {});
 
 // An upgrade cut off between its commit and the naming of its copy leaves "<file>.before-v<N>.partial":
 // the copy is given its name when the file did reach version N, and removed otherwise.

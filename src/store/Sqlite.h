@@ -48,7 +48,8 @@ public:
     bool finishRollback() const;
     qint64 lastInsertRowId() const;
 
-    static constexpr int BusyTimeoutMs = 3000;
+    // A desk waits this long for another desk's write to end before it says the file is in use.
+    static constexpr int BusyTimeoutMs = 10000;
 
 private:
     explicit SqliteConnection(sqlite3 *db, QString path);

@@ -1,10 +1,13 @@
 #include "store/TextKeys.h"
 
 #include "store/FieldNames.h"
+#include "store/Progress.h"
 #include "store/StoreError.h"
 #include "store/Transaction.h"
 #include "store/WriteGate.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QLocale>
 #include <QStringList>
 
@@ -14,6 +17,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace lw::store::textkeys {
@@ -153,8 +157,11 @@ class Savepoint {
 public:
     explicit Savepoint(const SqliteConnection &connection) : connection_(connection)
     {
-        // Keys are written like any other change: never into a file whose check found damage.
-        passWriteGate(connection_);
+        // Keys are written like any other change: never into a file whose check found damage,
+        // and while the check runs the rows written are looked up in their indexes first.
+        if (passWriteGate(connection_))
+            written_.emplace(connection_);
+        outermost_ = sqlite3_get_autocommit(connection_.handle()) != 0;
         connection_.execute(QStringLiteral("SAVEPOINT textkeys"));
     }
     ~Savepoint()
@@ -162,19 +169,25 @@ public:
         if (!open_)
             return;
         try {
-            connection_.execute(QStringLiteral("ROLLBACK TO textkeys; RELEASE textkeys"));
+            // Standing alone it ends as a transaction that never was: releasing it would commit
+            // nothing, yet write the file's header anew.
+            connection_.execute(outermost_ ? QStringLiteral("ROLLBACK") : QStringLiteral("ROLLBACK TO textkeys; RELEASE textkeys"));
         } catch (const StoreError &) {
             // The engine has rolled the whole transaction back on its own; nothing is left to undo.
         }
     }
     void release()
     {
+        if (written_)
+            written_->verify();
         connection_.execute(QStringLiteral("RELEASE textkeys"));
         open_ = false;
     }
 
 private:
     const SqliteConnection &connection_;
+    std::optional<WrittenRows> written_;
+    bool outermost_ = false;
     bool open_ = true;
 };
 
@@ -187,12 +200,13 @@ public:
     {
         SqliteStatement size(connection_, QStringLiteral("PRAGMA cache_size"));
         kept_ = size.step() ? size.int64(0) : -2000;
-        connection_.execute(QStringLiteral("PRAGMA cache_size = -131072"));
+        // The indexes made again are sorted by several threads of the engine's own.
+        connection_.execute(QStringLiteral("PRAGMA cache_size = -49152; PRAGMA threads = 2"));
     }
     ~LargeCache()
     {
         try {
-            connection_.execute(QStringLiteral("PRAGMA cache_size = %1").arg(kept_));
+            connection_.execute(QStringLiteral("PRAGMA cache_size = %1; PRAGMA threads = 0").arg(kept_));
         } catch (const StoreError &) {
             // Only the memory the engine keeps is at stake.
         }
@@ -243,15 +257,31 @@ SetAside searchIndexTrigger(const SqliteConnection &connection, const KeyedTable
                     QStringLiteral("%UPDATE OF ") + keyed.derived.last() + QStringLiteral(" ON%"));
 }
 
-void fillMissing(const SqliteConnection &connection, const KeyedTable &keyed)
+QString missingCondition(const KeyedTable &keyed)
 {
     QStringList missing;
     for (const QString &column : keyed.derived)
         missing.append(column + QStringLiteral(" IS NULL"));
+    return missing.join(QLatin1String(" OR "));
+}
+
+// A file written by another tool can lack the keys of every row.
+constexpr qint64 ManyRows = 1000;
+qint64 missingCount(const SqliteConnection &connection, const KeyedTable &keyed);
+void fillManyMissing(const SqliteConnection &connection, const KeyedTable &keyed);
+
+void fillMissing(const SqliteConnection &connection, const KeyedTable &keyed)
+{
+    // Titles and people have no name that must be one of a kind, so many of them take the way
+    // of the upgrade; a category whose folded name another holds stays without it, row by row.
+    if (keyed.searchIndex && missingCount(connection, keyed) > ManyRows) {
+        fillManyMissing(connection, keyed);
+        return;
+    }
     // The condition is that of the table's partial index, so the probe reads only that index.
     SqliteStatement rows(connection, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4")
                                          .arg(QLatin1String(keyed.key), keyed.sources.join(QLatin1String(", ")),
-                                              QLatin1String(keyed.table), missing.join(QLatin1String(" OR "))));
+                                              QLatin1String(keyed.table), missingCondition(keyed)));
     std::vector<std::pair<qint64, QVariantMap>> found;
     while (rows.step()) {
         QVariantMap row;
@@ -261,8 +291,7 @@ void fillMissing(const SqliteConnection &connection, const KeyedTable &keyed)
     }
     if (found.empty())
         return;
-    // A file written by another tool can lack the keys of every row.
-    const bool many = found.size() > 1000;
+    const bool many = qint64(found.size()) > ManyRows;
     std::optional<LargeCache> cache;
     if (many)
         cache.emplace(connection);
@@ -305,44 +334,236 @@ QByteArray sortKeyOf(const QString &table, const QVariantMap &row)
     return mergedKey(sortKey(text(row, "PeoLname")), sortKey(text(row, "PeoFname")));
 }
 
-void remakeSortKeys(const SqliteConnection &connection, const KeyedTable &keyed)
+// The keys of every row made in one statement per table, by functions of the program's that
+// the statement calls row by row: nothing of the table is held in memory, and the indexes of the
+// keys and the search index are made once from the finished rows instead of being kept in step
+// row by row. The functions can only be called by the program's own statements, never by the
+// file's triggers or views.
+class KeyFunctions {
+public:
+    explicit KeyFunctions(const SqliteConnection &connection) : connection_(connection)
+    {
+        add("lw_sortkey", 1, &KeyFunctions::sortKeyOfText);
+        add("lw_personsortkey", 2, &KeyFunctions::sortKeyOfPerson);
+        add("lw_titlefind", 7, &KeyFunctions::titleFind);
+        add("lw_personfind", 6, &KeyFunctions::personFind);
+    }
+    ~KeyFunctions()
+    {
+        for (const char *name : {"lw_sortkey", "lw_personsortkey", "lw_titlefind", "lw_personfind"})
+            sqlite3_create_function_v2(connection_.handle(), name, -1, SQLITE_UTF16, nullptr, nullptr, nullptr, nullptr, nullptr);
+    }
+    KeyFunctions(const KeyFunctions &) = delete;
+    KeyFunctions &operator=(const KeyFunctions &) = delete;
+
+    // Each row's sort key is made once per statement, so the keys made count the rows.
+    void startCounting() { rows_ = 0; }
+
+private:
+    using Function = void (*)(sqlite3_context *, int, sqlite3_value **);
+    void add(const char *name, int arguments, Function function)
+    {
+        const int rc = sqlite3_create_function_v2(connection_.handle(), name, arguments,
+                                                  SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_DIRECTONLY, this, function,
+                                                  nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            throwFailure(connection_.handle(), rc);
+    }
+
+    static KeyFunctions &of(sqlite3_context *context) { return *static_cast<KeyFunctions *>(sqlite3_user_data(context)); }
+    static QString argument(sqlite3_value *value)
+    {
+        const void *units = sqlite3_value_text16(value);
+        return units ? QString(static_cast<const QChar *>(units), sqlite3_value_bytes16(value) / 2) : QString();
+    }
+    static void blobResult(sqlite3_context *context, const QByteArray &bytes)
+    {
+        sqlite3_result_blob64(context, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+    }
+    static void textResult(sqlite3_context *context, const QString &text)
+    {
+        sqlite3_result_text16(context, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+    }
+    void counted()
+    {
+        if (++rows_ % 4096 == 0)
+            advanceStage(rows_);
+    }
+    // Categories, shelves and borrowers repeat over many titles; their search texts are made once.
+    const QString &searchTextOf(const QString &text)
+    {
+        if (seen_.size() > 20000)
+            seen_.clear();
+        auto known = seen_.constFind(text);
+        if (known == seen_.constEnd())
+            known = seen_.insert(text, searchText(text));
+        return *known;
+    }
+    QString joinedSearchTexts(int count, sqlite3_value **values)
+    {
+        QString joined;
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                joined += QLatin1Char('\n');
+            joined += searchTextOf(argument(values[i]));
+        }
+        return joined;
+    }
+
+    static void sortKeyOfText(sqlite3_context *context, int, sqlite3_value **values)
+    {
+        of(context).counted();
+        blobResult(context, sortKey(argument(values[0])));
+    }
+    static void sortKeyOfPerson(sqlite3_context *context, int, sqlite3_value **values)
+    {
+        of(context).counted();
+        blobResult(context, mergedKey(sortKey(argument(values[1])), sortKey(argument(values[0]))));
+    }
+    static void titleFind(sqlite3_context *context, int count, sqlite3_value **values)
+    {
+        textResult(context, of(context).joinedSearchTexts(count, values) + FieldsEnd);
+    }
+    static void personFind(sqlite3_context *context, int, sqlite3_value **values)
+    {
+        KeyFunctions &self = of(context);
+        const QString name = searchText(argument(values[0]) + QLatin1Char(' ') + argument(values[1]));
+        textResult(context, name + QLatin1Char('\n') + self.joinedSearchTexts(4, values + 2) + FieldsEnd);
+    }
+
+    const SqliteConnection &connection_;
+    qint64 rows_ = 0;
+    QHash<QString, QString> seen_;
+};
+
+qint64 rowCount(const SqliteConnection &connection, const KeyedTable &keyed)
+{
+    SqliteStatement count(connection, QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(keyed.table)));
+    return count.step() ? count.int64(0) : 0;
+}
+
+QString sortKeyExpression(const KeyedTable &keyed)
+{
+    if (keyed.table == std::string_view("Peo"))
+        return QStringLiteral("lw_personsortkey(PeoFname, PeoLname)");
+    return QStringLiteral("lw_sortkey(%1)").arg(keyed.sources.first());
+}
+
+QString searchTextExpression(const KeyedTable &keyed)
+{
+    return QStringLiteral("%1(%2)").arg(keyed.table == std::string_view("Peo") ? QStringLiteral("lw_personfind") : QStringLiteral("lw_titlefind"),
+                                        keyed.sources.join(QLatin1String(", ")));
+}
+
+QString stageOf(const KeyedTable &keyed)
+{
+    if (keyed.table == std::string_view("Tit"))
+        return QCoreApplication::translate("lw::store", "Sorting the titles for this language");
+    if (keyed.table == std::string_view("Peo"))
+        return QCoreApplication::translate("lw::store", "Sorting the people for this language");
+    return QCoreApplication::translate("lw::store", "Sorting the categories for this language");
+}
+
+// Writes every row's sort key, and with `searchTexts` its search text too, in one statement.
+void remakeKeys(const SqliteConnection &connection, KeyFunctions &functions, const KeyedTable &keyed, bool searchTexts)
 {
     const QString table = QLatin1String(keyed.table);
-    SqliteStatement rows(connection, QStringLiteral("SELECT %1, %2 FROM %3")
-                                         .arg(QLatin1String(keyed.key), keyed.sources.join(QLatin1String(", ")), table));
-    std::vector<std::pair<qint64, QByteArray>> keys;
-    const QString sortColumn = QLatin1String(keyed.sortColumn);
-    while (rows.step()) {
-        QVariantMap row;
-        for (int c = 0; c < keyed.sources.size(); ++c)
-            row.insert(keyed.sources.at(c), rows.value(c + 1));
-        keys.emplace_back(rows.int64(0), sortKeyOf(table, row));
-    }
+    beginStage(stageOf(keyed), rowCount(connection, keyed));
+    functions.startCounting();
     SetAside indexes = sortIndexes(connection, keyed);
-    SqliteStatement update(connection, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, sortColumn, QLatin1String(keyed.key)));
-    for (const auto &[key, sortKey] : keys) {
-        update.reset();
-        update.bindAll({sortKey, key});
-        update.run();
+    // The rules on a row's texts look only at the texts an update changes, and no key is one of them.
+    SetAside rules(connection, QStringLiteral("trigger"), table, QStringLiteral("%BEFORE UPDATE ON%"));
+    std::optional<SetAside> trigger;
+    QString assignments = QStringLiteral("%1 = %2").arg(QLatin1String(keyed.sortColumn), sortKeyExpression(keyed));
+    if (searchTexts && keyed.searchIndex) {
+        trigger.emplace(searchIndexTrigger(connection, keyed));
+        assignments += QStringLiteral(", %1 = %2").arg(keyed.derived.last(), searchTextExpression(keyed));
     }
+    connection.execute(QStringLiteral("UPDATE %1 SET %2").arg(table, assignments));
+    rules.restore();
     indexes.restore();
+    if (trigger) {
+        trigger->restore();
+        connection.execute(QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(QLatin1String(keyed.searchIndex)));
+    }
+}
+
+qint64 missingCount(const SqliteConnection &connection, const KeyedTable &keyed)
+{
+    // The condition is that of the table's partial index, so the count reads only that index.
+    SqliteStatement count(connection, QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(QLatin1String(keyed.table), missingCondition(keyed)));
+    return count.step() ? count.int64(0) : 0;
+}
+
+// Only what is missing is written, in one statement, the search index made once afterwards.
+void fillManyMissing(const SqliteConnection &connection, const KeyedTable &keyed)
+{
+    LargeCache cache(connection);
+    KeyFunctions functions(connection);
+    Savepoint unit(connection);
+    beginStage(stageOf(keyed), missingCount(connection, keyed));
+    SetAside indexes = sortIndexes(connection, keyed);
+    SetAside rules(connection, QStringLiteral("trigger"), QLatin1String(keyed.table), QStringLiteral("%BEFORE UPDATE ON%"));
+    SetAside trigger = searchIndexTrigger(connection, keyed);
+    connection.execute(QStringLiteral("UPDATE %1 SET %2 = coalesce(%2, %3), %4 = coalesce(%4, %5) WHERE %6")
+                           .arg(QLatin1String(keyed.table), QLatin1String(keyed.sortColumn), sortKeyExpression(keyed),
+                                keyed.derived.last(), searchTextExpression(keyed), missingCondition(keyed)));
+    rules.restore();
+    indexes.restore();
+    trigger.restore();
+    connection.execute(QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(QLatin1String(keyed.searchIndex)));
+    unit.release();
+}
+
+void stampLocale(const SqliteConnection &connection, const Collation &collation)
+{
+    connection.execute(QStringLiteral("DELETE FROM KeyLocale"));
+    SqliteStatement stamp(connection, QStringLiteral("INSERT INTO KeyLocale (Locale, Probe) VALUES (?, ?)"));
+    stamp.bindAll({collation.locale(), collation.probe()});
+    stamp.run();
+}
+
+bool keysFollow(const Collation &collation, const QString &storedLocale, const QByteArray &storedProbe)
+{
+    return storedLocale == collation.locale() && storedProbe == collation.probe();
 }
 
 // Keys made under another locale, or under another version of its collation, are made again.
 void followLocale(const SqliteConnection &connection, const QString &storedLocale, const QByteArray &storedProbe)
 {
     const Collation &collation = Collation::current();
-    if (storedLocale == collation.locale() && storedProbe == collation.probe())
+    if (keysFollow(collation, storedLocale, storedProbe))
         return;
     LargeCache cache(connection);
+    KeyFunctions functions(connection);
     Savepoint unit(connection);
-    connection.execute(QStringLiteral("DELETE FROM KeyLocale"));
-    SqliteStatement stamp(connection, QStringLiteral("INSERT INTO KeyLocale (Locale, Probe) VALUES (?, ?)"));
-    stamp.bindAll({collation.locale(), collation.probe()});
-    stamp.run();
+    stampLocale(connection, collation);
     for (const KeyedTable &keyed : keyedTables())
-        remakeSortKeys(connection, keyed);
+        remakeKeys(connection, functions, keyed, false);
     unit.release();
+}
+
+struct StoredLocale {
+    QString locale;
+    QByteArray probe;
+    bool stamped = false; // false: a file from before the keys were kept
+};
+
+StoredLocale storedLocaleOf(const SqliteConnection &connection)
+{
+    sqlite3_stmt *stamp = nullptr;
+    StoredLocale stored;
+    if (sqlite3_prepare_v2(connection.handle(), "SELECT Locale, Probe FROM KeyLocale", -1, &stamp, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stamp);
+        return stored;
+    }
+    stored.stamped = true;
+    if (sqlite3_step(stamp) == SQLITE_ROW) {
+        stored.locale = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stamp, 0)));
+        stored.probe = QByteArray(static_cast<const char *>(sqlite3_column_blob(stamp, 1)), sqlite3_column_bytes(stamp, 1));
+    }
+    sqlite3_finalize(stamp);
+    return stored;
 }
 
 } // namespace
@@ -363,8 +584,29 @@ QString storedForm(const QString &text)
     return controlCharacters(text) > 0 ? text : normalised(text);
 }
 
+namespace {
+
+// A text of plain ASCII is its own normal form, holds no mark and folds to its small letters:
+// most names take this way, which gives what the full one would.
+std::optional<QString> asciiFolded(const QString &text)
+{
+    QString lower(text.size(), Qt::Uninitialized);
+    QChar *out = lower.data();
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit >= 0x80)
+            return std::nullopt;
+        *out++ = QChar(unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit);
+    }
+    return lower;
+}
+
+} // namespace
+
 QString folded(const QString &text)
 {
+    if (auto ascii = asciiFolded(text))
+        return *ascii;
     // Full folding, which Qt's own does not do: "Straße" and "STRASSE" are one name.
     const QString source = normalised(text);
     QString result(source.size() * 3 + 1, Qt::Uninitialized);
@@ -380,6 +622,8 @@ QString folded(const QString &text)
 
 QString searchText(const QString &text)
 {
+    if (auto ascii = asciiFolded(text))
+        return *ascii;
     const QString decomposed = folded(text).normalized(QString::NormalizationForm_D);
     QString bare;
     bare.reserve(decomposed.size());
@@ -482,35 +726,38 @@ QString linkedCategoryDescription(const SqliteConnection &connection, const QStr
 
 void rebuildAll(const SqliteConnection &connection)
 {
-    // The index first takes every row as it stands (without search texts yet), so that filling
-    // them in replaces entries it holds.
-    connection.execute(QStringLiteral("INSERT INTO TitFts (TitFts) VALUES ('rebuild'); INSERT INTO PeoFts (PeoFts) VALUES ('rebuild');"));
+    const Collation &collation = Collation::current();
     LargeCache cache(connection);
-    followLocale(connection, {}, {});
-    for (const KeyedTable &keyed : keyedTables())
-        fillMissing(connection, keyed);
+    KeyFunctions functions(connection);
+    Savepoint unit(connection);
+    stampLocale(connection, collation);
+    for (const KeyedTable &keyed : keyedTables()) {
+        // A category whose folded name another already holds stays without it, row by row.
+        if (keyed.searchIndex)
+            remakeKeys(connection, functions, keyed, true);
+        else
+            fillMissing(connection, keyed);
+    }
+    unit.release();
+}
+
+bool followsLocale(const SqliteConnection &connection)
+{
+    const StoredLocale stored = storedLocaleOf(connection);
+    return !stored.stamped || keysFollow(Collation::current(), stored.locale, stored.probe);
 }
 
 void bringUpToDate(const SqliteConnection &connection)
 {
-    sqlite3_stmt *stamp = nullptr;
     // A file from before the keys were kept has no stamp; it is upgraded at open, and until then
     // (a copy being checked, a test of the upgrade) there is nothing to keep up to date.
-    if (sqlite3_prepare_v2(connection.handle(), "SELECT Locale, Probe FROM KeyLocale", -1, &stamp, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(stamp);
+    const StoredLocale stored = storedLocaleOf(connection);
+    if (!stored.stamped)
         return;
-    }
-    QString storedLocale;
-    QByteArray storedProbe;
-    if (sqlite3_step(stamp) == SQLITE_ROW) {
-        storedLocale = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stamp, 0)));
-        storedProbe = QByteArray(static_cast<const char *>(sqlite3_column_blob(stamp, 1)), sqlite3_column_bytes(stamp, 1));
-    }
-    sqlite3_finalize(stamp);
     // Held by another program, read-only or full, or a table some tool took a column from: the
     // rows keep their keys, and those still missing sort first until a later list can write them.
     try {
-        followLocale(connection, storedLocale, storedProbe);
+        followLocale(connection, stored.locale, stored.probe);
     } catch (const StoreError &) {
     }
     for (const KeyedTable &keyed : keyedTables()) {

@@ -68,6 +68,10 @@ void bringUpToDate(const SqliteConnection &connection);
 // A server compares and sorts by its own collation and keeps only the search texts, which the
 // program writes where they are missing (resources/postgres/migrations/011.sql).
 void bringUpToDate(const Connection &connection);
+// Whether the sort keys on file were made for the user's language as this program's collation
+// orders it (a file from before the keys were kept counts as following it); when not, the next
+// bringUpToDate() makes every key again, which takes seconds on a large library.
+bool followsLocale(const SqliteConnection &connection);
 // Makes every derived column and the search indexes from the texts on file, as the upgrade that
 // brings them in does; a failure is thrown, not passed over.
 void rebuildAll(const SqliteConnection &connection);

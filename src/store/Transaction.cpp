@@ -1,19 +1,20 @@
 #include "store/Transaction.h"
 
 #include "store/SqliteEngine.h"
-#include "store/WriteGate.h"
 
 namespace lw::store {
 
 Transaction::Transaction(const Connection &connection)
 {
-    passWriteGate(connection);
+    if (passWriteGate(connection))
+        written_.emplace(connection.file());
     transaction_ = connection.begin();
 }
 
 Transaction::Transaction(const SqliteConnection &file)
 {
-    passWriteGate(file);
+    if (passWriteGate(file))
+        written_.emplace(file);
     transaction_ = beginFileTransaction(file);
 }
 
@@ -21,6 +22,8 @@ Transaction::~Transaction() = default;
 
 void Transaction::commit()
 {
+    if (written_)
+        written_->verify();
     transaction_->commit();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "store/Connection.h"
+#include "store/WriteGate.h"
 
 #include <memory>
+#include <optional>
 
 namespace lw::store {
 
@@ -22,6 +24,8 @@ public:
     void commit();
 
 private:
+    // While the whole file is being checked, the rows this transaction changes.
+    std::optional<WrittenRows> written_;
     std::unique_ptr<EngineTransaction> transaction_;
 };
 

@@ -7,6 +7,7 @@
 #include "gui/app/Startup.h"
 #include "library/BatchCommands.h"
 #include "store/Backup.h"
+#include "store/CheckStamp.h"
 #include "store/DataControl.h"
 #include "store/DatabaseFile.h"
 #include "store/IntegrityCheck.h"
@@ -18,6 +19,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTest>
@@ -95,8 +98,13 @@ private slots:
     void cleanupTestCase();
 
     void damagedIndexIsFoundBeforeAnythingIsWritten();
-    void writesWaitUntilTheCheckIsDone_data();
-    void writesWaitUntilTheCheckIsDone();
+    void writesDuringTheCheckGoAheadWithoutWaitingForIt_data();
+    void writesDuringTheCheckGoAheadWithoutWaitingForIt();
+    void aWriteWhileTheCheckRunsIsRefusedOnADamagedIndex_data();
+    void aWriteWhileTheCheckRunsIsRefusedOnADamagedIndex();
+    void aWriteDuringTheWholeCheckIsNotHeldBackAndTheCheckStillEnds();
+    void aFileUntouchedSinceItsStampIsNotReadAgain_data();
+    void aFileUntouchedSinceItsStampIsNotReadAgain();
     void checkStoppedAsTheProgramEndsHoldsNoWriteBack();
     void rowBreakingARuleIsNamedAndTheLibraryStaysUsable_data();
     void rowBreakingARuleIsNamedAndTheLibraryStaysUsable();
@@ -125,6 +133,7 @@ void TestFileChecks::init()
     folder_.emplace();
     QVERIFY(folder_->isValid());
     path_ = folder_->filePath(QString::fromLatin1(store::DatabaseFileName));
+    store::setStampFolder(folder_->filePath(QStringLiteral("stamps")));
 }
 
 void TestFileChecks::cleanup()
@@ -209,14 +218,14 @@ void TestFileChecks::damagedIndexIsFoundBeforeAnythingIsWritten()
     Figures::instance().survived(DamagedIndex);
 }
 
-void TestFileChecks::writesWaitUntilTheCheckIsDone_data()
+void TestFileChecks::writesDuringTheCheckGoAheadWithoutWaitingForIt_data()
 {
     QTest::addColumn<bool>("throughRecordSource");
     QTest::newRow("a transaction") << false;
     QTest::newRow("a record source's save") << true;
 }
 
-void TestFileChecks::writesWaitUntilTheCheckIsDone()
+void TestFileChecks::writesDuringTheCheckGoAheadWithoutWaitingForIt()
 {
     QFETCH(bool, throughRecordSource);
     QVERIFY(store::createEmptyDatabase(path_));
@@ -224,25 +233,148 @@ void TestFileChecks::writesWaitUntilTheCheckIsDone()
     store::holdWrites(path_);
     std::atomic<bool> checkDone = false;
     std::thread check([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
         checkDone = true;
         store::releaseWrites(path_);
     });
 
-    bool wroteAfterTheCheck = false;
+    bool wroteDuringTheCheck = false;
     const QString refusal = refusalOf([&] {
         if (throughRecordSource) {
             addCategory(connection, QStringLiteral("Books"));
         } else {
             store::Transaction transaction(connection);
+            connection.file().execute(QStringLiteral("INSERT INTO Cat (CatDesc) VALUES ('Books')"));
             transaction.commit();
         }
-        wroteAfterTheCheck = checkDone;
+        wroteDuringTheCheck = !checkDone;
     });
     check.join();
 
     QCOMPARE(refusal, QString());
-    QVERIFY(wroteAfterTheCheck);
+    QVERIFY(wroteDuringTheCheck);
+    store::SqliteStatement stored(connection.file(), QStringLiteral("SELECT count(*) FROM Cat WHERE CatDesc = 'Books'"));
+    QVERIFY(stored.step());
+    QCOMPARE(stored.int64(0), 1);
+}
+
+void TestFileChecks::aWriteWhileTheCheckRunsIsRefusedOnADamagedIndex_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("throughRecordSource");
+    // A column no index holds: only the look-up of the row written finds the damage.
+    QTest::newRow("a title's shelf, in a transaction") << "UPDATE Tit SET T3 = 'Shelf 9' WHERE TitID = 5" << false;
+    QTest::newRow("a title added, in a transaction")
+        << "INSERT INTO Tit (CatDesc, TitleName, Status, TitSort) VALUES ('Books', 'Atlas', 'In', x'41')" << false;
+    QTest::newRow("a category added through a record source") << QString() << true;
+}
+
+void TestFileChecks::aWriteWhileTheCheckRunsIsRefusedOnADamagedIndex()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, throughRecordSource);
+    makeLibrary();
+    {
+        // The category look-up holds the sort keys' tree, and the sort keys' the categories'.
+        const SqliteConnection connection = SqliteConnection::open(path_);
+        const auto rootOf = [&](const char *index) {
+            store::SqliteStatement root(connection, QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = ?"));
+            root.bind(1, QString::fromLatin1(index));
+            return root.step() ? root.int64(0) : 0;
+        };
+        const qint64 bySort = rootOf("TitBySort");
+        const qint64 byCategory = rootOf("TitByCategoryName");
+        const qint64 catBySort = rootOf("CatBySort");
+        const qint64 catFold = rootOf("unique Cat.CatFold");
+        connection.execute(QStringLiteral("PRAGMA writable_schema = ON;"
+                                          "UPDATE sqlite_schema SET rootpage = %1 WHERE name = 'TitBySort';"
+                                          "UPDATE sqlite_schema SET rootpage = %2 WHERE name = 'TitByCategoryName';"
+                                          "UPDATE sqlite_schema SET rootpage = %3 WHERE name = 'CatBySort';"
+                                          "UPDATE sqlite_schema SET rootpage = %4 WHERE name = 'unique Cat.CatFold';"
+                                          "PRAGMA writable_schema = OFF;").arg(byCategory).arg(bySort).arg(catFold).arg(catBySort));
+    }
+    const std::optional<QByteArray> before = contentOf(path_);
+    const store::Connection connection = store::openLendwiseDatabase(path_);
+    // The check has begun and has found nothing yet.
+    store::holdWrites(path_);
+
+    const QString refusal = refusalOf([&] {
+        if (throughRecordSource) {
+            addCategory(connection, QStringLiteral("Films"));
+            return;
+        }
+        store::Transaction transaction(connection);
+        connection.file().execute(change);
+        transaction.commit();
+    });
+
+    QVERIFY2(refusal.contains(path_) && refusal.contains(QStringLiteral("restore the file from a backup")), qPrintable(refusal));
+    QVERIFY2(!isRawEngineText(refusal), qPrintable(refusal));
+    QCOMPARE(contentOf(path_), before);
+    // Once found, the damage refuses every write that follows.
+    QCOMPARE(refusalOf([&] { store::Transaction refused(connection); }), refusal);
+}
+
+void TestFileChecks::aWriteDuringTheWholeCheckIsNotHeldBackAndTheCheckStillEnds()
+{
+    makeLibrary();
+    // Enough rows that the check is still reading when the write comes.
+    SqliteConnection::open(path_).execute(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) "
+        "INSERT INTO Tit (CatDesc, TitleName, T1, Status) SELECT 'Books', printf('More %06d', i), printf('%040d', i), 'In' FROM n;"));
+    const store::Connection connection = store::openLendwiseDatabase(path_);
+    std::optional<store::FileCheckOutcome> told;
+    const quint64 writesBefore = store::writesBegunDuringChecks();
+    const store::BackgroundIntegrityCheck check(path_, this, [&](const store::FileCheckOutcome &outcome) { told = outcome; });
+    QVERIFY(!check.skipped());
+
+    QCOMPARE(refusalOf([&] { renameCategory(connection, QStringLiteral("Tapes"), QStringLiteral("Videos")); }), QString());
+    // The write passed the gate while the check held it, and did not wait for the check to end.
+    QVERIFY(store::writesBegunDuringChecks() > writesBefore);
+    QVERIFY(!told);
+
+    QVERIFY(QTest::qWaitFor([&] { return told.has_value(); }, 60000));
+    QCOMPARE(told->damage, QString());
+    QCOMPARE(told->ruleBreaks, QString());
+    store::SqliteStatement renamed(connection.file(), QStringLiteral("SELECT count(*) FROM Tit WHERE CatDesc = 'Videos'"));
+    QVERIFY(renamed.step());
+    QCOMPARE(renamed.int64(0), 333);
+}
+
+void TestFileChecks::aFileUntouchedSinceItsStampIsNotReadAgain_data()
+{
+    QTest::addColumn<QString>("shell");
+    QTest::addColumn<bool>("readAgain");
+    QTest::newRow("nobody opened it") << QString() << false;
+    QTest::newRow("the sqlite3 shell only read it") << "SELECT count(*) FROM Tit;" << false;
+    QTest::newRow("the sqlite3 shell changed a row") << "UPDATE Tit SET T1 = 'shelved' WHERE TitID = 3;" << true;
+    QTest::newRow("the sqlite3 shell changed nothing in a transaction") << "BEGIN; UPDATE Tit SET T1 = T1 WHERE 0; COMMIT;" << false;
+}
+
+void TestFileChecks::aFileUntouchedSinceItsStampIsNotReadAgain()
+{
+    QFETCH(QString, shell);
+    QFETCH(bool, readAgain);
+    makeLibrary();
+    QCOMPARE(checkedInBackground().damage, QString());
+    QVERIFY(store::stampedSound(path_));
+    if (!shell.isEmpty()) {
+        const QString shellProgram = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+        if (shellProgram.isEmpty())
+            QSKIP("no sqlite3 shell on this system");
+        QProcess tool;
+        tool.start(shellProgram, {path_, shell});
+        QVERIFY(tool.waitForFinished());
+        QCOMPARE(tool.exitCode(), 0);
+    }
+
+    std::optional<store::FileCheckOutcome> told;
+    const store::BackgroundIntegrityCheck check(path_, this, [&](const store::FileCheckOutcome &outcome) { told = outcome; });
+    QCOMPARE(check.skipped(), readAgain ? false : true);
+    QVERIFY(QTest::qWaitFor([&] { return told.has_value(); }, 60000));
+    QCOMPARE(told->damage, QString());
+    // A check that read the file through stamps it again.
+    QVERIFY(store::stampedSound(path_));
 }
 
 void TestFileChecks::checkStoppedAsTheProgramEndsHoldsNoWriteBack()

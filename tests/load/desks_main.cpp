@@ -206,6 +206,7 @@ struct Figures {
     int lostSaves = 0;
     int unopened = 0;
     QList<qint64> micros[Kinds];
+    int failedOf[Kinds] = {};
 };
 
 // A save is lost when another desk's save replaced it without having read it: then no later
@@ -246,6 +247,7 @@ Figures measure(const QList<Outcome> &outcomes, const QHash<int, QStringList> &f
             ++figures.conflicts;
         } else {
             ++figures.failed;
+            ++figures.failedOf[o.kind];
         }
     }
     // Every title starts in: lent once more than taken back exactly when it is out now, with one open loan.
@@ -266,15 +268,33 @@ double percentile(QList<qint64> values, double share)
     return double(values.at(std::min<qsizetype>(values.size() - 1, qsizetype(share * double(values.size()))))) / 1000.0;
 }
 
+double meanMs(const QList<qint64> &values)
+{
+    if (values.isEmpty())
+        return 0;
+    double sum = 0;
+    for (const qint64 value : values)
+        sum += double(value);
+    return sum / double(values.size()) / 1000.0;
+}
+
+double maximumMs(const QList<qint64> &values)
+{
+    return values.isEmpty() ? 0 : double(*std::max_element(values.begin(), values.end())) / 1000.0;
+}
+
 void print(const QString &engine, const Settings &settings, const Figures &f)
 {
     std::printf("%-11s desks %d (%d could not open), operations %d: done %d, conflicts refused %d, failed %d, "
                 "titles lent twice %d, saves lost %d\n",
                 qPrintable(engine), settings.desks, f.unopened, settings.desks * settings.operations, f.done, f.conflicts,
                 f.failed, f.lentTwice, f.lostSaves);
+    // The tail is where a desk waits on another: the median and the 95th hundredth hide it.
     for (int kind = 0; kind < Kinds; ++kind)
-        std::printf("%-11s   %-9s median %7.2f ms, p95 %7.2f ms (%lld)\n", "", KindNames[kind], percentile(f.micros[kind], 0.5),
-                    percentile(f.micros[kind], 0.95), static_cast<long long>(f.micros[kind].size()));
+        std::printf("%-11s   %-9s failed %4d, mean %7.2f ms, median %7.2f ms, p95 %7.2f ms, p99 %8.2f ms, max %8.2f ms (%lld)\n", "",
+                    KindNames[kind], f.failedOf[kind], meanMs(f.micros[kind]), percentile(f.micros[kind], 0.5),
+                    percentile(f.micros[kind], 0.95), percentile(f.micros[kind], 0.99), maximumMs(f.micros[kind]),
+                    static_cast<long long>(f.micros[kind].size()));
 }
 
 // Runs the desks as processes of their own, each opening its own connection, and gathers their logs.

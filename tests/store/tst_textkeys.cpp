@@ -73,6 +73,7 @@ private slots:
     void rowsWrittenByAnotherToolAreKeyedBeforeTheNextList();
     void keysFollowAChangeOfLocale();
     void aFileWrittenWithoutKeysIsKeyedWhole();
+    void everyRowKeyedAtOnceHoldsWhatItsOwnSaveWouldWrite();
     void stockShellReadsChecksAndWritesTheFile();
 
 private:
@@ -343,6 +344,50 @@ void TestTextKeys::aFileWrittenWithoutKeysIsKeyedWhole()
                                        "'\"ban\" \"and\" \"nd \" \"d 1\" \" 14\" \"149\" \"499\"') AND instr(TitFind, 'band 1499') > 0"))
                  .toInt(),
              1);
+}
+
+// The upgrade makes every row's keys in one statement per table, with the search texts of
+// repeated values made once; each row must hold what a save of it would have written.
+void TestTextKeys::everyRowKeyedAtOnceHoldsWhatItsOwnSaveWouldWrite()
+{
+    db->addCategory(QStringLiteral("Books"));
+    db->addCategory(QStringLiteral("Éditions"));
+    const QStringList names{QStringLiteral("plain ASCII"), QStringLiteral("Über Straße"), QStringLiteral("ÉCOLE"),
+                            QStringLiteral("e\u0301cole combined"), QStringLiteral("emoji 🙂 tales"), QStringLiteral("ΣΟΦΙΑ"),
+                            QString(), QStringLiteral("  spaced  ")};
+    store::SqliteStatement title(db->connection().file(), QStringLiteral(
+        "INSERT INTO Tit (CatDesc, TitleName, TitleCost, T1, T2, T3, Status, PeoName) VALUES (?, ?, ?, ?, ?, ?, 'In', ?)"));
+    store::SqliteStatement person(db->connection().file(), QStringLiteral("INSERT INTO Peo (PeoFname, PeoLname, PeoT1) VALUES (?, ?, ?)"));
+    for (int n = 0; n < 40; ++n) {
+        const QString name = names.at(n % names.size());
+        title.reset();
+        title.bindAll({n % 2 ? QStringLiteral("Books") : QStringLiteral("Éditions"), name.isNull() ? QVariant() : QVariant(name),
+                       QStringLiteral("%1.50").arg(n), names.at((n + 3) % names.size()), QVariant(), QStringLiteral("Shelf Ä"),
+                       n % 3 ? QVariant() : QVariant(QStringLiteral("Zoë Åberg"))});
+        title.run();
+        person.reset();
+        person.bindAll({names.at((n + 1) % names.size()), names.at(n % names.size()), QStringLiteral("Room %1").arg(n)});
+        person.run();
+    }
+    // As a tool that knows nothing of the keys leaves them.
+    db->execute(QStringLiteral("UPDATE Tit SET TitSort = NULL, TitFind = NULL; UPDATE Peo SET PeoSort = NULL, PeoFind = NULL"));
+
+    store::textkeys::rebuildAll(db->connection().file());
+
+    for (const auto &[table, key] : {std::pair{QStringLiteral("Tit"), QStringLiteral("TitID")}, std::pair{QStringLiteral("Peo"), QStringLiteral("PeoID")}}) {
+        store::SqliteStatement rows(db->connection().file(), QStringLiteral("SELECT * FROM %1").arg(table));
+        while (rows.step()) {
+            QVariantMap row;
+            for (int c = 0; c < rows.columnCount(); ++c)
+                row.insert(rows.columnName(c), rows.value(c));
+            const QVariantMap expected = store::textkeys::derivedColumns(table, row);
+            for (auto it = expected.begin(); it != expected.end(); ++it)
+                QVERIFY2(row.value(it.key()) == it.value(), qPrintable(QStringLiteral("%1 %2 %3").arg(table, row.value(key).toString(), it.key())));
+        }
+    }
+    db->execute(QStringLiteral("INSERT INTO TitFts (TitFts) VALUES ('integrity-check'); INSERT INTO PeoFts (PeoFts) VALUES ('integrity-check')"));
+    QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM TitFts WHERE TitFts MATCH '\"uber strasse\"'")).toInt(), 10);
+    QCOMPARE(db->scalar(QStringLiteral("SELECT Locale FROM KeyLocale")).toString(), store::textkeys::sortLocale());
 }
 
 // Nothing of the program's is needed to read the file, check it or change a name in it.

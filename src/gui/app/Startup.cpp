@@ -5,20 +5,23 @@
 #include "gui/app/FrmMain.h"
 #include "gui/app/Globals.h"
 #include "gui/app/LibraryLocation.h"
-#include "library/Translations.h"
+#include "gui/conventions/BackgroundJob.h"
 #include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
+#include "library/Translations.h"
 #include "library/Permissions.h"
 #include "library/RepairedLoans.h"
 #include "library/Clock.h"
 #include "library/Holds.h"
 #include "library/UnreadDates.h"
 #include "store/ChangeFeed.h"
+#include "store/CheckStamp.h"
 #include "store/DatabaseFile.h"
 #include "store/IntegrityCheck.h"
 #include "store/Library.h"
 #include "store/StoreError.h"
+#include "store/TextKeys.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -86,12 +89,28 @@ private:
     bool started_ = false;
 };
 
+// The file found sound this session, by its check or its stamp: the data version its connection
+// read then (it moves only when another program commits) and where the file lay.
+struct SoundFile {
+    qint64 dataVersion = 0;
+    std::optional<store::FileIdentity> identity;
+};
+
+std::optional<SoundFile> &soundFile()
+{
+    static std::optional<SoundFile> found;
+    return found;
+}
+
 // Owns the check for as long as it runs, under the window it reports to.
 class FileCheck : public QObject {
 public:
     explicit FileCheck(QObject *window) : QObject(window)
     {
-        check_ = std::make_unique<store::BackgroundIntegrityCheck>(globals().DatabasePath, this, [this](const store::FileCheckOutcome &outcome) {
+        const SoundFile before{store::commitCount(globals().AppDatabase), store::identityOf(globals().DatabasePath)};
+        check_ = std::make_unique<store::BackgroundIntegrityCheck>(globals().DatabasePath, this, [this, before](const store::FileCheckOutcome &outcome) {
+            if (outcome.damage.isEmpty() && outcome.ruleBreaks.isEmpty())
+                soundFile() = before;
             if (!tellFileCheck(outcome))
                 QCoreApplication::exit(1);
             else
@@ -103,6 +122,21 @@ public:
 private:
     std::unique_ptr<store::BackgroundIntegrityCheck> check_;
 };
+
+// A file found sound and written since by this program alone is still sound when it closes:
+// the stamp spares the next start its check.
+void stampSoundFileAtClose()
+{
+    ModuleGlobals &g = globals();
+    const std::optional<SoundFile> sound = soundFile();
+    if (!sound || store::commitCount(g.AppDatabase) != sound->dataVersion || sound->dataVersion < 0)
+        return;
+    store::changeFeed().stop();
+    g.AppDatabase = store::Connection();
+    const std::optional<store::FileIdentity> now = store::identityOf(g.DatabasePath);
+    if (now && sound->identity && now->device == sound->identity->device && now->inode == sound->identity->inode)
+        store::stampSound(g.DatabasePath, *now);
+}
 
 void describeProgram()
 {
@@ -182,7 +216,20 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     g.AppTitle = QString::fromLatin1(AppTitleText);
     showBusyWhileTheServerIsSlow();
     try {
-        g.AppDatabase = store::openLibrary(g.DatabasePath);
+        if (store::openTakesLong(g.DatabasePath)) {
+            // The upgrade and the keys of another language run behind a window that tells what
+            // they are doing; the lists then find the keys made.
+            store::Connection opened;
+            runInBackground(QCoreApplication::translate("lw::Startup", "Opening the library"), [&] {
+                opened = store::openLibrary(g.DatabasePath);
+                // Keys are written like anything else: only to a file known to be whole.
+                store::checkBeforeNewKeys(opened, g.DatabasePath);
+                store::textkeys::bringUpToDate(opened);
+            });
+            g.AppDatabase = std::move(opened);
+        } else {
+            g.AppDatabase = store::openLibrary(g.DatabasePath);
+        }
         store::changeFeed().watch(g.AppDatabase);
     } catch (const store::StoreError &failure) {
         showStop(failure.sentence());
@@ -211,8 +258,14 @@ int runLendwise(QApplication &app, const LibraryChoice &choice)
     globals().AppTitle = QString::fromLatin1(AppTitleText);
     if (location.mayCreate && !offerEmptyLibrary(location.path))
         return 1;
-    const auto main = startLendwise(location.path);
-    return main ? app.exec() : 1;
+    auto main = startLendwise(location.path);
+    if (!main)
+        return 1;
+    const int status = app.exec();
+    main.reset();
+    if (status == 0)
+        stampSoundFileAtClose();
+    return status;
 }
 
 } // namespace lw

@@ -7,7 +7,9 @@
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "library/Clock.h"
+#include "store/CheckStamp.h"
 #include "store/DatabaseFile.h"
+#include "store/Transaction.h"
 #include "store/StoredDates.h"
 #include "store/WriteGate.h"
 #include "support/ScriptedMessages.h"
@@ -38,12 +40,23 @@ using namespace lw;
 
 // A look at the program from inside its event loop. It goes with the scope when start-up ends
 // before the loop runs, so it never fires into a later test with what it looks at gone.
+// Looks once the start has shown its main window: a start that upgrades the file shows its
+// progress first, with events handled meanwhile.
 class StartupProbe {
 public:
     explicit StartupProbe(std::function<void()> look)
     {
         timer_.setSingleShot(true);
-        QObject::connect(&timer_, &QTimer::timeout, std::move(look));
+        QObject::connect(&timer_, &QTimer::timeout, [this, look = std::move(look)] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            const bool shown = std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
+                return window->objectName() == QLatin1String("FrmMain") && window->isVisible();
+            });
+            if (shown)
+                look();
+            else
+                timer_.start(10);
+        });
         timer_.start(0);
     }
 
@@ -71,6 +84,8 @@ private slots:
     void startupWithoutTheDatabaseSaysSoAndEnds();
     void startupWithTheDatabaseShowsTheMainWindowCentred();
     void startupWithADamagedFileShowsTheWindowThenSaysSoAndEnds();
+    void aCloseStampsTheFileSoundOnlyWhenNoOtherProgramWroteToIt_data();
+    void aCloseStampsTheFileSoundOnlyWhenNoOtherProgramWroteToIt();
     void theLibraryOfAStartIsChosenInTheReadmesOrder_data();
     void theLibraryOfAStartIsChosenInTheReadmesOrder();
     void anInstalledProgramKnowsItselfByItsDesktopEntry();
@@ -275,6 +290,41 @@ void TestFrmMain::startupWithTheDatabaseShowsTheMainWindowCentred()
     QCOMPARE(globals().CompanyTitle, QStringLiteral("ABC Company"));
     QCOMPARE(globals().AppTitle, QStringLiteral("Lendwise - 32 Bit"));
     QVERIFY(messages->shown().isEmpty());
+}
+
+void TestFrmMain::aCloseStampsTheFileSoundOnlyWhenNoOtherProgramWroteToIt_data()
+{
+    QTest::addColumn<bool>("anotherWrote");
+    QTest::newRow("the program alone wrote, after its check") << false;
+    QTest::newRow("another program wrote while it ran") << true;
+}
+
+void TestFrmMain::aCloseStampsTheFileSoundOnlyWhenNoOtherProgramWroteToIt()
+{
+    QFETCH(bool, anotherWrote);
+    main.reset();
+    QTemporaryDir stamps;
+    store::setStampFolder(stamps.path());
+    const auto forget = qScopeGuard([] { store::setStampFolder({}); });
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lndw32.mdb"));
+    QVERIFY(QFile::copy(database->path(), besideProgram));
+    const auto removeFile = qScopeGuard([&] { QFile::remove(besideProgram); });
+    const StartupProbe probe([&] {
+        // The check behind the window stamps the file, and a save then changes it.
+        if (!QTest::qWaitFor([&] { return store::stampedSound(besideProgram); }, 10000))
+            qWarning("The check did not stamp the file");
+        // What the check found reaches the window a moment after the stamp.
+        QTest::qWait(300);
+        store::Transaction save(globals().AppDatabase);
+        globals().AppDatabase.file().execute(QStringLiteral("UPDATE Lab SET CompanyName = 'Stamped Ltd'"));
+        save.commit();
+        if (anotherWrote)
+            store::SqliteConnection::open(besideProgram).execute(QStringLiteral("UPDATE Lab SET L1 = 'Room'"));
+        QCoreApplication::exit(0);
+    });
+    QCOMPARE(runLendwise(*qApp), 0);
+
+    QCOMPARE(store::stampedSound(besideProgram), !anotherWrote);
 }
 
 void TestFrmMain::startupWithADamagedFileShowsTheWindowThenSaysSoAndEnds()

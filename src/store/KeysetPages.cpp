@@ -28,6 +28,7 @@ void KeysetPages::reset(Source source)
     blocks_.clear();
     kept_.clear();
     keptRows_.clear();
+    middle_.reset();
     liveCount_ = countOf(where());
 }
 
@@ -201,18 +202,43 @@ const QVariantList &KeysetPages::rowAt(int row)
     return live ? live->values : none_.values;
 }
 
-int KeysetPages::liveCountBefore(const Row &row) const
+// Counted through the index on the sort column, from whichever end of the list is nearer: a
+// range of the index costs its length, the comparison of a sort value and key one at every entry.
+int KeysetPages::liveCountBefore(const Row &row)
 {
-    if (source_.order.isEmpty() || !row.sortsBy.isNull()) {
-        const int before = countOf(beside(row, QStringLiteral("<")));
-        // A file's engine sorts rows without a sort value first, a server last.
-        if (source_.order.isEmpty() || connection_.isServer())
-            return before;
-        return before + countOf(where(source_.order + QStringLiteral(" IS NULL")));
+    if (source_.order.isEmpty())
+        return countOf(where(QStringLiteral("%1 < ?").arg(source_.key), {row.key}));
+    // A file's engine sorts rows without a sort value first, a server last.
+    const QString withoutSort = source_.order + QStringLiteral(" IS NULL");
+    if (row.sortsBy.isNull()) {
+        const QString nullsBefore = connection_.isServer() ? QStringLiteral("%1 IS NOT NULL OR (%1 IS NULL AND %2 < ?)")
+                                                           : QStringLiteral("%1 IS NULL AND %2 < ?");
+        return countOf(where(nullsBefore.arg(source_.order, source_.key), {row.key}));
     }
-    const QString nullsBefore = connection_.isServer() ? QStringLiteral("%1 IS NOT NULL OR (%1 IS NULL AND %2 < ?)")
-                                                       : QStringLiteral("%1 IS NULL AND %2 < ?");
-    return countOf(where(nullsBefore.arg(source_.order, source_.key), {row.key}));
+    const QString alike = QStringLiteral("%1 = ? AND %2 %3 ?");
+    if (inFirstHalf(row)) {
+        return countOf(where(source_.order + QStringLiteral(" < ?"), {row.sortsBy}))
+            + countOf(where(alike.arg(source_.order, source_.key, QStringLiteral("<")), {row.sortsBy, row.key}))
+            + (connection_.isServer() ? 0 : countOf(where(withoutSort)));
+    }
+    const int after = countOf(where(source_.order + QStringLiteral(" > ?"), {row.sortsBy}))
+        + countOf(where(alike.arg(source_.order, source_.key, QStringLiteral(">")), {row.sortsBy, row.key}))
+        + (connection_.isServer() ? countOf(where(withoutSort)) : 0);
+    return liveCount_ - 1 - after;
+}
+
+bool KeysetPages::inFirstHalf(const Row &row)
+{
+    if (!middle_) {
+        const std::vector<Row> middle = read(where(), ascending(), 1, liveCount_ / 2);
+        middle_ = middle.empty() ? Row{} : middle.front();
+    }
+    if (middle_->sortsBy.isNull())
+        return true;
+    Statement before(connection_, QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND (%3, %2) < (?, ?)")
+                                      .arg(source_.table, source_.key, source_.order));
+    before.bindAll({row.key, middle_->sortsBy, middle_->key});
+    return before.step();
 }
 
 int KeysetPages::positionOf(qint64 key)
@@ -257,22 +283,25 @@ void KeysetPages::keep(int row, qint64 key)
 KeysetPages::Saved KeysetPages::saved(qint64 key, bool added, int row, int &place)
 {
     forgetRows();
+    bool wasLive = false;
     if (!added) {
         // It leaves the place it had, kept or among the live rows.
         const auto kept = std::find_if(kept_.begin(), kept_.end(), [&](const auto &k) { return k.second == key; });
-        if (kept != kept_.end())
+        wasLive = kept == kept_.end();
+        if (!wasLive)
             kept_.erase(kept);
-        else
-            --liveCount_;
         shiftKept(row + 1, -1);
     }
+    // The live rows as the store now holds them, should it select the row.
+    const int liveWithout = liveCount_ - (wasLive ? 1 : 0);
+    liveCount_ = liveWithout + 1;
     place = positionOf(key);
     if (place >= 0) {
-        ++liveCount_;
         shiftKept(place, 1);
         return Saved::Sorted;
     }
     // No longer among the rows the list selects: it stays in sight where it was saved.
+    liveCount_ = liveWithout;
     if (added) {
         place = count();
         keep(place, key);

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -94,7 +95,9 @@ private:
     static Row rowOf(const Statement &statement);
     const Row *liveRow(int live);
     std::vector<Row> readBlock(int block);
-    int liveCountBefore(const Row &row) const;
+    int liveCountBefore(const Row &row);
+    // Whether the row sorts before the middle of the list.
+    bool inFirstHalf(const Row &row);
     int liveIndex(int row) const;
     int shownAt(int live) const;
     int keptAt(int row) const;
@@ -112,6 +115,7 @@ private:
     std::map<int, std::vector<Row>> blocks_;
     std::vector<std::pair<int, qint64>> kept_; // by the place shown, rising
     QHash<qint64, Row> keptRows_;
+    std::optional<Row> middle_; // the row in the middle of the list, once asked for
     Row none_;
 };
 

@@ -5,7 +5,7 @@
 
 #include "gui/categories/FrmCat.h"
 #include "store/DataControl.h"
-#include "store/Queries.h"
+#include "library/CategoryLists.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -76,8 +76,8 @@ void measureCategoryReport(BenchContext &c)
     showWindow(window);
     c.sink.measure(QStringLiteral("category report"), OperationKind::Other,
                    [&] { click(window, QStringLiteral("CmdCatPrint")); }, {},
-                   [&] { walkQueryDirectly(c.db.handle(), queries::categoriesByDescription()); });
-    c.sink.check(c.printers.lastLines() > walkQueryDirectly(c.db.handle(), queries::categoriesByDescription()),
+                   [&] { walkQueryDirectly(c.db.handle(), categories::list()); });
+    c.sink.check(c.printers.lastLines() > walkQueryDirectly(c.db.handle(), categories::list()),
                  QStringLiteral("the category report did not print every category"));
 }
 

@@ -3,7 +3,7 @@
 #include "benchmarks/LibraryGenerator.h"
 #include "benchmarks/Measurements.h"
 
-#include "store/Queries.h"
+#include "library/TitleLists.h"
 
 #include <memory>
 
@@ -37,12 +37,12 @@ std::vector<TitleList> titleLists(const LibraryFacts &facts)
 {
     const QString category = facts.sampleCategoryName;
     return {
-        {QStringLiteral("All Categories/All"), true, 0, queries::allTitles()},
-        {QStringLiteral("All Categories/In"), true, 1, queries::allTitlesIn()},
-        {QStringLiteral("All Categories/Out"), true, 2, queries::allTitlesOut()},
-        {category + QStringLiteral("/All"), false, 0, queries::titlesOfCategory(facts.sampleCategory)},
-        {category + QStringLiteral("/In"), false, 1, queries::titlesOfCategoryIn(facts.sampleCategory)},
-        {category + QStringLiteral("/Out"), false, 2, queries::titlesOfCategoryOut(facts.sampleCategory)},
+        {QStringLiteral("All Categories/All"), true, 0, titles::list(std::nullopt, titles::Status::All)},
+        {QStringLiteral("All Categories/In"), true, 1, titles::list(std::nullopt, titles::Status::In)},
+        {QStringLiteral("All Categories/Out"), true, 2, titles::list(std::nullopt, titles::Status::Out)},
+        {category + QStringLiteral("/All"), false, 0, titles::list(facts.sampleCategory, titles::Status::All)},
+        {category + QStringLiteral("/In"), false, 1, titles::list(facts.sampleCategory, titles::Status::In)},
+        {category + QStringLiteral("/Out"), false, 2, titles::list(facts.sampleCategory, titles::Status::Out)},
     };
 }
 

@@ -8,7 +8,8 @@
 #include "gui/reports/PeopleReport.h"
 #include "gui/reports/PrintJob.h"
 #include "gui/reports/PrintOptionPanel.h"
-#include "store/Queries.h"
+#include "library/PeopleLists.h"
+#include "library/Settings.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -59,7 +60,7 @@ void measureDeleteGuard(BenchContext &c, FrmPeo &window, qint64 peoId, const QSt
 // The report's own lines from a bare pass over the columns it prints, in the list's order.
 void printPeopleDirectly(const store::SqliteConnection &db, const reports::PeopleReportOptions &options)
 {
-    store::SqliteStatement rows(db, columnsQuery(queries::peopleAsStored(), QStringLiteral("PeoID"),
+    store::SqliteStatement rows(db, columnsQuery(people::asStored(), QStringLiteral("PeoID"),
                                                  {QStringLiteral("PeoFname"), QStringLiteral("PeoLname"), QStringLiteral("PeoT1"),
                                                   QStringLiteral("PeoT2"), QStringLiteral("PeoT3"), QStringLiteral("PeoT4")}));
     auto printer = reports::printerSource().defaultPrinter();
@@ -82,8 +83,8 @@ void measurePeopleWindow(BenchContext &c)
                    [&] { untilPainted([&] { click(main, QStringLiteral("CSCmd2")); }, {QStringLiteral("dbgPeo")}); },
                    [&] { closeAndDelete(topLevel(QStringLiteral("FrmPeo"))); },
                    [&] {
-                       walkQueryDirectly(c.db.handle(), keysQuery(queries::peopleAsStored(), QStringLiteral("PeoID")));
-                       walkQueryDirectly(c.db.handle(), queries::peopleSettings());
+                       walkQueryDirectly(c.db.handle(), keysQuery(people::asStored(), QStringLiteral("PeoID")));
+                       walkQueryDirectly(c.db.handle(), settings::row());
                    });
     closeAndDelete(topLevel(QStringLiteral("FrmPeo")));
 

@@ -12,7 +12,7 @@
 #include "gui/reports/TitlesReport.h"
 #include "gui/titles/FrmTit.h"
 #include "store/DataControl.h"
-#include "store/Queries.h"
+#include "library/TitleLists.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -53,7 +53,7 @@ QString titleListWording(const QWidget *window)
 // people as its people list would show every one of them.
 void walkOpeningBaseline(const store::SqliteConnection &db)
 {
-    walkQueryDirectly(db.handle(), keysQuery(queries::allTitles(), QStringLiteral("TitID")));
+    walkQueryDirectly(db.handle(), keysQuery(titles::list(std::nullopt, titles::Status::All), QStringLiteral("TitID")));
     walkQueryDirectly(db.handle(), QStringLiteral("SELECT PeoID, coalesce(PeoFname, '') || ' ' || coalesce(PeoLname, '') "
                                                   "FROM Peo ORDER BY PeoLname"));
 }
@@ -63,7 +63,7 @@ void measureOpening(BenchContext &c, FrmMain &main)
     c.sink.measure(QStringLiteral("open the titles window, from the click until its list is painted"), OperationKind::Opening,
                    [&] { untilPainted([&] { click(main, QStringLiteral("CScmdTit")); }, {QStringLiteral("dbgTit"), QStringLiteral("LstPeo")}); },
                    [&] { closeAndDelete(topLevel(QStringLiteral("FrmTit"))); }, [&] { walkOpeningBaseline(c.db); });
-    c.sink.check(titleListWording(topLevel(QStringLiteral("FrmTit"))) == queries::allTitles().wording, QStringLiteral("the window did not open on every category"));
+    c.sink.check(titleListWording(topLevel(QStringLiteral("FrmTit"))) == titles::list(std::nullopt, titles::Status::All).wording, QStringLiteral("the window did not open on every category"));
 }
 
 void measureLists(BenchContext &c, QWidget &window)
@@ -136,7 +136,7 @@ void measureTitleWrites(BenchContext &c, QWidget &window)
 // The report's own lines from a bare pass over the columns it prints, in the list's order.
 int printTitlesDirectly(const store::SqliteConnection &db, const reports::TitlesReportOptions &options, const QString &category)
 {
-    const store::RecordSource list = queries::allTitles();
+    const store::RecordSource list = titles::list(std::nullopt, titles::Status::All);
     store::SqliteStatement rows(db, columnsQuery(list, QStringLiteral("TitID"),
                                                  {QStringLiteral("TitleName"), QStringLiteral("TitleCost"), QStringLiteral("T1"),
                                                   QStringLiteral("T2"), QStringLiteral("T3"), QStringLiteral("Status"),

@@ -2,7 +2,6 @@
 
 #include "library/LoanDates.h"
 #include "store/FieldNames.h"
-#include "store/Queries.h"
 #include "store/TextKeys.h"
 
 namespace lw::find {
@@ -16,6 +15,14 @@ constexpr qsizetype IndexedLength = 3;
 constexpr int FewTerms = 16;
 constexpr qint64 FewRows = 20000;
 
+// The texts of one table's find. The folded search text (textkeys::searchText) and the number of
+// rows to show are bound. On a file, three characters or more are looked up in the trigram index,
+// as one phrase so that nothing typed is read as a search operator; a shorter text begins runs of
+// three in the index: where those are rare, they are looked up; where they are common, the rows
+// are read in order until enough are found. The runs that begin with a text, with the number of
+// rows each is in, are read through a view of the index's terms on the connection (not in the
+// file). On a server, the rows whose search text holds the bound LIKE pattern, through its
+// trigram index (resources/postgres/migrations/011.sql).
 struct Queries {
     QString onServer;
     QString containing;
@@ -23,6 +30,34 @@ struct Queries {
     QString indexTerms;
     QString termsStartingWith;
 };
+
+const Queries &titleQueries()
+{
+    static const Queries titles{
+        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
+                       "WHERE TitFind LIKE ? ORDER BY TitSort, TitID LIMIT ?"),
+        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
+                       "WHERE TitID IN (SELECT rowid FROM TitFts WHERE TitFts MATCH ?) ORDER BY TitSort LIMIT ?"),
+        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
+                       "WHERE instr(TitFind, ?) > 0 ORDER BY TitSort LIMIT ?"),
+        QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS temp.TitFtsTerms USING fts5vocab(main, 'TitFts', 'row')"),
+        QStringLiteral("SELECT term, doc FROM temp.TitFtsTerms WHERE term >= ?1 AND term <= ?1 || char(1114111) LIMIT ?2")};
+    return titles;
+}
+
+const Queries &peopleQueries()
+{
+    static const Queries people{
+        QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
+                       "WHERE PeoFind LIKE ? ORDER BY PeoSort, PeoID LIMIT ?"),
+        QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
+                       "WHERE PeoID IN (SELECT rowid FROM PeoFts WHERE PeoFts MATCH ?) ORDER BY PeoSort LIMIT ?"),
+        QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
+                       "WHERE instr(PeoFind, ?) > 0 ORDER BY PeoSort LIMIT ?"),
+        QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS temp.PeoFtsTerms USING fts5vocab(main, 'PeoFts', 'row')"),
+        QStringLiteral("SELECT term, doc FROM temp.PeoFtsTerms WHERE term >= ?1 AND term <= ?1 || char(1114111) LIMIT ?2")};
+    return people;
+}
 
 // One phrase of the index's query language, so that quotes, operators and wildcards typed by the
 // user are looked for as they are.
@@ -104,9 +139,7 @@ std::vector<Found> rowsContaining(const store::Connection &connection, const QSt
 
 std::vector<Found> titlesContaining(const store::Connection &connection, const QString &typed, int limit)
 {
-    static const Queries titles{queries::titlesContainingOnServer(), queries::titlesContaining(), queries::titlesContainingShort(), queries::titleIndexTerms(),
-                                queries::titleTermsStartingWith()};
-    std::vector<Found> found = rowsContaining(connection, typed, limit, titles);
+    std::vector<Found> found = rowsContaining(connection, typed, limit, titleQueries());
     // The due date as every other window shows it.
     constexpr int DueColumn = 4;
     for (Found &row : found)
@@ -116,9 +149,7 @@ std::vector<Found> titlesContaining(const store::Connection &connection, const Q
 
 std::vector<Found> peopleContaining(const store::Connection &connection, const QString &typed, int limit)
 {
-    static const Queries people{queries::peopleContainingOnServer(), queries::peopleContaining(), queries::peopleContainingShort(), queries::peopleIndexTerms(),
-                                queries::peopleTermsStartingWith()};
-    return rowsContaining(connection, typed, limit, people);
+    return rowsContaining(connection, typed, limit, peopleQueries());
 }
 
 } // namespace lw::find

@@ -1,7 +1,7 @@
 #include "library/MailSettings.h"
 
 #include "library/MailMessage.h"
-#include "store/Queries.h"
+#include "library/Settings.h"
 #include "store/Snapshot.h"
 
 #include <QCoreApplication>
@@ -47,7 +47,7 @@ Security securityOf(const QString &stored)
 
 MailSettings read(const store::Connection &connection)
 {
-    const store::Snapshot row(connection, queries::titleSettings());
+    const store::Snapshot row(connection, settings::row());
     auto text = [&row](const char *column) { return row.field(QString::fromLatin1(column)).toString().trimmed(); };
     MailSettings settings;
     settings.host = text("SmtpHost");

@@ -2,7 +2,6 @@
 
 #include "library/Sentences.h"
 #include "library/Settings.h"
-#include "store/Queries.h"
 #include "store/Snapshot.h"
 
 namespace lw::people {
@@ -15,6 +14,14 @@ const QString BlankIdentifier = QStringLiteral(
 const QString BlankLastName = QStringLiteral(
     "You can't save a blank last name. If you don't want to add this record now, click the CANCEL button to cancel the "
     "addition.");
+
+// The titles that carry the person's number.
+store::RecordSource titlesOf(qint64 peoId)
+{
+    const QString number = QString::number(peoId);
+    return {.table = QStringLiteral("Tit"), .condition = QStringLiteral("PeoID = ") + number,
+            .wording = QStringLiteral("Select * From Tit Where PeoID = ") + number};
+}
 
 } // namespace
 
@@ -29,7 +36,7 @@ QString refusalToSave(const QString &shownNumber, const QString &lastName)
 
 int titlesLentTo(const store::Connection &connection, qint64 peoId)
 {
-    return store::Snapshot(connection, queries::titlesLentTo(peoId)).recordCount();
+    return store::Snapshot(connection, titlesOf(peoId)).recordCount();
 }
 
 QString refusalToDelete(const store::Connection &connection, qint64 peoId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/Connection.h"
+#include "store/RecordSource.h"
 
 #include <QString>
 
@@ -19,5 +20,8 @@ struct Settings {
 };
 
 Settings read(const store::Connection &connection);
+
+// The settings row as it is stored, for what reads or edits it whole.
+store::RecordSource row();
 
 } // namespace lw::settings

@@ -1,7 +1,7 @@
 #include "library/Titles.h"
 
+#include "library/CategoryLists.h"
 #include "library/TitleTexts.h"
-#include "store/Queries.h"
 #include "store/Snapshot.h"
 #include "store/TextKeys.h"
 
@@ -30,8 +30,9 @@ QString refusalToSave(const QString &category, const QString &titleName)
 
 bool categoryIsOnFile(const store::Connection &connection, const QString &typed)
 {
-    store::Snapshot categories(connection, queries::allCategories());
-    return categories.findFirst(queries::categoryNamed(), {store::textkeys::folded(typed)});
+    store::Snapshot onFile(connection, categories::asStored());
+    const RowLookup category = categories::named(typed);
+    return onFile.findFirst(category.condition, category.values);
 }
 
 } // namespace lw::titles

@@ -5,7 +5,7 @@
 
 #include "store/DataControl.h"
 #include "store/DatabaseFile.h"
-#include "store/Queries.h"
+#include "library/TitleLists.h"
 #include "store/StoreError.h"
 
 #include <QRandomGenerator>
@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
     try {
         const store::Connection connection = store::openLendwiseDatabase(QString::fromLocal8Bit(argv[1]));
         store::DataControl titles(connection);
-        titles.setRecordSource(queries::titlesAsStored());
+        titles.setRecordSource(titles::asStored());
         titles.refresh();
         QRandomGenerator random(quint32(QByteArray(argv[2]).toUInt()));
         std::printf("ready\n");

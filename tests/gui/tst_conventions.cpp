@@ -6,7 +6,8 @@
 #include "gui/conventions/GuardedField.h"
 #include "gui/conventions/Messages.h"
 #include "store/DataControl.h"
-#include "store/Queries.h"
+#include "library/TitleLists.h"
+#include "library/PeopleLists.h"
 #include "store/StoreError.h"
 #include "store/TextKeys.h"
 #include "support/ScriptedMessages.h"
@@ -80,7 +81,7 @@ private slots:
     void messagesShowTheirTextAsPlainText();
 
 private:
-    std::unique_ptr<DataControl> titles(const store::RecordSource &source = queries::allTitles());
+    std::unique_ptr<DataControl> titles(const store::RecordSource &source = titles::list(std::nullopt, titles::Status::All));
     static void showActive(QWidget &window);
 
     std::unique_ptr<test::AppTestDatabase> db;
@@ -145,7 +146,7 @@ void TestConventions::recordSetModelStaysConsistentThroughEveryChange()
     data->update({{TitleName, QStringLiteral("Heat II")}});
     QCOMPARE(shown(), (QStringList{"Emma", "Heat II", "Jaws"}));
 
-    data->setRecordSource(queries::titlesByCategoryName(QStringLiteral("Books")));
+    data->setRecordSource(titles::namingCategory(QStringLiteral("Books")));
     data->refresh();
     QCOMPARE(shown(), (QStringList{"Emma", "Heat II", "Jaws"}));
     QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Title"));
@@ -163,7 +164,8 @@ void TestConventions::gridFollowsTheCurrentRow()
     QCOMPARE(grid.selectionModel()->selectedRows().size(), 1);
     QCOMPARE(grid.selectionModel()->selectedRows().first().row(), 3);
 
-    data->findFirst(queries::titlesAtOrAfter(), {store::textkeys::sortKeyAtOrAfter(QStringLiteral("E"))});
+    const RowLookup jump = titles::atOrAfter(db->connection(), QStringLiteral("E"));
+    data->findFirst(jump.condition, jump.values);
     QCOMPARE(grid.currentIndex().row(), 1);
 
     data->deleteCurrent();
@@ -280,7 +282,7 @@ void TestConventions::boundFieldsShowTheCurrentRowAndSaveWhatTheyShow()
     db->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
     db->addPerson(QStringLiteral("Bob"), QStringLiteral("Moe"));
     DataControl people(db->connection());
-    people.setRecordSource(queries::peopleByName());
+    people.setRecordSource(people::byName());
     people.refresh();
     QLineEdit id;
     QLineEdit last;
@@ -309,7 +311,7 @@ void TestConventions::boundFieldsShowTheCurrentRowAndSaveWhatTheyShow()
 void TestConventions::refusedSaveKeepsWhatTheBoxesShow()
 {
     DataControl people(db->connection());
-    people.setRecordSource(queries::peopleByName());
+    people.setRecordSource(people::byName());
     people.refresh();
     QLineEdit last;
     BoundFields fields(people);

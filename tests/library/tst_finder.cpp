@@ -1,6 +1,6 @@
 #include "library/Finder.h"
 #include "store/DataControl.h"
-#include "store/Queries.h"
+#include "library/TitleLists.h"
 #include "support/TestDatabase.h"
 
 #include <QTest>
@@ -132,7 +132,7 @@ void TestFinder::foundTitleShowsItsLoan()
 void TestFinder::storeTitle(const QVariantMap &values)
 {
     store::DataControl titles(db->connection());
-    titles.setRecordSource(queries::allTitles());
+    titles.setRecordSource(titles::list(std::nullopt, titles::Status::All));
     titles.refresh();
     QVERIFY(titles.findFirst(QStringLiteral("TitleName = ?"), {QStringLiteral("Apple Trees")}));
     titles.edit();

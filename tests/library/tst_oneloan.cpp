@@ -5,7 +5,7 @@
 #include "store/DataControl.h"
 #include "store/Library.h"
 #include "store/Migrations.h"
-#include "store/Queries.h"
+#include "library/TitleLists.h"
 #include "store/ServerMigrations.h"
 #include "support/TestDatabase.h"
 
@@ -123,7 +123,7 @@ void TestOneLoan::everyWayADateChangesLeavesTitleLoanOverdueAndHistoryAlike_data
 
     QTest::newRow("due date edited in its box and saved") << Change([](TestOneLoan &t) {
         store::DataControl titles(t.db->connection());
-        titles.setRecordSource(queries::titlesAsStored());
+        titles.setRecordSource(titles::asStored());
         titles.refresh();
         QVERIFY(titles.moveToKey(t.walden));
         titles.edit();
@@ -131,7 +131,7 @@ void TestOneLoan::everyWayADateChangesLeavesTitleLoanOverdueAndHistoryAlike_data
     }) << "2026-11-20|2026-12-01" << "2026-12-01";
     QTest::newRow("both dates edited and saved") << Change([](TestOneLoan &t) {
         store::DataControl titles(t.db->connection());
-        titles.setRecordSource(queries::titlesAsStored());
+        titles.setRecordSource(titles::asStored());
         titles.refresh();
         QVERIFY(titles.moveToKey(t.walden));
         titles.edit();

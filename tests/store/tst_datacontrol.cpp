@@ -1,6 +1,8 @@
 #include "store/DataControl.h"
 #include "store/ReadOnlyList.h"
-#include "store/Queries.h"
+#include "library/TitleLists.h"
+#include "library/CategoryLists.h"
+#include "library/PeopleLists.h"
 #include "store/Snapshot.h"
 #include "store/StoreError.h"
 #include "store/TextKeys.h"
@@ -17,6 +19,9 @@ using store::Snapshot;
 using store::StoreError;
 
 namespace {
+
+// The condition of a letter jump or a search, as titles::atOrAfter makes it.
+const QString AtOrAfter = QStringLiteral("TitSort >= ?");
 
 // The bound value of a letter jump or a search for this text, on this run's engine.
 QVariantList atOrAfter(const char *text)
@@ -122,12 +127,12 @@ void TestDataControl::refreshMakesTheFirstRowCurrent_data()
     QTest::addColumn<store::RecordSource>("source");
     QTest::addColumn<QVariantList>("values");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("ordered by name") << queries::allTitles() << QVariantList{}
+    QTest::newRow("ordered by name") << titles::list(std::nullopt, titles::Status::All) << QVariantList{}
                                      << QStringList{"apple pie", "Kite", "Mango", "middle march", "Nomad", "Zebra Tales"};
-    QTest::newRow("the table as stored") << queries::titlesAsStored() << QVariantList{} << StoredTitles;
-    QTest::newRow("one category by its bound description") << queries::titlesByCategoryName("books") << QVariantList{}
+    QTest::newRow("the table as stored") << titles::asStored() << QVariantList{} << StoredTitles;
+    QTest::newRow("one category by its bound description") << titles::namingCategory("books") << QVariantList{}
                                                            << QStringList{"middle march", "Zebra Tales", "apple pie", "Nomad"};
-    QTest::newRow("one category by number, in") << queries::titlesOfCategoryIn(3) << QVariantList{}
+    QTest::newRow("one category by number, in") << titles::list(3, titles::Status::In) << QVariantList{}
                                                 << QStringList{"Kite", "Mango"};
 }
 
@@ -151,9 +156,9 @@ void TestDataControl::emptyRecordSetStandsAtBothEnds_data()
 {
     QTest::addColumn<store::RecordSource>("source");
     QTest::addColumn<QVariantList>("values");
-    QTest::newRow("no title is out") << queries::allTitlesOut() << QVariantList{};
-    QTest::newRow("no title of that category") << queries::titlesByCategoryName("Maps") << QVariantList{};
-    QTest::newRow("an empty table") << queries::peopleAsStored() << QVariantList{};
+    QTest::newRow("no title is out") << titles::list(std::nullopt, titles::Status::Out) << QVariantList{};
+    QTest::newRow("no title of that category") << titles::namingCategory("Maps") << QVariantList{};
+    QTest::newRow("an empty table") << people::asStored() << QVariantList{};
 }
 
 void TestDataControl::emptyRecordSetStandsAtBothEnds()
@@ -174,7 +179,7 @@ void TestDataControl::emptyRecordSetStandsAtBothEnds()
 
 void TestDataControl::movesWalkTheRecordSetAndStopAtItsEnds()
 {
-    const auto data = control(queries::allTitles());
+    const auto data = control(titles::list(std::nullopt, titles::Status::All));
     QStringList walked;
     for (; !data->eof(); data->moveNext())
         walked.append(data->field(TitleName).toString());
@@ -207,20 +212,20 @@ void TestDataControl::findFirstLandsOnTheFirstMatchInTheRecordSetsOrder_data()
     QTest::addColumn<QString>("criteria");
     QTest::addColumn<QVariantList>("values");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("letter jump in the list by name") << queries::allTitles() << QVariantList{} << queries::titlesAtOrAfter()
+    QTest::newRow("letter jump in the list by name") << titles::list(std::nullopt, titles::Status::All) << QVariantList{} << AtOrAfter
                                                      << atOrAfter("N") << "Nomad";
-    QTest::newRow("search ignores letter case") << queries::allTitles() << QVariantList{} << queries::titlesAtOrAfter()
+    QTest::newRow("search ignores letter case") << titles::list(std::nullopt, titles::Status::All) << QVariantList{} << AtOrAfter
                                                 << atOrAfter("MIDDLE") << "middle march";
-    QTest::newRow("search between two names") << queries::allTitles() << QVariantList{} << queries::titlesAtOrAfter()
+    QTest::newRow("search between two names") << titles::list(std::nullopt, titles::Status::All) << QVariantList{} << AtOrAfter
                                               << atOrAfter("Man") << "Mango";
-    QTest::newRow("letter jump in the table as stored") << queries::titlesAsStored() << QVariantList{}
-                                                        << queries::titlesAtOrAfter() << atOrAfter("N") << "Zebra Tales";
-    QTest::newRow("search in the table as stored") << queries::titlesAsStored() << QVariantList{} << queries::titlesAtOrAfter()
+    QTest::newRow("letter jump in the table as stored") << titles::asStored() << QVariantList{}
+                                                        << AtOrAfter << atOrAfter("N") << "Zebra Tales";
+    QTest::newRow("search in the table as stored") << titles::asStored() << QVariantList{} << AtOrAfter
                                                    << atOrAfter("b") << "middle march";
-    QTest::newRow("letter jump in one category") << queries::titlesByCategoryName("Books") << QVariantList{}
-                                                 << queries::titlesAtOrAfter() << atOrAfter("N") << "Zebra Tales";
-    QTest::newRow("search in one category, in, by name") << queries::titlesOfCategoryIn(3) << QVariantList{}
-                                                         << queries::titlesAtOrAfter() << atOrAfter("L") << "Mango";
+    QTest::newRow("letter jump in one category") << titles::namingCategory("Books") << QVariantList{}
+                                                 << AtOrAfter << atOrAfter("N") << "Zebra Tales";
+    QTest::newRow("search in one category, in, by name") << titles::list(3, titles::Status::In) << QVariantList{}
+                                                         << AtOrAfter << atOrAfter("L") << "Mango";
 }
 
 void TestDataControl::findFirstLandsOnTheFirstMatchInTheRecordSetsOrder()
@@ -249,15 +254,15 @@ void TestDataControl::findFirstKeepsTheRecordSetsOrderAfterChanges_data()
     QTest::addColumn<QString>("expected");
     // The record set runs apple pie, Kite, Mango, middle march, Nomad, Zebra Tales, then what was added.
     QTest::newRow("a title added here is found where it sorts")
-        << "add Aardvark" << queries::titlesAtOrAfter() << atOrAfter("A") << 0 << "Aardvark";
+        << "add Aardvark" << AtOrAfter << atOrAfter("A") << 0 << "Aardvark";
     QTest::newRow("a title added here that sorts last is found last")
-        << "add Zzz Top" << queries::titlesAtOrAfter() << atOrAfter("zz") << 6 << "Zzz Top";
+        << "add Zzz Top" << AtOrAfter << atOrAfter("zz") << 6 << "Zzz Top";
     QTest::newRow("a title renamed here is found where it now sorts")
-        << "rename Kite to Moth" << queries::titlesAtOrAfter() << atOrAfter("Mo") << 3 << "Moth";
+        << "rename Kite to Moth" << AtOrAfter << atOrAfter("Mo") << 3 << "Moth";
     QTest::newRow("a title checked out here is still found")
-        << "check out Kite" << queries::titlesAtOrAfter() << atOrAfter("Ki") << 1 << "Kite";
+        << "check out Kite" << AtOrAfter << atOrAfter("Ki") << 1 << "Kite";
     QTest::newRow("a title added elsewhere is not in the set")
-        << "add Aardvark elsewhere" << queries::titlesAtOrAfter() << atOrAfter("A") << 0 << "apple pie";
+        << "add Aardvark elsewhere" << AtOrAfter << atOrAfter("A") << 0 << "apple pie";
 }
 
 void TestDataControl::findFirstKeepsTheRecordSetsOrderAfterChanges()
@@ -267,14 +272,14 @@ void TestDataControl::findFirstKeepsTheRecordSetsOrderAfterChanges()
     QFETCH(QVariantList, values);
     QFETCH(int, expectedRow);
     QFETCH(QString, expected);
-    const auto data = control(queries::allTitlesIn());
+    const auto data = control(titles::list(std::nullopt, titles::Status::In));
     if (change.startsWith(QLatin1String("add")) && !change.endsWith(QLatin1String("elsewhere"))) {
         data->addNew();
         data->update({{TitleName, change.mid(4)}, {QStringLiteral("Status"), QStringLiteral("In")}});
     } else if (change.endsWith(QLatin1String("elsewhere"))) {
         db->addTitle(QStringLiteral("Aardvark"), QStringLiteral("Books"));
     } else {
-        QVERIFY(data->findFirst(queries::titlesAtOrAfter(), atOrAfter("Kite")));
+        QVERIFY(data->findFirst(AtOrAfter, atOrAfter("Kite")));
         data->edit();
         data->update(change.startsWith(QLatin1String("rename")) ? QVariantMap{{TitleName, QStringLiteral("Moth")}}
                                                                 : QVariantMap{{QStringLiteral("Status"), QStringLiteral("Out")}});
@@ -314,7 +319,7 @@ void TestDataControl::walkReadsEveryRowAsTheRecordSetListsIt()
     QFETCH(QString, change);
     QFETCH(int, from);
     QFETCH(QStringList, expected);
-    const auto data = control(queries::allTitles());
+    const auto data = control(titles::list(std::nullopt, titles::Status::All));
     if (change == QLatin1String("add Aardvark")) {
         data->addNew();
         data->update({{TitleName, QStringLiteral("Aardvark")}});
@@ -351,7 +356,7 @@ void TestDataControl::readOnlyListShowsItsColumnsByKeyInItsOrder()
     db->addPerson(QStringLiteral("Bob"), QStringLiteral("Jones"));
     db->addPerson(QString(), QStringLiteral("Young"));
     store::ReadOnlyList people(db->connection());
-    people.setSource(queries::peopleByLastName());
+    people.setSource(people::borrowers());
     int resets = 0;
     connect(&people, &store::ReadOnlyList::rowsReset, this, [&] { ++resets; });
 
@@ -386,16 +391,16 @@ void TestDataControl::readOnlyListShowsItsColumnsByKeyInItsOrder()
 
 void TestDataControl::findWithoutMatchLeavesTheCurrentRow()
 {
-    const auto data = control(queries::allTitles());
+    const auto data = control(titles::list(std::nullopt, titles::Status::All));
     data->moveTo(3);
     QSignalSpy moved(data.get(), &DataControl::currentChanged);
 
-    QVERIFY(!data->findFirst(queries::titlesAtOrAfter(), atOrAfter("zz")));
+    QVERIFY(!data->findFirst(AtOrAfter, atOrAfter("zz")));
 
     QVERIFY(data->noMatch());
     QCOMPARE(data->position(), 3);
     QCOMPARE(moved.count(), 0);
-    QVERIFY(data->findFirst(queries::titlesAtOrAfter(), atOrAfter("K")));
+    QVERIFY(data->findFirst(AtOrAfter, atOrAfter("K")));
     QVERIFY(!data->noMatch());
 }
 
@@ -416,15 +421,16 @@ void TestDataControl::userTextIsOnlyEverAValue()
     db->addTitle(text, text);
     const qint64 titles = storedTitles();
 
-    const auto inCategory = control(queries::titlesByCategoryName(text));
+    const auto inCategory = control(titles::namingCategory(text));
     QCOMPARE(names(*inCategory), QStringList{text});
 
-    const auto all = control(queries::allTitles());
+    const auto all = control(titles::list(std::nullopt, titles::Status::All));
     all->moveLast();
-    QVERIFY(all->findFirst(queries::titlesAtOrAfter(), {store::textkeys::atOrAfter(db->connection(), text)}));
+    const RowLookup jump = titles::atOrAfter(db->connection(), text);
+    QVERIFY(all->findFirst(jump.condition, jump.values));
     QCOMPARE(all->field(TitleName).toString(), text);
 
-    const auto other = control(queries::allTitles());
+    const auto other = control(titles::list(std::nullopt, titles::Status::All));
     QVERIFY(!other->findFirst(QStringLiteral("CatDesc = ?"), {text + QStringLiteral("x")}));
 
     QCOMPARE(storedTitles(), titles);
@@ -436,9 +442,9 @@ void TestDataControl::addNewShowsTheKeyThatIsStored_data()
     QTest::addColumn<store::RecordSource>("source");
     QTest::addColumn<QString>("keyColumn");
     QTest::addColumn<QVariantMap>("values");
-    QTest::newRow("category") << queries::categoriesByDescription() << "CatNumb" << QVariantMap{{"CatDesc", "Maps"}};
-    QTest::newRow("person") << queries::peopleByName() << "PeoID" << QVariantMap{{"PeoLname", "Smith"}};
-    QTest::newRow("title") << queries::allTitles() << "TitID" << QVariantMap{{"TitleName", "Atlas"}};
+    QTest::newRow("category") << categories::list() << "CatNumb" << QVariantMap{{"CatDesc", "Maps"}};
+    QTest::newRow("person") << people::byName() << "PeoID" << QVariantMap{{"PeoLname", "Smith"}};
+    QTest::newRow("title") << titles::list(std::nullopt, titles::Status::All) << "TitID" << QVariantMap{{"TitleName", "Atlas"}};
 }
 
 void TestDataControl::addNewShowsTheKeyThatIsStored()
@@ -467,7 +473,7 @@ void TestDataControl::addNewShowsTheKeyThatIsStored()
 
 void TestDataControl::updatePlacesTheNewRowWhereItSortsAndMakesItCurrent()
 {
-    const auto data = control(queries::allTitles());
+    const auto data = control(titles::list(std::nullopt, titles::Status::All));
     QSignalSpy reset(data.get(), &DataControl::rowsReset);
     data->moveTo(2);
 
@@ -487,7 +493,7 @@ void TestDataControl::updatePlacesTheNewRowWhereItSortsAndMakesItCurrent()
 
 void TestDataControl::updateOfAnEditMovesTheRowWhereItSorts()
 {
-    const auto data = control(queries::allTitles());
+    const auto data = control(titles::list(std::nullopt, titles::Status::All));
     QSignalSpy reset(data.get(), &DataControl::rowsReset);
     data->moveTo(1);
 
@@ -515,7 +521,7 @@ void TestDataControl::refusedUpdateKeepsThePendingChangeForACorrectedUpdate()
     QFETCH(bool, adding);
     QFETCH(QString, columnAsWritten);
     db->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
-    const auto data = control(queries::peopleByName());
+    const auto data = control(people::byName());
     if (adding)
         data->addNew();
     else
@@ -558,7 +564,7 @@ void TestDataControl::deleteCurrentStandsBetweenRows()
 {
     QFETCH(int, row);
     QFETCH(QString, following);
-    const auto data = control(queries::allTitles());
+    const auto data = control(titles::list(std::nullopt, titles::Status::All));
     QSignalSpy removed(data.get(), &DataControl::rowRemoved);
     data->moveTo(row);
 
@@ -582,7 +588,7 @@ void TestDataControl::deleteCurrentStandsBetweenRows()
 
 void TestDataControl::deletingEveryRowEndsAtBothEnds()
 {
-    const auto data = control(queries::titlesByCategoryName(QStringLiteral("Tapes")));
+    const auto data = control(titles::namingCategory(QStringLiteral("Tapes")));
     while (!data->eof()) {
         data->deleteCurrent();
         data->moveNext();
@@ -596,7 +602,7 @@ void TestDataControl::deletingEveryRowEndsAtBothEnds()
 
 void TestDataControl::snapshotIsACopyTakenWhenOpened()
 {
-    Snapshot categories(db->connection(), queries::categoryList());
+    Snapshot categories(db->connection(), categories::list());
     db->addCategory(QStringLiteral("Aardvarks"));
     db->execute(QStringLiteral("UPDATE Cat SET CatDesc = 'Novels' WHERE CatDesc = 'Books'"));
 
@@ -630,11 +636,12 @@ void TestDataControl::snapshotFindsWithTheStoresComparison()
 {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
-    Snapshot categories(db->connection(), queries::allCategories());
+    const RowLookup category = categories::named(typed);
+    Snapshot categories(db->connection(), categories::asStored());
     categories.moveLast();
     const QVariant before = categories.field(QStringLiteral("CatDesc"));
 
-    const bool found = categories.findFirst(queries::categoryNamed(), {store::textkeys::folded(typed)});
+    const bool found = categories.findFirst(category.condition, category.values);
 
     QCOMPARE(found, !expected.isEmpty());
     QCOMPARE(categories.noMatch(), expected.isEmpty());
@@ -643,7 +650,7 @@ void TestDataControl::snapshotFindsWithTheStoresComparison()
 
 void TestDataControl::emptySnapshotStandsAtBothEnds()
 {
-    Snapshot people(db->connection(), queries::peopleByName());
+    Snapshot people(db->connection(), people::byName());
     for (const auto &move : {&Snapshot::moveFirst, &Snapshot::moveLast, &Snapshot::moveNext}) {
         QCOMPARE(people.recordCount(), 0);
         QVERIFY(people.bof());

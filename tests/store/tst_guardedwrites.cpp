@@ -1,6 +1,7 @@
 #include "store/DataControl.h"
 #include "store/Library.h"
-#include "store/Queries.h"
+#include "library/TitleLists.h"
+#include "library/PeopleLists.h"
 #include "store/StoreError.h"
 #include "support/TestDatabase.h"
 
@@ -54,7 +55,7 @@ void TestGuardedWrites::cleanup()
 std::unique_ptr<DataControl> TestGuardedWrites::titleOnShow(const QString &name)
 {
     auto data = std::make_unique<DataControl>(db->connection());
-    data->setRecordSource(queries::allTitles());
+    data->setRecordSource(titles::list(std::nullopt, titles::Status::All));
     data->refresh();
     data->findFirst(QStringLiteral("TitleName = ?"), {name});
     return data;
@@ -124,7 +125,7 @@ void TestGuardedWrites::twoDesksAddingAtOnceEachGetANumberOfTheirOwn()
     DataControl here(db->connection());
     DataControl there(otherDesk);
     for (DataControl *desk : {&here, &there}) {
-        desk->setRecordSource(queries::peopleAsStored());
+        desk->setRecordSource(people::asStored());
         desk->refresh();
         desk->addNew();
     }

@@ -1,7 +1,7 @@
 #include "store/Connection.h"
 #include "store/DataControl.h"
 #include "store/Library.h"
-#include "store/Queries.h"
+#include "library/TitleLists.h"
 #include "store/StoreError.h"
 #include "support/PgTestDatabase.h"
 
@@ -111,7 +111,7 @@ void TestServerDesks::twoDesksLendingOneTitleAtOnceLendItOnce()
     std::atomic<int> refusedRightly{0};
     const auto run = [&](const Connection &connection, qint64 person) {
         DataControl titles(connection);
-        titles.setRecordSource(queries::allTitlesIn());
+        titles.setRecordSource(titles::list(std::nullopt, titles::Status::In));
         for (int round = 0; round < Rounds; ++round) {
             titles.refresh();
             const bool showsIt = titles.recordCount() == 1;
@@ -143,7 +143,7 @@ void TestServerDesks::aSaveAfterTheServerDroppedTheDeskIsRefusedWholeAndTheNextC
 {
     const Connection connection = desk();
     DataControl titles(connection);
-    titles.setRecordSource(queries::allTitles());
+    titles.setRecordSource(titles::list(std::nullopt, titles::Status::All));
     titles.refresh();
     // The title is on show, as at a desk, when the server drops the desk.
     const QVariantMap shown = loanOnShow(titles);

@@ -1,6 +1,8 @@
 #include "store/DataControl.h"
 #include "store/DatabaseFile.h"
-#include "store/Queries.h"
+#include "library/TitleLists.h"
+#include "library/CategoryLists.h"
+#include "library/PeopleLists.h"
 #include "store/Snapshot.h"
 #include "store/Sqlite.h"
 #include "store/StoreError.h"
@@ -205,10 +207,11 @@ void TestStoreRules::secondCategoryWithTheSameDescriptionIsRefusedInAnyLetterCas
     const QStringList before = column(QStringLiteral("SELECT CatDesc FROM Cat ORDER BY CatNumb"));
 
     DataControl data(db->connection());
-    data.setRecordSource(queries::categoriesByDescription());
+    data.setRecordSource(categories::list());
     data.refresh();
     if (byRename) {
-        QVERIFY(data.findFirst(queries::categoryNamed(), {store::textkeys::folded(QStringLiteral("Tapes"))}));
+        const RowLookup tapes = categories::named(QStringLiteral("Tapes"));
+        QVERIFY(data.findFirst(tapes.condition, tapes.values));
         data.edit();
     } else {
         data.addNew();
@@ -460,8 +463,8 @@ void TestStoreRules::tableAndColumnNamesIgnoreLetterCase_data()
     QTest::newRow("table name in small letters") << store::RecordSource{.table = QStringLiteral("tit")} << "TITLENAME";
     QTest::newRow("query in mixed letters")
         << store::RecordSource{.table = QStringLiteral("tIt"), .order = QStringLiteral("TITLENAME")} << "titlename";
-    QTest::newRow("the program's own query") << queries::allTitles() << "TitleName";
-    QTest::newRow("filtered, table in small letters") << queries::allTitlesOut() << "titleName";
+    QTest::newRow("the program's own query") << titles::list(std::nullopt, titles::Status::All) << "TitleName";
+    QTest::newRow("filtered, table in small letters") << titles::list(std::nullopt, titles::Status::Out) << "titleName";
 }
 
 void TestStoreRules::tableAndColumnNamesIgnoreLetterCase()
@@ -522,10 +525,10 @@ void TestStoreRules::textOrderIgnoresLetterCase_data()
     QTest::addColumn<QStringList>("expected");
     const QStringList names{QStringLiteral("apple"), QStringLiteral("Banana"), QStringLiteral("banjo"),
                             QStringLiteral("CHERRY"), QStringLiteral("date")};
-    QTest::newRow("titles by name") << "Tit" << queries::allTitles() << "TitleName" << names;
-    QTest::newRow("categories by description") << "Cat" << queries::categoryList() << "CatDesc"
+    QTest::newRow("titles by name") << "Tit" << titles::list(std::nullopt, titles::Status::All) << "TitleName" << names;
+    QTest::newRow("categories by description") << "Cat" << categories::list() << "CatDesc"
                                                << QStringList{QStringList{QStringLiteral("All Categories")} + names};
-    QTest::newRow("people by last name") << "Peo" << queries::peopleByName() << "PeoLname" << names;
+    QTest::newRow("people by last name") << "Peo" << people::byName() << "PeoLname" << names;
 }
 
 void TestStoreRules::textOrderIgnoresLetterCase()

@@ -1,6 +1,8 @@
 #include "store/DataControl.h"
 #include "store/FieldNames.h"
-#include "store/Queries.h"
+#include "library/TitleLists.h"
+#include "library/CategoryLists.h"
+#include "library/PeopleLists.h"
 #include "store/Snapshot.h"
 #include "store/Sqlite.h"
 #include "store/StoreError.h"
@@ -103,7 +105,7 @@ std::unique_ptr<DataControl> TestTextKeys::list(const store::RecordSource &sourc
 
 void TestTextKeys::addCategoryAsTheProgramDoes(const QString &description)
 {
-    const auto data = list(queries::categoriesByDescription());
+    const auto data = list(categories::list());
     data->addNew();
     data->update({{CatDesc, description}});
 }
@@ -176,13 +178,14 @@ void TestTextKeys::typedCategoryIsFoundAndLinkedInAnyLetterCase()
     for (const QString &description : {QStringLiteral("Écoles"), QStringLiteral("Журналы"), QStringLiteral("Tapes")})
         addCategoryAsTheProgramDoes(description);
 
-    Snapshot categories(db->connection(), queries::allCategories());
-    QCOMPARE(categories.findFirst(queries::categoryNamed(), {textkeys::folded(typed)}), !found.isEmpty());
+    Snapshot categories(db->connection(), categories::asStored());
+    const RowLookup category = categories::named(typed);
+    QCOMPARE(categories.findFirst(category.condition, category.values), !found.isEmpty());
     if (found.isEmpty())
         return;
     QCOMPARE(categories.field(CatDesc).toString(), found);
 
-    const auto titles = list(queries::allTitles());
+    const auto titles = list(titles::list(std::nullopt, titles::Status::All));
     titles->addNew();
     titles->update({{TitleName, QStringLiteral("Atlas")}, {CatDesc, typed}, {QStringLiteral("Status"), QStringLiteral("In")}});
     QCOMPARE(db->scalar(QStringLiteral("SELECT CatDesc FROM Tit")).toString(), stored);
@@ -217,7 +220,7 @@ void TestTextKeys::listsSortAsTheLanguageDoesAndAsQtCollates()
     for (const QString &name : ShelvedTitles)
         db->addTitle(name, QStringLiteral("Books"));
 
-    const QStringList titles = listed(queries::allTitles(), TitleName);
+    const QStringList titles = listed(titles::list(std::nullopt, titles::Status::All), TitleName);
 
     QCOMPARE(titles, order);
     QCollator collator{QLocale(locale)};
@@ -248,10 +251,11 @@ void TestTextKeys::jumpAndSearchLandWhereTheListSortsThem()
     db->addCategory(QStringLiteral("Books"));
     for (const QString &name : ShelvedTitles)
         db->addTitle(name, QStringLiteral("Books"));
-    const auto data = list(queries::allTitles());
+    const auto data = list(titles::list(std::nullopt, titles::Status::All));
     data->moveLast();
 
-    QVERIFY(data->findFirst(queries::titlesAtOrAfter(), {textkeys::sortKeyAtOrAfter(typed)}));
+    const RowLookup jump = titles::atOrAfter(db->connection(), typed);
+    QVERIFY(data->findFirst(jump.condition, jump.values));
 
     QCOMPARE(data->field(TitleName).toString(), current);
 }
@@ -263,7 +267,7 @@ void TestTextKeys::peopleSortByLastNameThenFirstInAnyLetterCase()
     db->addPerson(QStringLiteral("émile"), QStringLiteral("LEE"));
     db->addPerson(QStringLiteral("Bob"), QStringLiteral("Ängström"));
 
-    const auto data = list(queries::peopleByName());
+    const auto data = list(people::byName());
     QStringList names;
     for (int row = 0; row < data->recordCount(); ++row)
         names.append(data->valueAt(row, QStringLiteral("PeoFname")).toString() + QLatin1Char(' ')
@@ -279,7 +283,7 @@ void TestTextKeys::rowsWrittenByAnotherToolAreKeyedBeforeTheNextList()
     db->addCategory(QStringLiteral("Books"));
     for (const QString &name : {QStringLiteral("Apple Trees"), QStringLiteral("Zebra Tales")})
         db->addTitle(name, QStringLiteral("Books"));
-    QCOMPARE(listed(queries::allTitles(), TitleName), (QStringList{"Apple Trees", "Zebra Tales"}));
+    QCOMPARE(listed(titles::list(std::nullopt, titles::Status::All), TitleName), (QStringList{"Apple Trees", "Zebra Tales"}));
 
     {
         store::SqliteConnection shell = store::SqliteConnection::open(db->path());
@@ -290,10 +294,11 @@ void TestTextKeys::rowsWrittenByAnotherToolAreKeyedBeforeTheNextList()
     }
     QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Tit WHERE TitSort IS NULL")).toInt(), 2);
 
-    QCOMPARE(listed(queries::allTitles(), TitleName), (QStringList{"Apple Trees", "Moon River", "Über Land"}));
+    QCOMPARE(listed(titles::list(std::nullopt, titles::Status::All), TitleName), (QStringList{"Apple Trees", "Moon River", "Über Land"}));
     QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Tit WHERE TitSort IS NULL OR TitFind IS NULL")).toInt(), 0);
-    const auto data = list(queries::allTitles());
-    QVERIFY(data->findFirst(queries::titlesAtOrAfter(), {textkeys::sortKeyAtOrAfter(QStringLiteral("mo"))}));
+    const auto data = list(titles::list(std::nullopt, titles::Status::All));
+    const RowLookup jump = titles::atOrAfter(db->connection(), QStringLiteral("mo"));
+    QVERIFY(data->findFirst(jump.condition, jump.values));
     QCOMPARE(data->field(TitleName).toString(), QStringLiteral("Moon River"));
     QCOMPARE(refusalOf([&] { addCategoryAsTheProgramDoes(QStringLiteral("école")); }), clashSentence(QStringLiteral("école")));
 }
@@ -304,12 +309,12 @@ void TestTextKeys::keysFollowAChangeOfLocale()
     db->addCategory(QStringLiteral("Books"));
     for (const QString &name : {QStringLiteral("Zebra Tales"), QStringLiteral("Über Land"), QStringLiteral("Umbrella")})
         db->addTitle(name, QStringLiteral("Books"));
-    QCOMPARE(listed(queries::allTitles(), TitleName), (QStringList{"Über Land", "Umbrella", "Zebra Tales"}));
+    QCOMPARE(listed(titles::list(std::nullopt, titles::Status::All), TitleName), (QStringList{"Über Land", "Umbrella", "Zebra Tales"}));
     QCOMPARE(db->scalar(QStringLiteral("SELECT Locale FROM KeyLocale")).toString(), QStringLiteral("de"));
 
     QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
 
-    QCOMPARE(listed(queries::allTitles(), TitleName), (QStringList{"Umbrella", "Über Land", "Zebra Tales"}));
+    QCOMPARE(listed(titles::list(std::nullopt, titles::Status::All), TitleName), (QStringList{"Umbrella", "Über Land", "Zebra Tales"}));
     QCOMPARE(db->scalar(QStringLiteral("SELECT Locale FROM KeyLocale")).toString(), QStringLiteral("sv"));
     QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM KeyLocale")).toInt(), 1);
 }
@@ -326,7 +331,7 @@ void TestTextKeys::aFileWrittenWithoutKeysIsKeyedWhole()
     db->addTitle(QStringLiteral("Apple Trees"), QStringLiteral("Books"));
     db->execute(QStringLiteral("COMMIT"));
 
-    const QStringList titles = listed(queries::allTitles(), TitleName);
+    const QStringList titles = listed(titles::list(std::nullopt, titles::Status::All), TitleName);
 
     QCOMPARE(titles.first(), QStringLiteral("Apple Trees"));
     QCOMPARE(titles.at(1), QStringLiteral("Über Band 0000"));
@@ -345,7 +350,7 @@ void TestTextKeys::stockShellReadsChecksAndWritesTheFile()
     db->addCategory(QStringLiteral("Books"));
     db->addTitle(QStringLiteral("Über Land"), QStringLiteral("Books"));
     db->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
-    list(queries::allTitles());
+    list(titles::list(std::nullopt, titles::Status::All));
 
     QProcess run;
     run.start(shell, {db->path(), QStringLiteral("PRAGMA integrity_check; INSERT INTO Tit (TitleName) VALUES ('Moon'); "
@@ -358,8 +363,8 @@ void TestTextKeys::stockShellReadsChecksAndWritesTheFile()
     QCOMPARE(run.readAllStandardError(), QByteArray());
     QCOMPARE(run.readAllStandardOutput(), QByteArray("ok\nok\n"));
     QCOMPARE(run.exitCode(), 0);
-    QCOMPARE(listed(queries::categoriesByDescription(), CatDesc), (QStringList{"All Categories", "Tomes"}));
-    QCOMPARE(listed(queries::peopleByName(), QStringLiteral("PeoLname")), QStringList{"Lea"});
+    QCOMPARE(listed(categories::list(), CatDesc), (QStringList{"All Categories", "Tomes"}));
+    QCOMPARE(listed(people::byName(), QStringLiteral("PeoLname")), QStringList{"Lea"});
 }
 
 QTEST_GUILESS_MAIN(TestTextKeys)

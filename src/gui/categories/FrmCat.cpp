@@ -3,6 +3,7 @@
 #include "gui/conventions/ChangeFollower.h"
 #include "gui/app/Globals.h"
 #include "library/Categories.h"
+#include "library/CategoryLists.h"
 #include "gui/conventions/BoundFields.h"
 #include "gui/conventions/BoundGrid.h"
 #include "gui/conventions/BusyPointer.h"
@@ -15,7 +16,6 @@
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/conventions/WindowAccess.h"
 #include "store/DataControl.h"
-#include "store/Queries.h"
 #include "store/StoreError.h"
 
 #include <QCloseEvent>
@@ -59,7 +59,7 @@ FrmCat::FrmCat(QWidget *parent) : QWidget(parent)
 
     DatCat = new store::DataControl(globals().AppDatabase, this);
     DatCat->setObjectName(FrmCatNames::DatCat);
-    DatCat->setRecordSource(queries::categoriesByDescription());
+    DatCat->setRecordSource(categories::list());
     fields_ = new BoundFields(*DatCat, this);
     buildControls();
     connectHandlers();
@@ -301,7 +301,7 @@ void FrmCat::leaveUpdateMode()
 {
     mode() = EditModeBrowse;
     dbgCat->setEnabled(true);
-    DatCat->setRecordSource(queries::categoriesByDescription());
+    DatCat->setRecordSource(categories::list());
     DatCat->refresh();
     setPanelsAtRest();
 }

@@ -10,8 +10,8 @@
 #include "gui/reports/LabelPrintout.h"
 #include "gui/reports/PrintJob.h"
 #include "library/Categories.h"
+#include "library/CategoryLists.h"
 #include "library/Settings.h"
-#include "store/Queries.h"
 #include "store/Snapshot.h"
 
 #include <QButtonGroup>
@@ -142,7 +142,7 @@ void FrmLabels::fillCategoryList()
         const QVariant chosen = CmbLabelsCategory->currentData();
         CmbLabelsCategory->clear();
         // The special category stands for every title, which Every one already chooses.
-        store::Snapshot categories(globals().AppDatabase, queries::categoryList());
+        store::Snapshot categories(globals().AppDatabase, categories::list());
         for (; !categories.eof(); categories.moveNext()) {
             const QString description = categories.field(QStringLiteral("CatDesc")).toString();
             if (!categories::isSpecial(description))

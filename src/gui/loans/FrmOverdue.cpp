@@ -14,7 +14,7 @@
 #include "gui/reports/PrintJob.h"
 #include "gui/titles/FrmTit.h"
 #include "library/Clock.h"
-#include "store/Queries.h"
+#include "library/Settings.h"
 #include "store/Snapshot.h"
 
 #include <QComboBox>
@@ -195,7 +195,7 @@ void FrmOverdue::onCmdOverdueRemindersClicked()
         if (refuseEmptyList())
             return;
         BusyPointer busy;
-        const store::Snapshot settings(globals().AppDatabase, queries::titleSettings());
+        const store::Snapshot settings(globals().AppDatabase, settings::row());
         const reports::Sender sender{settings.field(QStringLiteral("CompanyName")).toString(),
                                      {settings.field(QStringLiteral("Address-1")).toString(),
                                       settings.field(QStringLiteral("Address-2")).toString(),

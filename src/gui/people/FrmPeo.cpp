@@ -4,6 +4,7 @@
 #include "gui/app/Globals.h"
 #include "library/Codes.h"
 #include "library/People.h"
+#include "library/PeopleLists.h"
 #include "library/Settings.h"
 #include "gui/conventions/BoundFields.h"
 #include "gui/conventions/BoundGrid.h"
@@ -21,7 +22,6 @@
 #include "library/Clock.h"
 #include "library/Holds.h"
 #include "store/DataControl.h"
-#include "store/Queries.h"
 #include "store/StoreError.h"
 
 #include <QCloseEvent>
@@ -68,7 +68,7 @@ FrmPeo::FrmPeo(QWidget *parent) : QWidget(parent)
 
     DatPeo = new store::DataControl(globals().AppDatabase, this);
     DatPeo->setObjectName(FrmPeoNames::DatPeo);
-    DatPeo->setRecordSource(queries::peopleAsStored());
+    DatPeo->setRecordSource(people::asStored());
     fields_ = new BoundFields(*DatPeo, this);
     buildControls();
     connectHandlers();
@@ -374,7 +374,7 @@ void FrmPeo::leaveUpdateMode()
 {
     BusyPointer busy;
     // From the first Cancel on, the list is in name order for as long as the window is open.
-    DatPeo->setRecordSource(queries::peopleByName());
+    DatPeo->setRecordSource(people::byName());
     DatPeo->refresh();
     mode() = EditModeBrowse;
     dbgPeo->setEnabled(true);

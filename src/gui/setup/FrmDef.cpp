@@ -19,7 +19,6 @@
 #include "library/Settings.h"
 #include "library/SmtpPassword.h"
 #include "store/DataControl.h"
-#include "store/Queries.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -76,7 +75,7 @@ FrmDef::FrmDef(QWidget *parent) : QWidget(parent)
 
     DatLab = new store::DataControl(globals().AppDatabase, this);
     DatLab->setObjectName(FrmDefNames::DatLab);
-    DatLab->setRecordSource(queries::settingsAsStored());
+    DatLab->setRecordSource(settings::row());
     bound_ = new BoundFields(*DatLab, this);
     buildControls();
     onFrmDefLoad();

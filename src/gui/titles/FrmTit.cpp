@@ -2,7 +2,10 @@
 
 #include "gui/conventions/ChangeFollower.h"
 #include "gui/app/Globals.h"
+#include "library/CategoryLists.h"
+#include "library/PeopleLists.h"
 #include "library/Settings.h"
+#include "library/TitleLists.h"
 #include "gui/conventions/BoundFields.h"
 #include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ControlEvents.h"
@@ -12,7 +15,6 @@
 #include "gui/conventions/WindowPlacement.h"
 #include "store/DataControl.h"
 #include "store/ReadOnlyList.h"
-#include "store/Queries.h"
 #include "store/StoreError.h"
 #include "store/Snapshot.h"
 #include "store/TextKeys.h"
@@ -91,7 +93,7 @@ void FrmTit::onFrmTitLoad()
 {
     trapErrors([&] {
         BusyPointer busy;
-        DatTit->setRecordSource(queries::titlesAsStored());
+        DatTit->setRecordSource(titles::asStored());
         resetAllEditModes();
         fillCategoryList();
         readTitleSettings();
@@ -111,7 +113,7 @@ void FrmTit::onFrmTitLoad()
 
 void FrmTit::fillCategoryList()
 {
-    store::Snapshot categories(globals().AppDatabase, queries::categoryList());
+    store::Snapshot categories(globals().AppDatabase, categories::list());
     for (; !categories.eof(); categories.moveNext())
         addSorted(CmbCat, categories.field(QStringLiteral("CatDesc")).toString(), categories.field(QStringLiteral("CatNumb")));
 }
@@ -129,7 +131,7 @@ void FrmTit::fillPeopleList()
 {
     // Each person's names as one text and the number: only what the list shows, and only for the
     // entries on screen.
-    people_->setSource(queries::peopleByLastName());
+    people_->setSource(people::borrowers());
     people_->refresh();
 }
 

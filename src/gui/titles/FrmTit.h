@@ -84,6 +84,7 @@ class BoundGrid;
 class BoundList;
 class FrmFind;
 class PrintOptionPanel;
+struct RowLookup;
 namespace reports {
 struct TitleEntry;
 }
@@ -154,7 +155,8 @@ private:
     void onOptStatusClicked();
     void onCmdLtrClicked(int index);
     void onCmdTitSearchClicked();
-    void findTitle(const QString &criteria, const QVariantList &values = {});
+    void findTitle(const RowLookup &title);
+    bool findTitleNumbered(qint64 titId);
     void onCmdTitFindClicked();
     void onFrmFindChosen(qint64 titId);
     void showAllTitles(qint64 titId);

@@ -12,9 +12,9 @@
 #include "gui/conventions/Messages.h"
 #include "gui/conventions/Panel3D.h"
 #include "store/DataControl.h"
-#include "store/Queries.h"
 #include "library/Holds.h"
 #include "library/LoanDates.h"
+#include "library/TitleLists.h"
 #include "library/TitleTexts.h"
 #include "library/Titles.h"
 
@@ -147,7 +147,7 @@ void FrmTit::onCmdTitCancelClicked()
             return;
         }
         leaveUpdateMode();
-        DatTit->setRecordSource(queries::titlesByCategoryName(CmbCat->currentText().trimmed()));
+        DatTit->setRecordSource(titles::namingCategory(CmbCat->currentText().trimmed()));
         DatTit->refresh();
     });
 }

@@ -8,9 +8,8 @@
 #include "gui/conventions/Messages.h"
 #include "gui/find/FrmFind.h"
 #include "store/DataControl.h"
-#include "store/Queries.h"
 #include "store/Snapshot.h"
-#include "store/TextKeys.h"
+#include "library/TitleLists.h"
 #include "library/TitleTexts.h"
 
 #include <QComboBox>
@@ -36,14 +35,12 @@ void FrmTit::RefreshTitleList()
     BusyPointer busy;
     const bool everyCategory = CmbCat->currentText().trimmed() == titles::AllCategories;
     const qint64 category = CmbCat->currentData().toLongLong();
-    store::RecordSource list;
+    titles::Status status = titles::Status::All;
     if (OptIn->isChecked())
-        list = everyCategory ? queries::allTitlesIn() : queries::titlesOfCategoryIn(category);
+        status = titles::Status::In;
     else if (OptOut->isChecked())
-        list = everyCategory ? queries::allTitlesOut() : queries::titlesOfCategoryOut(category);
-    else
-        list = everyCategory ? queries::allTitles() : queries::titlesOfCategory(category);
-    DatTit->setRecordSource(std::move(list));
+        status = titles::Status::Out;
+    DatTit->setRecordSource(titles::list(everyCategory ? std::nullopt : std::optional<qint64>(category), status));
     DatTit->refresh();
 }
 
@@ -89,12 +86,12 @@ void FrmTit::showTitle(qint64 titId)
     if (listIsLocked())
         return;
     trapErrors([&] {
-        if (DatTit->findFirst(queries::titleNumbered(), {titId}))
+        if (findTitleNumbered(titId))
             return;
         // Not in the list as it is filtered: list every title of its category, or of all of them.
         int entry = CmbCat->findText(titles::AllCategories);
         if (entry < 0) {
-            const store::Snapshot title(globals().AppDatabase, queries::categoryOfTitle(titId));
+            const store::Snapshot title(globals().AppDatabase, titles::numbered(titId));
             entry = CmbCat->findData(title.field(QStringLiteral("CatNumb")));
         }
         if (entry < 0)
@@ -102,7 +99,7 @@ void FrmTit::showTitle(qint64 titId)
         CmbCat->setCurrentIndex(entry);
         OptAll->setChecked(true);
         RefreshTitleList();
-        DatTit->findFirst(queries::titleNumbered(), {titId});
+        findTitleNumbered(titId);
     });
 }
 
@@ -111,7 +108,7 @@ void FrmTit::onCmdLtrClicked(int index)
     if (listIsLocked())
         return;
     trapErrors([&] {
-        findTitle(queries::titlesAtOrAfter(), {store::textkeys::atOrAfter(globals().AppDatabase, CmdLtr[index]->text())});
+        findTitle(titles::atOrAfter(globals().AppDatabase, CmdLtr[index]->text()));
         dbgTit->setFocus();
     });
 }
@@ -129,15 +126,21 @@ void FrmTit::onCmdTitSearchClicked()
             showStop(FrmTit::tr("Please do not include the apostrophe or quote marks in your search string."));
             return;
         }
-        findTitle(queries::titlesAtOrAfter(), {store::textkeys::atOrAfter(globals().AppDatabase, answer)});
+        findTitle(titles::atOrAfter(globals().AppDatabase, answer));
     });
 }
 
-void FrmTit::findTitle(const QString &criteria, const QVariantList &values)
+void FrmTit::findTitle(const RowLookup &title)
 {
     // The found title heads the grid, so the titles shown are the ones that follow it.
-    if (DatTit->findFirst(criteria, values))
+    if (DatTit->findFirst(title.condition, title.values))
         dbgTit->scrollTo(dbgTit->model()->index(DatTit->position(), 0), QAbstractItemView::PositionAtTop);
+}
+
+bool FrmTit::findTitleNumbered(qint64 titId)
+{
+    const RowLookup title = titles::titleNumbered(titId);
+    return DatTit->findFirst(title.condition, title.values);
 }
 
 void FrmTit::onCmdTitFindClicked()
@@ -177,7 +180,7 @@ void FrmTit::showAllTitles(qint64 titId)
     int entry = CmbCat->findText(titles::AllCategories, Qt::MatchExactly);
     // Without the special category the title's own category lists it.
     if (entry < 0) {
-        const store::Snapshot title(globals().AppDatabase, queries::titleByNumber(titId));
+        const store::Snapshot title(globals().AppDatabase, titles::numbered(titId));
         entry = CmbCat->findData(title.field(QStringLiteral("CatNumb")));
     }
     if (entry < 0)

@@ -6,7 +6,7 @@
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "store/DataControl.h"
-#include "store/Queries.h"
+#include "library/TitleLists.h"
 #include "gui/reports/PrintJob.h"
 #include "gui/reports/PrintOptionPanel.h"
 #include "gui/reports/PrintProgress.h"
@@ -37,7 +37,7 @@ void FrmTit::onCmdTitPrintClicked()
         const QVariant current = DatTit->field(DatTit->keyColumn());
         DatTit->refresh();
         if (!current.isNull())
-            DatTit->findFirst(queries::titleNumbered(), {current});
+            findTitleNumbered(current.toLongLong());
         const QStringList labels{LabTit[FieldCost]->text(), LabTit[FieldUser1]->text(), LabTit[FieldUser2]->text(),
                                  LabTit[FieldUser3]->text()};
         PnlPrintOption->open(labels, PnlTit2->geometry(), Qt::AlignTop | Qt::AlignLeft, true);

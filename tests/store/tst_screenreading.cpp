@@ -1,7 +1,7 @@
 // A record set that reads by screen must show, wherever the view moves, the rows a record set
 // that reads every key shows; and after a change made here or elsewhere, what the store holds.
 #include "store/DataControl.h"
-#include "store/Queries.h"
+#include "library/TitleLists.h"
 #include "store/TextKeys.h"
 #include "support/TestDatabase.h"
 
@@ -22,11 +22,6 @@ constexpr int Names = 40;
 // The category the fixture adds first, after the library's own.
 constexpr qint64 Books = 2;
 
-QVariantList atOrAfter(const QString &typed)
-{
-    return {test::TestDatabase::onServer() ? QVariant(store::textkeys::normalised(typed))
-                                           : QVariant(store::textkeys::sortKeyAtOrAfter(typed))};
-}
 
 enum class Moves { Forward, Backward, Jumping };
 
@@ -129,10 +124,10 @@ void TestScreenReading::showsTheRowsOfReadingEveryKey_data()
     QTest::addColumn<store::RecordSource>("source");
     QTest::addColumn<Moves>("moves");
     const std::pair<const char *, store::RecordSource> sources[] = {
-        {"every title", queries::allTitles()},
-        {"titles in", queries::allTitlesIn()},
-        {"one category", queries::titlesOfCategory(Books)},
-        {"one category by its bound name, by key", queries::titlesByCategoryName(QStringLiteral("Books"))},
+        {"every title", titles::list(std::nullopt, titles::Status::All)},
+        {"titles in", titles::list(std::nullopt, titles::Status::In)},
+        {"one category", titles::list(Books, titles::Status::All)},
+        {"one category by its bound name, by key", titles::namingCategory(QStringLiteral("Books"))},
     };
     for (const auto &[name, source] : sources) {
         QTest::addRow("%s, forward", name) << source << Moves::Forward;
@@ -161,31 +156,31 @@ void TestScreenReading::showsTheRowsOfReadingEveryKey()
 void TestScreenReading::findsWhereReadingEveryKeyFinds_data()
 {
     QTest::addColumn<store::RecordSource>("source");
-    QTest::addColumn<QString>("criteria");
-    QTest::addColumn<QVariantList>("values");
-    const QString atOrAfterText = queries::titlesAtOrAfter();
-    QTest::newRow("the first name") << queries::allTitles() << atOrAfterText << atOrAfter(QStringLiteral("T"));
-    QTest::newRow("a name early in the list") << queries::allTitles() << atOrAfterText << atOrAfter(QStringLiteral("Title 07"));
-    QTest::newRow("a name late in the list") << queries::allTitles() << atOrAfterText << atOrAfter(QStringLiteral("Title 35"));
-    QTest::newRow("the last name") << queries::allTitles() << atOrAfterText << atOrAfter(QStringLiteral("Title 39"));
-    QTest::newRow("a name late in the in list") << queries::allTitlesIn() << atOrAfterText << atOrAfter(QStringLiteral("Title 40"));
-    QTest::newRow("past every name") << queries::allTitles() << atOrAfterText << atOrAfter(QStringLiteral("zz"));
-    QTest::newRow("by number, late in a category") << queries::titlesOfCategory(Books) << queries::titleNumbered() << QVariantList{110};
-    QTest::newRow("by number, in a list by key") << queries::titlesByCategoryName(QStringLiteral("Books")) << queries::titleNumbered()
-                                                 << QVariantList{90};
+    QTest::addColumn<QString>("typed"); // a letter jump or search; none: the title numbered
+    QTest::addColumn<qint64>("number");
+    const store::RecordSource all = titles::list(std::nullopt, titles::Status::All);
+    QTest::newRow("the first name") << all << "T" << qint64(0);
+    QTest::newRow("a name early in the list") << all << "Title 07" << qint64(0);
+    QTest::newRow("a name late in the list") << all << "Title 35" << qint64(0);
+    QTest::newRow("the last name") << all << "Title 39" << qint64(0);
+    QTest::newRow("a name late in the in list") << titles::list(std::nullopt, titles::Status::In) << "Title 33" << qint64(0);
+    QTest::newRow("past every name") << all << "zz" << qint64(0);
+    QTest::newRow("by number, late in a category") << titles::list(Books, titles::Status::All) << "" << qint64(110);
+    QTest::newRow("by number, in a list by key") << titles::namingCategory(QStringLiteral("Books")) << "" << qint64(90);
 }
 
 void TestScreenReading::findsWhereReadingEveryKeyFinds()
 {
     QFETCH(store::RecordSource, source);
-    QFETCH(QString, criteria);
-    QFETCH(QVariantList, values);
+    QFETCH(QString, typed);
+    QFETCH(qint64, number);
+    const RowLookup lookup = typed.isEmpty() ? titles::titleNumbered(number) : titles::atOrAfter(db->connection(), typed);
     const auto everyKey = control(source, false);
     const auto byScreen = control(source, true);
     everyKey->moveTo(5);
     byScreen->moveTo(5);
 
-    QCOMPARE(byScreen->findFirst(criteria, values), everyKey->findFirst(criteria, values));
+    QCOMPARE(byScreen->findFirst(lookup.condition, lookup.values), everyKey->findFirst(lookup.condition, lookup.values));
 
     QCOMPARE(byScreen->position(), everyKey->position());
     QCOMPARE(byScreen->field(QStringLiteral("TitID")), everyKey->field(QStringLiteral("TitID")));
@@ -206,8 +201,8 @@ void TestScreenReading::walkReadsEveryRowInOrder_data()
 void TestScreenReading::walkReadsEveryRowInOrder()
 {
     QFETCH(int, from);
-    const auto everyKey = control(queries::allTitles(), false);
-    const auto byScreen = control(queries::allTitles(), true);
+    const auto everyKey = control(titles::list(std::nullopt, titles::Status::All), false);
+    const auto byScreen = control(titles::list(std::nullopt, titles::Status::All), true);
     QStringList expected = names(*everyKey).mid(from);
 
     byScreen->moveTo(from);
@@ -241,7 +236,7 @@ void TestScreenReading::showsWhatTheStoreHoldsAfterChanges()
     QFETCH(int, count);
     QFETCH(int, position);
     QFETCH(QString, current);
-    const store::RecordSource source = queries::titlesOfCategoryIn(Books);
+    const store::RecordSource source = titles::list(Books, titles::Status::In);
     const auto data = control(source, true);
     const int before = data->recordCount();
     data->moveTo(40);
@@ -286,7 +281,8 @@ void TestScreenReading::showsWhatTheStoreHoldsAfterChanges()
     }
     QCOMPARE(shown, stored);
     if (change == QLatin1String("check out")) {
-        QVERIFY(data->findFirst(queries::titleNumbered(), {atForty}));
+        const RowLookup kept = titles::titleNumbered(atForty);
+        QVERIFY(data->findFirst(kept.condition, kept.values));
         QCOMPARE(data->position(), 40);
     }
 }

@@ -121,6 +121,7 @@ const std::vector<Migration> &migrations()
         {9, migrationScript(9), {}},
         {10, migrationScript(10), {}},
         {11, migrationScript(11), {}},
+        {14, migrationScript(14), {}},
     };
     return steps;
 }

@@ -29,6 +29,11 @@ struct Queries {
     QString containingShort;
     QString indexTerms;
     QString termsStartingWith;
+    // The rows of the index's matches read in the list's order, stopping at the last one shown,
+    // rather than all of them looked up and sorted: for a text in many rows.
+    QString containingInOrder;
+    QString matchCount;
+    QString rowsAbout; // about how many rows the table holds, at once
 };
 
 const Queries &titleQueries()
@@ -41,7 +46,11 @@ const Queries &titleQueries()
         QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
                        "WHERE instr(TitFind, ?) > 0 ORDER BY TitSort LIMIT ?"),
         QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS temp.TitFtsTerms USING fts5vocab(main, 'TitFts', 'row')"),
-        QStringLiteral("SELECT term, doc FROM temp.TitFtsTerms WHERE term >= ?1 AND term <= ?1 || char(1114111) LIMIT ?2")};
+        QStringLiteral("SELECT term, doc FROM temp.TitFtsTerms WHERE term >= ?1 AND term <= ?1 || char(1114111) LIMIT ?2"),
+        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
+                       "WHERE +TitID IN (SELECT rowid FROM TitFts WHERE TitFts MATCH ?) ORDER BY TitSort LIMIT ?"),
+        QStringLiteral("SELECT count(*) FROM TitFts WHERE TitFts MATCH ?"),
+        QStringLiteral("SELECT max(TitID) FROM Tit")};
     return titles;
 }
 
@@ -55,7 +64,11 @@ const Queries &peopleQueries()
         QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
                        "WHERE instr(PeoFind, ?) > 0 ORDER BY PeoSort LIMIT ?"),
         QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS temp.PeoFtsTerms USING fts5vocab(main, 'PeoFts', 'row')"),
-        QStringLiteral("SELECT term, doc FROM temp.PeoFtsTerms WHERE term >= ?1 AND term <= ?1 || char(1114111) LIMIT ?2")};
+        QStringLiteral("SELECT term, doc FROM temp.PeoFtsTerms WHERE term >= ?1 AND term <= ?1 || char(1114111) LIMIT ?2"),
+        QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
+                       "WHERE +PeoID IN (SELECT rowid FROM PeoFts WHERE PeoFts MATCH ?) ORDER BY PeoSort LIMIT ?"),
+        QStringLiteral("SELECT count(*) FROM PeoFts WHERE PeoFts MATCH ?"),
+        QStringLiteral("SELECT max(PeoID) FROM Peo")};
     return people;
 }
 
@@ -72,10 +85,27 @@ struct Plan {
     bool nothing = false;
 };
 
+qint64 countOf(const store::SqliteConnection &connection, const QString &sql, const QVariantList &values = {})
+{
+    store::SqliteStatement statement(connection, sql);
+    statement.bindAll(values);
+    return statement.step() ? statement.int64(0) : 0;
+}
+
+// The matches in the index, looked up and sorted, cost a visit each; read in the list's order
+// they cost a visit to each row of the list until the last one shown, about limit × rows /
+// matches. The order wins where the matches are more than the root of limit × rows.
+Plan planIndexed(const store::SqliteConnection &connection, const Queries &queries, const QString &match, int limit)
+{
+    const double matches = double(countOf(connection, queries.matchCount, {match}));
+    const double rows = double(countOf(connection, queries.rowsAbout));
+    return {matches * matches > double(limit) * rows ? queries.containingInOrder : queries.containing, match};
+}
+
 // Every character and pair of characters of a field begins a run of the index (the search text
 // closes with two line breaks), so the runs that begin with a short text tell how common it is,
 // and looking up all of them finds each row that holds it.
-Plan planShort(const store::SqliteConnection &connection, const Queries &queries, const QString &wanted)
+Plan planShort(const store::SqliteConnection &connection, const Queries &queries, const QString &wanted, int limit)
 {
     connection.execute(queries.indexTerms);
     store::SqliteStatement terms(connection, queries.termsStartingWith);
@@ -90,7 +120,7 @@ Plan planShort(const store::SqliteConnection &connection, const Queries &queries
         return {{}, {}, true};
     if (phrases.size() > FewTerms || rows > FewRows)
         return {queries.containingShort, wanted};
-    return {queries.containing, phrases.join(QLatin1String(" OR "))};
+    return planIndexed(connection, queries, phrases.join(QLatin1String(" OR ")), limit);
 }
 
 // A LIKE pattern that finds the text anywhere, its own % _ and \\ taken as they are.
@@ -102,13 +132,13 @@ QString anywhere(const QString &text)
 }
 
 // A server's trigram index serves a text of any length; a file's plans by the length typed.
-Plan planFor(const store::Connection &connection, const Queries &queries, const QString &wanted)
+Plan planFor(const store::Connection &connection, const Queries &queries, const QString &wanted, int limit)
 {
     if (connection.isServer())
         return {queries.onServer, anywhere(wanted)};
     if (wanted.toUcs4().size() >= IndexedLength)
-        return {queries.containing, phrase(wanted)};
-    return planShort(connection.file(), queries, wanted);
+        return planIndexed(connection.file(), queries, phrase(wanted), limit);
+    return planShort(connection.file(), queries, wanted, limit);
 }
 
 std::vector<Found> rowsContaining(const store::Connection &connection, const QString &typed, int limit,
@@ -121,7 +151,7 @@ std::vector<Found> rowsContaining(const store::Connection &connection, const QSt
     if (wanted.trimmed().isEmpty() || store::controlCharacters(wanted) > 0)
         return found;
     store::textkeys::bringUpToDate(connection);
-    const Plan plan = planFor(connection, queries, wanted);
+    const Plan plan = planFor(connection, queries, wanted, limit);
     if (plan.nothing)
         return found;
     store::Statement statement(connection, plan.sql);

@@ -2,6 +2,7 @@
 // holds each against the engine's own speed, measured in the same process.
 //
 //   lendwise-bench [--sizes 10000,100000,1000000] [--only <part of an operation's name>]
+//   lendwise-bench --server-suite <URI of a library on a server> <its titles> <filter or "">
 //
 // The parent generates the libraries and runs one child process per size, so that each size's
 // peak memory is its own; the start of the program and the titles window's memory are measured
@@ -16,6 +17,7 @@
 #include "gui/app/Globals.h"
 #include "gui/app/Startup.h"
 #include "store/DatabaseFile.h"
+#include "store/Library.h"
 #include "store/StoreError.h"
 
 #include <QApplication>
@@ -65,6 +67,7 @@ int runSuite(const QString &path, int titles, const QString &only)
     const lw::store::SqliteConnection &db = lw::globals().AppDatabase.file();
     BenchContext context{sink, db, readLibraryFacts(db), messages, printers, makeBareCommit(db)};
     measureTitlesWindow(context);
+    measureScreens(sink, barePassOf(lw::globals().AppDatabase));
     measurePeopleWindow(context);
     measureCategoriesWindow(context);
     measureFindWindow(context);
@@ -73,6 +76,20 @@ int runSuite(const QString &path, int titles, const QString &only)
     measureTitlesReport(context);
     measurePeopleReport(context);
     measureCategoryReport(context);
+    return 0;
+}
+
+// The windows on a library already on a server (copied there with lendwise --copy-to).
+int runServerSuite(const QString &uri, int titles, const QString &only)
+{
+    lw::ModuleGlobals &g = lw::globals();
+    g.DatabasePath = uri;
+    g.AppDatabase = lw::store::openLibrary(uri);
+    g.CompanyTitle = QString::fromLatin1(lw::CompanyTitleText);
+    g.AppTitle = QString::fromLatin1(lw::AppTitleText);
+    AnsweringMessages messages;
+    FigureSink sink(titles, only);
+    measureScreens(sink, barePassOf(g.AppDatabase));
     return 0;
 }
 
@@ -220,7 +237,9 @@ QList<int> parseSizes(const QString &text)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // LENDWISE_BENCH_DISPLAY=1 under xvfb-run times the windows on a real display instead.
+    if (qEnvironmentVariableIsEmpty("LENDWISE_BENCH_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     const QStringList arguments = [&] {
         QStringList list;
         for (int i = 0; i < argc; ++i)
@@ -232,6 +251,11 @@ int main(int argc, char *argv[])
             QApplication app(argc, argv);
             useGeneratedLocale();
             return runSuite(arguments.at(2), arguments.at(3).toInt(), arguments.at(4));
+        }
+        if (arguments.size() == 5 && arguments.at(1) == QLatin1String("--server-suite")) {
+            QApplication app(argc, argv);
+            useGeneratedLocale();
+            return runServerSuite(arguments.at(2), arguments.at(3).toInt(), arguments.at(4));
         }
         if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--launch")) {
             QApplication app(argc, argv);

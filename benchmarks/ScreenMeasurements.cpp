@@ -51,6 +51,13 @@ void paintedPass(const BarePass &bare, const store::RecordSource &list, int offs
     bare(QStringLiteral("SELECT * FROM Tit%1 ORDER BY TitSort, TitID LIMIT %2 OFFSET %3").arg(where, Screen).arg(offset), list.values);
 }
 
+// The list read again, so that no screenful a run reads is still at hand from the run before.
+void readAgainFromTheTop(QWidget &window)
+{
+    click(window, QStringLiteral("OptAll"));
+    settle();
+}
+
 void measureScrolls(FigureSink &sink, const BarePass &bare, QWidget &window)
 {
     auto *grid = control<QTableView>(window, QStringLiteral("dbgTit"));
@@ -60,10 +67,7 @@ void measureScrolls(FigureSink &sink, const BarePass &bare, QWidget &window)
     for (const auto &[label, fraction] : {std::pair{"the middle", 0.5}, std::pair{"the end", 1.0}, std::pair{"a third", 1.0 / 3}}) {
         sink.measure(named(QStringLiteral("titles window: scroll bar dragged to %1, until painted, beside its screenful").arg(QLatin1String(label))),
                      OperationKind::Jump, [&] { untilPainted([&] { bar->setValue(int(bar->maximum() * fraction)); }, TitleGrid); },
-                     [&] {
-                         bar->setValue(0);
-                         settle();
-                     },
+                     [&] { readAgainFromTheTop(window); },
                      [&] { paintedPass(bare, all, int((rows - 1) * fraction)); });
     }
     bar->setValue(0);
@@ -76,10 +80,7 @@ void measureJumps(FigureSink &sink, const BarePass &bare, QWidget &window)
         const RowLookup jump = titles::atOrAfter(globals().AppDatabase, QString(letter));
         sink.measure(named(QStringLiteral("titles window: letter jump to %1, until painted, beside the title found and its place").arg(letter)),
                      OperationKind::Jump, [&] { untilPainted([&] { clickLetter(window, letter); }, TitleGrid); },
-                     [&] {
-                         clickLetter(window, QLatin1Char('A'));
-                         settle();
-                     },
+                     [&] { readAgainFromTheTop(window); },
                      [&] {
                          bare(QStringLiteral("SELECT TitID, TitSort FROM Tit WHERE %1 ORDER BY TitSort, TitID LIMIT 1").arg(jump.condition), jump.values);
                          bare(QStringLiteral("SELECT count(*) FROM Tit WHERE TitSort < ?"), jump.values);

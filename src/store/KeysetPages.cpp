@@ -29,7 +29,12 @@ void KeysetPages::reset(Source source)
     kept_.clear();
     keptRows_.clear();
     middle_.reset();
-    liveCount_ = countOf(where());
+    if (source_.counted.isEmpty()) {
+        liveCount_ = countOf(where());
+    } else {
+        Statement counted(connection_, source_.counted);
+        liveCount_ = counted.step() ? int(counted.int64(0)) : 0;
+    }
 }
 
 KeysetPages::Query KeysetPages::where(const QString &more, const QVariantList &moreValues) const

@@ -32,6 +32,7 @@ public:
         QString order; // one sort column, or empty for the order of the key
         QString condition; // empty: every row
         QVariantList values;
+        QString counted; // the rows' number from counts the store keeps, when it has them
     };
     struct Row {
         qint64 key = 0;

@@ -79,6 +79,12 @@ Outcome Session::scan(const QString &code, Mode mode, int setupDays, const QDate
     case scan::Found::Both:
         return refusal(tr("The code \"%1\" is both the barcode of the title \"%2\" and the card code of %3; "
                           "change one of them.").arg(code.trimmed(), target.titleName, target.personName));
+    case scan::Found::TwoTitles:
+        return refusal(tr("The code \"%1\" is the barcode of both \"%2\" and \"%3\"; change one of them.")
+                           .arg(code.trimmed(), target.titleName, target.secondName));
+    case scan::Found::TwoPeople:
+        return refusal(tr("The code \"%1\" is the card code of both %2 and %3; change one of them.")
+                           .arg(code.trimmed(), target.personName, target.secondName));
     case scan::Found::Person:
         return choosePerson(target, now.date());
     case scan::Found::Title:

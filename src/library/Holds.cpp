@@ -2,6 +2,7 @@
 
 #include "library/LoanLists.h"
 #include "library/Loans.h"
+#include "library/Permissions.h"
 #include "library/TitleTexts.h"
 #include "store/StoredDates.h"
 #include "store/Transaction.h"
@@ -216,6 +217,7 @@ QString ReserveResult::sentence() const
 
 ReserveResult reserve(const Connection &connection, qint64 titId, qint64 peoId, int loanDays, QDate today)
 {
+    permissions::require(connection, permissions::Work::Lending);
     loans::ShownLoan onTheShelf;
     QString person;
     {
@@ -270,6 +272,7 @@ QString CancelResult::sentence() const
 
 CancelResult cancel(const Connection &connection, qint64 holdId, QDate today)
 {
+    permissions::require(connection, permissions::Work::Lending);
     const std::vector<Hold> found = holdsOf(connection, HoldColumns + QStringLiteral("WHERE HoldID = ?"), {holdId});
     if (found.empty())
         return {};

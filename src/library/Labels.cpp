@@ -1,6 +1,9 @@
 #include "library/Labels.h"
 
+#include "library/Codes.h"
+#include "library/LoanDates.h"
 #include "library/Scan.h"
+#include "store/StoredDates.h"
 
 #include <QCoreApplication>
 
@@ -42,6 +45,9 @@ Condition conditionOf(const Choice &choice, const QString &key)
     switch (choice.rows) {
     case Rows::OfCategory:
         return {QStringLiteral(" WHERE CatNumb = ?"), {choice.category}};
+    case Rows::AddedSince:
+        // ISO dates sort as the days follow each other; a title of no known day is never chosen.
+        return {QStringLiteral(" WHERE Added >= ?"), {store::isoDate(choice.since)}};
     case Rows::NumberRange:
         if (choice.last == OpenEnd)
             return {QStringLiteral(" WHERE ") + key + QStringLiteral(" >= ?"), {choice.first}};
@@ -70,8 +76,8 @@ std::vector<Labelled> read(const store::Connection &connection, const QString &s
 // The numbered form is the one the desk's scan reads.
 QString ownOr(const QString &code, QString numbered)
 {
-    const QString trimmed = code.trimmed();
-    return trimmed.isEmpty() ? numbered : trimmed;
+    const QString own = codes::withoutBlanks(code);
+    return own.isEmpty() ? numbered : own;
 }
 
 } // namespace
@@ -106,14 +112,22 @@ RangeReading readRange(const QString &first, const QString &last)
     return {*from, *to, {}, RangeReading::None};
 }
 
+SinceReading readSince(const QString &typed, const QLocale &locale, QDate today)
+{
+    if (const std::optional<QDate> day = loans::readDate(typed, locale, today))
+        return {*day, {}};
+    return {{}, translated("The day the titles were added since must be a date, such as %1.")
+                    .arg(loans::shortDate(today, locale))};
+}
+
 std::vector<Labelled> labelled(const store::Connection &connection, const Choice &choice)
 {
     if (choice.subject == Subject::Titles)
         return read(connection,
                     QStringLiteral("SELECT TitID, coalesce(TitleName, ''), coalesce(CatDesc, ''), coalesce(Barcode, '') FROM Tit"),
                     QStringLiteral("TitID"), choice, titleCode);
-    // A person has no category: the one choice that needs one finds nobody.
-    if (choice.rows == Rows::OfCategory)
+    // A person has no category and no day of adding: the choices that need one find nobody.
+    if (choice.rows == Rows::OfCategory || choice.rows == Rows::AddedSince)
         return {};
     return read(connection,
                 QStringLiteral("SELECT PeoID, trim(coalesce(PeoFname, '') || ' ' || coalesce(PeoLname, '')), '', coalesce(CardCode, '') FROM Peo"),

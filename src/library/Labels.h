@@ -2,6 +2,8 @@
 
 #include "store/Connection.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QString>
 
 #include <vector>
@@ -14,6 +16,7 @@ enum class Subject { Titles, People };
 
 enum class Rows {
     OfCategory,  // the titles of one category
+    AddedSince,  // the titles added on a day or after it
     NumberRange, // the titles or people numbered from first to last, both included
     Every,
 };
@@ -25,6 +28,7 @@ struct Choice {
     Subject subject = Subject::Titles;
     Rows rows = Rows::Every;
     qint64 category = 0; // CatNumb, for OfCategory
+    QDate since{};       // for AddedSince
     qint64 first = 0;
     qint64 last = OpenEnd;
 };
@@ -38,7 +42,7 @@ struct Labelled {
     QString category;
 };
 
-// The code a row's label carries: its own code when it has one (blanks trimmed), else T or P
+// The code a row's label carries: its own code when it has one (without blanks), else T or P
 // and its number.
 QString titleCode(qint64 titId, const QString &barcode);
 QString personCode(qint64 peoId, const QString &cardCode);
@@ -53,6 +57,14 @@ struct RangeReading {
     Box refusedBox = None;
 };
 RangeReading readRange(const QString &first, const QString &last);
+
+// The box of the day the titles were added since, as typed in the user's date forms
+// (loans::readDate); on a refusal (one sentence naming the day asked for) the day is null.
+struct SinceReading {
+    QDate day;
+    QString refusal;
+};
+SinceReading readSince(const QString &typed, const QLocale &locale, QDate today);
 
 // The rows of the choice, in the order of their numbers, which is the order they were added in.
 std::vector<Labelled> labelled(const store::Connection &connection, const Choice &choice);

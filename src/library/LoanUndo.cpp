@@ -1,5 +1,6 @@
 #include "library/LoanUndo.h"
 
+#include "library/Permissions.h"
 #include "store/Transaction.h"
 
 namespace lw::loans {
@@ -55,6 +56,7 @@ std::optional<TitleLoan> readTitleLoan(const Connection &connection, qint64 titI
 
 bool undoCheckOut(const Connection &connection, qint64 titId, const TitleLoan &before, const TitleLoan &after)
 {
+    permissions::require(connection, permissions::Work::Lending);
     store::Transaction transaction(connection);
     if (!stillAsLeft(connection, titId, after))
         return false;
@@ -67,6 +69,7 @@ bool undoCheckOut(const Connection &connection, qint64 titId, const TitleLoan &b
 
 bool undoCheckIn(const Connection &connection, qint64 titId, const TitleLoan &before, const TitleLoan &after)
 {
+    permissions::require(connection, permissions::Work::Lending);
     store::Transaction transaction(connection);
     if (!stillAsLeft(connection, titId, after))
         return false;
@@ -82,6 +85,7 @@ bool undoCheckIn(const Connection &connection, qint64 titId, const TitleLoan &be
 
 bool undoRenewal(const Connection &connection, qint64 titId, const TitleLoan &before, const TitleLoan &after)
 {
+    permissions::require(connection, permissions::Work::Lending);
     store::Transaction transaction(connection);
     if (!stillAsLeft(connection, titId, after))
         return false;

@@ -1,5 +1,6 @@
 #include "library/Loans.h"
 
+#include "library/Permissions.h"
 #include "library/TitleTexts.h"
 #include "store/GuardedWrite.h"
 #include "store/StoreError.h"
@@ -154,6 +155,7 @@ int loanPeriod(const Connection &connection, qint64 titId, int setupDays)
 LoanResult checkOut(const Connection &connection, qint64 titId, qint64 peoId, const ShownLoan &shown, int setupDays,
                     QDate today, qint64 passingHold)
 {
+    permissions::require(connection, permissions::Work::Lending);
     store::Transaction transaction(connection);
     Statement person(connection, QStringLiteral("SELECT coalesce(PeoFname, ''), coalesce(PeoLname, '') FROM Peo WHERE PeoID = ?"));
     person.bindAll({peoId});
@@ -192,6 +194,7 @@ LoanResult checkOut(const Connection &connection, qint64 titId, qint64 peoId, co
 
 LoanResult checkIn(const Connection &connection, qint64 titId, const ShownLoan &shown, QDate today)
 {
+    permissions::require(connection, permissions::Work::Lending);
     // Titles set aside past their day anywhere are passed on first; this one is settled below.
     holds::expireReadyHolds(connection, today);
     store::Transaction transaction(connection);
@@ -220,6 +223,7 @@ LoanResult checkIn(const Connection &connection, qint64 titId, const ShownLoan &
 
 LoanResult renew(const Connection &connection, qint64 titId, const ShownLoan &shown, int setupDays, QDate today)
 {
+    permissions::require(connection, permissions::Work::Lending);
     if (shown.status.trimmed() != titles::StatusOut)
         return refused(LoanRefusal::NotOut);
     store::Transaction transaction(connection);

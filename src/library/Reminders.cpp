@@ -4,6 +4,7 @@
 #include "library/MailMessage.h"
 #include "library/Notices.h"
 #include "library/Holds.h"
+#include "library/Permissions.h"
 #include "library/Settings.h"
 #include "store/StoredDates.h"
 #include "store/Transaction.h"
@@ -306,8 +307,10 @@ Report run(const store::Connection &connection, QDate today, const mail::MailSet
     Report report;
     // A title set aside past its day passes to the next in its queue, who is then told; a dry
     // run writes nothing, so it tells of the holds as they stand.
-    if (!options.dryRun)
+    if (!options.dryRun) {
+        permissions::require(connection, permissions::Work::Lending);
         holds::expireReadyHolds(connection, today);
+    }
     const std::vector<Planned> reminders = planned(connection, today, settings, options.people);
     QString serverDown; // once set, nothing more is handed over
     for (qsizetype n = 0; n < qsizetype(reminders.size()); ++n) {

@@ -1,8 +1,11 @@
 #include "library/Scan.h"
 
+#include "library/Codes.h"
+
 #include <QRegularExpression>
 
 #include <optional>
+#include <vector>
 
 namespace lw::scan {
 
@@ -11,54 +14,69 @@ namespace {
 using store::Connection;
 using store::Statement;
 
-std::optional<std::pair<qint64, QString>> firstRow(const Connection &connection, const QString &sql, const QVariant &value)
+struct Row {
+    qint64 key = 0;
+    QString name;
+};
+
+std::vector<Row> rowsOf(const Connection &connection, const QString &sql, const QVariant &value)
 {
     Statement statement(connection, sql);
     statement.bindAll({value});
-    if (!statement.step())
-        return std::nullopt;
-    return std::make_pair(statement.int64(0), statement.value(1).toString().trimmed());
+    std::vector<Row> rows;
+    while (statement.step())
+        rows.push_back({statement.int64(0), statement.value(1).toString().trimmed()});
+    return rows;
 }
 
-// The condition on the empty text repeats the unique index's, so that the engine can use it.
-std::optional<std::pair<qint64, QString>> titleWith(const Connection &connection, const QString &column, const QVariant &value)
+// A code is looked up by its text without blanks, through the index of that form; the condition
+// on the empty text repeats the index's, so that the engine uses it. Two rows are enough to tell
+// a code that another tool left on a second row with blanks around it.
+QString byCode(const QString &column, const QString &key)
 {
-    return firstRow(connection, QStringLiteral("SELECT TitID, TitleName FROM Tit WHERE %1 = ?%2").arg(column,
-                    column == QLatin1String("Barcode") ? QStringLiteral(" AND Barcode <> ''") : QString()), value);
+    return QStringLiteral(" WHERE %1 = ? AND %2 <> '' ORDER BY %3 LIMIT 2").arg(codes::withoutBlanksSql(column), column, key);
 }
 
-std::optional<std::pair<qint64, QString>> personWith(const Connection &connection, const QString &column, const QVariant &value)
+const QString TitleRow = QStringLiteral("SELECT TitID, TitleName FROM Tit");
+const QString PersonRow = QStringLiteral("SELECT PeoID, trim(coalesce(PeoFname, '') || ' ' || coalesce(PeoLname, '')) FROM Peo");
+
+Target titleTarget(const std::vector<Row> &rows)
 {
-    return firstRow(connection, QStringLiteral("SELECT PeoID, trim(coalesce(PeoFname, '') || ' ' || coalesce(PeoLname, '')) "
-                                               "FROM Peo WHERE %1 = ?%2").arg(column,
-                    column == QLatin1String("CardCode") ? QStringLiteral(" AND CardCode <> ''") : QString()), value);
+    if (rows.empty())
+        return {};
+    if (rows.size() > 1)
+        return {Found::TwoTitles, rows[0].key, 0, rows[0].name, {}, rows[1].name};
+    return {Found::Title, rows[0].key, 0, rows[0].name, {}, {}};
 }
 
-Target titleTarget(const std::optional<std::pair<qint64, QString>> &row)
+Target personTarget(const std::vector<Row> &rows)
 {
-    return row ? Target{Found::Title, row->first, 0, row->second, {}} : Target{};
-}
-
-Target personTarget(const std::optional<std::pair<qint64, QString>> &row)
-{
-    return row ? Target{Found::Person, 0, row->first, {}, row->second} : Target{};
+    if (rows.empty())
+        return {};
+    if (rows.size() > 1)
+        return {Found::TwoPeople, 0, rows[0].key, {}, rows[0].name, rows[1].name};
+    return {Found::Person, 0, rows[0].key, {}, rows[0].name, {}};
 }
 
 } // namespace
 
 Target resolve(const Connection &connection, const QString &scanned, bool borrowerChosen)
 {
-    const QString code = scanned.trimmed();
+    const QString code = codes::withoutBlanks(scanned);
     if (code.isEmpty())
         return {};
-    const auto title = titleWith(connection, QStringLiteral("Barcode"), code);
-    const auto person = personWith(connection, QStringLiteral("CardCode"), code);
-    if (title && person)
-        return {Found::Both, title->first, person->first, title->second, person->second};
-    if (title)
-        return titleTarget(title);
-    if (person)
-        return personTarget(person);
+    const Target title = titleTarget(rowsOf(connection, TitleRow + byCode(QStringLiteral("Barcode"), QStringLiteral("TitID")), code));
+    if (title.found == Found::TwoTitles)
+        return title;
+    const Target person = personTarget(rowsOf(connection, PersonRow + byCode(QStringLiteral("CardCode"), QStringLiteral("PeoID")), code));
+    if (person.found == Found::TwoPeople)
+        return person;
+    if (title.found == Found::Title && person.found == Found::Person)
+        return {Found::Both, title.titId, person.peoId, title.titleName, person.personName, {}};
+    if (title.found == Found::Title)
+        return title;
+    if (person.found == Found::Person)
+        return person;
 
     static const QRegularExpression numbered(QStringLiteral("^([TtPp]?)([0-9]{1,18})$"));
     const auto match = numbered.match(code);
@@ -68,8 +86,8 @@ Target resolve(const Connection &connection, const QString &scanned, bool borrow
     const QString prefix = match.captured(1).toUpper();
     const bool asTitle = prefix == QLatin1String("T") || (prefix.isEmpty() && borrowerChosen);
     if (asTitle)
-        return titleTarget(titleWith(connection, QStringLiteral("TitID"), number));
-    return personTarget(personWith(connection, QStringLiteral("PeoID"), number));
+        return titleTarget(rowsOf(connection, TitleRow + QStringLiteral(" WHERE TitID = ?"), number));
+    return personTarget(rowsOf(connection, PersonRow + QStringLiteral(" WHERE PeoID = ?"), number));
 }
 
 QString titleCode(qint64 titId)

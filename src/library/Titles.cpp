@@ -3,6 +3,7 @@
 #include "library/CategoryLists.h"
 #include "library/TitleTexts.h"
 #include "store/Snapshot.h"
+#include "store/StoredDates.h"
 #include "store/TextKeys.h"
 
 namespace lw::titles {
@@ -33,6 +34,11 @@ bool categoryIsOnFile(const store::Connection &connection, const QString &typed)
     store::Snapshot onFile(connection, categories::asStored());
     const RowLookup category = categories::named(typed);
     return onFile.findFirst(category.condition, category.values);
+}
+
+QVariantMap addedStamp(QDate today)
+{
+    return {{QStringLiteral("Added"), store::isoDate(today)}};
 }
 
 } // namespace lw::titles

@@ -2,7 +2,9 @@
 
 #include "store/Connection.h"
 
+#include <QDate>
 #include <QString>
+#include <QVariantMap>
 
 // The rules of the catalogue: under which category a title may be added, what it needs to be
 // stored, and which typed categories are on file.
@@ -17,5 +19,9 @@ QString refusalToSave(const QString &category, const QString &titleName);
 // Whether a category of this description is on file now; looked up afresh each time, so one
 // added at another window or desk passes at once.
 bool categoryIsOnFile(const store::Connection &connection, const QString &typed);
+
+// What every new title stores beside its own fields, whichever way it comes in (the titles
+// window, an import): the day it was added (Tit.Added), which the labels choose by.
+QVariantMap addedStamp(QDate today);
 
 } // namespace lw::titles

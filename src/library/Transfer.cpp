@@ -4,6 +4,7 @@
 #include "library/Codes.h"
 #include "library/LoanDates.h"
 #include "library/People.h"
+#include "library/Permissions.h"
 #include "library/TitleTexts.h"
 #include "library/Titles.h"
 #include "store/StoreError.h"
@@ -623,20 +624,23 @@ private:
         const std::optional<TitleRow> row = rows_.title(record);
         if (!row || isDuplicate(record.line, rows_.titleKey(record, *row), QStringLiteral("title")))
             return;
-        const std::optional<qint64> added = add(record.line, QStringLiteral("Tit"), QStringLiteral("TitID"),
-              {{QStringLiteral("CatNumb"), row->categoryNumber},
-               {QStringLiteral("CatDesc"), row->category},
-               {QStringLiteral("TitleName"), row->title},
-               {QStringLiteral("TitleCost"), rows_.field(record, TCost)},
-               {QStringLiteral("T1"), rows_.field(record, TField1)},
-               {QStringLiteral("T2"), rows_.field(record, TField2)},
-               {QStringLiteral("T3"), rows_.field(record, TField3)},
-               {QStringLiteral("Status"), row->status},
-               {QStringLiteral("PeoName"), storedText(row->borrower)},
-               {QStringLiteral("PeoID"), row->borrowerNumber},
-               {QStringLiteral("DateOut"), storedText(RowReader::storedDate(row->dateOut))},
-               {QStringLiteral("DateDue"), storedText(RowReader::storedDate(row->dateDue))},
-               {QStringLiteral("Barcode"), codes::storedCode(rows_.field(record, TBarcode))}});
+        QVariantMap written{
+            {QStringLiteral("CatNumb"), row->categoryNumber},
+            {QStringLiteral("CatDesc"), row->category},
+            {QStringLiteral("TitleName"), row->title},
+            {QStringLiteral("TitleCost"), rows_.field(record, TCost)},
+            {QStringLiteral("T1"), rows_.field(record, TField1)},
+            {QStringLiteral("T2"), rows_.field(record, TField2)},
+            {QStringLiteral("T3"), rows_.field(record, TField3)},
+            {QStringLiteral("Status"), row->status},
+            {QStringLiteral("PeoName"), storedText(row->borrower)},
+            {QStringLiteral("PeoID"), row->borrowerNumber},
+            {QStringLiteral("DateOut"), storedText(RowReader::storedDate(row->dateOut))},
+            {QStringLiteral("DateDue"), storedText(RowReader::storedDate(row->dateDue))},
+            {QStringLiteral("Barcode"), codes::storedCode(rows_.field(record, TBarcode))}
+        };
+        written.insert(addedStamp_);
+        const std::optional<qint64> added = add(record.line, QStringLiteral("Tit"), QStringLiteral("TitID"), written);
         if (added && row->status == titles::StatusOut && !row->dateOut.isNull())
             openLoan(*added, *row);
     }
@@ -676,6 +680,8 @@ private:
     QSet<RowKey> existing_;
     QHash<RowKey, int> seen_;
     QSet<qint64> numbersTaken_;
+    // Every title of one import was added on the day it began.
+    const QVariantMap addedStamp_ = titles::addedStamp(clock().today());
 };
 
 // The columns of the file matched to the kind's, by their names or the office's own labels.
@@ -809,6 +815,7 @@ ImportPlan planImport(const store::Connection &connection, Kind kind, const QStr
 ImportResult runImport(const store::Connection &connection, const ImportPlan &plan, bool createMissingCategories,
                        const Progress &progress)
 {
+    permissions::require(connection, permissions::Work::Managing);
     return Importer(connection, plan).run(createMissingCategories, progress);
 }
 

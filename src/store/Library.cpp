@@ -1,6 +1,7 @@
 #include "store/Library.h"
 
 #include "store/DatabaseFile.h"
+#include "store/DeskRole.h"
 #include "store/ServerCollation.h"
 #include "store/ServerMigrations.h"
 
@@ -53,6 +54,9 @@ Connection openLibrary(const QString &place, const QString &password)
         return openLendwiseDatabase(place);
     PgConnection server = PgConnection::open(place, password);
     upgradeServerTables(server);
+    grantServerRoles(server);
+    // Learnt once: the windows enable what the role may do, and the rules refuse the rest.
+    deskRole(server);
     adoptSortLocale(server, QLocale().bcp47Name());
     return server;
 }

@@ -121,6 +121,8 @@ const std::vector<Migration> &migrations()
         {9, migrationScript(9), {}},
         {10, migrationScript(10), {}},
         {11, migrationScript(11), {}},
+        {12, migrationScript(12), {}},
+        {13, migrationScript(13), {}},
         {14, migrationScript(14), {}},
     };
     return steps;

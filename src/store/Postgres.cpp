@@ -1,6 +1,7 @@
 #include "store/Postgres.h"
 
 #include "store/StoreError.h"
+#include "store/TlsRefusals.h"
 
 #include <QByteArrayList>
 #include <QElapsedTimer>
@@ -212,6 +213,10 @@ PgConnection PgConnection::open(const QString &connectionString, const QString &
         if (PQconnectionNeedsPassword(conn))
             refuse(SQLITE_AUTH, QStringLiteral("The database server (%1) asks for a password and none was found; put it in the file "
                                                ".pgpass of this desk's user. Nothing was opened.").arg(server), reason);
+        // Every address of the name was tried, so the whole message is read.
+        if (const QString refusal = certificateRefusal(QString::fromUtf8(PQerrorMessage(conn)), server, QString::fromUtf8(PQhost(conn)));
+            !refusal.isEmpty())
+            refuse(SQLITE_CANTOPEN, refusal, reason);
         // A refusal from the server itself (wrong role, no such database, not allowed from this
         // desk) carries its own reason; anything else means the server was never reached.
         const qsizetype fatal = reason.indexOf(QLatin1String("FATAL:"));
@@ -360,8 +365,7 @@ PgResult PgConnection::checked(PGresult *raw, const QVariantMap &written)
         refuse(code, QStringLiteral("The database server (%1) has run out of room or resources, so nothing was saved: %2.")
                          .arg(serverName(), engineText), engineText);
     case SQLITE_PERM:
-        refuse(code, QStringLiteral("The database server (%1) does not allow this desk's role to do this: %2. Nothing was saved.")
-                         .arg(serverName(), engineText), engineText);
+        refuse(code, roleRefusalSentence(deskRole_.value_or(DeskRole::Admin), serverName(), engineText), engineText);
     default:
         break;
     }

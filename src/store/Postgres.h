@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/DeskRole.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -10,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace lw::store {
 
@@ -92,6 +95,9 @@ public:
     // open; whether the connection is up now. Never throws.
     bool reconnectIfLost();
 
+    // The role of this connection's login among the library's, once learnt (store/DeskRole.h).
+    std::optional<DeskRole> &deskRole() { return deskRole_; }
+
 private:
     friend class PgTransaction;
     struct Finish {
@@ -107,6 +113,7 @@ private:
     bool inTransaction_ = false;
     bool transactionLost_ = false;
     QStringList channels_;
+    std::optional<DeskRole> deskRole_;
 };
 
 // Holds a transaction open for its lifetime: commit() keeps the work, leaving the scope without

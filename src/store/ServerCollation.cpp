@@ -1,8 +1,10 @@
 #include "store/ServerCollation.h"
 
+#include "store/DeskRole.h"
 #include "store/ServerMigrations.h"
 #include "store/StoreError.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <sqlite3.h>
@@ -10,9 +12,6 @@
 namespace lw::store {
 
 namespace {
-
-// The columns the lists sort by (resources/postgres/keys.sql).
-constexpr const char *SortColumns[][2] = {{"Tit", "TitSort"}, {"Cat", "CatSort"}, {"Peo", "PeoSort"}};
 
 bool isLocaleTag(const QString &locale)
 {
@@ -30,8 +29,8 @@ QString serverSortLocale(PgConnection &connection)
 
 void setServerSortLocale(PgConnection &connection, const QString &locale)
 {
-    // The tag goes into the statements' text, as a collation's name and locale cannot be bound;
-    // its form keeps any quote out.
+    // The tag becomes part of the statements' text, as a collation's name and locale cannot be
+    // bound; its form keeps any quote out.
     if (!isLocaleTag(locale)) {
         const QString sentence = QStringLiteral("\"%1\" is not a language the lists can sort by; give one such as de-DE or sv-SE. "
                                                 "Nothing was changed.").arg(locale);
@@ -39,24 +38,41 @@ void setServerSortLocale(PgConnection &connection, const QString &locale)
     }
     PgTransaction transaction(connection);
     lockServerTables(connection);
-    const QString collation = QStringLiteral("\"lendwise %1\"").arg(locale);
-    connection.execute(QStringLiteral("CREATE COLLATION IF NOT EXISTS %1 (provider = icu, locale = '%2')").arg(collation, locale));
-    for (const auto &[table, column] : SortColumns)
-        connection.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE text COLLATE %3")
-                               .arg(QLatin1String(table), QLatin1String(column), collation));
-    connection.run(QStringLiteral("UPDATE Lab SET SortLocale = $1"), {locale});
+    // Run as the tables' owner, for the logins of lendwise_admin too (migrations/013.sql).
+    connection.query(QStringLiteral("SELECT lendwise_sort_in($1)"), {locale});
     transaction.commit();
+}
+
+bool recordsSortLocale(const Connection &connection)
+{
+    return connection.isServer();
+}
+
+QString recordedSortLocale(const Connection &connection)
+{
+    return connection.isServer() ? serverSortLocale(connection.server()) : QString();
+}
+
+void recordSortLocale(const Connection &connection, const QString &locale)
+{
+    if (!connection.isServer()) {
+        const QString sentence = QCoreApplication::translate("lw::store", "A library file sorts its lists in the language of each "
+                                                                          "desk; it records none. Nothing was changed.");
+        throw StoreError(SQLITE_MISUSE, SQLITE_MISUSE, sentence, sentence);
+    }
+    setServerSortLocale(connection.server(), locale);
 }
 
 void adoptSortLocale(PgConnection &connection, const QString &deskLocale)
 {
-    if (!serverSortLocale(connection).isEmpty())
+    // A desk whose role may not change the tables leaves it to one that may; until then the
+    // lists sort in the language-neutral order.
+    if (deskRole(connection) != DeskRole::Admin || !serverSortLocale(connection).isEmpty())
         return;
     try {
         setServerSortLocale(connection, deskLocale);
     } catch (const StoreError &) {
-        // A desk whose role may not change the tables leaves it to one that may; until then the
-        // lists sort in the language-neutral order.
+        // A login given its rights by hand may still lack these; the next desk that may records it.
     }
 }
 

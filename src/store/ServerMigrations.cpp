@@ -3,6 +3,7 @@
 #include "store/ServerSchema.h"
 #include "store/StoreError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -81,12 +82,22 @@ void upgradeServerTables(PgConnection &connection)
         refuse(SQLITE_CANTOPEN, QStringLiteral("The library on the database server (%1) was made by a newer Lendwise (version %2); "
                                                "this program reads up to version %3. Nothing was opened.")
                                     .arg(server).arg(version).arg(currentServerVersion()));
-    // Tables copied by an earlier program lack them; the steps may build on them.
-    if (!hasServerKeys(connection))
-        connection.execute(serverKeysText());
-    if (!hasChangeTriggers(connection))
-        connection.execute(serverChangesText());
-    runServerSteps(connection, version);
+    try {
+        // Tables copied by an earlier program lack them; the steps may build on them.
+        if (!hasServerKeys(connection))
+            connection.execute(serverKeysText());
+        if (!hasChangeTriggers(connection))
+            connection.execute(serverChangesText());
+        runServerSteps(connection, version);
+    } catch (const StoreError &e) {
+        // The tables change shape only at their owner's hands, whatever role a desk's login has.
+        if (e.code() != SQLITE_PERM)
+            throw;
+        refuse(SQLITE_PERM, QCoreApplication::translate("lw::store", "The library on the database server (%1) needs an upgrade "
+                                                                     "that only the login owning its tables may make; open it once "
+                                                                     "with that login. Nothing was opened.")
+                                .arg(server));
+    }
     transaction.commit();
 }
 

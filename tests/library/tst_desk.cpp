@@ -1,3 +1,4 @@
+#include "library/Codes.h"
 #include "library/Desk.h"
 #include "library/LoanLists.h"
 #include "library/Holds.h"
@@ -14,6 +15,21 @@ namespace {
 
 const QDate Today(2026, 12, 20);
 
+// "title Walden", "person Ann Lee", "both Lamp Bob Ray", "two titles Walden Atlas",
+// "two people Ann Lee Bob Ray" or "nothing".
+QString described(const scan::Target &target)
+{
+    switch (target.found) {
+    case scan::Found::Nothing: return QStringLiteral("nothing");
+    case scan::Found::Title: return QStringLiteral("title ") + target.titleName;
+    case scan::Found::Person: return QStringLiteral("person ") + target.personName;
+    case scan::Found::Both: return QStringLiteral("both %1 %2").arg(target.titleName, target.personName);
+    case scan::Found::TwoTitles: return QStringLiteral("two titles %1 %2").arg(target.titleName, target.secondName);
+    case scan::Found::TwoPeople: return QStringLiteral("two people %1 %2").arg(target.personName, target.secondName);
+    }
+    return {};
+}
+
 } // namespace
 
 // A sitting at the desk as a run of scans, each checked against what the store then holds. Two
@@ -27,6 +43,9 @@ private slots:
 
     void aCodeIsReadInItsOrder_data();
     void aCodeIsReadInItsOrder();
+    void aCodeAnotherToolStoredWithBlanksIsFoundWithoutThem_data();
+    void aCodeAnotherToolStoredWithBlanksIsFoundWithoutThem();
+    void aCodeIsLookedUpThroughAnIndexOfTheCodesWithoutBlanks();
     void aRunOfScansLeavesTheStoreAsEachSays_data();
     void aRunOfScansLeavesTheStoreAsEachSays();
     void twoDesksScanningOneTitleLendItOnce();
@@ -110,20 +129,68 @@ void TestDesk::aCodeIsReadInItsOrder()
     QFETCH(QString, code);
     QFETCH(bool, borrowerChosen);
     QFETCH(QString, found);
-    const scan::Target target = scan::resolve(db->connection(), withKeys(code), borrowerChosen);
-    QString read;
-    switch (target.found) {
-    case scan::Found::Nothing: read = QStringLiteral("nothing"); break;
-    case scan::Found::Title: read = QStringLiteral("title ") + target.titleName; break;
-    case scan::Found::Person: read = QStringLiteral("person ") + target.personName; break;
-    case scan::Found::Both: read = QStringLiteral("both %1 %2").arg(target.titleName, target.personName); break;
+    QCOMPARE(described(scan::resolve(db->connection(), withKeys(code), borrowerChosen)), found);
+}
+
+// The codes as the sqlite3 shell or another program may leave them; the program's own windows
+// and imports store them without blanks.
+void TestDesk::aCodeAnotherToolStoredWithBlanksIsFoundWithoutThem_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("a barcode with spaces") << "UPDATE Tit SET Barcode = '  978-1 ' WHERE TitleName = 'Walden'" << "978-1"
+                                           << "title Walden";
+    QTest::newRow("a barcode with a tab, scanned with a space") << "UPDATE Tit SET Barcode = '978-1\t' WHERE TitleName = 'Walden'"
+                                                                << " 978-1" << "title Walden";
+    QTest::newRow("a card code with blanks") << "UPDATE Peo SET CardCode = ' \tANN-1' WHERE PeoFname = 'Ann'" << "ANN-1"
+                                             << "person Ann Lee";
+    QTest::newRow("letter case still counts") << "UPDATE Peo SET CardCode = ' ANN-1 ' WHERE PeoFname = 'Ann'" << "ann-1" << "nothing";
+    QTest::newRow("blanks within the code still count") << "UPDATE Tit SET Barcode = '978 1' WHERE TitleName = 'Walden'" << "978-1"
+                                                        << "nothing";
+    // A second row of the code with blanks would print the same label: neither is taken for the other.
+    QTest::newRow("two titles, one with blanks") << "UPDATE Tit SET Barcode = ' 978-1' WHERE TitleName = 'Atlas'" << "978-1"
+                                                 << "two titles Walden Atlas";
+    QTest::newRow("two people, one with blanks") << "UPDATE Peo SET CardCode = 'ANN-1 ' WHERE PeoFname = 'Bob'" << "ANN-1"
+                                                 << "two people Ann Lee Bob Ray";
+    QTest::newRow("a title and a person, one with blanks") << "UPDATE Peo SET CardCode = '978-1  ' WHERE PeoFname = 'Bob'" << "978-1"
+                                                           << "both Walden Bob Ray";
+}
+
+void TestDesk::aCodeAnotherToolStoredWithBlanksIsFoundWithoutThem()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, code);
+    QFETCH(QString, found);
+    otherDesk.execute(stored);
+    QCOMPARE(described(scan::resolve(db->connection(), code, true)), found);
+}
+
+// A scan must stay quick at a million titles: the look-up's condition is the one the indexes of
+// the codes without blanks are made on, on either engine.
+void TestDesk::aCodeIsLookedUpThroughAnIndexOfTheCodesWithoutBlanks()
+{
+    // A server would read a table this small whole, however it is asked.
+    if (db->isServer())
+        db->execute(QStringLiteral("SET enable_seqscan = off"));
+    const std::pair<const char *, const char *> lookUps[] = {{"Tit", "Barcode"}, {"Peo", "CardCode"}};
+    for (const auto &[table, column] : lookUps) {
+        const QString select = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? AND %3 <> ''")
+                                   .arg(QLatin1String(table), codes::withoutBlanksSql(QLatin1String(column)), QLatin1String(column));
+        store::Statement plan(db->connection(), (db->isServer() ? QStringLiteral("EXPLAIN ") : QStringLiteral("EXPLAIN QUERY PLAN ")) + select);
+        plan.bindAll({QStringLiteral("978-1")});
+        QStringList steps;
+        while (plan.step())
+            steps.append(plan.value(plan.columnCount() - 1).toString());
+        const QString index = QStringLiteral("%1ByTrimmed%2").arg(QLatin1String(table), QLatin1String(column));
+        QVERIFY2(steps.join(QLatin1Char('\n')).contains(index, Qt::CaseInsensitive), qPrintable(steps.join(QLatin1Char('\n'))));
     }
-    QCOMPARE(read, found);
 }
 
 // Each step: "<action> | ok or refused | words the sentence holds, or - | the store after it".
 // Actions: L, R or N and a code (lend, return, renew), U (undo), limit N, day yyyy-MM-dd, and
-// other <title key> (another desk takes the title back), hold <title key> <person key> (a reservation).
+// other <title key> (another desk takes the title back), hold <title key> <person key> (a reservation),
+// store <statement> (another tool writes the library).
 void TestDesk::aRunOfScansLeavesTheStoreAsEachSays_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -139,6 +206,11 @@ void TestDesk::aRunOfScansLeavesTheStoreAsEachSays_data()
         "L X-404 | refused | The code \"X-404\" is neither a title nor a person | Walden:in Atlas:in Lamp:in loans:0/0/0"};
     QTest::newRow("a code that is both") << QStringList{
         "L BOTH-1 | refused | both the barcode of the title \"Lamp\" and the card code of Bob Ray | Walden:in Atlas:in Lamp:in loans:0/0/0"};
+    QTest::newRow("a code on two titles once its blanks are dropped") << QStringList{
+        "store UPDATE Tit SET Barcode = ' 978-1' WHERE TitleName = 'Atlas' | ok | - | Walden:in Atlas:in Lamp:in loans:0/0/0",
+        "L ANN-1 | ok | borrower | Walden:in Atlas:in Lamp:in loans:0/0/0",
+        "L 978-1 | refused | The code \"978-1\" is the barcode of both \"Walden\" and \"Atlas\"; change one of them. "
+        "| Walden:in Atlas:in Lamp:in loans:0/0/0"};
     QTest::newRow("a title out to another, then taken back") << QStringList{
         "L P{bob} | ok | Bob Ray is the borrower | Walden:in Atlas:in Lamp:in loans:0/0/0",
         "L 978-1 | ok | lent to Bob Ray | Walden:Bob Ray@2027-01-03 Atlas:in Lamp:in loans:1/1/0",
@@ -211,6 +283,8 @@ void TestDesk::aRunOfScansLeavesTheStoreAsEachSays()
             const qint64 peoId = argument.section(QLatin1Char(' '), 1, 1).toLongLong();
             QCOMPARE(holds::reserve(db->connection(), argument.section(QLatin1Char(' '), 0, 0).toLongLong(), peoId, 14, today).outcome,
                      holds::Reservation::Queued);
+        } else if (action == QLatin1String("store")) {
+            otherDesk.execute(argument);
         } else if (action == QLatin1String("other")) {
             QVERIFY(loans::checkIn(otherDesk, argument.toLongLong(), {QStringLiteral("Out"), ann}, today).done());
         } else {

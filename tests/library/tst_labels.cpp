@@ -30,6 +30,9 @@ private slots:
 
     void theChosenRowsComeInTheOrderOfTheirNumbers();
     void peopleHaveNoCategoryAndTheirNamesTrimmed();
+    void theTitlesAddedSinceADayAreThoseOfThatDayAndAfter();
+    void aDayIsReadFromTheSinceBox_data();
+    void aDayIsReadFromTheSinceBox();
     void eachRowCarriesItsOwnCodeElseItsNumber();
     void aRangeIsReadFromItsTwoBoxes_data();
     void aRangeIsReadFromItsTwoBoxes();
@@ -78,6 +81,46 @@ void TestLabels::peopleHaveNoCategoryAndTheirNamesTrimmed()
     QVERIFY(labels::labelled(db->connection(), {.subject = Subject::People, .rows = Rows::OfCategory, .category = books}).empty());
 }
 
+void TestLabels::theTitlesAddedSinceADayAreThoseOfThatDayAndAfter()
+{
+    // Atlas has no day, as a title from before the day was kept.
+    db->execute(QStringLiteral("UPDATE Tit SET Added = '2026-12-01' WHERE TitleName = 'Clocks'"));
+    db->execute(QStringLiteral("UPDATE Tit SET Added = '2026-12-19' WHERE TitleName = 'Birds'"));
+    db->execute(QStringLiteral("UPDATE Tit SET Added = '2026-12-20' WHERE TitleName = 'Dunes'"));
+    db->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    const auto since = [&](QDate day, Subject subject = Subject::Titles) {
+        return described(labels::labelled(db->connection(), {.subject = subject, .rows = Rows::AddedSince, .since = day}));
+    };
+    QCOMPARE(since(QDate(2026, 12, 19)), (QStringList{"3|T3|Birds|Books", "4|T4|Dunes|Books"}));
+    QCOMPARE(since(QDate(2026, 12, 20)), QStringList{"4|T4|Dunes|Books"});
+    QCOMPARE(since(QDate(2026, 12, 21)), QStringList{});
+    QCOMPARE(since(QDate(1900, 1, 1)), (QStringList{"2|T2|Clocks|Tapes", "3|T3|Birds|Books", "4|T4|Dunes|Books"}));
+    // A person has no day of adding.
+    QCOMPARE(since(QDate(1900, 1, 1), Subject::People), QStringList{});
+}
+
+void TestLabels::aDayIsReadFromTheSinceBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("day");
+    QTest::newRow("the short date") << "12/19/2026" << QDate(2026, 12, 19);
+    QTest::newRow("a two-digit year") << " 12/1/26 " << QDate(2026, 12, 1);
+    QTest::newRow("ISO") << "2026-11-30" << QDate(2026, 11, 30);
+    QTest::newRow("nothing") << "" << QDate();
+    QTest::newRow("no date") << "last week" << QDate();
+    QTest::newRow("a day that is none") << "2/30/2026" << QDate();
+}
+
+void TestLabels::aDayIsReadFromTheSinceBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(QDate, day);
+    const labels::SinceReading since = labels::readSince(typed, QLocale(QLocale::English, QLocale::UnitedStates), QDate(2026, 12, 20));
+    QCOMPARE(since.day, day);
+    QCOMPARE(since.refusal, day.isValid() ? QString()
+                                          : QStringLiteral("The day the titles were added since must be a date, such as 12/20/2026."));
+}
+
 void TestLabels::eachRowCarriesItsOwnCodeElseItsNumber()
 {
     QCOMPARE(labels::titleCode(12, QString()), QStringLiteral("T12"));
@@ -89,17 +132,17 @@ void TestLabels::eachRowCarriesItsOwnCodeElseItsNumber()
     // As the windows store them, and as another tool may leave them.
     db->execute(QStringLiteral("UPDATE Tit SET Barcode = '9780306406157' WHERE TitID = 1"));
     db->execute(QStringLiteral("UPDATE Tit SET Barcode = '' WHERE TitID = 2"));
-    db->execute(QStringLiteral("UPDATE Tit SET Barcode = ' it-42 ' WHERE TitID = 3"));
+    db->execute(QStringLiteral("UPDATE Tit SET Barcode = ' it-42 \t' WHERE TitID = 3"));
     db->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"), {{QStringLiteral("CardCode"), QStringLiteral("BADGE-0042")}});
-    db->addPerson(QStringLiteral("Bob"), QStringLiteral("Ray"));
+    db->addPerson(QStringLiteral("Bob"), QStringLiteral("Ray"), {{QStringLiteral("CardCode"), QStringLiteral("\t BOB-7  ")}});
+    db->addPerson(QStringLiteral("Cy"), QStringLiteral("Zed"));
     QCOMPARE(described(labels::labelled(db->connection(), {.subject = Subject::Titles, .rows = Rows::Every})),
              (QStringList{"1|9780306406157|Atlas|Books", "2|T2|Clocks|Tapes", "3|it-42|Birds|Books", "4|T4|Dunes|Books"}));
     QCOMPARE(described(labels::labelled(db->connection(), {.subject = Subject::People, .rows = Rows::Every})),
-             (QStringList{"1|BADGE-0042|Ann Lee|", "2|P2|Bob Ray|"}));
+             (QStringList{"1|BADGE-0042|Ann Lee|", "2|BOB-7|Bob Ray|", "3|P3|Cy Zed|"}));
 
-    // What is printed is what the desk reads back, with or without a borrower chosen. (The desk
-    // looks a code up as stored, so the blanks another tool left are taken off first.)
-    db->execute(QStringLiteral("UPDATE Tit SET Barcode = 'it-42' WHERE TitID = 3"));
+    // What is printed is what the desk reads back, with or without a borrower chosen, the code
+    // another tool left with blanks around it included.
     for (const labels::Labelled &title : labels::labelled(db->connection(), {.subject = Subject::Titles, .rows = Rows::Every})) {
         for (bool borrowerChosen : {false, true}) {
             const scan::Target target = scan::resolve(db->connection(), title.code, borrowerChosen);

@@ -89,6 +89,7 @@ void TestTransfer::exportThenImportIntoAnEmptyLibraryGivesTheSameLibrary()
 {
     test::TestDatabase original;
     fillLibrary(original);
+    original.execute(QStringLiteral("UPDATE Tit SET Added = '2025-01-02'"));
     QCOMPARE(transfer::exportFile(original.connection(), Kind::Titles, file(QStringLiteral("titles.csv"))).rows, 2);
     QCOMPARE(transfer::exportFile(original.connection(), Kind::People, file(QStringLiteral("people.csv"))).rows, 2);
     const QByteArray titles = contentsOf(file(QStringLiteral("titles.csv")));
@@ -121,6 +122,9 @@ void TestTransfer::exportThenImportIntoAnEmptyLibraryGivesTheSameLibrary()
              (QStringList{QStringLiteral("1"), QStringLiteral("1")}));
     QCOMPARE(empty.rows(QStringLiteral("SELECT Barcode FROM Tit WHERE Barcode IS NOT NULL")), QStringList{QStringLiteral("978-0142437247")});
     QCOMPARE(empty.rows(QStringLiteral("SELECT CardCode FROM Peo WHERE CardCode IS NOT NULL")), QStringList{QStringLiteral("badge-0042")});
+    // The files carry no day a title was added: each imported title was added on the day of its import.
+    QCOMPARE(empty.rows(QStringLiteral("SELECT coalesce(Added, 'none') FROM Tit")),
+             (QStringList{QStringLiteral("2026-12-20"), QStringLiteral("2026-12-20")}));
 }
 
 void TestTransfer::codesComeInTrimmedAndOnOneRowOnly()

@@ -18,7 +18,7 @@ namespace {
 const QList<std::pair<QString, QString>> Tables = {
     {QStringLiteral("Cat"), QStringLiteral("CatNumb, CatDesc, CatDays")},
     {QStringLiteral("Tit"), QStringLiteral("TitID, CatNumb, CatDesc, TitleName, TitleCost, T1, T2, T3, Status, PeoName, "
-                                           "DateOut, DateDue, PeoID")},
+                                           "DateOut, DateDue, PeoID, Added")},
     {QStringLiteral("Peo"), QStringLiteral("PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4")},
     {QStringLiteral("Lab"), QStringLiteral("LabID, L1, L2, L3, L4, L5, L6, L7, DefDaysNum, CompanyName, \"Address-1\", "
                                            "\"Address-2\", \"Address-3\", HoldDays")},
@@ -83,7 +83,8 @@ void TestLibraryCopy::everyRowArrivesWithItsKeysAndTheServerGoesOnFromThem()
     file->addTitle(QStringLiteral("Dune"), QStringLiteral("books"),
                    {{QStringLiteral("CatNumb"), books}, {QStringLiteral("Status"), QStringLiteral("Out")},
                     {QStringLiteral("PeoID"), ann}, {QStringLiteral("PeoName"), QStringLiteral("Ann Lee")},
-                    {QStringLiteral("DateOut"), QStringLiteral("1/5/26")}, {QStringLiteral("TitleCost"), QStringLiteral("12.50")}});
+                    {QStringLiteral("DateOut"), QStringLiteral("1/5/26")}, {QStringLiteral("TitleCost"), QStringLiteral("12.50")},
+                    {QStringLiteral("Added"), QStringLiteral("2025-12-30")}});
     file->addTitle(QStringLiteral("Emma"), QStringLiteral("Books"), {{QStringLiteral("CatNumb"), books}, {QStringLiteral("PeoID"), 0}});
     file->execute(QStringLiteral("UPDATE Lab SET CompanyName = 'Acme', \"Address-2\" = 'Dock 7', HoldDays = 3"));
     file->execute(QStringLiteral("UPDATE Cat SET CatDays = 21 WHERE CatNumb = %1").arg(books));

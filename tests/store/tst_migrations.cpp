@@ -106,6 +106,8 @@ void TestMigrations::aVersionOneFileIsUpgradedAndItsCopyKept()
     const int current = store::currentSchemaVersion();
     QCOMPARE(scalar(path_, QStringLiteral("PRAGMA user_version")), current);
     QCOMPARE(scalar(path_, QStringLiteral("SELECT count(*) FROM Tit WHERE TitleName = 'Walden'")), 1);
+    // A title from before the day of adding was kept has none: it was added since no day.
+    QCOMPARE(scalar(path_, QStringLiteral("SELECT count(*) FROM Tit WHERE Added IS NULL")), 1);
     const QString copy = path_ + QStringLiteral(".before-v%1").arg(current);
     QCOMPARE(filesBeside(path_), QStringList{QFileInfo(copy).fileName()});
     // The copy is the file as it was, byte for byte: no version, no loans table, the title there.

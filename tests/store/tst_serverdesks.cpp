@@ -57,6 +57,8 @@ private slots:
     void twoDesksLendingOneTitleAtOnceLendItOnce();
     void aSaveAfterTheServerDroppedTheDeskIsRefusedWholeAndTheNextConnectsAgain();
     void aDeskIsToldOfEveryCommittedChangeItsOwnIncluded();
+    void aDeskIsToldOfTheTablesBesideTheTitles_data();
+    void aDeskIsToldOfTheTablesBesideTheTitles();
     void aDeskIsStillToldAfterItConnectedAgain();
     void libraryFromAnEmptyDatabaseIsRefusedNamingTheServer();
 
@@ -177,6 +179,37 @@ void TestServerDesks::aDeskIsToldOfEveryCommittedChangeItsOwnIncluded()
     QVERIFY(toldOf(watching, QStringLiteral("cat"), told));
 
     QCOMPARE(told, (QStringList{QStringLiteral("peo"), QStringLiteral("tit"), QStringLiteral("cat")}));
+}
+
+// Rows of their own, written without a change to a title, person or category: the reservations
+// window and the histories follow them all the same.
+void TestServerDesks::aDeskIsToldOfTheTablesBesideTheTitles_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("table");
+    const QString reserve = QStringLiteral("INSERT INTO Hold (TitID, PeoID, TitleName, PeoName, Placed) VALUES (1, 1, 'Dune', 'Ann Lee', '2026-12-20')");
+    QTest::newRow("a reservation placed") << reserve << "hold";
+    QTest::newRow("a reservation cancelled")
+        << reserve + QStringLiteral("; UPDATE Hold SET Ended = '2026-12-21', EndedHow = 'cancelled'") << "hold";
+    QTest::newRow("a renewal") << "INSERT INTO LoanRenewal (LoanID, DateRenewed, DateDue) VALUES (1, '2026-12-20', '2027-01-03')"
+                               << "loanrenewal";
+    QTest::newRow("a reminder") << "INSERT INTO Notice (PeoID, TitID, Kind, Channel, Queued) VALUES (1, 1, 'overdue', 'e-mail', '2026-12-20')"
+                                << "notice";
+}
+
+void TestServerDesks::aDeskIsToldOfTheTablesBesideTheTitles()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, table);
+    const Connection watching = desk();
+    const Connection other = desk();
+    watching.watchChanges();
+
+    other.execute(change);
+
+    QStringList told;
+    QVERIFY(toldOf(watching, table, told));
+    QCOMPARE(told, QStringList{table});
 }
 
 void TestServerDesks::aDeskIsStillToldAfterItConnectedAgain()

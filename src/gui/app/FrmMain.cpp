@@ -60,6 +60,7 @@ FrmMain::FrmMain(QWidget *parent) : QMainWindow(parent)
     buildLaunchGrid();
     buildAboutPanel();
     buildStatusLine();
+    enableForRole();
     applyWindowAccess(this);
     // F1 in any window opens the help, as the Help entry does.
     setHelpOpener([this] { launcher_.show(WorkingWindow::Help); });

@@ -123,6 +123,8 @@ private:
     void onMnuFileRecentAboutToShow();
     void switchLibrary(const QString &place, const QString &password = {});
     void refreshStatusLine();
+    // Offers only what the open library's role lets this desk do (library/Permissions.h).
+    void enableForRole();
     bool event(QEvent *event) override;
 
     WindowLauncher launcher_;

@@ -8,6 +8,7 @@
 #include "gui/conventions/JobProgress.h"
 #include "gui/conventions/Messages.h"
 #include "library/Clock.h"
+#include "library/Permissions.h"
 #include "library/Transfer.h"
 #include "store/Backup.h"
 
@@ -147,6 +148,7 @@ void FrmMain::onMnuFileRestoreClicked()
             showNotice(tr("A window is adding or editing a record. Save or cancel it before you restore a backup."));
             return;
         }
+        permissions::require(globals().AppDatabase, permissions::Work::Managing);
         const QString path = openFileName(backupFilter());
         if (path.isEmpty())
             return;

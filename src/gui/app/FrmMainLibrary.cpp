@@ -7,6 +7,7 @@
 #include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
+#include "gui/conventions/RoleAccess.h"
 #include "library/Clock.h"
 #include "library/LibrarySummary.h"
 #include "store/ChangeFeed.h"
@@ -128,7 +129,23 @@ void FrmMain::switchLibrary(const QString &place, const QString &password)
         onMnuFileRecentAboutToShow();
         checkFileBehindWindow(this);
         refreshStatusLine();
+        enableForRole();
     });
+}
+
+void FrmMain::enableForRole()
+{
+    const store::Connection &library = globals().AppDatabase;
+    if (!library.isOpen())
+        return;
+    const auto item = [this](const QString &name) { return findChild<QAction *>(name); };
+    enableForWork(library, permissions::Work::Managing,
+                  {item(FrmMainNames::MnuFileSetup), item(FrmMainNames::MnuFileImportTitles),
+                   item(FrmMainNames::MnuFileImportPeople), item(FrmMainNames::MnuFileRestore)});
+    enableForWork(library, permissions::Work::Lending, {item(FrmMainNames::MnuFileDesk)});
+    // The setup's entry of the launch grid, whose caption and description open it too.
+    const auto control = [this](const char *name) { return findChild<QWidget *>(QLatin1String(name)); };
+    enableForWork(library, permissions::Work::Managing, {control("CSCmd3"), control("Panel3D6"), control("Panel3D7")});
 }
 
 } // namespace lw

@@ -9,6 +9,7 @@
 #include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
+#include "library/Permissions.h"
 #include "library/RepairedLoans.h"
 #include "library/Clock.h"
 #include "library/Holds.h"
@@ -55,10 +56,13 @@ void settleReservations()
     trapErrors([] { holds::expireReadyHolds(globals().AppDatabase, clock().today()); });
 }
 
+// A desk whose role may not write them leaves them to one that may.
 void settleStartWrites()
 {
-    tellUpgradeFindings();
-    settleReservations();
+    if (permissions::mayDo(globals().AppDatabase, permissions::Work::Managing))
+        tellUpgradeFindings();
+    if (permissions::mayDo(globals().AppDatabase, permissions::Work::Lending))
+        settleReservations();
 }
 
 // The whole-file checks take seconds on a large library; the user sees the main window first,

@@ -2,6 +2,7 @@
 
 #include "gui/conventions/ChangeFollower.h"
 #include "gui/app/Globals.h"
+#include "gui/conventions/RoleAccess.h"
 #include "library/Categories.h"
 #include "library/CategoryLists.h"
 #include "gui/conventions/BoundFields.h"
@@ -177,6 +178,8 @@ void FrmCat::connectHandlers()
     connect(CmdCatCancel.button, &QToolButton::clicked, this, &FrmCat::onCmdCatCancelClicked);
     connect(CmdCatPrint.button, &QToolButton::clicked, this, &FrmCat::onCmdCatPrintClicked);
     connect(CmdCatPreview.button, &QToolButton::clicked, this, &FrmCat::onCmdCatPreviewClicked);
+    // What the desk's role may not do is not offered (library/Permissions.h).
+    enableForWork(globals().AppDatabase, permissions::Work::Managing, {&CmdCatAdd, &CmdCatEdit, &CmdCatSave, &CmdCatDelete});
     for (QLineEdit *box : {TxtCat, TxtCatDays})
         relayControlEvents(box, {[this] { onTxtCatGotFocus(); }, {}, [this, box](QKeyEvent *event) { return onTxtCatKeyPress(box, event); }});
     relayControlEvents(CmdCatAdd.button, {{}, [this] { onCmdCatAddLostFocus(); }, {}});

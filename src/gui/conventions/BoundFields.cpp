@@ -68,11 +68,13 @@ QString BoundFields::shownText(const QLineEdit *box) const
     return {};
 }
 
-void BoundFields::updateFromBoxes(bool beginEdit)
+void BoundFields::updateFromBoxes(bool beginEdit, const QVariantMap &alsoStored)
 {
     if (beginEdit)
         data_.edit();
-    data_.update(values(), shown_);
+    QVariantMap stored = values();
+    stored.insert(alsoStored);
+    data_.update(stored, shown_);
 }
 
 } // namespace lw

@@ -44,8 +44,9 @@ public:
     // the rows does not depend on the boxes having followed each move.
     QString shownText(const QLineEdit *box) const;
     // Writes the boxes into the record source: begins the edit when editing, then stores what
-    // the user changed, guarded by what the boxes were filled with.
-    void updateFromBoxes(bool beginEdit);
+    // the user changed, guarded by what the boxes were filled with, and the values of columns
+    // no box shows that the rules add (`alsoStored`, by column).
+    void updateFromBoxes(bool beginEdit, const QVariantMap &alsoStored = {});
 
 private:
     struct Binding {

@@ -61,7 +61,9 @@ const char LabelsText[] = QT_TRANSLATE_NOOP(
     "lw::FrmHelp",
     "The Labels window, from Labels and Cards in the File menu, prints barcode labels for the "
     "titles and borrower cards for the people, for the scanner at the desk. Choose Title labels "
-    "or Borrower cards, then which: the titles of one category, the numbers from one to another "
+    "or Borrower cards, then which: the titles of one category, the titles added since the day "
+    "typed beside it (that day included; titles added before the program kept that day have "
+    "none), the numbers from one to another "
     "(leave To empty for every number from the first, such as the titles added since the last "
     "labels were printed) or every one. Choose the sheet: A4 with 3 by 8 labels of 70 by 37 mm, "
     "A4 with 3 by 7 labels of 70 by 42.3 mm, US Letter with 3 by 10 labels of 2.625 by 1 inch, or "

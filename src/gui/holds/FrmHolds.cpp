@@ -1,6 +1,7 @@
 #include "gui/holds/FrmHolds.h"
 
 #include "gui/app/Globals.h"
+#include "gui/conventions/RoleAccess.h"
 #include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ChangeFollower.h"
 #include "gui/conventions/ErrorTrap.h"
@@ -60,6 +61,7 @@ FrmHolds::FrmHolds(QWidget *parent) : QWidget(parent)
     CmdHoldsPreview = captioned("Preview", QT_TRANSLATE_NOOP("lw::FrmHolds", "Preview"), "preview");
     CmdHoldsClose = captioned("Close", QT_TRANSLATE_NOOP("lw::FrmHolds", "Close"), "close");
     connect(CmdHoldsCancel.button, &QToolButton::clicked, this, &FrmHolds::onCmdHoldsCancelClicked);
+    enableForWork(globals().AppDatabase, permissions::Work::Lending, {&CmdHoldsCancel});
     connect(CmdHoldsPrint.button, &QToolButton::clicked, this, &FrmHolds::onCmdHoldsPrintClicked);
     connect(CmdHoldsPreview.button, &QToolButton::clicked, this, &FrmHolds::onCmdHoldsPreviewClicked);
     connect(CmdHoldsClose.button, &QToolButton::clicked, this, &FrmHolds::onCmdHoldsCloseClicked);

@@ -11,6 +11,8 @@
 #include "gui/reports/PrintJob.h"
 #include "library/Categories.h"
 #include "library/CategoryLists.h"
+#include "library/Clock.h"
+#include "library/LoanDates.h"
 #include "library/Settings.h"
 #include "store/Snapshot.h"
 
@@ -21,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -70,6 +73,13 @@ void FrmLabels::buildControls()
     CmbLabelsCategory = new QComboBox(which);
     CmbLabelsCategory->setObjectName(FrmLabelsNames::CmbLabelsCategory);
     describeControl(CmbLabelsCategory, tr("Category"));
+    OptLabelsSince = option(FrmLabelsNames::OptLabelsSince, tr("The titles added &since"), which);
+    TxtLabelsSince = new QLineEdit(loans::shortDate(clock().today(), QLocale()), which);
+    TxtLabelsSince->setObjectName(FrmLabelsNames::TxtLabelsSince);
+    // Room for a date written out in words, weekday and all.
+    TxtLabelsSince->setMaxLength(40);
+    TxtLabelsSince->setMaximumWidth(120);
+    describeControl(TxtLabelsSince, tr("Added since"), tr("The day the titles were added from, that day included."));
     OptLabelsRange = option(FrmLabelsNames::OptLabelsRange, tr("The &numbers"), which);
     auto *fromLabel = makeFieldLabel(FrmLabelsNames::LabLabelsFrom, tr(" From"), which);
     TxtLabelsFrom = numberBox(FrmLabelsNames::TxtLabelsFrom, which);
@@ -80,12 +90,14 @@ void FrmLabels::buildControls()
     auto *whichLayout = new QGridLayout(which);
     whichLayout->addWidget(OptLabelsCategory, 0, 0);
     whichLayout->addWidget(CmbLabelsCategory, 0, 1, 1, 4);
-    whichLayout->addWidget(OptLabelsRange, 1, 0);
-    whichLayout->addWidget(fromLabel, 1, 1);
-    whichLayout->addWidget(TxtLabelsFrom, 1, 2);
-    whichLayout->addWidget(toLabel, 1, 3);
-    whichLayout->addWidget(TxtLabelsTo, 1, 4);
-    whichLayout->addWidget(OptLabelsAll, 2, 0);
+    whichLayout->addWidget(OptLabelsSince, 1, 0);
+    whichLayout->addWidget(TxtLabelsSince, 1, 1, 1, 2, Qt::AlignLeft);
+    whichLayout->addWidget(OptLabelsRange, 2, 0);
+    whichLayout->addWidget(fromLabel, 2, 1);
+    whichLayout->addWidget(TxtLabelsFrom, 2, 2);
+    whichLayout->addWidget(toLabel, 2, 3);
+    whichLayout->addWidget(TxtLabelsTo, 2, 4);
+    whichLayout->addWidget(OptLabelsAll, 3, 0);
 
     auto *sheetLabel = makeFieldLabel(FrmLabelsNames::LabLabelsSheet, tr(" Sheet"), this);
     CmbLabelsSheet = new QComboBox(this);
@@ -122,7 +134,7 @@ void FrmLabels::buildControls()
     layout->addStretch(1);
     layout->addLayout(buttons);
 
-    for (QRadioButton *button : {OptLabelsTitles, OptLabelsPeople, OptLabelsCategory, OptLabelsRange, OptLabelsAll})
+    for (QRadioButton *button : {OptLabelsTitles, OptLabelsPeople, OptLabelsCategory, OptLabelsSince, OptLabelsRange, OptLabelsAll})
         connect(button, &QRadioButton::toggled, this, &FrmLabels::onOptLabelsToggled);
     connect(CmbLabelsSheet, &QComboBox::activated, this, &FrmLabels::onCmbLabelsSheetActivated);
     connect(CmdLabelsPreview.button, &QToolButton::clicked, this, &FrmLabels::onCmdLabelsPreviewClicked);
@@ -152,14 +164,17 @@ void FrmLabels::fillCategoryList()
     });
 }
 
-// People have no category, and a roll has no sheet partly used: what does not apply is off.
+// People have no category and no day they were added, and a roll has no sheet partly used:
+// what does not apply is off.
 void FrmLabels::followChoices()
 {
     const bool titles = OptLabelsTitles->isChecked();
-    if (!titles && OptLabelsCategory->isChecked())
+    if (!titles && (OptLabelsCategory->isChecked() || OptLabelsSince->isChecked()))
         OptLabelsAll->setChecked(true);
     OptLabelsCategory->setEnabled(titles);
     CmbLabelsCategory->setEnabled(titles && OptLabelsCategory->isChecked());
+    OptLabelsSince->setEnabled(titles);
+    TxtLabelsSince->setEnabled(titles && OptLabelsSince->isChecked());
     TxtLabelsFrom->setEnabled(OptLabelsRange->isChecked());
     TxtLabelsTo->setEnabled(OptLabelsRange->isChecked());
     const bool sheetOfMany = reports::labelSheets().at(CmbLabelsSheet->currentIndex()).labelsPerSheet() > 1;
@@ -189,6 +204,15 @@ std::optional<labels::Choice> FrmLabels::choiceOfRows()
         }
         choice.rows = labels::Rows::OfCategory;
         choice.category = CmbLabelsCategory->currentData().toLongLong();
+    } else if (OptLabelsSince->isChecked()) {
+        const labels::SinceReading since = labels::readSince(TxtLabelsSince->text(), QLocale(), clock().today());
+        if (!since.refusal.isEmpty()) {
+            showNotice(since.refusal);
+            TxtLabelsSince->setFocus();
+            return std::nullopt;
+        }
+        choice.rows = labels::Rows::AddedSince;
+        choice.since = since.day;
     } else if (OptLabelsRange->isChecked()) {
         const labels::RangeReading range = labels::readRange(TxtLabelsFrom->text(), TxtLabelsTo->text());
         if (!range.refusal.isEmpty()) {

@@ -28,6 +28,8 @@ inline const QString OptLabelsTitles = QStringLiteral("OptLabelsTitles");
 inline const QString OptLabelsPeople = QStringLiteral("OptLabelsPeople");
 inline const QString OptLabelsCategory = QStringLiteral("OptLabelsCategory");
 inline const QString CmbLabelsCategory = QStringLiteral("CmbLabelsCategory");
+inline const QString OptLabelsSince = QStringLiteral("OptLabelsSince");
+inline const QString TxtLabelsSince = QStringLiteral("TxtLabelsSince");
 inline const QString OptLabelsRange = QStringLiteral("OptLabelsRange");
 inline const QString LabLabelsFrom = QStringLiteral("LabLabelsFrom");
 inline const QString TxtLabelsFrom = QStringLiteral("TxtLabelsFrom");
@@ -85,6 +87,8 @@ private:
     QRadioButton *OptLabelsPeople = nullptr;
     QRadioButton *OptLabelsCategory = nullptr;
     QComboBox *CmbLabelsCategory = nullptr;
+    QRadioButton *OptLabelsSince = nullptr;
+    QLineEdit *TxtLabelsSince = nullptr;
     QRadioButton *OptLabelsRange = nullptr;
     QLineEdit *TxtLabelsFrom = nullptr;
     QLineEdit *TxtLabelsTo = nullptr;

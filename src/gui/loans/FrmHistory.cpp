@@ -54,8 +54,9 @@ FrmHistory::FrmHistory()
     layout->addWidget(dbgHistoryNotices);
     layout->addLayout(buttons);
     centreOnScreen(this);
-    new ChangeFollower(this, {QStringLiteral("loan"), QStringLiteral("loanrenewal"), QStringLiteral("notice"), QStringLiteral("tit"),
-                              QStringLiteral("peo")},
+    // The reservations' events are listed among the loans'.
+    new ChangeFollower(this, {QStringLiteral("loan"), QStringLiteral("loanrenewal"), QStringLiteral("notice"), QStringLiteral("hold"),
+                              QStringLiteral("tit"), QStringLiteral("peo")},
                        [this](const QStringList &) { readEvents(); });
 }
 

@@ -1,6 +1,7 @@
 #include "gui/loans/FrmOverdue.h"
 
 #include "gui/app/Globals.h"
+#include "gui/conventions/RoleAccess.h"
 #include "gui/app/WindowLauncher.h"
 #include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ErrorTrap.h"
@@ -67,6 +68,7 @@ FrmOverdue::FrmOverdue(QWidget *parent) : QWidget(parent)
     CmdOverdueReminders = captioned("Reminders", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Reminders"), "overdue");
     CmdOverdueMail = captioned("Mail", QT_TRANSLATE_NOOP("lw::FrmOverdue", "E-mail"), "overdue");
     connect(CmdOverdueMail.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverdueMailClicked);
+    enableForWork(globals().AppDatabase, permissions::Work::Lending, {&CmdOverdueMail});
     CmdOverdueClose = captioned("Close", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Close"), "close");
     connect(CmdOverduePrint.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverduePrintClicked);
     connect(CmdOverduePreview.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverduePreviewClicked);

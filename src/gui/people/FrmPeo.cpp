@@ -2,6 +2,7 @@
 
 #include "gui/conventions/ChangeFollower.h"
 #include "gui/app/Globals.h"
+#include "gui/conventions/RoleAccess.h"
 #include "library/Codes.h"
 #include "library/People.h"
 #include "library/PeopleLists.h"
@@ -218,6 +219,8 @@ void FrmPeo::connectHandlers()
     connect(CmdPeoDelete.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoDeleteClicked);
     connect(CmdPeoCancel.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoCancelClicked);
     connect(CmdPeoHistory.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoHistoryClicked);
+    // What the desk's role may not do is not offered (library/Permissions.h).
+    enableForWork(globals().AppDatabase, permissions::Work::Managing, {&CmdPeoAdd, &CmdPeoEdit, &CmdPeoSave, &CmdPeoDelete});
     for (int i = 0; i < FieldCount; ++i) {
         relayControlEvents(TxtPeo[i], {[this, i] { onTxtPeoGotFocus(i); }, [this, i] { onTxtPeoLostFocus(i); },
                                        [this, i](QKeyEvent *event) { return onTxtPeoKeyPress(i, event); }});

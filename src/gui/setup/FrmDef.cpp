@@ -12,12 +12,14 @@
 #include "gui/conventions/Messages.h"
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/PictureButton.h"
+#include "gui/conventions/RoleAccess.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "library/Loans.h"
 #include "library/MailMessage.h"
 #include "library/MailSettings.h"
 #include "library/Settings.h"
 #include "library/SmtpPassword.h"
+#include "library/SortLanguage.h"
 #include "store/DataControl.h"
 
 #include <QComboBox>
@@ -191,6 +193,7 @@ void FrmDef::buildControls()
     CmdLabCancel = cancel.button;
     CmdLabEdit->setTabStop(true);
     CmdLabSave->setTabStop(true);
+    enableForWork(globals().AppDatabase, permissions::Work::Managing, {&edit, &save});
     connect(CmdLabEdit, &QToolButton::clicked, this, &FrmDef::onCmdLabEditClicked);
     connect(CmdLabSave, &QToolButton::clicked, this, &FrmDef::onCmdLabSaveClicked);
     connect(CmdLabCancel, &QToolButton::clicked, this, &FrmDef::onCmdLabCancelClicked);
@@ -224,6 +227,7 @@ void FrmDef::buildControls()
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
     panelLayout->addLayout(buildMailBlock(panel, TxtCo[3], CmdLabSave));
+    panelLayout->addLayout(buildSortLanguageBlock(panel));
 }
 
 void FrmDef::onFrmDefLoad()
@@ -232,6 +236,7 @@ void FrmDef::onFrmDefLoad()
     trapErrors([&] {
         BusyPointer busy;
         DatLab->refresh();
+        showSortLanguage();
     });
     resetAllEditModes();
     centreOnScreen(this);
@@ -270,6 +275,7 @@ void FrmDef::onCmdLabSaveClicked()
         }
         bound_->updateFromBoxes(true);
         saveMailPassword();
+        saveSortLanguage();
         globals().DefMode = EditModeBrowse;
         enableMailChoices(false);
         showNotice(FrmDef::tr("The settings were saved; the library that holds them is %1.").arg(globals().AppDatabase.place()));
@@ -284,6 +290,7 @@ void FrmDef::onCmdLabCancelClicked()
             enableMailChoices(false);
             TxtDefSmtpPassword->clear();
             DatLab->refresh();
+            showSortLanguage();
         } else {
             close();
         }
@@ -434,6 +441,7 @@ void FrmDef::enableMailChoices(bool editing)
 {
     CmbDefSmtpSecurity->setEnabled(editing);
     CmbDefMailField->setEnabled(editing);
+    CmbDefSortLanguage->setEnabled(editing && sorting::mayChooseLanguage(globals().AppDatabase));
 }
 
 } // namespace lw

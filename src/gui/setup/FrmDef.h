@@ -63,6 +63,9 @@ inline const QString CmbDefMailField = QStringLiteral("CmbDefMailField");
 inline const QString LabDefMailField = QStringLiteral("LabDefMailField");
 inline const QString TxtDefRemindDays = QStringLiteral("TxtDefRemindDays");
 inline const QString LabDefRemindDays = QStringLiteral("LabDefRemindDays");
+// The language the server's lists sort in (FrmDefSortLanguage.cpp).
+inline const QString CmbDefSortLanguage = QStringLiteral("CmbDefSortLanguage");
+inline const QString LabDefSortLanguage = QStringLiteral("LabDefSortLanguage");
 } // namespace FrmDefNames
 
 class BoundFields;
@@ -88,6 +91,10 @@ private:
     QString refusalOfMailSettings() const;
     void saveMailPassword();
     void enableMailChoices(bool editing);
+    // The server's sort language: chosen while editing by a desk that may manage, recorded at Save.
+    QLayout *buildSortLanguageBlock(QWidget *panel);
+    void showSortLanguage();
+    void saveSortLanguage();
     void onFrmDefLoad();
     void onCmdLabEditClicked();
     void onCmdLabSaveClicked();
@@ -113,6 +120,7 @@ private:
     QLineEdit *TxtDefMailFrom = nullptr;
     QComboBox *CmbDefMailField = nullptr;
     QLineEdit *TxtDefRemindDays = nullptr;
+    QComboBox *CmbDefSortLanguage = nullptr;
     PictureButton *CmdLabEdit = nullptr;
     PictureButton *CmdLabSave = nullptr;
     PictureButton *CmdLabCancel = nullptr;

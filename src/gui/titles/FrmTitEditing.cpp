@@ -44,7 +44,8 @@ void FrmTit::storeCurrentTitle()
 {
     // A pending addition is stored as the new title it is, never over the current one: it can
     // outlive adding mode when another window's load puts every window back to browsing.
-    fields_->updateFromBoxes(DatTit->editState() != store::DataControl::EditState::Adding);
+    const bool adding = DatTit->editState() == store::DataControl::EditState::Adding;
+    fields_->updateFromBoxes(!adding, adding ? titles::addedStamp(clock().today()) : QVariantMap());
 }
 
 void FrmTit::lockListFor(const CaptionedButton &operation)

@@ -1,5 +1,6 @@
 #include "gui/titles/FrmTit.h"
 
+#include "gui/app/Globals.h"
 #include "gui/conventions/BoundFields.h"
 #include "gui/conventions/BoundGrid.h"
 #include "gui/conventions/BoundList.h"
@@ -9,6 +10,7 @@
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/GuardedField.h"
 #include "gui/conventions/Panel3D.h"
+#include "gui/conventions/RoleAccess.h"
 #include "gui/conventions/WindowAccess.h"
 #include "gui/find/FrmFind.h"
 #include "library/Clock.h"
@@ -112,6 +114,9 @@ void FrmTit::connectOperations()
     };
     for (const auto &[operation, handler] : clicks)
         connect(operation->button, &QToolButton::clicked, this, handler);
+    // What the desk's role may not do is not offered (library/Permissions.h).
+    enableForWork(globals().AppDatabase, permissions::Work::Managing, {&CmdTitAdd, &CmdTitEdit, &CmdTitSave, &CmdTitDelete});
+    enableForWork(globals().AppDatabase, permissions::Work::Lending, {&CmdTitCheckOut, &CmdTitCheckIn, &CmdTitRenew, &CmdTitReserve});
 }
 
 QWidget *FrmTit::buildListBlock()

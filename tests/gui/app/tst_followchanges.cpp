@@ -1,6 +1,7 @@
 #include "gui/app/FrmMain.h"
 #include "gui/app/WindowLauncher.h"
 #include "library/Loans.h"
+#include "store/ChangeFeed.h"
 #include "store/Library.h"
 #include "support/AppTestDatabase.h"
 #include "support/FixedClock.h"
@@ -47,6 +48,8 @@ private slots:
     void everyBrowsingWindowShowsTheChange_data();
     void everyBrowsingWindowShowsTheChange();
     void theChosenCategoryAndTheCurrentTitleStayWhenTheListsAreReadAgain();
+    void aChosenCategoryDeletedElsewhereGivesWayToTheFirst();
+    void aTitlesWindowAddingATitleCatchesUpOnTheCategoriesOnceItBrowses();
 
 private:
     QStringList shown(WorkingWindow which, const QString &control);
@@ -181,6 +184,42 @@ void TestFollowChanges::theChosenCategoryAndTheCurrentTitleStayWhenTheListsAreRe
     for (int column = 0; column < grid->model()->columnCount(); ++column)
         current.append(grid->model()->index(grid->currentIndex().row(), column).data().toString().trimmed());
     QVERIFY2(current.contains(QStringLiteral("Dunes")), qPrintable(current.join(QLatin1Char('|'))));
+}
+
+// The titles of the category deleted at another desk went with it; the window lists the
+// first category's titles instead of a list that is no longer there.
+void TestFollowChanges::aChosenCategoryDeletedElsewhereGivesWayToTheFirst()
+{
+    QWidget *titles = main->launcher().openWindow(WorkingWindow::Titles);
+    auto *categories = titles->findChild<QComboBox *>(QStringLiteral("CmbCat"));
+    test::choose(categories, QStringLiteral("Tapes"));
+    QVERIFY(shown(WorkingWindow::Titles, QStringLiteral("dbgTit")).contains(QStringLiteral("Reel")));
+    const store::Connection another = store::openLibrary(db->path());
+
+    another.execute(QStringLiteral("DELETE FROM Cat WHERE CatDesc = 'Tapes'"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!shown(WorkingWindow::Titles, QStringLiteral("CmbCat")).contains(QStringLiteral("Tapes")), 5000);
+    QCOMPARE(categories->currentIndex(), 0);
+    const QString first = categories->currentText().trimmed();
+    QVERIFY2(first != QLatin1String("Tapes"), qPrintable(first));
+    QTRY_VERIFY_WITH_TIMEOUT(!shown(WorkingWindow::Titles, QStringLiteral("dbgTit")).contains(QStringLiteral("Reel")), 5000);
+}
+
+// A window that is adding is left alone, so that its typing is not disturbed; the list follows
+// once it browses again.
+void TestFollowChanges::aTitlesWindowAddingATitleCatchesUpOnTheCategoriesOnceItBrowses()
+{
+    QWidget *titles = main->launcher().openWindow(WorkingWindow::Titles);
+    test::choose(titles->findChild<QComboBox *>(QStringLiteral("CmbCat")), QStringLiteral("Books"));
+    QVERIFY(test::clickButton(titles, QStringLiteral("CmdTitAdd")));
+    const store::Connection another = store::openLibrary(db->path());
+
+    another.execute(QStringLiteral("INSERT INTO Cat (CatDesc) VALUES ('Maps')"));
+    QTest::qWait(2 * store::ChangeFeed::PollMs);
+    QVERIFY(!shown(WorkingWindow::Titles, QStringLiteral("CmbCat")).contains(QStringLiteral("Maps")));
+
+    QVERIFY(test::clickButton(titles, QStringLiteral("CmdTitCancel")));
+    QTRY_VERIFY_WITH_TIMEOUT(shown(WorkingWindow::Titles, QStringLiteral("CmbCat")).contains(QStringLiteral("Maps")), 5000);
 }
 
 QTEST_MAIN(TestFollowChanges)

@@ -3,6 +3,8 @@
 #include "gui/titles/FrmTit.h"
 #include "library/Holds.h"
 #include "library/Loans.h"
+#include "store/ChangeFeed.h"
+#include "store/Library.h"
 #include "support/AppTestDatabase.h"
 #include "support/FixedClock.h"
 #include "support/RecordingPrinterSource.h"
@@ -58,6 +60,7 @@ private slots:
     void reserveQueuesForATitleOutAndLendsOneThatIsIn();
     void checkInNamesTheHolderAndLendingToAnotherAsksFirst();
     void theReservationsWindowListsWhatIsChosen();
+    void anOpenReservationsWindowFollowsAnotherDesksReservations();
     void cancellingTheReadyHoldSetsTheTitleAsideForTheNext();
     void printAndPreviewGiveTheListAndASlipPerReadyHold();
     void theTitlesWindowOpensTheReservationsOfItsTitle();
@@ -206,6 +209,24 @@ void TestHoldWindows::theReservationsWindowListsWhatIsChosen()
     QCOMPARE(tableRows(grid), QStringList{QStringLiteral("Beamer|Ann Lee|12/20/2026|1|12/27/2026")});
 }
 
+// A reservation is a row of its own: placing or cancelling one at another desk changes no title,
+// and the open list follows it all the same, on a file as on a server.
+void TestHoldWindows::anOpenReservationsWindowFollowsAnotherDesksReservations()
+{
+    QWidget *window = openHolds();
+    QVERIFY(window);
+    auto *grid = window->findChild<QTableView *>(FrmHoldsNames::dbgHolds);
+    QCOMPARE(tableRows(grid), QStringList{});
+    const store::Connection otherDesk = store::openLibrary(db->path());
+
+    QCOMPARE(holds::reserve(otherDesk, beamer, ann, 14, Today).outcome, holds::Reservation::Queued);
+    QTRY_COMPARE_WITH_TIMEOUT(tableRows(grid), QStringList{QStringLiteral("Beamer|Ann Lee|12/20/2026|1|")}, 5000);
+
+    const qint64 hold = db->scalar(QStringLiteral("SELECT HoldID FROM Hold")).toLongLong();
+    QVERIFY(holds::cancel(otherDesk, hold, Today).done);
+    QTRY_COMPARE_WITH_TIMEOUT(tableRows(grid), QStringList{}, 5000);
+}
+
 void TestHoldWindows::cancellingTheReadyHoldSetsTheTitleAsideForTheNext()
 {
     reserve(ann);
@@ -332,6 +353,15 @@ void TestHoldWindows::theHistoryShowsTheReservationsAmongTheLoans()
                                        QStringLiteral("12/20/2026|Set aside|12/27/2026|Ann Lee"),
                                        QStringLiteral("12/18/2026|Reserved||Bob Ray"),
                                        QStringLiteral("12/17/2026|Reserved||Ann Lee")}));
+
+    // The open history follows a reservation ended at another desk, which writes no title.
+    const store::Connection otherDesk = store::openLibrary(db->path());
+    QTest::qWait(2 * store::ChangeFeed::PollMs);
+    const qint64 bobsHold = db->scalar(QStringLiteral("SELECT HoldID FROM Hold WHERE PeoID = ? AND Ended IS NULL"), {bob}).toLongLong();
+    QVERIFY(holds::cancel(otherDesk, bobsHold, Today).done);
+    QTRY_VERIFY_WITH_TIMEOUT(tableRows(history->findChild<QTableView *>(QStringLiteral("dbgHistory")))
+                                 .contains(QStringLiteral("12/20/2026|Reservation cancelled||Bob Ray")),
+                             5000);
 }
 
 QTEST_MAIN(TestHoldWindows)

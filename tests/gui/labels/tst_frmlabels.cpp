@@ -2,6 +2,7 @@
 #include "gui/labels/FrmLabels.h"
 #include "gui/reports/LabelSheet.h"
 #include "support/AppTestDatabase.h"
+#include "support/FixedClock.h"
 #include "support/RecordingPrinterSource.h"
 #include "support/ScriptedMessages.h"
 #include "support/WindowDriver.h"
@@ -96,6 +97,7 @@ private:
 
     std::unique_ptr<test::AppTestDatabase> db;
     std::unique_ptr<test::ScriptedMessages> messages;
+    std::unique_ptr<test::FixedClock> clock;
     std::unique_ptr<test::RecordingPrinterSource> printers;
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<FrmMain> main;
@@ -107,6 +109,7 @@ void TestFrmLabels::init()
 {
     db = std::make_unique<test::AppTestDatabase>();
     messages = std::make_unique<test::ScriptedMessages>();
+    clock = std::make_unique<test::FixedClock>(QDate(2026, 12, 20));
     printers = std::make_unique<test::RecordingPrinterSource>();
     printers->writePdfFiles();
     folder = std::make_unique<QTemporaryDir>();
@@ -117,6 +120,10 @@ void TestFrmLabels::init()
     for (int i = 1; i <= 3; ++i)
         books.append(db->addTitle(QStringLiteral("Book %1").arg(i), QStringLiteral("Books")));
     tapes = db->addTitle(QStringLiteral("Tape"), QStringLiteral("Tapes"));
+    // Book 1 is from before the day of adding was kept.
+    db->execute(QStringLiteral("UPDATE Tit SET Added = '2026-12-01' WHERE TitleName = 'Book 2'"));
+    db->execute(QStringLiteral("UPDATE Tit SET Added = '2026-12-19' WHERE TitleName = 'Book 3'"));
+    db->execute(QStringLiteral("UPDATE Tit SET Added = '2026-12-20' WHERE TitleName = 'Tape'"));
     main = std::make_unique<FrmMain>();
 }
 
@@ -127,6 +134,7 @@ void TestFrmLabels::cleanup()
         delete window;
     folder.reset();
     printers.reset();
+    clock.reset();
     messages.reset();
     db.reset();
 }
@@ -292,6 +300,9 @@ void TestFrmLabels::theRowsAreTheChosenOnes_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QStringList>("labels");
+    QTest::newRow("the titles added since a day") << QString(Names::OptLabelsSince) << QString() << QString()
+                                                  << QStringList{QStringLiteral("[1] Acme Tools | Book 3 | Books | T3"),
+                                                                 QStringLiteral("[2] Acme Tools | Tape | Tapes | T4")};
     QTest::newRow("the chosen category") << QString(Names::OptLabelsCategory) << QString() << QString()
                                          << QStringList{QStringLiteral("[1] Acme Tools | Book 1 | Books | T1"),
                                                         QStringLiteral("[2] Acme Tools | Book 2 | Books | T2"),
@@ -321,6 +332,7 @@ void TestFrmLabels::theRowsAreTheChosenOnes()
     test::control<QRadioButton>(*window, option)->click();
     test::retype(test::control<QLineEdit>(*window, Names::TxtLabelsFrom), from);
     test::retype(test::control<QLineEdit>(*window, Names::TxtLabelsTo), to);
+    test::retype(test::control<QLineEdit>(*window, Names::TxtLabelsSince), QStringLiteral("12/19/2026"));
     test::click(*window, Names::CmdLabelsPrint);
 
     QVERIFY2(messages->texts().isEmpty(), qPrintable(messages->texts().join(QLatin1Char('\n'))));
@@ -338,6 +350,7 @@ void TestFrmLabels::aChoiceThatCannotBePrintedIsRefusedBeforeAnyJob_data()
     QTest::addColumn<QString>("notice");
     const QString all = Names::OptLabelsAll;
     const QString range = Names::OptLabelsRange;
+    const QString since = Names::OptLabelsSince;
     const QString outside = QStringLiteral("The first free label must be a number from 1 to 24, its place on this sheet.");
     QTest::newRow("first free label 0") << all << QString() << QString() << QStringLiteral("0") << outside;
     QTest::newRow("first free label past the sheet") << all << QString() << QString() << QStringLiteral("25") << outside;
@@ -352,6 +365,12 @@ void TestFrmLabels::aChoiceThatCannotBePrintedIsRefusedBeforeAnyJob_data()
                                          << QStringLiteral("The To number (2) is below the From number (3).");
     QTest::newRow("no title in the range") << range << QStringLiteral("90") << QStringLiteral("99") << QStringLiteral("1")
                                            << QStringLiteral("No title is of this choice, so there is no label to print.");
+    // For the titles added since a day, the From box holds the day.
+    QTest::newRow("no day to print the titles added since")
+        << since << QStringLiteral("soon") << QString() << QStringLiteral("1")
+        << QStringLiteral("The day the titles were added since must be a date, such as 12/20/2026.");
+    QTest::newRow("no title added since the day") << since << QStringLiteral("12/21/2026") << QString() << QStringLiteral("1")
+                                                  << QStringLiteral("No title is of this choice, so there is no label to print.");
 }
 
 void TestFrmLabels::aChoiceThatCannotBePrintedIsRefusedBeforeAnyJob()
@@ -364,7 +383,8 @@ void TestFrmLabels::aChoiceThatCannotBePrintedIsRefusedBeforeAnyJob()
     QWidget *window = openLabels();
     QVERIFY(window);
     test::control<QRadioButton>(*window, option)->click();
-    test::retype(test::control<QLineEdit>(*window, Names::TxtLabelsFrom), from);
+    const bool sinceADay = option == Names::OptLabelsSince;
+    test::retype(test::control<QLineEdit>(*window, sinceADay ? Names::TxtLabelsSince : Names::TxtLabelsFrom), from);
     test::retype(test::control<QLineEdit>(*window, Names::TxtLabelsTo), to);
     test::retype(test::control<QLineEdit>(*window, Names::TxtLabelsStart), start);
     test::click(*window, Names::CmdLabelsPrint);
@@ -405,6 +425,19 @@ void TestFrmLabels::whatDoesNotApplyIsOff()
     QVERIFY(test::control<QRadioButton>(*window, Names::OptLabelsAll)->isChecked());
     test::control<QRadioButton>(*window, Names::OptLabelsTitles)->click();
     QVERIFY(category->isEnabled());
+
+    // Nor a day they were added; the day's box is on only for that choice, and offers today.
+    auto *since = test::control<QRadioButton>(*window, Names::OptLabelsSince);
+    auto *day = test::control<QLineEdit>(*window, Names::TxtLabelsSince);
+    QCOMPARE(day->text(), QStringLiteral("12/20/2026"));
+    QVERIFY(!day->isEnabled());
+    since->click();
+    QVERIFY(day->isEnabled());
+    test::control<QRadioButton>(*window, Names::OptLabelsPeople)->click();
+    QVERIFY(!since->isEnabled());
+    QVERIFY(!day->isEnabled());
+    QVERIFY(test::control<QRadioButton>(*window, Names::OptLabelsAll)->isChecked());
+    test::control<QRadioButton>(*window, Names::OptLabelsTitles)->click();
 
     // A roll has no partly used sheet.
     test::retype(start, QStringLiteral("7"));

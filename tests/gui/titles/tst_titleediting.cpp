@@ -210,6 +210,8 @@ void TestTitleEditing::savedNewTitleStaysInViewAndCurrent()
     QCOMPARE(fx->stored(QStringLiteral("Status"), QStringLiteral("Aardvarks")).toString(), QStringLiteral("In"));
     QCOMPARE(fx->stored(QStringLiteral("TitleCost"), QStringLiteral("Aardvarks")).toString(), QStringLiteral("12.50"));
     QCOMPARE(fx->stored(QStringLiteral("T3"), QStringLiteral("Aardvarks")).toString(), QStringLiteral("third field"));
+    // Added on the clock's day, which the labels choose by.
+    QCOMPARE(fx->stored(QStringLiteral("Added"), QStringLiteral("Aardvarks")).toString(), QStringLiteral("2026-12-20"));
     // The new title takes its sorted place and stays current.
     QCOMPARE(fx->listedTitles().first(), QStringLiteral("Aardvarks"));
     QCOMPARE(fx->currentRow(), 0);
@@ -296,6 +298,8 @@ void TestTitleEditing::editedTitleIsStoredInPlace()
 
     QCOMPARE(globals().TitMode, qint16(EditModeBrowse));
     QCOMPARE(fx->stored(QStringLiteral("T1"), QStringLiteral("Zen Gardens")).toString(), QStringLiteral("Kyoto"));
+    // An edit is no addition: a title of no known day keeps none.
+    QVERIFY(fx->stored(QStringLiteral("Added"), QStringLiteral("Zen Gardens")).toString().isEmpty());
     QCOMPARE(fx->titleCount(), 5);
     QCOMPARE(fx->currentTitle(), QStringLiteral("Zen Gardens"));
     QCOMPARE(fx->listedTitles().at(fx->currentRow()), QStringLiteral("Zen Gardens"));

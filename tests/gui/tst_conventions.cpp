@@ -70,6 +70,8 @@ private slots:
     void enterActsAsTabOnlyWhileAddingOrEditing();
     void fieldRefusesTheFocusWhileBrowsing_data();
     void fieldRefusesTheFocusWhileBrowsing();
+    void tabPassesOverTheFieldsWhileBrowsing_data();
+    void tabPassesOverTheFieldsWhileBrowsing();
 
     void boundFieldsShowTheCurrentRowAndSaveWhatTheyShow();
     void refusedSaveKeepsWhatTheBoxesShow();
@@ -275,6 +277,42 @@ void TestConventions::fieldRefusesTheFocusWhileBrowsing()
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
 
     QCOMPARE(fields.second->text(), refused ? QStringLiteral("as stored") : QStringLiteral("as storedx"));
+}
+
+void TestConventions::tabPassesOverTheFieldsWhileBrowsing_data()
+{
+    QTest::addColumn<qint16>("mode");
+    QTest::addColumn<QStringList>("forward");
+    QTest::addColumn<QStringList>("backward");
+    // Otherwise Tab from Edit would land in the first field, be sent back to Edit, and never
+    // reach Save.
+    QTest::newRow("browsing: over both fields") << qint16(EditModeBrowse) << QStringList{"save", "edit"} << QStringList{"save", "edit"};
+    QTest::newRow("adding: into each field") << qint16(EditModeAdding) << QStringList{"first", "second", "save", "edit"}
+                                             << QStringList{"save", "second", "first", "edit"};
+}
+
+void TestConventions::tabPassesOverTheFieldsWhileBrowsing()
+{
+    QFETCH(qint16, mode);
+    QFETCH(QStringList, forward);
+    QFETCH(QStringList, backward);
+    FieldsWindow fields;
+    fields.edit->setObjectName(QStringLiteral("edit"));
+    fields.first->setObjectName(QStringLiteral("first"));
+    fields.second->setObjectName(QStringLiteral("second"));
+    fields.save->setObjectName(QStringLiteral("save"));
+    for (QLineEdit *field : {fields.first, fields.second})
+        relayControlEvents(field, {[&] { refuseFocusWhileBrowsing(mode, fields.edit); }, {}, {}});
+    showActive(fields.window);
+    for (const bool ahead : {true, false}) {
+        fields.edit->setFocus(Qt::TabFocusReason);
+        QStringList walked;
+        for (qsizetype press = 0; press < (ahead ? forward : backward).size(); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), ahead ? Qt::Key_Tab : Qt::Key_Backtab, ahead ? Qt::NoModifier : Qt::ShiftModifier);
+            walked.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(walked, ahead ? forward : backward);
+    }
 }
 
 void TestConventions::boundFieldsShowTheCurrentRowAndSaveWhatTheyShow()

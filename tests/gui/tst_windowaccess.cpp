@@ -1,9 +1,12 @@
+#include "gui/app/FrmImport.h"
 #include "gui/app/FrmMain.h"
+#include "gui/app/FrmOpenLibrary.h"
 #include "gui/app/Globals.h"
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/PictureButton.h"
 #include "gui/conventions/WindowAccess.h"
+#include "library/Transfer.h"
 #include "support/AppTestDatabase.h"
 #include "support/ScriptedMessages.h"
 #include "support/WindowDriver.h"
@@ -13,7 +16,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QLegend>
+#include <QAbstractAxis>
+#include <QTableView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -21,6 +31,7 @@
 #include <QMenuBar>
 #include <QMultiHash>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -33,12 +44,57 @@ using namespace lw;
 
 namespace {
 
-// Opens the window of the row: the main window itself, or a working window through it.
+// The windows that are no working windows of the launcher, opened as the user opens them.
+enum OtherWindow {
+    MainWindow = -1,
+    FindWindow = -2,
+    HistoryWindow = -3,
+    ImportPreview = -4,
+    OpenLibraryDialog = -5,
+    MainWindowAbout = -6,
+    TitlesPrintOptions = -7,
+    PeoplePrintOptions = -8,
+};
+
+// Opens the window of the row: the main window itself, a working window through it, or a window
+// that one of them opens.
 QWidget *openWindowOf(FrmMain &main, int which)
 {
-    if (which < 0)
+    switch (which) {
+    case MainWindow:
         return &main;
-    return main.launcher().show(WorkingWindow(which));
+    case FindWindow:
+    case HistoryWindow: {
+        QWidget *titles = main.launcher().show(WorkingWindow::Titles);
+        test::clickButton(titles, which == FindWindow ? QStringLiteral("CmdTitFind") : QStringLiteral("CmdTitHistory"));
+        return test::topLevel(which == FindWindow ? QStringLiteral("FrmFind") : QStringLiteral("FrmHistory"));
+    }
+    case ImportPreview: {
+        transfer::ImportPlan plan;
+        plan.kind = transfer::Kind::Titles;
+        plan.path = QStringLiteral("/tmp/titles.csv");
+        plan.rowCount = 2;
+        plan.rowsOnFile = 1;
+        plan.columns = {{QStringLiteral("Title"), QStringLiteral("the title")}, {QStringLiteral("Shelf"), QString()}};
+        plan.preview = {{2, {QStringLiteral("Dune"), QStringLiteral("B2")}}, {3, {QStringLiteral("Alien"), QStringLiteral("C1")}}};
+        return new FrmImport(plan, &main);
+    }
+    case OpenLibraryDialog:
+        return new FrmOpenLibrary(&main);
+    // The panels a window shows in its own frame.
+    case MainWindowAbout:
+        main.findChild<QAction *>(QStringLiteral("MnuAbout"))->trigger();
+        return &main;
+    case TitlesPrintOptions:
+    case PeoplePrintOptions: {
+        const bool titles = which == TitlesPrintOptions;
+        QWidget *window = main.launcher().show(titles ? WorkingWindow::Titles : WorkingWindow::People);
+        test::clickButton(window, titles ? QStringLiteral("CmdTitPrint") : QStringLiteral("CmdPeoPrint"));
+        return window;
+    }
+    default:
+        return main.launcher().show(WorkingWindow(which));
+    }
 }
 
 void addWindowRows()
@@ -55,6 +111,13 @@ void addWindowRows()
     QTest::newRow("FrmLabels") << int(WorkingWindow::Labels);
     QTest::newRow("FrmDesk") << int(WorkingWindow::Desk);
     QTest::newRow("FrmHolds") << int(WorkingWindow::Holds);
+    QTest::newRow("FrmFind") << int(FindWindow);
+    QTest::newRow("FrmHistory") << int(HistoryWindow);
+    QTest::newRow("FrmImport") << int(ImportPreview);
+    QTest::newRow("FrmOpenLibrary") << int(OpenLibraryDialog);
+    QTest::newRow("FrmMain, About") << int(MainWindowAbout);
+    QTest::newRow("FrmTit, print options") << int(TitlesPrintOptions);
+    QTest::newRow("FrmPeo, print options") << int(PeoplePrintOptions);
 }
 
 // The controls a screen reader lands on, that carry no name it could read.
@@ -101,6 +164,58 @@ void collectControlNames(QAccessibleInterface *node, QMultiHash<QString, QString
     }
 }
 
+// The controls Tab may stop on: taking the focus by Tab, shown, enabled, of this window, and no
+// part of another such control (the line of a combo box).
+QList<QWidget *> tabCandidates(QWidget *window)
+{
+    QList<QWidget *> candidates;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled() && widget->window() == window)
+            candidates.append(widget);
+    }
+    QList<QWidget *> stops;
+    for (QWidget *widget : candidates) {
+        bool part = false;
+        for (QWidget *up = widget->parentWidget(); up && up != window && !part; up = up->parentWidget())
+            part = candidates.contains(up);
+        if (!part)
+            stops.append(widget);
+    }
+    return stops;
+}
+
+// The control of `stops` that holds the focus, itself or through one of its parts.
+QWidget *holderOfFocus(const QList<QWidget *> &stops)
+{
+    for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+        if (stops.contains(widget))
+            return widget;
+    }
+    return nullptr;
+}
+
+// One stop stands for a set of options that exclude each other: Tab reaches the chosen one and
+// the arrow keys the others, as desktops do.
+QWidget *stopOf(QWidget *control)
+{
+    auto *option = qobject_cast<QRadioButton *>(control);
+    if (!option || !option->autoExclusive())
+        return control;
+    for (QRadioButton *sibling : option->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly)) {
+        if (sibling->autoExclusive() && sibling->group() == option->group())
+            return sibling;
+    }
+    return control;
+}
+
+QString namesOf(const QList<QWidget *> &widgets)
+{
+    QStringList names;
+    for (const QWidget *widget : widgets)
+        names.append(widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName());
+    return names.join(QLatin1Char(' '));
+}
+
 // The relative luminance contrast of two colours (1 to 21).
 double contrast(const QColor &a, const QColor &b)
 {
@@ -121,6 +236,51 @@ QColor surfaceOf(const QWidget *widget)
             return w->palette().color(w->backgroundRole());
     }
     return {};
+}
+
+// The texts of a grid on its cells: each shown cell's own colours where the model gives them,
+// else the grid's; its headings on their sections.
+void collectFaintCells(QAbstractItemView *view, QStringList &faint)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    const QPalette colours = view->palette();
+    for (int row = 0; row < std::min(model->rowCount(), 200); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex cell = model->index(row, column);
+            if (cell.data().toString().isEmpty())
+                continue;
+            const QVariant ink = cell.data(Qt::ForegroundRole);
+            const QVariant ground = cell.data(Qt::BackgroundRole);
+            const QColor text = ink.isValid() ? ink.value<QBrush>().color() : colours.color(QPalette::Text);
+            const QColor base = ground.isValid() ? ground.value<QBrush>().color() : colours.color(QPalette::Base);
+            if (const double ratio = contrast(text, base); ratio < 4.5)
+                faint.append(QStringLiteral("%1 \"%2\" (%3:1)").arg(view->objectName(), cell.data().toString()).arg(ratio, 0, 'f', 1));
+        }
+    }
+    if (auto *table = qobject_cast<QTableView *>(view)) {
+        const QPalette headings = table->horizontalHeader()->palette();
+        if (const double ratio = contrast(headings.color(QPalette::ButtonText), headings.color(QPalette::Button)); ratio < 4.5)
+            faint.append(QStringLiteral("%1 headings (%2:1)").arg(view->objectName()).arg(ratio, 0, 'f', 1));
+    }
+}
+
+// A chart's title, axis labels and legend on its own background.
+void collectFaintChart(QChartView *view, QStringList &faint)
+{
+    QChart *chart = view->chart();
+    if (!chart)
+        return;
+    const QColor ground = chart->backgroundBrush().color();
+    QList<QPair<QString, QColor>> inks{{QStringLiteral("title"), chart->titleBrush().color()},
+                                       {QStringLiteral("legend"), chart->legend()->labelColor()}};
+    for (const QAbstractAxis *axis : chart->axes())
+        inks.append({QStringLiteral("axis"), axis->labelsBrush().color()});
+    for (const auto &[what, ink] : inks) {
+        if (const double ratio = contrast(ink, ground); ratio < 4.5)
+            faint.append(QStringLiteral("%1 %2 (%3:1)").arg(view->objectName(), what).arg(ratio, 0, 'f', 1));
+    }
 }
 
 QPalette darkPalette()
@@ -177,6 +337,8 @@ private slots:
     void init();
     void cleanup();
 
+    void aScreenReaderWalksEveryWindowByTab_data() { addWindowRows(); }
+    void aScreenReaderWalksEveryWindowByTab();
     void everyControlHasAName_data() { addWindowRows(); }
     void everyControlHasAName();
     void everyPictureButtonIsReachedByTab_data() { addWindowRows(); }
@@ -190,6 +352,7 @@ private slots:
     void everyPictureAndLetterButtonSaysWhatItDoes_data() { addWindowRows(); }
     void everyPictureAndLetterButtonSaysWhatItDoes();
     void theFileMenusItemsHaveMnemonics();
+    void theLetterButtonsAreReadInTheOrderOfTheAlphabet();
 
     void everyShownTextGoesThroughTheTranslation_data() { addWindowRows(); }
     void everyShownTextGoesThroughTheTranslation();
@@ -211,6 +374,9 @@ void TestWindowAccess::init()
     database = std::make_unique<test::AppTestDatabase>();
     database->addCategory(QStringLiteral("Books"));
     database->addTitle(QStringLiteral("Moby Dick"), QStringLiteral("Books"));
+    // Out and overdue, so that the titles grid writes its warning colour.
+    database->addTitle(QStringLiteral("Walden"), QStringLiteral("Books"),
+                       {{QStringLiteral("Status"), QStringLiteral("Out")}, {QStringLiteral("DateDue"), QStringLiteral("2020-01-02")}});
     database->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
     messages = std::make_unique<test::ScriptedMessages>();
     main = std::make_unique<FrmMain>();
@@ -220,9 +386,69 @@ void TestWindowAccess::init()
 void TestWindowAccess::cleanup()
 {
     main.reset();
+    // The history window and the find window's owner go with their own windows.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        delete window;
     messages.reset();
     database.reset();
     QApplication::setPalette(QPalette());
+}
+
+// As a screen reader's user meets a window: every control Tab can reach carries a name, and Tab
+// from any of them reaches every other within as many presses as the window has such controls.
+// A data box that hands the focus on while browsing (to Edit, or on past itself) is no stop.
+void TestWindowAccess::aScreenReaderWalksEveryWindowByTab()
+{
+    QFETCH(int, which);
+    QWidget *window = openWindowOf(*main, which);
+    QVERIFY(window);
+    QVERIFY(test::showActive(window));
+    // Announced as a window, by its caption, when it opens.
+    QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(window);
+    QVERIFY2(announced->role() == QAccessible::Window || announced->role() == QAccessible::Dialog, qPrintable(QString::number(announced->role())));
+    QVERIFY(!announced->text(QAccessible::Name).trimmed().isEmpty());
+    // Nothing inside it is taken for a window of its own.
+    for (QFrame *panel : window->findChildren<QFrame *>()) {
+        if (panel->window() != window)
+            continue;
+        QAccessibleInterface *inside = QAccessible::queryAccessibleInterface(panel);
+        QVERIFY2(inside->role() != QAccessible::Border && inside->role() != QAccessible::Window, qPrintable(panel->objectName()));
+    }
+    const QList<QWidget *> candidates = tabCandidates(window);
+    QList<QWidget *> unnamed;
+    QList<QWidget *> stops;
+    for (QWidget *control : candidates) {
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(control);
+        if (spoken->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed.append(control);
+        // On Linux a combo box's name is its choice; what it chooses is heard from its label.
+        if (spoken->role() == QAccessible::ComboBox && spoken->relations(QAccessible::Label).isEmpty())
+            unnamed.append(control);
+        control->setFocus(Qt::TabFocusReason);
+        if (holderOfFocus(candidates) == control && !stops.contains(stopOf(control)))
+            stops.append(stopOf(control));
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(QStringLiteral("unnamed: ") + namesOf(unnamed)));
+    QVERIFY(!stops.isEmpty());
+
+    QStringList traps;
+    for (QWidget *from : stops) {
+        from->setFocus(Qt::TabFocusReason);
+        QSet<QWidget *> reached{from};
+        for (qsizetype press = 0; press < stops.size() && QApplication::focusWidget(); ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QWidget *holder = holderOfFocus(candidates))
+                reached.insert(stopOf(holder));
+        }
+        QList<QWidget *> missed;
+        for (QWidget *stop : stops) {
+            if (!reached.contains(stop))
+                missed.append(stop);
+        }
+        if (!missed.isEmpty())
+            traps.append(QStringLiteral("from %1 never %2").arg(namesOf({from}), namesOf(missed)));
+    }
+    QVERIFY2(traps.isEmpty(), qPrintable(traps.join(QLatin1String("; "))));
 }
 
 void TestWindowAccess::everyControlHasAName()
@@ -245,7 +471,8 @@ void TestWindowAccess::everyPictureButtonIsReachedByTab()
         if (button->isVisible() && button->isEnabled())
             expected.insert(button->objectName());
     }
-    QVERIFY(!expected.isEmpty());
+    if (expected.isEmpty())
+        QSKIP("The window has no picture buttons.");
 
     // Fields that take no typing while browsing hand the focus on to Edit, so a button behind
     // one may only be reached from the other side: the walk goes both ways.
@@ -271,8 +498,36 @@ void TestWindowAccess::textStaysLegibleUnderADarkPalette()
     QApplication::setPalette(darkPalette());
     QWidget *window = openWindowOf(*main, which);
     QVERIFY(test::showActive(window));
+    // The desk's refusal is written in its warning colour.
+    if (auto *scan = window->findChild<QLineEdit *>(QStringLiteral("TxtDeskScan"))) {
+        QTest::keyClicks(scan, QStringLiteral("NO-SUCH-CODE"));
+        QTest::keyClick(scan, Qt::Key_Return);
+    }
     QStringList faint;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+            collectFaintCells(view, faint);
+            continue;
+        }
+        if (auto *chart = qobject_cast<QChartView *>(widget)) {
+            collectFaintChart(chart, faint);
+            continue;
+        }
+        // Typed and chosen text stands on the box's own ground.
+        if (widget->inherits("QLineEdit") || widget->inherits("QComboBox") || widget->inherits("QAbstractSpinBox")
+            || widget->inherits("QTextEdit")) {
+            const QPalette box = widget->palette();
+            if (const double ratio = contrast(box.color(QPalette::Text), box.color(QPalette::Base)); ratio < 4.5)
+                faint.append(QStringLiteral("%1 (%2:1)").arg(widget->objectName()).arg(ratio, 0, 'f', 1));
+            continue;
+        }
+        if (auto *frame = qobject_cast<QGroupBox *>(widget); frame && !frame->title().isEmpty()) {
+            if (const double ratio = contrast(frame->palette().color(QPalette::WindowText), surfaceOf(frame)); ratio < 4.5)
+                faint.append(QStringLiteral("%1 (%2:1)").arg(widget->objectName()).arg(ratio, 0, 'f', 1));
+            continue;
+        }
         auto *label = qobject_cast<QLabel *>(widget);
         auto *button = qobject_cast<QAbstractButton *>(widget);
         const bool showsText = (label && !label->text().isEmpty()) || (button && !button->text().isEmpty());
@@ -365,6 +620,23 @@ void TestWindowAccess::theFileMenusItemsHaveMnemonics()
             letters.insert(item->text().at(at + 1).toUpper());
     }
     QVERIFY2(without.isEmpty(), qPrintable(without.join(QLatin1String(", "))));
+}
+
+void TestWindowAccess::theLetterButtonsAreReadInTheOrderOfTheAlphabet()
+{
+    QWidget *titles = openWindowOf(*main, int(WorkingWindow::Titles));
+    QVERIFY(test::showActive(titles));
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(titles->findChild<QWidget *>(QStringLiteral("PnlLetters")));
+    QStringList read;
+    for (int i = 0; i < panel->childCount(); ++i)
+        read.append(panel->child(i)->text(QAccessible::Name));
+    QStringList alphabet;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        alphabet.append(QStringLiteral("Letter %1").arg(QLatin1Char(letter)));
+    QCOMPARE(read, alphabet);
+    // The fixed names keep their letters: CmdLtr(2) is P, CmdLtr(15) is C.
+    QCOMPARE(titles->findChild<QAbstractButton *>(QStringLiteral("CmdLtr(2)"))->text(), QStringLiteral("P"));
+    QCOMPARE(titles->findChild<QAbstractButton *>(QStringLiteral("CmdLtr(15)"))->text(), QStringLiteral("C"));
 }
 
 void TestWindowAccess::everyShownTextGoesThroughTheTranslation()

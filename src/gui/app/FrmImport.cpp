@@ -1,13 +1,14 @@
 #include "gui/app/FrmImport.h"
 
-#include "gui/app/Globals.h"
+#include "gui/app/ImportPreviewList.h"
+#include "gui/conventions/WindowAccess.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace lw {
@@ -15,24 +16,25 @@ namespace lw {
 FrmImport::FrmImport(const transfer::ImportPlan &plan, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmImport"));
-    setWindowTitle(globals().AppTitle);
+    setWindowTitle(plan.kind == transfer::Kind::Titles ? tr("Import titles") : tr("Import people"));
     const QString what = plan.kind == transfer::Kind::Titles ? tr("titles") : tr("people");
     QString onFile;
     if (plan.rowsOnFile > 0)
         onFile = tr(" %1 of them the library already holds.").arg(plan.rowsOnFile);
-    LabImportFile = new QLabel(tr("%1\nholds %2 row(s) of %3.%4 The first row below says what each column "
-                                   "becomes; the rows under it are the first of the file.")
+    LabImportFile = new QLabel(tr("%1\nholds %2 row(s) of %3.%4 Each column's heading "
+                                   "says what it becomes; the rows below are the first of the file.")
                                    .arg(plan.path).arg(plan.rowCount).arg(what, onFile),
                                this);
     LabImportFile->setObjectName(QStringLiteral("LabImportFile"));
     LabImportFile->setTextFormat(Qt::PlainText);
     LabImportFile->setWordWrap(true);
 
-    dbgImport = new QTableWidget(this);
+    dbgImport = new QTableView(this);
     dbgImport->setObjectName(QStringLiteral("dbgImport"));
-    dbgImport->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgImport->setSelectionMode(QAbstractItemView::NoSelection);
-    fillGrid(plan);
+    showSortable(dbgImport, new ImportPreviewList(plan, this));
+    // The line numbers tell where in the file a row stands.
+    dbgImport->verticalHeader()->show();
+    describeControl(dbgImport, tr("The first rows of the file"));
 
     ChkImportSkip = new QCheckBox(tr("&Skip the %1 row(s) already on file instead of refusing the whole file")
                                       .arg(plan.rowsOnFile),
@@ -59,35 +61,6 @@ FrmImport::FrmImport(const transfer::ImportPlan &plan, QWidget *parent) : QDialo
     layout->addWidget(ChkImportSkip);
     layout->addLayout(buttons);
     resize(760, 420);
-}
-
-void FrmImport::fillGrid(const transfer::ImportPlan &plan)
-{
-    const int columns = int(plan.columns.size());
-    const int shown = int(plan.preview.size());
-    dbgImport->setColumnCount(columns);
-    dbgImport->setRowCount(shown + 1);
-    QStringList headings;
-    for (const transfer::ColumnUse &use : plan.columns)
-        headings.append(use.heading);
-    dbgImport->setHorizontalHeaderLabels(headings);
-    QStringList lines{tr("becomes")};
-    for (int column = 0; column < columns; ++column) {
-        const QString becomes = plan.columns[size_t(column)].becomes;
-        auto *item = new QTableWidgetItem(becomes.isEmpty() ? tr("(not imported)") : becomes);
-        QFont bold = item->font();
-        bold.setBold(true);
-        item->setFont(bold);
-        dbgImport->setItem(0, column, item);
-    }
-    for (int row = 0; row < shown; ++row) {
-        const csv::Record &record = plan.preview[size_t(row)];
-        lines.append(tr("line %1").arg(record.line));
-        for (int column = 0; column < columns && column < record.fields.size(); ++column)
-            dbgImport->setItem(row + 1, column, new QTableWidgetItem(record.fields.at(column)));
-    }
-    dbgImport->setVerticalHeaderLabels(lines);
-    dbgImport->resizeColumnsToContents();
 }
 
 bool FrmImport::confirm(transfer::ImportPlan &plan, QWidget *parent)

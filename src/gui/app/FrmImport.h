@@ -7,7 +7,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace lw {
 
@@ -23,10 +23,8 @@ public:
     static bool confirm(transfer::ImportPlan &plan, QWidget *parent);
 
 private:
-    void fillGrid(const transfer::ImportPlan &plan);
-
     QLabel *LabImportFile = nullptr;
-    QTableWidget *dbgImport = nullptr;
+    QTableView *dbgImport = nullptr;
     QCheckBox *ChkImportSkip = nullptr;
     QPushButton *CmdImportGo = nullptr;
     QPushButton *CmdImportCancel = nullptr;

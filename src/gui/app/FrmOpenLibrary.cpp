@@ -2,6 +2,7 @@
 
 #include "gui/app/Globals.h"
 #include "gui/conventions/Messages.h"
+#include "gui/conventions/WindowAccess.h"
 #include "store/Library.h"
 
 #include <QFormLayout>
@@ -36,6 +37,7 @@ FrmOpenLibrary::FrmOpenLibrary(QWidget *parent) : QDialog(parent)
     OptOpenFile->setObjectName(FrmOpenLibraryNames::OptOpenFile);
     OptOpenFile->setChecked(true);
     TxtOpenFile = lineEdit(FrmOpenLibraryNames::TxtOpenFile, this);
+    describeControl(TxtOpenFile, tr("Library file"));
     CmdOpenBrowse = new QPushButton(tr("&Browse..."), this);
     CmdOpenBrowse->setObjectName(FrmOpenLibraryNames::CmdOpenBrowse);
 
@@ -66,6 +68,8 @@ FrmOpenLibrary::FrmOpenLibrary(QWidget *parent) : QDialog(parent)
     const auto addRow = [&](const QString &label, QWidget *box) {
         auto *caption = new QLabel(label, this);
         caption->setBuddy(box);
+        // Read out as the caption reads, without its colon and its letter's mark.
+        describeControl(box, QString(label).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
         server->addRow(caption, box);
     };
     addRow(tr("&Host:"), TxtOpenHost);

@@ -1,6 +1,5 @@
 #include "gui/categories/FrmCat.h"
 
-#include "gui/conventions/ChangeFollower.h"
 #include "gui/app/Globals.h"
 #include "gui/conventions/RoleAccess.h"
 #include "library/Categories.h"
@@ -14,12 +13,12 @@
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/GuardedField.h"
 #include "gui/conventions/Messages.h"
+#include "gui/conventions/RecordWindow.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/conventions/WindowAccess.h"
 #include "store/DataControl.h"
 #include "store/StoreError.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -56,17 +55,15 @@ qint16 &mode()
 
 FrmCat::FrmCat(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, FrmCatNames::Window, FrmCat::tr("  Categories "), &globals().CatMode);
-
-    DatCat = new store::DataControl(globals().AppDatabase, this);
-    DatCat->setObjectName(FrmCatNames::DatCat);
-    DatCat->setRecordSource(categories::list());
-    fields_ = new BoundFields(*DatCat, this);
+    record_ = new RecordWindow(this, {FrmCatNames::Window, FrmCat::tr("  Categories "), &globals().CatMode, globals().AppDatabase,
+                                      FrmCatNames::DatCat, categories::list()});
+    DatCat = record_->control();
+    fields_ = record_->fields();
     buildControls();
     connectHandlers();
     onFrmCatLoad();
-    new ChangeFollower(this, {QStringLiteral("cat")}, [] { return globals().CatMode == EditModeBrowse; },
-                       [this](const QStringList &) { DatCat->followChanges(); });
+    record_->followChanges({QStringLiteral("cat")}, [this](const QStringList &) { DatCat->followChanges(); });
+    record_->cancelOnClose([this] { leaveUpdateMode(); });
 }
 
 FrmCat::~FrmCat()
@@ -180,19 +177,15 @@ void FrmCat::connectHandlers()
     connect(CmdCatPreview.button, &QToolButton::clicked, this, &FrmCat::onCmdCatPreviewClicked);
     // What the desk's role may not do is not offered (library/Permissions.h).
     enableForWork(globals().AppDatabase, permissions::Work::Managing, {&CmdCatAdd, &CmdCatEdit, &CmdCatSave, &CmdCatDelete});
+    record_->setEditButton(CmdCatEdit.button);
     for (QLineEdit *box : {TxtCat, TxtCatDays})
-        relayControlEvents(box, {[this] { onTxtCatGotFocus(); }, {}, [this, box](QKeyEvent *event) { return onTxtCatKeyPress(box, event); }});
-    relayControlEvents(CmdCatAdd.button, {{}, [this] { onCmdCatAddLostFocus(); }, {}});
-    relayControlEvents(CmdCatSave.button, {[this] { onCmdCatSaveGotFocus(); }, {}, {}});
+        record_->guardField(box, nullptr);
+    record_->markCommandsOnFocus(CmdCatAdd, CmdCatSave, RecordWindow::AddFocus::Unmarked);
 }
 
 void FrmCat::onFrmCatLoad()
 {
-    // A store that cannot be read is reported; the window still opens, empty.
-    trapErrors([&] {
-        BusyPointer busy;
-        DatCat->refresh();
-    });
+    record_->readRows();
     mode() = EditModeBrowse;
     neverSmallerThanItOpens(this);
     centreOnScreen(this);
@@ -201,25 +194,18 @@ void FrmCat::onFrmCatLoad()
 void FrmCat::onCmdCatAddClicked()
 {
     trapErrors([&] {
-        if (mode() != EditModeBrowse) {
-            showNotice(FrmCat::tr(AddWhileUpdating));
+        if (record_->refuseUnlessBrowsing(FrmCat::tr(AddWhileUpdating)))
             return;
-        }
-        mode() = EditModeAdding;
         DatCat->addNew();
-        dbgCat->setEnabled(false);
-        setBackColour(CmdCatAdd.caption, HighlightColour);
-        TxtCat->setFocus(Qt::OtherFocusReason);
+        record_->beginUpdate(EditModeAdding, dbgCat, CmdCatAdd.caption, TxtCat);
     });
 }
 
 void FrmCat::onCmdCatEditClicked()
 {
     trapErrors([&] {
-        if (mode() != EditModeBrowse) {
-            showNotice(FrmCat::tr(EditWhileUpdating));
+        if (record_->refuseUnlessBrowsing(FrmCat::tr(EditWhileUpdating)))
             return;
-        }
         fields_->showStored();
         if (TxtCat->text().trimmed().isEmpty()) {
             showNotice(FrmCat::tr(EditWithoutRecord));
@@ -229,20 +215,15 @@ void FrmCat::onCmdCatEditClicked()
             showNotice(refusal);
             return;
         }
-        mode() = EditModeEditing;
-        dbgCat->setEnabled(false);
-        setBackColour(CmdCatEdit.caption, HighlightColour);
-        TxtCat->setFocus(Qt::OtherFocusReason);
+        record_->beginUpdate(EditModeEditing, dbgCat, CmdCatEdit.caption, TxtCat);
     });
 }
 
 void FrmCat::onCmdCatSaveClicked()
 {
     trapErrors([&] {
-        if (mode() == EditModeBrowse) {
-            showNotice(FrmCat::tr(NothingToSave));
+        if (record_->refuseWhileBrowsing(FrmCat::tr(NothingToSave)))
             return;
-        }
         if (const QString refusal = categories::refusalToSave(TxtCat->text(), mode() == EditModeAdding); !refusal.isEmpty()) {
             showNotice(refusal);
             return;
@@ -252,9 +233,7 @@ void FrmCat::onCmdCatSaveClicked()
             // The list stays locked until the category is stored: a refused save leaves the
             // window adding or editing, and a click in the list would drop what was typed.
             fields_->updateFromBoxes(mode() == EditModeEditing);
-            dbgCat->setEnabled(true);
-            mode() = EditModeBrowse;
-            setPanelsAtRest();
+            setBrowsing();
         }
         CmdCatAdd.button->setFocus(Qt::OtherFocusReason);
     });
@@ -263,10 +242,8 @@ void FrmCat::onCmdCatSaveClicked()
 void FrmCat::onCmdCatDeleteClicked()
 {
     trapErrors([&] {
-        if (mode() != EditModeBrowse) {
-            showNotice(FrmCat::tr(DeleteWhileUpdating));
+        if (record_->refuseUnlessBrowsing(FrmCat::tr(DeleteWhileUpdating)))
             return;
-        }
         fields_->showStored();
         if (TxtCat->text().trimmed().isEmpty() || !DatCat->hasCurrent()) {
             showNotice(FrmCat::tr(NoCurrentRecord));
@@ -291,60 +268,19 @@ bool FrmCat::confirmDeletion(const QString &description)
 
 void FrmCat::onCmdCatCancelClicked()
 {
-    trapErrors([&] {
-        if (mode() == EditModeBrowse) {
-            close();
-            return;
-        }
-        leaveUpdateMode();
-    });
+    trapErrors([&] { record_->cancelOrClose([this] { leaveUpdateMode(); }); });
 }
 
 void FrmCat::leaveUpdateMode()
 {
-    mode() = EditModeBrowse;
-    dbgCat->setEnabled(true);
+    setBrowsing();
     DatCat->setRecordSource(categories::list());
     DatCat->refresh();
-    setPanelsAtRest();
 }
 
-void FrmCat::setPanelsAtRest()
+void FrmCat::setBrowsing()
 {
-    for (const CaptionedButton *command : {&CmdCatAdd, &CmdCatEdit, &CmdCatSave})
-        setBackColour(command->caption, NormalColour);
-}
-
-void FrmCat::onTxtCatGotFocus()
-{
-    refuseFocusWhileBrowsing(mode(), CmdCatEdit.button);
-}
-
-bool FrmCat::onTxtCatKeyPress(QLineEdit *box, QKeyEvent *event)
-{
-    return enterActsAsTab(mode(), event, box);
-}
-
-void FrmCat::onCmdCatAddLostFocus()
-{
-    if (mode() == EditModeBrowse)
-        setBackColour(CmdCatAdd.caption, NormalColour);
-}
-
-void FrmCat::onCmdCatSaveGotFocus()
-{
-    if (!isUpdating(mode()))
-        return;
-    setBackColour(CmdCatAdd.caption, NormalColour);
-    setBackColour(CmdCatSave.caption, HighlightColour);
-}
-
-void FrmCat::closeEvent(QCloseEvent *event)
-{
-    // Closing by the frame while adding or editing drops the unsaved row, as Cancel would.
-    if (isUpdating(mode()))
-        trapErrors([&] { leaveUpdateMode(); });
-    QWidget::closeEvent(event);
+    record_->endUpdate(dbgCat, {CmdCatAdd.caption, CmdCatEdit.caption, CmdCatSave.caption});
 }
 
 } // namespace lw

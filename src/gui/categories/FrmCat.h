@@ -41,6 +41,7 @@ class DataControl;
 }
 class BoundFields;
 class BoundGrid;
+class RecordWindow;
 namespace reports {
 class CategoryListReport;
 class ReportPrinter;
@@ -55,9 +56,6 @@ public:
     explicit FrmCat(QWidget *parent = nullptr);
     ~FrmCat() override;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void buildControls();
     QWidget *buildListPanel();
@@ -71,15 +69,10 @@ private:
     void onCmdCatSaveClicked();
     void onCmdCatDeleteClicked();
     void onCmdCatCancelClicked();
-    void onTxtCatGotFocus();
-    // TxtCat and TxtCatDays share their focus and key handlers.
-    bool onTxtCatKeyPress(QLineEdit *box, QKeyEvent *event);
-    void onCmdCatAddLostFocus();
-    void onCmdCatSaveGotFocus();
 
     bool confirmDeletion(const QString &description);
     void leaveUpdateMode();
-    void setPanelsAtRest();
+    void setBrowsing();
 
     // The category list report (FrmCatPrint.cpp).
     void onCmdCatPrintClicked();
@@ -88,6 +81,7 @@ private:
     void printListedCategories(reports::CategoryListReport &report);
     void printStoredCategories(reports::CategoryListReport &report);
 
+    RecordWindow *record_ = nullptr;
     store::DataControl *DatCat = nullptr;
     BoundFields *fields_ = nullptr;
     BoundGrid *dbgCat = nullptr;

@@ -11,6 +11,14 @@ namespace {
 
 const QString RelayName = QStringLiteral("ControlEventRelay");
 
+// Handlers run one inside another when one moves the focus on, so each keeps the reason it
+// was given and the outer one gets its own back.
+Qt::FocusReason &currentReason()
+{
+    static Qt::FocusReason reason = Qt::OtherFocusReason;
+    return reason;
+}
+
 class EventRelay final : public QObject {
 public:
     EventRelay(QWidget *control, ControlHandlers handlers, FocusMoves moves)
@@ -25,8 +33,12 @@ protected:
     {
         switch (event->type()) {
         case QEvent::FocusIn:
-            if (handlers_.gotFocus && relays(static_cast<QFocusEvent *>(event)))
+            if (handlers_.gotFocus && relays(static_cast<QFocusEvent *>(event))) {
+                const Qt::FocusReason outer = currentReason();
+                currentReason() = static_cast<QFocusEvent *>(event)->reason();
                 handlers_.gotFocus();
+                currentReason() = outer;
+            }
             break;
         case QEvent::FocusOut:
             if (handlers_.lostFocus && relays(static_cast<QFocusEvent *>(event)))
@@ -58,6 +70,11 @@ private:
 void relayControlEvents(QWidget *control, ControlHandlers handlers, FocusMoves moves)
 {
     new EventRelay(control, std::move(handlers), moves);
+}
+
+Qt::FocusReason relayedFocusReason()
+{
+    return currentReason();
 }
 
 void stopRelayingControlEvents(QWidget *window)

@@ -26,6 +26,10 @@ enum class FocusMoves { All, WithinWindow };
 
 void relayControlEvents(QWidget *control, ControlHandlers handlers, FocusMoves moves = FocusMoves::All);
 
+// Inside a gotFocus handler: how the focus came (Tab, Shift+Tab, a click...), for a handler that
+// treats the keyboard's walk differently from a click.
+Qt::FocusReason relayedFocusReason();
+
 // A window calls this from its destructor: tearing down its controls moves the focus, and no
 // handler may run on a window that is half destroyed.
 void stopRelayingControlEvents(QWidget *window);

@@ -9,8 +9,10 @@ class QWidget;
 
 namespace lw {
 
-// The data fields of a maintenance window take no typing while it browses: the focus goes on
-// to the window's Edit button instead. Returns true when the focus was handed on.
+// The data fields of a maintenance window take no typing while it browses: a field clicked goes
+// on to the window's Edit button, and Tab and Shift+Tab pass over the fields to the next control
+// in their direction, so that the keyboard reaches everything beyond them (from a gotFocus
+// handler, which knows how the focus came). Returns true when the focus was handed on.
 bool refuseFocusWhileBrowsing(qint16 mode, QWidget *editButton);
 
 // The bordered label beside a data field, at rest in the normal colour.

@@ -6,10 +6,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
 #include <QList>
@@ -193,6 +196,27 @@ void pressPrintButtonOnCtrlP(QWidget *window)
     });
 }
 
+// A working window is a plain widget to Qt, which a screen reader takes for a pane inside another
+// window and never announces: it is a window of its own, read out by its caption when it opens.
+// A grouping panel inside it is a plain frame, which Qt hands on in the role of a window: it is a
+// group of the window's controls.
+QAccessibleInterface *workingWindowInterface(const QString &className, QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
+    if (!widget->isWindow()) {
+        auto *frame = qobject_cast<QFrame *>(widget);
+        if (className != QLatin1String("QFrame") || !frame)
+            return nullptr;
+        const bool rule = frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine;
+        return new QAccessibleWidget(widget, rule ? QAccessible::Separator : QAccessible::Grouping);
+    }
+    if (!className.startsWith(QLatin1String("lw::")) || qobject_cast<QDialog *>(widget) || qobject_cast<QMainWindow *>(widget))
+        return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Window);
+}
+
 // Applies the conventions when the window is first shown, once all its controls exist.
 class FirstShow : public QObject {
 public:
@@ -220,6 +244,11 @@ protected:
 
 void applyWindowAccess(QWidget *window)
 {
+    static const bool windowsAnnounced = [] {
+        QAccessible::installFactory(&workingWindowInterface);
+        return true;
+    }();
+    Q_UNUSED(windowsAnnounced);
     new FirstShow(window);
 }
 
@@ -250,6 +279,13 @@ void describeControl(QWidget *control, const QString &name, const QString &descr
     control->setAccessibleName(name.simplified());
     if (!description.isEmpty())
         control->setAccessibleDescription(description.simplified());
+    // On Linux a screen reader hears a combo box's choice as its name, and what it chooses only from
+    // a label that has it as its buddy: a box that shows no label of its own gets an unseen one.
+    if (qobject_cast<QComboBox *>(control) && control->parentWidget()) {
+        auto *label = new QLabel(name.simplified(), control->parentWidget());
+        label->setBuddy(control);
+        label->hide();
+    }
 }
 
 } // namespace lw

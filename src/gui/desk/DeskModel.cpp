@@ -23,19 +23,14 @@ QString doneText(desk::Done done)
 
 } // namespace
 
-DeskModel::DeskModel(const desk::Session &session, QObject *parent) : QAbstractTableModel(parent), session_(session)
+DeskModel::DeskModel(const desk::Session &session, QObject *parent) : RecordTable(parent), session_(session)
 {
 }
 
 void DeskModel::sessionChanged()
 {
-    beginResetModel();
-    endResetModel();
-}
-
-int DeskModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(session_.transactions().size());
+    beginReplaceRecords();
+    endReplaceRecords();
 }
 
 int DeskModel::columnCount(const QModelIndex &parent) const
@@ -43,12 +38,12 @@ int DeskModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QVariant DeskModel::data(const QModelIndex &index, int role) const
+QVariant DeskModel::cell(int record, int column, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole)
         return {};
-    const desk::Transaction &transaction = session_.transactions()[size_t(index.row())];
-    switch (index.column()) {
+    const desk::Transaction &transaction = session_.transactions()[size_t(record)];
+    switch (column) {
     case ColumnTime:
         return QLocale().toString(transaction.time.time(), QLocale::ShortFormat);
     case ColumnPerson:
@@ -61,6 +56,19 @@ QVariant DeskModel::data(const QModelIndex &index, int role) const
         return loans::listedDate(transaction.due);
     default:
         return {};
+    }
+}
+
+QVariant DeskModel::sortKey(int record, int column) const
+{
+    const desk::Transaction &transaction = session_.transactions()[size_t(record)];
+    switch (column) {
+    case ColumnTime:
+        return transaction.time;
+    case ColumnDue:
+        return transaction.due;
+    default:
+        return cell(record, column, Qt::DisplayRole);
     }
 }
 

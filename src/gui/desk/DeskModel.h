@@ -1,13 +1,12 @@
 #pragma once
 
+#include "gui/conventions/RecordTable.h"
 #include "library/Desk.h"
-
-#include <QAbstractTableModel>
 
 namespace lw {
 
 // The desk's transactions of this sitting as a grid, newest first: Time, Person, Title, Done, Due.
-class DeskModel : public QAbstractTableModel {
+class DeskModel : public RecordTable {
     Q_OBJECT
 public:
     enum Column { ColumnTime, ColumnPerson, ColumnTitle, ColumnDone, ColumnDue, ColumnCount };
@@ -17,10 +16,13 @@ public:
     // The session's list changed: shown again from its start.
     void sessionChanged();
 
-    int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+protected:
+    int recordCount() const override { return int(session_.transactions().size()); }
+    QVariant cell(int record, int column, int role) const override;
+    QVariant sortKey(int record, int column) const override;
 
 private:
     const desk::Session &session_;

@@ -6,6 +6,8 @@
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/GuardedField.h"
 #include "gui/conventions/Messages.h"
+#include "gui/conventions/Panel3D.h"
+#include "gui/conventions/RecordTable.h"
 #include "gui/conventions/WindowAccess.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/desk/DeskModel.h"
@@ -14,7 +16,6 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -27,15 +28,14 @@ namespace lw {
 
 namespace {
 
-const QColor RefusalColour(0xC0, 0x00, 0x00);
-
 // A code is at most as long as the longest the store keeps, with room for what a scanner adds.
 constexpr int ScanWidth = 64;
 
 void paintStatus(QLabel *label, bool refused)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, refused ? RefusalColour : QColor(Qt::black));
+    // The warning's red is dark enough on the window's grey to be read, whatever the desktop's palette.
+    palette.setColor(QPalette::WindowText, refused ? warningColour(backColour(label)) : QColor(Qt::black));
     label->setPalette(palette);
 }
 
@@ -95,14 +95,9 @@ void FrmDesk::buildControls()
     model_ = new DeskModel(session_, this);
     dbgDesk = new QTableView(this);
     dbgDesk->setObjectName(FrmDeskNames::dbgDesk);
-    dbgDesk->setModel(model_);
-    dbgDesk->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgDesk->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgDesk->setTabKeyNavigation(false);
-    dbgDesk->verticalHeader()->hide();
-    dbgDesk->horizontalHeader()->setStretchLastSection(true);
+    showSortable(dbgDesk, model_);
     dbgDesk->setMinimumSize(QSize(560, 220));
-    describeControl(dbgDesk, tr("This sitting's transactions"), tr("Newest first."));
+    describeControl(dbgDesk, tr("This sitting's transactions"), tr("Newest first; a click on a heading sorts by it."));
 
     const auto captioned = [this](const char *role, const char *caption, const char *pictureName) {
         return makeCaptionedButton(QStringLiteral("CmdDesk") + QLatin1String(role), QStringLiteral("PnlDesk") + QLatin1String(role),

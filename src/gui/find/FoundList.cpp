@@ -1,24 +1,24 @@
 #include "gui/find/FoundList.h"
 
+#include "library/LoanDates.h"
+
+#include <QLocale>
+
 namespace lw {
 
-FoundList::FoundList(QStringList headers, QObject *parent) : QAbstractTableModel(parent), headers_(std::move(headers)) {}
+FoundList::FoundList(QStringList headers, QObject *parent) : RecordTable(parent), headers_(std::move(headers)) {}
 
 void FoundList::show(std::vector<find::Found> rows)
 {
-    beginResetModel();
+    beginReplaceRecords();
     rows_ = std::move(rows);
-    endResetModel();
+    endReplaceRecords();
 }
 
 qint64 FoundList::keyAt(int row) const
 {
-    return row >= 0 && row < int(rows_.size()) ? rows_[size_t(row)].key : 0;
-}
-
-int FoundList::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(rows_.size());
+    const int record = recordAt(row);
+    return record < 0 ? 0 : rows_[size_t(record)].key;
 }
 
 int FoundList::columnCount(const QModelIndex &parent) const
@@ -26,12 +26,19 @@ int FoundList::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(headers_.size());
 }
 
-QVariant FoundList::data(const QModelIndex &index, int role) const
+QVariant FoundList::cell(int record, int column, int role) const
 {
     // Shown as plain text only: a stored name is never read as markup.
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(rows_.size()))
+    if (role != Qt::DisplayRole)
         return {};
-    return rows_[size_t(index.row())].columns.value(index.column());
+    return rows_[size_t(record)].columns.value(column);
+}
+
+QVariant FoundList::sortKey(int record, int column) const
+{
+    const QString text = rows_[size_t(record)].columns.value(column);
+    const QDate day = QDate::fromString(text, loans::shortDatePattern(QLocale()));
+    return day.isValid() ? QVariant(day) : QVariant(text);
 }
 
 QVariant FoundList::headerData(int section, Qt::Orientation orientation, int role) const

@@ -5,12 +5,12 @@
 #include "gui/conventions/ControlEvents.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/PictureButton.h"
+#include "gui/conventions/RecordTable.h"
 #include "gui/conventions/WindowAccess.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/find/FoundList.h"
 #include "library/Finder.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,13 +53,7 @@ void FrmFind::buildControls(const QStringList &headers)
     dbgFind = new QTableView(this);
     dbgFind->setObjectName(QStringLiteral("dbgFind"));
     describeControl(dbgFind, tr("Found"));
-    dbgFind->setModel(found_);
-    dbgFind->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgFind->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgFind->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgFind->verticalHeader()->hide();
-    dbgFind->horizontalHeader()->setStretchLastSection(true);
-    dbgFind->setColumnWidth(0, subject_ == Subject::Titles ? 240 : 120);
+    showSortable(dbgFind, found_);
     dbgFind->setMinimumSize(640, 320);
     connect(dbgFind, &QTableView::activated, this, &FrmFind::onDbgFindActivated);
 

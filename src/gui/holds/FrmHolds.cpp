@@ -6,6 +6,7 @@
 #include "gui/conventions/ChangeFollower.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
+#include "gui/conventions/RecordTable.h"
 #include "gui/conventions/WindowAccess.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/holds/HoldList.h"
@@ -17,7 +18,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -43,12 +43,7 @@ FrmHolds::FrmHolds(QWidget *parent) : QWidget(parent)
     holds_ = new HoldList(this);
     dbgHolds = new QTableView(this);
     dbgHolds->setObjectName(FrmHoldsNames::dbgHolds);
-    dbgHolds->setModel(holds_);
-    dbgHolds->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgHolds->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgHolds->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgHolds->verticalHeader()->hide();
-    dbgHolds->horizontalHeader()->setStretchLastSection(true);
+    showSortable(dbgHolds, holds_);
     dbgHolds->setMinimumSize(QSize(600, 280));
     describeControl(dbgHolds, tr("Reservations"));
 

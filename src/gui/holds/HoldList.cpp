@@ -10,25 +10,21 @@ enum Column { TitleColumn, PersonColumn, PlacedColumn, PlaceColumn, ReadyUntilCo
 
 } // namespace
 
-HoldList::HoldList(QObject *parent) : QAbstractTableModel(parent) {}
+HoldList::HoldList(QObject *parent) : RecordTable(parent) {}
 
 void HoldList::show(std::vector<holds::Hold> rows)
 {
-    beginResetModel();
+    beginReplaceRecords();
     rows_ = std::move(rows);
-    endResetModel();
+    endReplaceRecords();
 }
 
 std::optional<holds::Hold> HoldList::holdAt(int row) const
 {
-    if (row < 0 || row >= int(rows_.size()))
+    const int record = recordAt(row);
+    if (record < 0)
         return std::nullopt;
-    return rows_[size_t(row)];
-}
-
-int HoldList::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(rows_.size());
+    return rows_[size_t(record)];
 }
 
 int HoldList::columnCount(const QModelIndex &parent) const
@@ -36,19 +32,30 @@ int HoldList::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QVariant HoldList::data(const QModelIndex &index, int role) const
+QVariant HoldList::cell(int record, int column, int role) const
 {
     // Shown as plain text only: a stored name is never read as markup.
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(rows_.size()))
+    if (role != Qt::DisplayRole)
         return {};
-    const holds::Hold &hold = rows_[size_t(index.row())];
-    switch (index.column()) {
+    const holds::Hold &hold = rows_[size_t(record)];
+    switch (column) {
     case TitleColumn: return hold.title;
     case PersonColumn: return hold.person;
     case PlacedColumn: return loans::listedDate(hold.placed);
     case PlaceColumn: return hold.place;
     case ReadyUntilColumn: return loans::listedDate(hold.readyUntil);
     default: return {};
+    }
+}
+
+QVariant HoldList::sortKey(int record, int column) const
+{
+    const holds::Hold &hold = rows_[size_t(record)];
+    switch (column) {
+    case PlacedColumn: return hold.placed;
+    case PlaceColumn: return hold.place;
+    case ReadyUntilColumn: return hold.readyUntil;
+    default: return cell(record, column, Qt::DisplayRole);
     }
 }
 

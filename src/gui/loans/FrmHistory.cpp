@@ -3,15 +3,15 @@
 #include "gui/app/Globals.h"
 #include "gui/conventions/ChangeFollower.h"
 #include "gui/conventions/EditMode.h"
+#include "gui/conventions/RecordTable.h"
 #include "gui/conventions/WindowAccess.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/loans/HistoryModel.h"
-#include "gui/loans/LoanTable.h"
+#include "gui/loans/NoticeList.h"
 #include "library/Holds.h"
 #include "library/LoanLists.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QTableView>
@@ -29,16 +29,13 @@ FrmHistory::FrmHistory()
     events_ = new HistoryModel(this);
     dbgHistory = new QTableView(this);
     dbgHistory->setObjectName(QStringLiteral("dbgHistory"));
-    dbgHistory->setModel(events_);
-    dbgHistory->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgHistory->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgHistory->setWordWrap(false);
-    dbgHistory->verticalHeader()->hide();
-    dbgHistory->horizontalHeader()->setStretchLastSection(true);
+    showSortable(dbgHistory, events_);
     dbgHistory->setMinimumSize(QSize(520, 260));
     describeControl(dbgHistory, tr("Loans"));
-    dbgHistoryNotices = new LoanTable(QStringLiteral("dbgHistoryNotices"), {}, this);
+    notices_ = new NoticeList(this);
+    dbgHistoryNotices = new QTableView(this);
+    dbgHistoryNotices->setObjectName(QStringLiteral("dbgHistoryNotices"));
+    showSortable(dbgHistoryNotices, notices_);
     dbgHistoryNotices->setMinimumSize(QSize(520, 100));
     describeControl(dbgHistoryNotices, tr("Reminders"));
     CmdHistoryClose = makeCaptionedButton(QStringLiteral("CmdHistoryClose"), QStringLiteral("PnlHistoryClose"), tr("Close"),
@@ -108,12 +105,7 @@ FrmHistory *FrmHistory::showPersonHistory(qint64 peoId, const QString &personNam
 
 void FrmHistory::showNotices(const std::vector<notices::Notice> &notices, bool ofTitle)
 {
-    dbgHistoryNotices->clearRows();
-    dbgHistoryNotices->setHeaders({tr("Reminded"), tr("Reminder"), ofTitle ? tr("Person") : tr("Title"), tr("How it went")});
-    for (const notices::Notice &notice : notices)
-        dbgHistoryNotices->addRow({loans::listedDate(notice.queued.date()), notices::shownKind(notice), ofTitle ? notice.person : notice.title,
-                                   notices::describedState(notice)},
-                                  ofTitle ? notice.peoId : notice.titId);
+    notices_->show(notices, ofTitle ? NoticeList::Other::Person : NoticeList::Other::Title);
 }
 
 void FrmHistory::onCmdHistoryCloseClicked()

@@ -11,7 +11,7 @@ class QTableView;
 namespace lw {
 
 class HistoryModel;
-class LoanTable;
+class NoticeList;
 
 // What happened to the loans of one title or of one person, newest first: each lending, renewal
 // and return and each reservation's placing, setting aside and end, with the reminders below;
@@ -34,9 +34,10 @@ private:
 
     QLabel *LabHistory = nullptr;
     QTableView *dbgHistory = nullptr;
-    LoanTable *dbgHistoryNotices = nullptr;
+    QTableView *dbgHistoryNotices = nullptr;
     CaptionedButton CmdHistoryClose;
     HistoryModel *events_ = nullptr;
+    NoticeList *notices_ = nullptr;
     bool ofTitle_ = true;
     qint64 subject_ = 0;
 };

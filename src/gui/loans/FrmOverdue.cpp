@@ -10,16 +10,15 @@
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/conventions/ChangeFollower.h"
 #include "gui/conventions/GuardedField.h"
+#include "gui/conventions/RecordTable.h"
 #include "gui/loans/OutListModel.h"
 #include "gui/reports/OverdueReport.h"
 #include "gui/reports/PrintJob.h"
 #include "gui/titles/FrmTit.h"
 #include "library/Clock.h"
 #include "library/Settings.h"
-#include "store/Snapshot.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 #include <QHBoxLayout>
@@ -42,19 +41,7 @@ FrmOverdue::FrmOverdue(QWidget *parent) : QWidget(parent)
     model_ = new OutListModel(this);
     dbgOverdue = new QTableView(this);
     dbgOverdue->setObjectName(FrmOverdueNames::dbgOverdue);
-    dbgOverdue->setModel(model_);
-    dbgOverdue->setSelectionBehavior(QAbstractItemView::SelectRows);
-    dbgOverdue->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbgOverdue->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    dbgOverdue->setWordWrap(false);
-    // Tab leaves the table, as it does the titles grid.
-    dbgOverdue->setTabKeyNavigation(false);
-    dbgOverdue->verticalHeader()->hide();
-    dbgOverdue->horizontalHeader()->setStretchLastSection(true);
-    dbgOverdue->horizontalHeader()->setHighlightSections(false);
-    dbgOverdue->horizontalHeader()->setSortIndicatorShown(true);
-    dbgOverdue->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    dbgOverdue->setSortingEnabled(true);
+    showSortable(dbgOverdue, model_);
     dbgOverdue->setMinimumSize(QSize(640, 300));
     describeControl(dbgOverdue, tr("Titles out"), tr("A click on a heading sorts by it; a double click opens the title in the titles window."));
     connect(dbgOverdue, &QTableView::doubleClicked, this, &FrmOverdue::onDbgOverdueDoubleClicked);
@@ -66,6 +53,8 @@ FrmOverdue::FrmOverdue(QWidget *parent) : QWidget(parent)
     CmdOverduePrint = captioned("Print", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Print"), "print");
     CmdOverduePreview = captioned("Preview", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Preview"), "preview");
     CmdOverdueReminders = captioned("Reminders", QT_TRANSLATE_NOOP("lw::FrmOverdue", "Reminders"), "overdue");
+    CmdRemindersPreview = makeCaptionedButton(FrmOverdueNames::CmdRemindersPreview, FrmOverdueNames::PnlRemindersPreview,
+                                              tr("Preview reminders"), QStringLiteral("preview"), this);
     CmdOverdueMail = captioned("Mail", QT_TRANSLATE_NOOP("lw::FrmOverdue", "E-mail"), "overdue");
     connect(CmdOverdueMail.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverdueMailClicked);
     enableForWork(globals().AppDatabase, permissions::Work::Lending, {&CmdOverdueMail});
@@ -73,6 +62,7 @@ FrmOverdue::FrmOverdue(QWidget *parent) : QWidget(parent)
     connect(CmdOverduePrint.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverduePrintClicked);
     connect(CmdOverduePreview.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverduePreviewClicked);
     connect(CmdOverdueReminders.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverdueRemindersClicked);
+    connect(CmdRemindersPreview.button, &QToolButton::clicked, this, &FrmOverdue::onCmdRemindersPreviewClicked);
     connect(CmdOverdueClose.button, &QToolButton::clicked, this, &FrmOverdue::onCmdOverdueCloseClicked);
 
     auto *choice = new QHBoxLayout;
@@ -83,6 +73,7 @@ FrmOverdue::FrmOverdue(QWidget *parent) : QWidget(parent)
     buttons->addWidget(CmdOverduePrint.block);
     buttons->addWidget(CmdOverduePreview.block);
     buttons->addWidget(CmdOverdueReminders.block);
+    buttons->addWidget(CmdRemindersPreview.block);
     buttons->addWidget(CmdOverdueMail.block);
     buttons->addStretch(1);
     buttons->addWidget(CmdOverdueClose.block);
@@ -121,7 +112,6 @@ void FrmOverdue::readOverdueList()
     listedOn_ = clock().today();
     const qint64 current = model_->titleAt(dbgOverdue->currentIndex().row());
     model_->setTitles(loans::titlesOut(globals().AppDatabase, listedOn_, shownList()));
-    dbgOverdue->resizeColumnsToContents();
     for (int row = 0; current != 0 && row < model_->rowCount(); ++row) {
         if (model_->titleAt(row) == current) {
             dbgOverdue->setCurrentIndex(model_->index(row, 0));
@@ -193,19 +183,28 @@ void FrmOverdue::onCmdOverduePreviewClicked()
 
 void FrmOverdue::onCmdOverdueRemindersClicked()
 {
+    printReminders(false);
+}
+
+void FrmOverdue::onCmdRemindersPreviewClicked()
+{
+    printReminders(true);
+}
+
+// One reminder per borrower of the list as the window shows it.
+void FrmOverdue::printReminders(bool preview)
+{
     trapErrors([&] {
         if (refuseEmptyList())
             return;
         BusyPointer busy;
-        const store::Snapshot settings(globals().AppDatabase, settings::row());
-        const reports::Sender sender{settings.field(QStringLiteral("CompanyName")).toString(),
-                                     {settings.field(QStringLiteral("Address-1")).toString(),
-                                      settings.field(QStringLiteral("Address-2")).toString(),
-                                      settings.field(QStringLiteral("Address-3")).toString()}};
+        const reports::Sender sender = reports::senderOf(settings::read(globals().AppDatabase));
         const std::vector<loans::Reminder> reminders = loans::remindersOf(globals().AppDatabase, model_->titles());
-        reports::printReport(QStringLiteral("Lendwise reminders.pdf"), [&](reports::ReportPrinter &printer) {
-            reports::printReminders(printer, sender, reminders, listedOn_);
-        });
+        const auto printout = [&](reports::ReportPrinter &printer) { reports::printReminders(printer, sender, reminders, listedOn_); };
+        if (preview)
+            reports::previewReport(printout);
+        else
+            reports::printReport(QStringLiteral("Lendwise reminders.pdf"), printout);
     });
 }
 

@@ -27,6 +27,8 @@ inline const QString CmdOverduePrint = QStringLiteral("CmdOverduePrint");
 inline const QString PnlOverduePrint = QStringLiteral("PnlOverduePrint");
 inline const QString CmdOverdueReminders = QStringLiteral("CmdOverdueReminders");
 inline const QString PnlOverdueReminders = QStringLiteral("PnlOverdueReminders");
+inline const QString CmdRemindersPreview = QStringLiteral("CmdRemindersPreview");
+inline const QString PnlRemindersPreview = QStringLiteral("PnlRemindersPreview");
 inline const QString CmdOverdueMail = QStringLiteral("CmdOverdueMail");
 inline const QString PnlOverdueMail = QStringLiteral("PnlOverdueMail");
 inline const QString CmdOverdueClose = QStringLiteral("CmdOverdueClose");
@@ -58,6 +60,8 @@ private:
     void printList(bool preview);
     loans::OutList shownList() const;
     void onCmdOverdueRemindersClicked();
+    void onCmdRemindersPreviewClicked();
+    void printReminders(bool preview);
     // E-mails the listed borrowers the reminders that fit them (FrmOverdueMail.cpp).
     void onCmdOverdueMailClicked();
     void onCmdOverdueCloseClicked();
@@ -70,6 +74,7 @@ private:
     CaptionedButton CmdOverduePrint;
     CaptionedButton CmdOverduePreview;
     CaptionedButton CmdOverdueReminders;
+    CaptionedButton CmdRemindersPreview;
     CaptionedButton CmdOverdueMail;
     CaptionedButton CmdOverdueClose;
 };

@@ -2,20 +2,15 @@
 
 namespace lw {
 
-HistoryModel::HistoryModel(QObject *parent) : QAbstractTableModel(parent) {}
+HistoryModel::HistoryModel(QObject *parent) : RecordTable(parent) {}
 
 void HistoryModel::show(std::vector<loans::LoanEvent> events, Other other)
 {
-    beginResetModel();
+    beginReplaceRecords();
     events_ = std::move(events);
     other_ = other;
-    endResetModel();
+    endReplaceRecords();
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-}
-
-int HistoryModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(events_.size());
 }
 
 int HistoryModel::columnCount(const QModelIndex &parent) const
@@ -23,16 +18,14 @@ int HistoryModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QVariant HistoryModel::data(const QModelIndex &index, int role) const
+QVariant HistoryModel::cell(int record, int column, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const loans::LoanEvent &event = events_[size_t(index.row())];
+    const loans::LoanEvent &event = events_[size_t(record)];
     if (role == Qt::UserRole)
         return other_ == Other::Person ? event.peoId : event.titId;
     if (role != Qt::DisplayRole)
         return {};
-    switch (index.column()) {
+    switch (column) {
     case ColumnDate:
         return loans::listedDate(event.date);
     case ColumnEvent:
@@ -43,6 +36,19 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
         return other_ == Other::Person ? event.person : event.title;
     default:
         return {};
+    }
+}
+
+QVariant HistoryModel::sortKey(int record, int column) const
+{
+    const loans::LoanEvent &event = events_[size_t(record)];
+    switch (column) {
+    case ColumnDate:
+        return event.date;
+    case ColumnDue:
+        return event.due;
+    default:
+        return cell(record, column, Qt::DisplayRole);
     }
 }
 

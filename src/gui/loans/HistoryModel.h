@@ -1,8 +1,7 @@
 #pragma once
 
+#include "gui/conventions/RecordTable.h"
 #include "library/LoanLists.h"
-
-#include <QAbstractTableModel>
 
 #include <vector>
 
@@ -11,7 +10,7 @@ namespace lw {
 // The events of a history as a table: the date, what happened, the due date it set, and the
 // person (a title's history) or the title (a person's history). Each row's key is what a double
 // click opens.
-class HistoryModel : public QAbstractTableModel {
+class HistoryModel : public RecordTable {
     Q_OBJECT
 public:
     enum class Other { Person, Title };
@@ -20,10 +19,13 @@ public:
 
     void show(std::vector<loans::LoanEvent> events, Other other);
 
-    int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+protected:
+    int recordCount() const override { return int(events_.size()); }
+    QVariant cell(int record, int column, int role) const override;
+    QVariant sortKey(int record, int column) const override;
 
 private:
     enum Column { ColumnDate, ColumnEvent, ColumnDue, ColumnOther, ColumnCount };

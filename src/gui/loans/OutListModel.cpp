@@ -1,29 +1,27 @@
 #include "gui/loans/OutListModel.h"
 
-#include <QCollator>
-
-#include <algorithm>
-#include <numeric>
-
 namespace lw {
 
 void OutListModel::setTitles(std::vector<loans::OverdueTitle> titles)
 {
-    beginResetModel();
+    beginReplaceRecords();
     titles_ = std::move(titles);
-    endResetModel();
-    if (sortColumn_ >= 0)
-        sort(sortColumn_, sortOrder_);
+    endReplaceRecords();
+}
+
+std::vector<loans::OverdueTitle> OutListModel::titles() const
+{
+    std::vector<loans::OverdueTitle> shown;
+    shown.reserve(titles_.size());
+    for (int row = 0; row < rowCount(); ++row)
+        shown.push_back(titles_[size_t(recordAt(row))]);
+    return shown;
 }
 
 qint64 OutListModel::titleAt(int row) const
 {
-    return row >= 0 && row < rowCount() ? titles_[size_t(row)].titId : 0;
-}
-
-int OutListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(titles_.size());
+    const int record = recordAt(row);
+    return record < 0 ? 0 : titles_[size_t(record)].titId;
 }
 
 int OutListModel::columnCount(const QModelIndex &parent) const
@@ -31,16 +29,14 @@ int OutListModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QVariant OutListModel::data(const QModelIndex &index, int role) const
+QVariant OutListModel::cell(int record, int column, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount())
-        return {};
-    const loans::OverdueTitle &title = titles_[size_t(index.row())];
+    const loans::OverdueTitle &title = titles_[size_t(record)];
     if (role == Qt::TextAlignmentRole)
-        return index.column() == ColumnDays ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+        return column == ColumnDays ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     if (role != Qt::DisplayRole)
         return {};
-    switch (index.column()) {
+    switch (column) {
     case ColumnPerson:
         return title.person;
     case ColumnTitle:
@@ -55,6 +51,21 @@ QVariant OutListModel::data(const QModelIndex &index, int role) const
         return title.due.isValid() ? QString::number(title.daysOverdue) : QString();
     default:
         return {};
+    }
+}
+
+QVariant OutListModel::sortKey(int record, int column) const
+{
+    const loans::OverdueTitle &title = titles_[size_t(record)];
+    switch (column) {
+    case ColumnOut:
+        return title.out;
+    case ColumnDue:
+        return title.due;
+    case ColumnDays:
+        return title.daysOverdue;
+    default:
+        return cell(record, column, Qt::DisplayRole);
     }
 }
 
@@ -78,55 +89,6 @@ QVariant OutListModel::headerData(int section, Qt::Orientation orientation, int 
     default:
         return {};
     }
-}
-
-// Names in the user's language order, dates and days by their value; ties keep the list's order.
-void OutListModel::sort(int column, Qt::SortOrder order)
-{
-    if (column < 0 || column >= ColumnCount)
-        return;
-    sortColumn_ = column;
-    sortOrder_ = order;
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
-    const auto before = [&](const loans::OverdueTitle &a, const loans::OverdueTitle &b) {
-        switch (column) {
-        case ColumnPerson:
-            return collator.compare(a.person, b.person) < 0;
-        case ColumnTitle:
-            return collator.compare(a.title, b.title) < 0;
-        case ColumnCategory:
-            return collator.compare(a.category, b.category) < 0;
-        case ColumnOut:
-            return a.out < b.out;
-        case ColumnDue:
-            return a.due < b.due;
-        default:
-            return a.daysOverdue < b.daysOverdue;
-        }
-    };
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<size_t> placed(titles_.size());
-    std::iota(placed.begin(), placed.end(), size_t(0));
-    std::stable_sort(placed.begin(), placed.end(), [&](size_t a, size_t b) {
-        return order == Qt::AscendingOrder ? before(titles_[a], titles_[b]) : before(titles_[b], titles_[a]);
-    });
-    std::vector<loans::OverdueTitle> sorted;
-    sorted.reserve(titles_.size());
-    std::vector<int> newRow(titles_.size());
-    for (size_t row = 0; row < placed.size(); ++row) {
-        sorted.push_back(titles_[placed[row]]);
-        newRow[placed[row]] = int(row);
-    }
-    titles_ = std::move(sorted);
-    // The selection and the current row follow their titles.
-    const QModelIndexList kept = persistentIndexList();
-    QModelIndexList moved;
-    for (const QModelIndex &index : kept)
-        moved.append(this->index(newRow[size_t(index.row())], index.column()));
-    changePersistentIndexList(kept, moved);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 } // namespace lw

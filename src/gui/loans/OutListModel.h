@@ -1,8 +1,7 @@
 #pragma once
 
+#include "gui/conventions/RecordTable.h"
 #include "library/LoanLists.h"
-
-#include <QAbstractTableModel>
 
 #include <vector>
 
@@ -10,28 +9,28 @@ namespace lw {
 
 // The titles out that the overdue window lists: Person, Title, Category, Out, Due, Days (overdue,
 // negative for the days left), sorted by any column on a click of its heading.
-class OutListModel : public QAbstractTableModel {
+class OutListModel : public RecordTable {
     Q_OBJECT
 public:
     enum Column { ColumnPerson, ColumnTitle, ColumnCategory, ColumnOut, ColumnDue, ColumnDays, ColumnCount };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    using RecordTable::RecordTable;
 
     void setTitles(std::vector<loans::OverdueTitle> titles);
     // In the order shown.
-    const std::vector<loans::OverdueTitle> &titles() const { return titles_; }
+    std::vector<loans::OverdueTitle> titles() const;
     qint64 titleAt(int row) const;
 
-    int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+protected:
+    int recordCount() const override { return int(titles_.size()); }
+    QVariant cell(int record, int column, int role) const override;
+    QVariant sortKey(int record, int column) const override;
 
 private:
     std::vector<loans::OverdueTitle> titles_;
-    int sortColumn_ = -1;
-    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 
 } // namespace lw

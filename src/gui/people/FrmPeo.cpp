@@ -1,6 +1,5 @@
 #include "gui/people/FrmPeo.h"
 
-#include "gui/conventions/ChangeFollower.h"
 #include "gui/app/Globals.h"
 #include "gui/conventions/RoleAccess.h"
 #include "library/Codes.h"
@@ -16,6 +15,7 @@
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/GuardedField.h"
 #include "gui/conventions/Messages.h"
+#include "gui/conventions/RecordWindow.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/conventions/WindowAccess.h"
 #include "gui/find/FrmFind.h"
@@ -25,7 +25,6 @@
 #include "store/DataControl.h"
 #include "store/StoreError.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,23 +64,21 @@ qint16 &mode()
 
 FrmPeo::FrmPeo(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, FrmPeoNames::Window, FrmPeo::tr("  People "), &globals().PeoMode);
-
-    DatPeo = new store::DataControl(globals().AppDatabase, this);
-    DatPeo->setObjectName(FrmPeoNames::DatPeo);
-    DatPeo->setRecordSource(people::asStored());
-    fields_ = new BoundFields(*DatPeo, this);
+    record_ = new RecordWindow(this, {FrmPeoNames::Window, FrmPeo::tr("  People "), &globals().PeoMode, globals().AppDatabase,
+                                      FrmPeoNames::DatPeo, people::asStored()});
+    DatPeo = record_->control();
+    fields_ = record_->fields();
     buildControls();
     connectHandlers();
     buildPrintOptions();
     onFrmPeoLoad();
-    new ChangeFollower(this, {QStringLiteral("peo"), QStringLiteral("lab")}, [] { return globals().PeoMode == EditModeBrowse; },
-                       [this](const QStringList &changed) {
-                           if (changed.contains(QStringLiteral("peo")))
-                               DatPeo->followChanges();
-                           if (changed.contains(QStringLiteral("lab")))
-                               showFieldLabels();
-                       });
+    record_->followChanges({QStringLiteral("peo"), QStringLiteral("lab")}, [this](const QStringList &changed) {
+        if (changed.contains(QStringLiteral("peo")))
+            DatPeo->followChanges();
+        if (changed.contains(QStringLiteral("lab")))
+            showFieldLabels();
+    });
+    record_->cancelOnClose([this] { leaveUpdateMode(); });
 }
 
 FrmPeo::~FrmPeo()
@@ -221,14 +218,11 @@ void FrmPeo::connectHandlers()
     connect(CmdPeoHistory.button, &QToolButton::clicked, this, &FrmPeo::onCmdPeoHistoryClicked);
     // What the desk's role may not do is not offered (library/Permissions.h).
     enableForWork(globals().AppDatabase, permissions::Work::Managing, {&CmdPeoAdd, &CmdPeoEdit, &CmdPeoSave, &CmdPeoDelete});
-    for (int i = 0; i < FieldCount; ++i) {
-        relayControlEvents(TxtPeo[i], {[this, i] { onTxtPeoGotFocus(i); }, [this, i] { onTxtPeoLostFocus(i); },
-                                       [this, i](QKeyEvent *event) { return onTxtPeoKeyPress(i, event); }});
-    }
-    relayControlEvents(TxtPeoCardCode, {[this] { onTxtPeoCardCodeGotFocus(); }, [this] { onTxtPeoCardCodeLostFocus(); },
-                                        [this](QKeyEvent *event) { return onTxtPeoCardCodeKeyPress(event); }});
-    relayControlEvents(CmdPeoAdd.button, {[this] { onCmdPeoAddGotFocus(); }, [this] { onCmdPeoAddLostFocus(); }, {}});
-    relayControlEvents(CmdPeoSave.button, {[this] { onCmdPeoSaveGotFocus(); }, {}, {}});
+    record_->setEditButton(CmdPeoEdit.button);
+    for (int i = 0; i < FieldCount; ++i)
+        record_->guardField(TxtPeo[i], LabPeo[i]);
+    record_->guardField(TxtPeoCardCode, LabPeoCardCode);
+    record_->markCommandsOnFocus(CmdPeoAdd, CmdPeoSave, RecordWindow::AddFocus::Marked);
 }
 
 void FrmPeo::onCmdPeoHistoryClicked()
@@ -247,8 +241,7 @@ void FrmPeo::onCmdPeoHistoryClicked()
 
 void FrmPeo::onFrmPeoLoad()
 {
-    // A store that cannot be read is reported; the window still opens, empty.
-    trapErrors([&] { DatPeo->refresh(); });
+    record_->readRows();
     resetAllEditModes();
     trapErrors([&] { showFieldLabels(); });
     neverSmallerThanItOpens(this);
@@ -266,43 +259,33 @@ void FrmPeo::showFieldLabels()
 void FrmPeo::onCmdPeoAddClicked()
 {
     trapErrors([&] {
-        if (mode() != EditModeBrowse)
+        if (record_->refuseUnlessBrowsing({}))
             return;
-        mode() = EditModeAdding;
-        dbgPeo->setEnabled(false);
-        setBackColour(CmdPeoAdd.caption, HighlightColour);
         // The store gives the new row its number at once, so TxtPeoID shows it before Save.
         DatPeo->addNew();
-        TxtPeo[0]->setFocus(Qt::OtherFocusReason);
+        record_->beginUpdate(EditModeAdding, dbgPeo, CmdPeoAdd.caption, TxtPeo[0]);
     });
 }
 
 void FrmPeo::onCmdPeoEditClicked()
 {
     trapErrors([&] {
-        if (mode() != EditModeBrowse) {
-            showNotice(FrmPeo::tr(EditWhileUpdating));
+        if (record_->refuseUnlessBrowsing(FrmPeo::tr(EditWhileUpdating)))
             return;
-        }
         fields_->showStored();
         if (TxtPeoID->text().trimmed().isEmpty()) {
             showNotice(FrmPeo::tr(EditWithoutRecord));
             return;
         }
-        mode() = EditModeEditing;
-        dbgPeo->setEnabled(false);
-        setBackColour(CmdPeoEdit.caption, HighlightColour);
-        TxtPeo[0]->setFocus(Qt::OtherFocusReason);
+        record_->beginUpdate(EditModeEditing, dbgPeo, CmdPeoEdit.caption, TxtPeo[0]);
     });
 }
 
 void FrmPeo::onCmdPeoSaveClicked()
 {
     trapErrors([&] {
-        if (mode() == EditModeBrowse) {
-            showNotice(FrmPeo::tr(NothingToSave));
+        if (record_->refuseWhileBrowsing(FrmPeo::tr(NothingToSave)))
             return;
-        }
         const QString refusal = people::refusalToSave(TxtPeoID->text(), TxtPeo[LastNameField]->text());
         if (!refusal.isEmpty()) {
             showNotice(refusal);
@@ -312,10 +295,7 @@ void FrmPeo::onCmdPeoSaveClicked()
         // The list stays locked until the person is stored: a refused save leaves the window
         // adding or editing, and a click in the list would drop what was typed.
         fields_->updateFromBoxes(mode() == EditModeEditing);
-        dbgPeo->setEnabled(true);
-        mode() = EditModeBrowse;
-        for (const CaptionedButton *command : {&CmdPeoAdd, &CmdPeoEdit, &CmdPeoSave})
-            setBackColour(command->caption, NormalColour);
+        setBrowsing();
         CmdPeoAdd.button->setFocus(Qt::OtherFocusReason);
     });
 }
@@ -323,10 +303,8 @@ void FrmPeo::onCmdPeoSaveClicked()
 void FrmPeo::onCmdPeoDeleteClicked()
 {
     trapErrors([&] {
-        if (mode() != EditModeBrowse) {
-            showNotice(FrmPeo::tr(DeleteWhileUpdating));
+        if (record_->refuseUnlessBrowsing(FrmPeo::tr(DeleteWhileUpdating)))
             return;
-        }
         // The guard must count the titles of the row that is about to go, not of an addition
         // left pending when another window's load put this one back to browsing.
         fields_->showStored();
@@ -364,13 +342,7 @@ bool FrmPeo::hasTitlesOut(qint64 peoId)
 
 void FrmPeo::onCmdPeoCancelClicked()
 {
-    trapErrors([&] {
-        if (mode() == EditModeBrowse) {
-            close();
-            return;
-        }
-        leaveUpdateMode();
-    });
+    trapErrors([&] { record_->cancelOrClose([this] { leaveUpdateMode(); }); });
 }
 
 void FrmPeo::leaveUpdateMode()
@@ -379,72 +351,12 @@ void FrmPeo::leaveUpdateMode()
     // From the first Cancel on, the list is in name order for as long as the window is open.
     DatPeo->setRecordSource(people::byName());
     DatPeo->refresh();
-    mode() = EditModeBrowse;
-    dbgPeo->setEnabled(true);
-    for (const CaptionedButton *command : {&CmdPeoAdd, &CmdPeoEdit, &CmdPeoCancel, &CmdPeoSave})
-        setBackColour(command->caption, NormalColour);
+    setBrowsing();
 }
 
-void FrmPeo::onTxtPeoGotFocus(int index)
+void FrmPeo::setBrowsing()
 {
-    if (!refuseFocusWhileBrowsing(mode(), CmdPeoEdit.button))
-        markFieldLabel(LabPeo[index], true);
-}
-
-void FrmPeo::onTxtPeoLostFocus(int index)
-{
-    if (isUpdating(mode()))
-        markFieldLabel(LabPeo[index], false);
-}
-
-bool FrmPeo::onTxtPeoKeyPress(int index, QKeyEvent *event)
-{
-    return enterActsAsTab(mode(), event, TxtPeo[index]);
-}
-
-void FrmPeo::onTxtPeoCardCodeGotFocus()
-{
-    if (!refuseFocusWhileBrowsing(mode(), CmdPeoEdit.button))
-        markFieldLabel(LabPeoCardCode, true);
-}
-
-void FrmPeo::onTxtPeoCardCodeLostFocus()
-{
-    if (isUpdating(mode()))
-        markFieldLabel(LabPeoCardCode, false);
-}
-
-bool FrmPeo::onTxtPeoCardCodeKeyPress(QKeyEvent *event)
-{
-    return enterActsAsTab(mode(), event, TxtPeoCardCode);
-}
-
-void FrmPeo::onCmdPeoAddGotFocus()
-{
-    if (mode() == EditModeBrowse)
-        setBackColour(CmdPeoAdd.caption, HighlightColour);
-}
-
-void FrmPeo::onCmdPeoAddLostFocus()
-{
-    if (mode() == EditModeBrowse)
-        setBackColour(CmdPeoAdd.caption, NormalColour);
-}
-
-void FrmPeo::onCmdPeoSaveGotFocus()
-{
-    if (!isUpdating(mode()))
-        return;
-    setBackColour(CmdPeoAdd.caption, NormalColour);
-    setBackColour(CmdPeoSave.caption, HighlightColour);
-}
-
-void FrmPeo::closeEvent(QCloseEvent *event)
-{
-    // Closing by the frame while adding or editing drops the unsaved row, as Cancel would.
-    if (isUpdating(mode()))
-        trapErrors([&] { leaveUpdateMode(); });
-    QWidget::closeEvent(event);
+    record_->endUpdate(dbgPeo, {CmdPeoAdd.caption, CmdPeoEdit.caption, CmdPeoCancel.caption, CmdPeoSave.caption});
 }
 
 } // namespace lw

@@ -48,6 +48,7 @@ class DataControl;
 }
 class BoundFields;
 class BoundGrid;
+class RecordWindow;
 class FrmFind;
 class PrintOptionPanel;
 namespace reports {
@@ -61,9 +62,6 @@ class FrmPeo : public QWidget {
 public:
     explicit FrmPeo(QWidget *parent = nullptr);
     ~FrmPeo() override;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     static constexpr int FieldCount = 6;
@@ -82,15 +80,6 @@ private:
     void onCmdPeoDeleteClicked();
     void onCmdPeoCancelClicked();
     void onCmdPeoHistoryClicked();
-    void onTxtPeoGotFocus(int index);
-    void onTxtPeoLostFocus(int index);
-    bool onTxtPeoKeyPress(int index, QKeyEvent *event);
-    void onTxtPeoCardCodeGotFocus();
-    void onTxtPeoCardCodeLostFocus();
-    bool onTxtPeoCardCodeKeyPress(QKeyEvent *event);
-    void onCmdPeoAddGotFocus();
-    void onCmdPeoAddLostFocus();
-    void onCmdPeoSaveGotFocus();
 
     void showFieldLabels();
 
@@ -99,6 +88,7 @@ private:
     void onFrmFindChosen(qint64 peoId);
     bool hasTitlesOut(qint64 peoId);
     void leaveUpdateMode();
+    void setBrowsing();
 
     // The people list report (FrmPeoPrint.cpp).
     void buildPrintOptions();
@@ -109,6 +99,7 @@ private:
     void printPeople(bool preview);
     reports::PersonEntry shownPerson() const;
 
+    RecordWindow *record_ = nullptr;
     store::DataControl *DatPeo = nullptr;
     BoundFields *fields_ = nullptr;
     BoundGrid *dbgPeo = nullptr;

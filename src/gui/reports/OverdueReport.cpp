@@ -97,6 +97,8 @@ void printReminders(ReportPrinter &printer, const Sender &sender, const std::vec
         if (!first)
             printer.newPage();
         first = false;
+        // A letter stands inside the margins of the lists, not at the paper's printable edge.
+        PrintTopMargin(printer);
         for (const QString &text : QStringList{sender.company} + sender.address) {
             if (!stripBlanks(text).isEmpty())
                 line(stripBlanks(text));

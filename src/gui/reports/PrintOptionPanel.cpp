@@ -3,6 +3,7 @@
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/PictureButton.h"
+#include "gui/conventions/WindowAccess.h"
 #include "gui/reports/FieldText.h"
 
 #include <QCheckBox>
@@ -26,11 +27,21 @@ QString shownLiterally(QString caption)
     return caption.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
+// A screen reader hears what the box includes, not only the field's caption, which the field's
+// own box in the window carries too.
+void nameCheckBox(QCheckBox *box, int number, const QString &caption)
+{
+    const QString field = reports::stripBlanks(caption);
+    describeControl(box, field.isEmpty() ? QCoreApplication::translate("lw::PrintOptionPanel", "Include field %1, which has no label").arg(number)
+                                         : QCoreApplication::translate("lw::PrintOptionPanel", "Include %1").arg(field));
+}
+
 QCheckBox *checkBox(int number, const QString &caption, QWidget *parent)
 {
     auto *box = new QCheckBox(shownLiterally(caption), parent);
     box->setObjectName(QStringLiteral("Check%1").arg(number));
     box->setChecked(true);
+    nameCheckBox(box, number, caption);
     return box;
 }
 
@@ -79,6 +90,10 @@ PrintOptionPanel::PrintOptionPanel(const QString &firstCaption, const std::optio
                                              QStringLiteral("preview"), this);
     CmdPrintClose = captionedPictureButton(QStringLiteral("CmdPrintClose"), QCoreApplication::translate("lw::PrintOptionPanel", "Close"),
                                            QStringLiteral("close"), this);
+    // Told apart from the window's own Print, Preview and Close.
+    describeControl(CmdPrintGo, QCoreApplication::translate("lw::PrintOptionPanel", "Print with these fields"));
+    describeControl(CmdPrintPreview, QCoreApplication::translate("lw::PrintOptionPanel", "Preview with these fields"));
+    describeControl(CmdPrintClose, QCoreApplication::translate("lw::PrintOptionPanel", "Close the print options"));
     connect(CmdPrintGo, &QToolButton::clicked, this, &PrintOptionPanel::printClicked);
     connect(CmdPrintPreview, &QToolButton::clicked, this, &PrintOptionPanel::previewClicked);
     connect(CmdPrintClose, &QToolButton::clicked, this, &PrintOptionPanel::onCmdPrintCloseClicked);
@@ -105,6 +120,7 @@ void PrintOptionPanel::open(const QStringList &labelCaptions, const QRect &area,
         const QString caption = labelCaptions.value(i);
         captions_[size_t(i)] = caption;
         labelled_[size_t(i)]->setText(shownLiterally(caption));
+        nameCheckBox(labelled_[size_t(i)], i + 2, caption);
         labelled_[size_t(i)]->setChecked(!reports::stripBlanks(caption).isEmpty());
     }
     // Laid out afresh, so that the longest caption shows whole.

@@ -21,10 +21,15 @@ QString FormatPageNumber(qint16 page)
     return messageNumber(page);
 }
 
-void PrintHeadingBlock(ReportPrinter &printer, const ReportHeading &report, qint16 page)
+void PrintTopMargin(ReportPrinter &printer)
 {
     for (int line = 0; line < BlankLinesAboveHeading; ++line)
         PrintBlankLine(printer);
+}
+
+void PrintHeadingBlock(ReportPrinter &printer, const ReportHeading &report, qint16 page)
+{
+    PrintTopMargin(printer);
     if (report.companyLine)
         printer.printLine(ReportMargin + *report.companyLine);
     printer.printLine(ReportMargin + report.headingText + report.gap + report.pageLabel + FormatPageNumber(page));

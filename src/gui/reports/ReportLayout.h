@@ -24,6 +24,9 @@ void PrintBlankLine(ReportPrinter &printer);
 // The digits with one blank in the place of the sign, whatever their number.
 QString FormatPageNumber(qint16 page);
 
+// The blank lines above a page's first text, the same on every printout.
+void PrintTopMargin(ReportPrinter &printer);
+
 void PrintHeadingBlock(ReportPrinter &printer, const ReportHeading &report, qint16 page);
 
 // Margin, indent, label in its field, five blanks, value in its field: a fixed-length line.

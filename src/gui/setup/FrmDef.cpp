@@ -12,6 +12,7 @@
 #include "gui/conventions/Messages.h"
 #include "gui/conventions/Panel3D.h"
 #include "gui/conventions/PictureButton.h"
+#include "gui/conventions/RecordWindow.h"
 #include "gui/conventions/RoleAccess.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "library/Loans.h"
@@ -73,12 +74,10 @@ QFrame *line(const QString &name, QFrame::Shape shape, QWidget *parent)
 
 FrmDef::FrmDef(QWidget *parent) : QWidget(parent)
 {
-    setUpWorkingWindow(this, FrmDefNames::Window, FrmDef::tr("  Setup"), &globals().DefMode);
-
-    DatLab = new store::DataControl(globals().AppDatabase, this);
-    DatLab->setObjectName(FrmDefNames::DatLab);
-    DatLab->setRecordSource(settings::row());
-    bound_ = new BoundFields(*DatLab, this);
+    record_ = new RecordWindow(this, {FrmDefNames::Window, FrmDef::tr("  Setup"), &globals().DefMode, globals().AppDatabase,
+                                      FrmDefNames::DatLab, settings::row()});
+    DatLab = record_->control();
+    bound_ = record_->fields();
     buildControls();
     onFrmDefLoad();
 }
@@ -98,12 +97,10 @@ void FrmDef::buildControls()
         grid->addWidget(label, row, column);
         grid->addWidget(box, row, column + 1);
         bound_->bind(box, bindTo, std::move(conversion));
-        relayControlEvents(box, {[this, label] { onFieldGotFocus(label); },
-                                 [this, label] { onFieldLostFocus(label); },
-                                 [this, box](QKeyEvent *event) {
-                                     return box == TxtDefNumDays ? onTxtDefNumDaysKeyPress(event)
-                                                                 : onFieldKeyPress(box, event);
-                                 }});
+        if (box == TxtDefNumDays)
+            record_->guardField(box, label, [this](QKeyEvent *event) { return onTxtDefNumDaysKeyPress(event); });
+        else
+            record_->guardField(box, label);
     };
 
     // A column of field labels: its heading, then one label and box per field, bound to L<n>.
@@ -189,6 +186,7 @@ void FrmDef::buildControls()
     const CaptionedButton save = makeCaptionedButton(FrmDefNames::CmdLabSave, FrmDefNames::PnlLabSave, FrmDef::tr("Save"), QStringLiteral("save"), this);
     const CaptionedButton cancel = makeCaptionedButton(FrmDefNames::CmdLabCancel, FrmDefNames::PnlLabCancel, FrmDef::tr("Cancel/Exit"), QStringLiteral("cancel"), this);
     CmdLabEdit = edit.button;
+    record_->setEditButton(CmdLabEdit);
     CmdLabSave = save.button;
     CmdLabCancel = cancel.button;
     CmdLabEdit->setTabStop(true);
@@ -250,9 +248,8 @@ void FrmDef::onCmdLabEditClicked()
             showStop(FrmDef::tr("The database has no settings row, so the setup cannot be edited. Nothing was changed."));
             return;
         }
-        globals().DefMode = EditModeEditing;
         enableMailChoices(true);
-        TxtDefPeoLab[0]->setFocus();
+        record_->beginUpdate(EditModeEditing, nullptr, nullptr, TxtDefPeoLab[0]);
     });
 }
 
@@ -276,7 +273,7 @@ void FrmDef::onCmdLabSaveClicked()
         bound_->updateFromBoxes(true);
         saveMailPassword();
         saveSortLanguage();
-        globals().DefMode = EditModeBrowse;
+        record_->endUpdate(nullptr, {});
         enableMailChoices(false);
         showNotice(FrmDef::tr("The settings were saved; the library that holds them is %1.").arg(globals().AppDatabase.place()));
     });
@@ -285,32 +282,14 @@ void FrmDef::onCmdLabSaveClicked()
 void FrmDef::onCmdLabCancelClicked()
 {
     trapErrors([&] {
-        if (globals().DefMode == EditModeEditing) {
-            globals().DefMode = EditModeBrowse;
+        record_->cancelOrClose([this] {
+            record_->endUpdate(nullptr, {});
             enableMailChoices(false);
             TxtDefSmtpPassword->clear();
             DatLab->refresh();
             showSortLanguage();
-        } else {
-            close();
-        }
+        });
     });
-}
-
-void FrmDef::onFieldGotFocus(QLabel *label)
-{
-    if (!refuseFocusWhileBrowsing(globals().DefMode, CmdLabEdit))
-        markFieldLabel(label, true);
-}
-
-void FrmDef::onFieldLostFocus(QLabel *label)
-{
-    markFieldLabel(label, false);
-}
-
-bool FrmDef::onFieldKeyPress(QLineEdit *box, QKeyEvent *event)
-{
-    return enterActsAsTab(globals().DefMode, event, box);
 }
 
 bool FrmDef::onTxtDefNumDaysKeyPress(QKeyEvent *event)
@@ -343,8 +322,7 @@ QLayout *FrmDef::buildMailBlock(QWidget *panel, QWidget *tabAfter, QWidget *tabB
         grid->addWidget(control, row, column + 1);
         if (bound)
             bound_->bind(bound, column_, std::move(conversion));
-        relayControlEvents(control, {[this, label] { onFieldGotFocus(label); }, [this, label] { onFieldLostFocus(label); },
-                                     [control](QKeyEvent *event) { return enterActsAsTab(globals().DefMode, event, control); }});
+        record_->guardField(control, label);
         order.push_back(control);
     };
     auto digits = [panel](const QString &name, int most) {

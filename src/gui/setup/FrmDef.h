@@ -69,6 +69,7 @@ inline const QString LabDefSortLanguage = QStringLiteral("LabDefSortLanguage");
 } // namespace FrmDefNames
 
 class BoundFields;
+class RecordWindow;
 class PictureButton;
 namespace store {
 class DataControl;
@@ -99,11 +100,9 @@ private:
     void onCmdLabEditClicked();
     void onCmdLabSaveClicked();
     void onCmdLabCancelClicked();
-    void onFieldGotFocus(QLabel *label);
-    void onFieldLostFocus(QLabel *label);
-    bool onFieldKeyPress(QLineEdit *field, QKeyEvent *event);
     bool onTxtDefNumDaysKeyPress(QKeyEvent *event);
 
+    RecordWindow *record_ = nullptr;
     store::DataControl *DatLab = nullptr;
     BoundFields *bound_ = nullptr;
     std::array<QLineEdit *, 4> TxtDefPeoLab{};

@@ -7,6 +7,7 @@
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/GuardedField.h"
 #include "gui/conventions/PictureButton.h"
+#include "gui/conventions/RecordWindow.h"
 #include "library/SortLanguage.h"
 
 #include <QComboBox>
@@ -31,8 +32,7 @@ QLayout *FrmDef::buildSortLanguageBlock(QWidget *panel)
     grid->addWidget(label, 0, 0);
     grid->addWidget(CmbDefSortLanguage, 0, 1);
     grid->setColumnStretch(1, 1);
-    relayControlEvents(CmbDefSortLanguage, {[this, label] { onFieldGotFocus(label); }, [this, label] { onFieldLostFocus(label); },
-                                            [this](QKeyEvent *event) { return enterActsAsTab(globals().DefMode, event, CmbDefSortLanguage); }});
+    record_->guardField(CmbDefSortLanguage, label);
     setTabOrder(TxtDefRemindDays, CmbDefSortLanguage);
     setTabOrder(CmbDefSortLanguage, CmdLabSave);
     return grid;

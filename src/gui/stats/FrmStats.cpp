@@ -4,9 +4,11 @@
 #include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
+#include "gui/conventions/RecordTable.h"
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/reports/PrintJob.h"
 #include "gui/stats/StatsCharts.h"
+#include "gui/stats/StatsRankings.h"
 #include "gui/stats/StatsReport.h"
 #include "library/Clock.h"
 
@@ -15,13 +17,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
 #include <QDir>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -45,20 +45,6 @@ QChartView *makeChartView(const QString &name, const QString &accessibleName, QW
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(QSize(580, 300));
     return view;
-}
-
-QStandardItem *cell(const QString &text)
-{
-    auto *item = new QStandardItem(text);
-    item->setEditable(false);
-    return item;
-}
-
-QStandardItem *cell(int number)
-{
-    QStandardItem *item = cell(QString::number(number));
-    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
 }
 
 void replaceChart(QChartView *view, QChart *chart, const QStringList &numbers)
@@ -85,18 +71,11 @@ FrmStats::FrmStats(QWidget *parent) : QWidget(parent)
     onFrmStatsLoad();
 }
 
-QTableView *FrmStats::makeGrid(const QString &name, const QStringList &headings, QStandardItemModel *&model)
+QTableView *FrmStats::makeGrid(const QString &name, RecordTable *model)
 {
-    model = new QStandardItemModel(0, int(headings.size()), this);
-    model->setHorizontalHeaderLabels(headings);
     auto *grid = new QTableView(this);
     grid->setObjectName(name);
-    grid->setModel(model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < headings.size(); ++column)
-        grid->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    showSortable(grid, model);
     grid->setMinimumHeight(220);
     return grid;
 }
@@ -105,10 +84,11 @@ void FrmStats::buildControls()
 {
     chtLoansByMonth = makeChartView(FrmStatsNames::chtLoansByMonth, FrmStats::tr("Loans per month"), this);
     chtByCategory = makeChartView(FrmStatsNames::chtByCategory, FrmStats::tr("Titles per category"), this);
-    dbgTopTitles = makeGrid(FrmStatsNames::dbgTopTitles, {FrmStats::tr("Title"), FrmStats::tr("Loans")}, topTitles_);
+    topTitles_ = new stats::TopTitlesList(this);
+    dbgTopTitles = makeGrid(FrmStatsNames::dbgTopTitles, topTitles_);
     dbgTopTitles->setAccessibleName(FrmStats::tr("The most lent titles"));
-    dbgTopPeople = makeGrid(FrmStatsNames::dbgTopPeople,
-                            {FrmStats::tr("Person"), FrmStats::tr("Loans"), FrmStats::tr("Out now")}, topPeople_);
+    topPeople_ = new stats::TopBorrowersList(this);
+    dbgTopPeople = makeGrid(FrmStatsNames::dbgTopPeople, topPeople_);
     dbgTopPeople->setAccessibleName(FrmStats::tr("The most active borrowers"));
 
     CmdStatsRefresh = makeCaptionedButton(FrmStatsNames::CmdStatsRefresh, FrmStatsNames::PnlStatsRefresh,
@@ -174,12 +154,8 @@ void FrmStats::showFigures()
 {
     replaceChart(chtLoansByMonth, stats::loansByMonthChart(figures_, palette()), stats::loansByMonthText(figures_));
     replaceChart(chtByCategory, stats::byCategoryChart(figures_, palette()), stats::byCategoryText(figures_));
-    topTitles_->setRowCount(0);
-    for (const statistics::LentTitle &title : figures_.topTitles)
-        topTitles_->appendRow({cell(title.name), cell(title.loans)});
-    topPeople_->setRowCount(0);
-    for (const statistics::Borrower &person : figures_.topBorrowers)
-        topPeople_->appendRow({cell(person.name), cell(person.loans), cell(person.outNow)});
+    topTitles_->show(figures_.topTitles);
+    topPeople_->show(figures_.topBorrowers);
 }
 
 QImage FrmStats::chartsPicture() const

@@ -9,10 +9,15 @@
 
 class QChartView;
 class QComboBox;
-class QStandardItemModel;
 class QTableView;
 
 namespace lw {
+
+class RecordTable;
+namespace stats {
+class TopTitlesList;
+class TopBorrowersList;
+} // namespace stats
 
 // The objectNames of the window and its controls: the window names them by these, and its
 // tests and the accessibility checks find them by them.
@@ -43,7 +48,7 @@ public:
 
 private:
     void buildControls();
-    QTableView *makeGrid(const QString &name, const QStringList &headings, QStandardItemModel *&model);
+    QTableView *makeGrid(const QString &name, RecordTable *model);
 
     void onFrmStatsLoad();
     void onCmdStatsRefreshClicked();
@@ -62,8 +67,8 @@ private:
     QChartView *chtByCategory = nullptr;
     QTableView *dbgTopTitles = nullptr;
     QTableView *dbgTopPeople = nullptr;
-    QStandardItemModel *topTitles_ = nullptr;
-    QStandardItemModel *topPeople_ = nullptr;
+    stats::TopTitlesList *topTitles_ = nullptr;
+    stats::TopBorrowersList *topPeople_ = nullptr;
     CaptionedButton CmdStatsRefresh;
     QComboBox *CmbStatsPeriod = nullptr;
     CaptionedButton CmdStatsPrint;

@@ -29,6 +29,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 namespace lw {
 
 namespace {
@@ -182,8 +184,11 @@ QWidget *FrmTit::buildLetterPanel()
     auto *layout = new QGridLayout(PnlLetters);
     layout->setContentsMargins(3, 3, 3, 3);
     layout->setSpacing(2);
-    for (int index = 0; index < int(CmdLtr.size()); ++index) {
-        const QChar letter = QLatin1Char(LetterOfButton[index]);
+    // Made in the order of the alphabet, so that a screen reader reading the panel through meets
+    // them as the eye does.
+    for (char shown = 'A'; shown <= 'Z'; ++shown) {
+        const int index = int(std::string_view(LetterOfButton).find(shown));
+        const QChar letter = QLatin1Char(shown);
         auto *button = new QPushButton(letter, PnlLetters);
         button->setObjectName(FrmTitNames::CmdLtr(index));
         button->setFixedSize(24, 22);
@@ -193,7 +198,7 @@ QWidget *FrmTit::buildLetterPanel()
         describeControl(button, FrmTit::tr("Letter %1").arg(letter), jump);
         setBackColour(button, NormalColour);
         connect(button, &QPushButton::clicked, this, [this, index] { onCmdLtrClicked(index); });
-        const int place = letter.unicode() - 'A';
+        const int place = shown - 'A';
         layout->addWidget(button, place / 13, place % 13);
         CmdLtr[index] = button;
     }

@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -121,14 +121,15 @@ void TestDataMenus::importShowsThePreviewThenAddsEveryRow()
     messages->chooseFileNext(path);
     QStringList seen;
     answerPreview("CmdImportGo", [&](FrmImport &preview) {
-        const auto *grid = preview.findChild<QTableWidget *>(QStringLiteral("dbgImport"));
+        const QAbstractItemModel *grid = preview.findChild<QTableView *>(QStringLiteral("dbgImport"))->model();
         for (int column = 0; column < grid->columnCount(); ++column)
-            seen.append(grid->item(0, column)->text());
-        seen.append(grid->item(2, 0)->text());
+            seen.append(grid->headerData(column, Qt::Horizontal).toString().section(QLatin1Char('\n'), 1));
+        seen.append(grid->index(1, 0).data().toString());
+        seen.append(grid->headerData(1, Qt::Vertical).toString());
     });
     trigger("MnuFileImportTitles");
     QCOMPARE(seen, (QStringList{QStringLiteral("the title"), QStringLiteral("the title's category"),
-                                QStringLiteral("(not imported)"), QStringLiteral("<b>Alien</b>")}));
+                                QStringLiteral("(not imported)"), QStringLiteral("<b>Alien</b>"), QStringLiteral("line 3")}));
     QCOMPARE(messages->described(),
              (QStringList{test::question(QStringLiteral("The file names 2 categories that are not on file: Novels, Films. Do you "
                                                         "want them created with the titles? If not, their titles are refused.")),

@@ -146,7 +146,7 @@ void TestFrmDesk::aRefusalIsARedLineWithoutABoxAndTheBoxKeepsTheFocus()
     scan(QStringLiteral("978-1"));
     auto *status = desk->findChild<QLabel *>(FrmDeskNames::LabDeskStatus);
     QVERIFY(status->text().startsWith(QStringLiteral("Scan the borrower's card first")));
-    QCOMPARE(status->palette().color(QPalette::WindowText), QColor(0xC0, 0x00, 0x00));
+    QCOMPARE(status->palette().color(QPalette::WindowText), QColor(0x99, 0x00, 0x00));
     QCOMPARE(storedTitles(), QStringLiteral("Walden:in Atlas:in"));
 
     // Return mode from the keyboard, and the scan box has the focus again.

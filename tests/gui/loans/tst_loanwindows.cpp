@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace lw;
@@ -61,6 +62,7 @@ private slots:
     void aDoubleClickOpensTheTitleInTheTitlesWindow();
     void theOverdueListPrintsAsTheOtherListsDo();
     void remindersPrintOnePagePerBorrowerWithThePeopleFieldsSetUp();
+    void remindersPreviewAsTheyPrintInsideTheMarginsOfTheLists();
     void withNothingOverdueNothingIsPrinted();
     void theTitlesWindowOpensTheOverdueWindowAndAHistory();
     void thePeopleWindowOpensAPersonsHistoryNewestFirst();
@@ -273,7 +275,7 @@ void TestLoanWindows::remindersPrintOnePagePerBorrowerWithThePeopleFieldsSetUp()
 
     const QList<QStringList> &pages = printers->jobs().front()->pages();
     QCOMPARE(pages.size(), 2);
-    QCOMPARE(pages.at(0), (QStringList{QStringLiteral("     Acme Tools"), QStringLiteral("     1 Main Street"),
+    QCOMPARE(pages.at(0), (QStringList{Blank, Blank, Blank, QStringLiteral("     Acme Tools"), QStringLiteral("     1 Main Street"),
                                        QStringLiteral("     Springfield"), Blank, QStringLiteral("     12/20/2026"), Blank,
                                        QStringLiteral("     Ann Lee"), QStringLiteral("     Dept: Sales"),
                                        QStringLiteral("     Room: 4.12"), Blank,
@@ -281,8 +283,34 @@ void TestLoanWindows::remindersPrintOnePagePerBorrowerWithThePeopleFieldsSetUp()
                                        QStringLiteral("     Atlas                                due back 11/15/2026"),
                                        QStringLiteral("     Birds                                due back 12/15/2026"), Blank,
                                        QStringLiteral("     Thank you.")}));
-    QCOMPARE(pages.at(1).mid(6, 2), (QStringList{QStringLiteral("     Bob Ray"), Blank}));
+    QCOMPARE(pages.at(1).mid(9, 2), (QStringList{QStringLiteral("     Bob Ray"), Blank}));
     QVERIFY(pages.at(1).contains(QStringLiteral("     The following title is overdue. Please bring it back:")));
+}
+
+void TestLoanWindows::remindersPreviewAsTheyPrintInsideTheMarginsOfTheLists()
+{
+    QWidget *overdue = openOverdue();
+    QVERIFY(test::clickButton(overdue, QStringLiteral("CmdRemindersPreview")));
+    QVERIFY(test::clickButton(overdue, QStringLiteral("CmdOverdueReminders")));
+    QVERIFY(test::clickButton(overdue, QStringLiteral("CmdOverduePrint")));
+    QCOMPARE(printers->previews(), 1);
+    QCOMPARE(printers->jobs().size(), size_t(3));
+    const QList<QStringList> &previewed = printers->jobs()[0]->pages();
+    const QList<QStringList> &reminders = printers->jobs()[1]->pages();
+    QCOMPARE(previewed, reminders);
+    QCOMPARE(reminders.size(), 2);
+
+    // Every page of a reminder begins as low and as far in as the list's heading does.
+    const QStringList &list = printers->jobs()[2]->pages().front();
+    const auto firstText = [](const QStringList &page) {
+        return std::find_if(page.begin(), page.end(), [](const QString &line) { return !line.isEmpty(); }) - page.begin();
+    };
+    for (const QStringList &page : reminders) {
+        QCOMPARE(firstText(page), firstText(list));
+        for (const QString &line : page)
+            QVERIFY2(line.isEmpty() || line.startsWith(QStringLiteral("     ")), qPrintable(line));
+    }
+    QVERIFY(messages->shown().isEmpty());
 }
 
 void TestLoanWindows::withNothingOverdueNothingIsPrinted()
@@ -292,9 +320,11 @@ void TestLoanWindows::withNothingOverdueNothingIsPrinted()
     QWidget *overdue = openOverdue();
     QVERIFY(test::clickButton(overdue, QStringLiteral("CmdOverduePrint")));
     QVERIFY(test::clickButton(overdue, QStringLiteral("CmdOverdueReminders")));
-    QCOMPARE(messages->texts().size(), 2);
+    QVERIFY(test::clickButton(overdue, QStringLiteral("CmdRemindersPreview")));
+    QCOMPARE(messages->texts().size(), 3);
     QCOMPARE(messages->texts().front(), QStringLiteral("No titles are overdue, so there is nothing to print."));
     QVERIFY(printers->jobs().empty());
+    QCOMPARE(printers->previews(), 0);
 }
 
 void TestLoanWindows::theTitlesWindowOpensTheOverdueWindowAndAHistory()

@@ -52,11 +52,10 @@ BEGIN
         ON CONFLICT (CatDesc, Status, DateDue) DO UPDATE SET Titles = Titles + 1;
 END;
 
--- The titles of a category renamed or deleted as a whole are counted over at once, by the
--- category's own triggers below, not one title at a time as the cascade reaches them: their
--- description is then no longer a category's.
+-- A category renamed or deleted reaches its titles through the cascade, and each is counted
+-- over as it is reached. The triggers name no other table, so that a file whose categories
+-- another program rebuilt still reads and writes its titles.
 CREATE TRIGGER TitTallyRemoved AFTER DELETE ON Tit
-WHEN old.CatDesc IS NULL OR EXISTS (SELECT 1 FROM Cat WHERE CatDesc = old.CatDesc)
 BEGIN
     UPDATE TitTally SET Titles = Titles - 1
     WHERE CatDesc = coalesce(old.CatDesc, '') AND Status = coalesce(old.Status, '')
@@ -64,8 +63,7 @@ BEGIN
 END;
 
 CREATE TRIGGER TitTallyChanged AFTER UPDATE OF CatDesc, Status, DateDue ON Tit
-WHEN old.Status IS NOT new.Status OR old.DateDue IS NOT new.DateDue
-  OR (old.CatDesc IS NOT new.CatDesc AND (old.CatDesc IS NULL OR EXISTS (SELECT 1 FROM Cat WHERE CatDesc = old.CatDesc)))
+WHEN old.CatDesc IS NOT new.CatDesc OR old.Status IS NOT new.Status OR old.DateDue IS NOT new.DateDue
 BEGIN
     UPDATE TitTally SET Titles = Titles - 1
     WHERE CatDesc = coalesce(old.CatDesc, '') AND Status = coalesce(old.Status, '')
@@ -74,21 +72,6 @@ BEGIN
         SELECT coalesce(new.CatDesc, ''), coalesce(new.Status, ''),
                CASE WHEN new.Status = 'Out' COLLATE NOCASE THEN coalesce(new.DateDue, '') ELSE '' END, 1 WHERE true
         ON CONFLICT (CatDesc, Status, DateDue) DO UPDATE SET Titles = Titles + 1;
-END;
-
--- A description that differs only in letter case keeps its rows.
-CREATE TRIGGER TitTallyCategoryRenamed AFTER UPDATE OF CatDesc ON Cat
-WHEN old.CatDesc <> new.CatDesc COLLATE NOCASE
-BEGIN
-    INSERT INTO TitTally (CatDesc, Status, DateDue, Titles)
-        SELECT new.CatDesc, Status, DateDue, Titles FROM TitTally WHERE CatDesc = old.CatDesc
-        ON CONFLICT (CatDesc, Status, DateDue) DO UPDATE SET Titles = Titles + excluded.Titles;
-    DELETE FROM TitTally WHERE CatDesc = old.CatDesc;
-END;
-
-CREATE TRIGGER TitTallyCategoryDeleted AFTER DELETE ON Cat
-BEGIN
-    DELETE FROM TitTally WHERE CatDesc = old.CatDesc;
 END;
 
 INSERT INTO LoanMonth (Month, Started)

@@ -127,3 +127,19 @@ INSERT INTO TitTally (CatDesc, Status, DateDue, Titles)
     SELECT coalesce(CatDesc, ''), coalesce(Status, ''), CASE WHEN lower(Status) = 'out' THEN coalesce(DateDue, '') ELSE '' END, count(*)
     FROM Tit GROUP BY 1, 2, 3
     ON CONFLICT (CatDesc, Status, DateDue) DO UPDATE SET Titles = TitTally.Titles + excluded.Titles;
+
+-- The counts are written by whoever writes the loans and titles, a desk's role included, which
+-- may not write the tables of counts themselves: the triggers write them as their owner.
+DO $$
+DECLARE
+    counting text;
+BEGIN
+    FOREACH counting IN ARRAY ARRAY['lendwise_count_loan_months()', 'lendwise_tally_title(text, text, text, integer)',
+                                    'lendwise_tally_titles()', 'lendwise_tally_category()'] LOOP
+        EXECUTE format('ALTER FUNCTION %s SECURITY DEFINER SET search_path = %I, pg_temp', counting, current_schema());
+        EXECUTE format('REVOKE ALL ON FUNCTION %s FROM PUBLIC', counting);
+    END LOOP;
+END
+$$;
+-- And every role reads them.
+SELECT lendwise_grant_roles();

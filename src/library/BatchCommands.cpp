@@ -10,6 +10,7 @@
 #include "store/Library.h"
 #include "store/StoreError.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <array>
@@ -25,14 +26,14 @@ struct Entry {
 };
 
 constexpr std::array<Entry, 7> Entries{{
-    {Command::Action::ExportTitles, "export-titles", "Write every title to FILE (comma-separated, UTF-8) and exit."},
-    {Command::Action::ExportPeople, "export-people", "Write every person to FILE (comma-separated, UTF-8) and exit."},
-    {Command::Action::ImportTitles, "import-titles", "Add the titles in FILE, all or none, and exit."},
-    {Command::Action::ImportPeople, "import-people", "Add the people in FILE, all or none, and exit."},
-    {Command::Action::Backup, "backup", "Write a checked copy of the library to FILE and exit."},
-    {Command::Action::Check, "check", "Check the whole library and its links, print one line and exit."},
+    {Command::Action::ExportTitles, "export-titles", QT_TRANSLATE_NOOP("lw::batch", "Write every title to FILE (comma-separated, UTF-8) and exit.")},
+    {Command::Action::ExportPeople, "export-people", QT_TRANSLATE_NOOP("lw::batch", "Write every person to FILE (comma-separated, UTF-8) and exit.")},
+    {Command::Action::ImportTitles, "import-titles", QT_TRANSLATE_NOOP("lw::batch", "Add the titles in FILE, all or none, and exit.")},
+    {Command::Action::ImportPeople, "import-people", QT_TRANSLATE_NOOP("lw::batch", "Add the people in FILE, all or none, and exit.")},
+    {Command::Action::Backup, "backup", QT_TRANSLATE_NOOP("lw::batch", "Write a checked copy of the library to FILE and exit.")},
+    {Command::Action::Check, "check", QT_TRANSLATE_NOOP("lw::batch", "Check the whole library and its links, print one line and exit.")},
     {Command::Action::SendReminders, "send-reminders",
-     "E-mail the reminders that are due (due soon, overdue, ready to collect), one line per borrower, and exit."},
+     QT_TRANSLATE_NOOP("lw::batch", "E-mail the reminders that are due (due soon, overdue, ready to collect), one line per borrower, and exit.")},
 }};
 
 constexpr char CreateCategories[] = "create-categories";
@@ -50,9 +51,24 @@ QString text(const char *latin1)
     return QString::fromLatin1(latin1);
 }
 
-QString plural(qint64 count, const char *one, const char *many)
+QString translated(const char *source)
 {
-    return QStringLiteral("%1 %2").arg(count).arg(text(count == 1 ? one : many));
+    return QCoreApplication::translate("lw::batch", source);
+}
+
+QString titlesCounted(qint64 count)
+{
+    return QCoreApplication::translate("lw::batch", "%n title(s)", nullptr, int(count));
+}
+
+QString peopleCounted(qint64 count)
+{
+    return QCoreApplication::translate("lw::batch", "%n person(s)", nullptr, int(count));
+}
+
+QString counted(transfer::Kind kind, qint64 count)
+{
+    return kind == transfer::Kind::Titles ? titlesCounted(count) : peopleCounted(count);
 }
 
 int fail(QTextStream &err, const QString &sentence)
@@ -71,8 +87,7 @@ qint64 countOf(const store::Connection &connection, const char *query)
 int exportFile(const store::Connection &connection, transfer::Kind kind, const QString &file, QTextStream &out)
 {
     const transfer::ExportResult result = transfer::exportFile(connection, kind, file);
-    out << "Exported " << (kind == transfer::Kind::Titles ? plural(result.rows, "title", "titles") : plural(result.rows, "person", "people"))
-        << " from " << connection.name() << " to " << file << ".\n";
+    out << QCoreApplication::translate("lw::batch", "Exported %1 from %2 to %3.").arg(counted(kind, result.rows), connection.name(), file) << '\n';
     return 0;
 }
 
@@ -83,23 +98,30 @@ int importFile(const store::Connection &connection, transfer::Kind kind, const C
     plan.skipRowsOnFile = command.skipRowsOnFile;
     const transfer::ImportResult result = transfer::runImport(connection, plan, command.createCategories);
     if (!result.stored()) {
-        QString hint;
+        const int refused = int(result.refusedCount);
         if (!command.createCategories && !plan.missingCategories.isEmpty())
-            hint = QStringLiteral(" (--%1 makes the categories that are not on file: %2)")
-                       .arg(text(CreateCategories), plan.missingCategories.join(QStringLiteral(", ")));
-        fail(err, QStringLiteral("Nothing was imported from %1: %2 refused%3.")
-                      .arg(command.file, plural(result.refusedCount, "row was", "rows were"), hint));
+            fail(err, QCoreApplication::translate("lw::batch", "Nothing was imported from %1: %n row(s) refused (--%2 makes the categories that are not on file: %3).", nullptr, refused)
+                          .arg(command.file, text(CreateCategories), plan.missingCategories.join(QStringLiteral(", "))));
+        else
+            fail(err, QCoreApplication::translate("lw::batch", "Nothing was imported from %1: %n row(s) refused.", nullptr, refused).arg(command.file));
         err << transfer::describeRefusals(result.refused, int(result.refused.size()), result.refusedCount) << '\n';
         return StatusFailed;
     }
-    out << "Imported " << (kind == transfer::Kind::Titles ? plural(result.added, "title", "titles") : plural(result.added, "person", "people"))
-        << " from " << command.file << " into " << connection.name();
-    if (result.skipped > 0)
-        out << ", leaving out " << plural(result.skipped, "row", "rows") << " already on file";
-    if (!result.createdCategories.isEmpty())
-        out << ", with the new " << (result.createdCategories.size() == 1 ? "category " : "categories ")
-            << result.createdCategories.join(QStringLiteral(", "));
-    out << ".\n";
+    const QString added = counted(kind, result.added);
+    const QString skipped = QCoreApplication::translate("lw::batch", "%n row(s)", nullptr, int(result.skipped));
+    const int created = int(result.createdCategories.size());
+    const QString categories = result.createdCategories.join(QStringLiteral(", "));
+    if (result.skipped > 0 && created > 0)
+        out << QCoreApplication::translate("lw::batch", "Imported %1 from %2 into %3, leaving out %4 already on file, with the new category(ies) %5.", nullptr, created)
+                   .arg(added, command.file, connection.name(), skipped, categories);
+    else if (result.skipped > 0)
+        out << QCoreApplication::translate("lw::batch", "Imported %1 from %2 into %3, leaving out %4 already on file.").arg(added, command.file, connection.name(), skipped);
+    else if (created > 0)
+        out << QCoreApplication::translate("lw::batch", "Imported %1 from %2 into %3, with the new category(ies) %4.", nullptr, created)
+                   .arg(added, command.file, connection.name(), categories);
+    else
+        out << QCoreApplication::translate("lw::batch", "Imported %1 from %2 into %3.").arg(added, command.file, connection.name());
+    out << '\n';
     return 0;
 }
 
@@ -107,13 +129,14 @@ int check(const store::Connection &connection, QTextStream &out, QTextStream &er
 {
     const QStringList problems = store::problemsOf(connection);
     if (!problems.isEmpty())
-        return fail(err, QStringLiteral("The library %1 has %2, the first: %3.")
-                             .arg(connection.name(), plural(problems.size(), "problem", "problems"), problems.first()));
-    out << "The library " << connection.name() << " is sound: "
-        << plural(countOf(connection, "SELECT count(*) FROM Tit"), "title", "titles") << ", "
-        << plural(countOf(connection, "SELECT count(*) FROM Peo"), "person", "people") << ", "
-        << plural(countOf(connection, "SELECT count(*) FROM Cat WHERE CatDesc <> 'All Categories'"), "category", "categories")
-        << ".\n";
+        return fail(err, QCoreApplication::translate("lw::batch", "The library %1 has %n problem(s), the first: %2.", nullptr, int(problems.size()))
+                             .arg(connection.name(), problems.first()));
+    const QString titles = titlesCounted(countOf(connection, "SELECT count(*) FROM Tit"));
+    const QString people = peopleCounted(countOf(connection, "SELECT count(*) FROM Peo"));
+    const int categories = int(countOf(connection, "SELECT count(*) FROM Cat WHERE CatDesc <> 'All Categories'"));
+    const QString categoriesCounted = QCoreApplication::translate("lw::batch", "%n category(ies)", nullptr, categories);
+    out << QCoreApplication::translate("lw::batch", "The library %1 is sound: %2, %3, %4.").arg(connection.name(), titles, people, categoriesCounted)
+        << '\n';
     return 0;
 }
 
@@ -126,7 +149,7 @@ mail::PasswordLookup passwordFor(const Command &command, const mail::MailSetting
         return mail::passwordFromFile(command.passwordFile);
     if (const std::optional<QString> password = mail::passwordFromEnvironment())
         return {password, {}};
-    return {std::nullopt, QStringLiteral("The mail server wants a password for %1: set LENDWISE_SMTP_PASSWORD or name a file "
+    return {std::nullopt, QCoreApplication::translate("lw::batch", "The mail server wants a password for %1: set LENDWISE_SMTP_PASSWORD or name a file "
                                          "with --%2.").arg(settings.user, text(PasswordFile))};
 }
 
@@ -143,7 +166,7 @@ int sendReminders(const Command &command, const QString &databasePath, QTextStre
     mail::CurlMailSender sender(mail::SmtpAccount::from(settings, *password.password));
     const reminders::Report report = reminders::run(connection, clock().today(), settings, sender, {nullptr, command.dryRun, {}});
     if (report.results.empty())
-        out << "No reminders are due.\n";
+        out << QCoreApplication::translate("lw::batch", "No reminders are due.") << '\n';
     for (const reminders::Result &result : report.results) {
         const bool went = result.state == reminders::Result::State::Sent || result.state == reminders::Result::State::WouldSend;
         (went ? out : err) << reminders::describe(result) << '\n';
@@ -160,18 +183,18 @@ QList<QCommandLineOption> options()
     QList<QCommandLineOption> list;
     for (const Entry &entry : Entries) {
         if (!takesFile(entry.action))
-            list.append(QCommandLineOption(text(entry.name), text(entry.description)));
+            list.append(QCommandLineOption(text(entry.name), translated(entry.description)));
         else
-            list.append(QCommandLineOption(text(entry.name), text(entry.description), QStringLiteral("FILE")));
+            list.append(QCommandLineOption(text(entry.name), translated(entry.description), QCoreApplication::translate("lw::batch", "FILE")));
     }
     list.append(QCommandLineOption(text(CreateCategories),
-                                   QStringLiteral("With --import-titles: create the categories the file names that are not on file.")));
+                                   QCoreApplication::translate("lw::batch", "With --import-titles: create the categories the file names that are not on file.")));
     list.append(QCommandLineOption(text(SkipOnFile),
-                                   QStringLiteral("With an import: leave out the rows the library already holds instead of refusing the file.")));
-    list.append(QCommandLineOption(text(DryRun), QStringLiteral("With --send-reminders: send nothing, say what would go.")));
+                                   QCoreApplication::translate("lw::batch", "With an import: leave out the rows the library already holds instead of refusing the file.")));
+    list.append(QCommandLineOption(text(DryRun), QCoreApplication::translate("lw::batch", "With --send-reminders: send nothing, say what would go.")));
     list.append(QCommandLineOption(text(PasswordFile),
-                                   QStringLiteral("With --send-reminders: read the mail server's password from FILE, which only its owner may read."),
-                                   QStringLiteral("FILE")));
+                                   QCoreApplication::translate("lw::batch", "With --send-reminders: read the mail server's password from FILE, which only its owner may read."),
+                                   QCoreApplication::translate("lw::batch", "FILE")));
     return list;
 }
 
@@ -182,7 +205,7 @@ std::optional<Command> commandFrom(const QCommandLineParser &parser, QString &re
         if (!parser.isSet(text(entry.name)))
             continue;
         if (command) {
-            refusal = QStringLiteral("lendwise: give one of the commands at a time, not --%1 with another.").arg(text(entry.name));
+            refusal = QCoreApplication::translate("lw::batch", "lendwise: give one of the commands at a time, not --%1 with another.").arg(text(entry.name));
             return std::nullopt;
         }
         command = Command{entry.action, takesFile(entry.action) ? parser.value(text(entry.name)) : QString(),
@@ -191,11 +214,11 @@ std::optional<Command> commandFrom(const QCommandLineParser &parser, QString &re
     }
     if ((parser.isSet(text(DryRun)) || parser.isSet(text(PasswordFile)))
         && (!command || command->action != Command::Action::SendReminders)) {
-        refusal = QStringLiteral("lendwise: --%1 and --%2 go with --send-reminders only.").arg(text(DryRun), text(PasswordFile));
+        refusal = QCoreApplication::translate("lw::batch", "lendwise: --%1 and --%2 go with --send-reminders only.").arg(text(DryRun), text(PasswordFile));
         return std::nullopt;
     }
     if (command && takesFile(command->action) && command->file.trimmed().isEmpty()) {
-        refusal = QStringLiteral("lendwise: the command needs a file name.");
+        refusal = QCoreApplication::translate("lw::batch", "lendwise: the command needs a file name.");
         return std::nullopt;
     }
     return command;
@@ -223,7 +246,7 @@ int run(const Command &command, const QString &databasePath, QTextStream &out, Q
             return importFile(connection, transfer::Kind::People, command, out, err);
         case Command::Action::Backup:
             store::backupLibrary(connection, command.file);
-            out << "Wrote a checked backup of " << connection.name() << " to " << command.file << ".\n";
+            out << QCoreApplication::translate("lw::batch", "Wrote a checked backup of %1 to %2.").arg(connection.name(), command.file) << '\n';
             return 0;
         case Command::Action::Check:
             return check(connection, out, err);

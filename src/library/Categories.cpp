@@ -1,23 +1,25 @@
 #include "library/Categories.h"
 
+#include <QCoreApplication>
+
 namespace lw::categories {
 
 namespace {
 
-const QString EditOfSpecialCategory = QStringLiteral(
+const char EditOfSpecialCategory[] = QT_TRANSLATE_NOOP("lw::categories", 
     "Warning!  This is a special category description which lets you review all titles without regard to category. "
     "You edit this category. You can delete it, if you like, but you will lose the the afore-mentioned feature.");
-const QString BlankWhileAdding = QStringLiteral(
+const char BlankWhileAdding[] = QT_TRANSLATE_NOOP("lw::categories", 
     "You can't save a blank description. If you don't want to add this record now, click the CANCEL button to cancel "
     "the addition.");
-const QString BlankWhileEditing = QStringLiteral(
+const char BlankWhileEditing[] = QT_TRANSLATE_NOOP("lw::categories", 
     "You can't save a blank description. If you want to delete this entry, first click on CANCEL to cancel the edit "
     "you are now performing, relocate the record you want to delete, then click on DELETE.");
-const QString DeleteOfSpecialCategory = QStringLiteral(
+const char DeleteOfSpecialCategory[] = QT_TRANSLATE_NOOP("lw::categories", 
     "Note. This is a special category which gives you the ability to view titles without regard to category. If you "
     "delete this category, you'll lose this feature (until you add the category back). Normally you would not want "
     "to do this, but it is your choice. Do you really want to delete this category ?");
-const QString DeleteWithTitles = QStringLiteral(
+const char DeleteWithTitles[] = QT_TRANSLATE_NOOP("lw::categories", 
     "Warning!  If you delete this category, you will automatically delete all titles under this category. Are you "
     "sure you want to delete this category and all related titles?");
 
@@ -30,22 +32,22 @@ bool isSpecial(const QString &description)
 
 QString refusalToEdit(const QString &description)
 {
-    return isSpecial(description) ? EditOfSpecialCategory : QString();
+    return isSpecial(description) ? QCoreApplication::translate("lw::categories", EditOfSpecialCategory) : QString();
 }
 
 QString refusalToSave(const QString &description, bool adding)
 {
     if (!description.trimmed().isEmpty())
         return {};
-    return adding ? BlankWhileAdding : BlankWhileEditing;
+    return QCoreApplication::translate("lw::categories", adding ? BlankWhileAdding : BlankWhileEditing);
 }
 
 DeletionQuestion deletionQuestion(const QString &description)
 {
     // The special row has its own question and no warning: one Yes deletes it once.
     if (isSpecial(description))
-        return {DeleteOfSpecialCategory, false};
-    return {DeleteWithTitles, true};
+        return {QCoreApplication::translate("lw::categories", DeleteOfSpecialCategory), false};
+    return {QCoreApplication::translate("lw::categories", DeleteWithTitles), true};
 }
 
 } // namespace lw::categories

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QStringDecoder>
+#include <QCoreApplication>
 
 namespace lw::csv {
 
@@ -12,7 +13,7 @@ constexpr qint64 PieceBytes = 64 * 1024;
 
 QString notUtf8()
 {
-    return QStringLiteral("The file is not UTF-8 text. Save it from the spreadsheet program as \"CSV UTF-8\" and try again.");
+    return QCoreApplication::translate("lw::csv", "The file is not UTF-8 text. Save it from the spreadsheet program as \"CSV UTF-8\" and try again.");
 }
 
 // The bytes up to the last character that is whole; those after it begin one the next piece ends.
@@ -82,7 +83,7 @@ bool Reader::fill()
     }
     bytesRead_ += bytes.size();
     if (byteLimit_ >= 0 && bytesRead_ > byteLimit_)
-        return fail(0, QStringLiteral("The file holds more than %1 MB, more than Lendwise reads at once; split it into "
+        return fail(0, QCoreApplication::translate("lw::csv", "The file holds more than %1 MB, more than Lendwise reads at once; split it into "
                                       "smaller files.").arg(byteLimit_ / (1000 * 1000)));
     if (!started_) {
         started_ = true;
@@ -151,7 +152,7 @@ std::optional<Record> Reader::next()
             break;
         if (pos_ >= text_.size()) {
             if (quoted_) {
-                fail(quoteLine_, QStringLiteral("The quote opened on line %1 is never closed.").arg(quoteLine_));
+                fail(quoteLine_, QCoreApplication::translate("lw::csv", "The quote opened on line %1 is never closed.").arg(quoteLine_));
                 break;
             }
             if (recordStarted_ || !field_.isEmpty() || wasQuoted_)
@@ -159,7 +160,7 @@ std::optional<Record> Reader::next()
             return std::nullopt;
         }
         if (++recordLength_ > MaxRecordCharacters) {
-            fail(record_.line, QStringLiteral("The record on line %1 holds more than %2 characters, far more than any row "
+            fail(record_.line, QCoreApplication::translate("lw::csv", "The record on line %1 holds more than %2 characters, far more than any row "
                                               "of a library.").arg(record_.line).arg(MaxRecordCharacters));
             break;
         }
@@ -200,7 +201,7 @@ std::optional<Record> Reader::next()
             quoteLine_ = line_;
             recordStarted_ = true;
         } else if (wasQuoted_ || c == QLatin1Char('"')) {
-            fail(line_, QStringLiteral("Line %1 has a quote inside a field that is not quoted, or text after a closing quote.")
+            fail(line_, QCoreApplication::translate("lw::csv", "Line %1 has a quote inside a field that is not quoted, or text after a closing quote.")
                             .arg(line_));
         } else {
             field_.append(c);

@@ -30,11 +30,6 @@ CurlEasy newEasyHandle()
     return CurlEasy(curl_easy_init());
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("lw::mail", text);
-}
-
 // What one transfer knows besides curl's code: how far the message got, and the server's last words.
 struct Transfer {
     QByteArray message;
@@ -86,33 +81,33 @@ SendOutcome outcomeOf(CURLcode code, long reply, const Transfer &transfer, const
         return SendOutcome::sent();
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_CONNECT:
-        return {Status::NotSent, tr("The mail server %1 could not be reached (%2).").arg(server, QString::fromUtf8(curl_easy_strerror(code))), true};
+        return {Status::NotSent, QCoreApplication::translate("lw::mail", "The mail server %1 could not be reached (%2).").arg(server, QString::fromUtf8(curl_easy_strerror(code))), true};
     case CURLE_LOGIN_DENIED:
-        return {Status::NotSent, tr("The mail server %1 refused the login of %2 (%3).").arg(server, account.user, words), true};
+        return {Status::NotSent, QCoreApplication::translate("lw::mail", "The mail server %1 refused the login of %2 (%3).").arg(server, account.user, words), true};
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CACERT_BADFILE:
-        return {Status::NotSent, tr("The mail server %1 did not show a certificate that is valid for that name and signed by a trusted "
+        return {Status::NotSent, QCoreApplication::translate("lw::mail", "The mail server %1 did not show a certificate that is valid for that name and signed by a trusted "
                                     "authority, so nothing was sent to it.").arg(server), true};
     case CURLE_USE_SSL_FAILED:
-        return {Status::NotSent, tr("The mail server %1 does not offer STARTTLS, so nothing was sent to it.").arg(server), true};
+        return {Status::NotSent, QCoreApplication::translate("lw::mail", "The mail server %1 does not offer STARTTLS, so nothing was sent to it.").arg(server), true};
     case CURLE_OPERATION_TIMEDOUT:
         if (transfer.handedOver)
-            return {Status::Unknown, tr("The mail server %1 took the message but did not answer within %2 seconds; it may have arrived.")
+            return {Status::Unknown, QCoreApplication::translate("lw::mail", "The mail server %1 took the message but did not answer within %2 seconds; it may have arrived.")
                                          .arg(server).arg(account.timeoutSeconds), true};
-        return {Status::NotSent, tr("The mail server %1 did not answer within %2 seconds.").arg(server).arg(account.timeoutSeconds), true};
+        return {Status::NotSent, QCoreApplication::translate("lw::mail", "The mail server %1 did not answer within %2 seconds.").arg(server).arg(account.timeoutSeconds), true};
     default:
         break;
     }
     if (reply >= 400 && reply < 500)
-        return {Status::NotSent, tr("The mail server %1 refused it for now (%2); it can be sent again later.").arg(server, words), false};
+        return {Status::NotSent, QCoreApplication::translate("lw::mail", "The mail server %1 refused it for now (%2); it can be sent again later.").arg(server, words), false};
     if (reply >= 500 && reply < 600)
-        return {Status::NotSent, tr("The mail server %1 refused it (%2).").arg(server, words), false};
+        return {Status::NotSent, QCoreApplication::translate("lw::mail", "The mail server %1 refused it (%2).").arg(server, words), false};
     const QString reason = QString::fromUtf8(curl_easy_strerror(code));
     if (transfer.handedOver)
-        return {Status::Unknown, tr("The connection to the mail server %1 ended after the message was handed over (%2); it may have arrived.")
+        return {Status::Unknown, QCoreApplication::translate("lw::mail", "The connection to the mail server %1 ended after the message was handed over (%2); it may have arrived.")
                                      .arg(server, reason), true};
-    return {Status::NotSent, tr("The connection to the mail server %1 failed (%2).").arg(server, reason), true};
+    return {Status::NotSent, QCoreApplication::translate("lw::mail", "The connection to the mail server %1 failed (%2).").arg(server, reason), true};
 }
 
 } // namespace
@@ -136,7 +131,7 @@ SendOutcome CurlMailSender::send(const QString &fromAddress, const QString &toAd
 {
     const CurlEasy easy = newEasyHandle();
     if (!easy)
-        return {SendOutcome::Status::NotSent, tr("The mail could not be prepared (libcurl could not start)."), true};
+        return {SendOutcome::Status::NotSent, QCoreApplication::translate("lw::mail", "The mail could not be prepared (libcurl could not start)."), true};
     CURL *handle = easy.get();
     Transfer transfer{message, 0, false, {}};
 

@@ -14,11 +14,6 @@ namespace {
 
 using store::Statement;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("lw::desk", text);
-}
-
 Outcome refusal(const QString &sentence)
 {
     return {true, sentence};
@@ -48,11 +43,11 @@ QString dueDate(const loans::TitleLoan &loan)
 
 QString describe(const Borrower &borrower)
 {
-    QString text = tr("%1: %2 out, %3 overdue").arg(borrower.name).arg(borrower.titlesOut).arg(borrower.overdue);
+    QString text = QCoreApplication::translate("lw::desk", "%1: %2 out, %3 overdue").arg(borrower.name).arg(borrower.titlesOut).arg(borrower.overdue);
     if (borrower.overdue > 0)
-        text += QLatin1Char('\n') + tr("Warning: %1 has overdue titles.").arg(borrower.name);
+        text += QLatin1Char('\n') + QCoreApplication::translate("lw::desk", "Warning: %1 has overdue titles.").arg(borrower.name);
     if (borrower.atLimit())
-        text += QLatin1Char('\n') + tr("Warning: %1 has reached the limit of %2 titles out.").arg(borrower.name).arg(*borrower.limit);
+        text += QLatin1Char('\n') + QCoreApplication::translate("lw::desk", "Warning: %1 has reached the limit of %2 titles out.").arg(borrower.name).arg(*borrower.limit);
     return text;
 }
 
@@ -75,15 +70,15 @@ Outcome Session::scan(const QString &code, Mode mode, int setupDays, const QDate
     const scan::Target target = scan::resolve(connection_, code, borrower_.has_value());
     switch (target.found) {
     case scan::Found::Nothing:
-        return refusal(tr("The code \"%1\" is neither a title nor a person on file.").arg(code.trimmed()));
+        return refusal(QCoreApplication::translate("lw::desk", "The code \"%1\" is neither a title nor a person on file.").arg(code.trimmed()));
     case scan::Found::Both:
-        return refusal(tr("The code \"%1\" is both the barcode of the title \"%2\" and the card code of %3; "
+        return refusal(QCoreApplication::translate("lw::desk", "The code \"%1\" is both the barcode of the title \"%2\" and the card code of %3; "
                           "change one of them.").arg(code.trimmed(), target.titleName, target.personName));
     case scan::Found::TwoTitles:
-        return refusal(tr("The code \"%1\" is the barcode of both \"%2\" and \"%3\"; change one of them.")
+        return refusal(QCoreApplication::translate("lw::desk", "The code \"%1\" is the barcode of both \"%2\" and \"%3\"; change one of them.")
                            .arg(code.trimmed(), target.titleName, target.secondName));
     case scan::Found::TwoPeople:
-        return refusal(tr("The code \"%1\" is the card code of both %2 and %3; change one of them.")
+        return refusal(QCoreApplication::translate("lw::desk", "The code \"%1\" is the card code of both %2 and %3; change one of them.")
                            .arg(code.trimmed(), target.personName, target.secondName));
     case scan::Found::Person:
         return choosePerson(target, now.date());
@@ -110,45 +105,45 @@ Outcome Session::choosePerson(const scan::Target &target, QDate today)
 {
     borrower_ = Borrower{target.peoId, target.personName, 0, 0, {}};
     refreshBorrower(today);
-    return {false, tr("%1 is the borrower.").arg(target.personName)};
+    return {false, QCoreApplication::translate("lw::desk", "%1 is the borrower.").arg(target.personName)};
 }
 
 Outcome Session::lend(const scan::Target &target, int setupDays, const QDateTime &now)
 {
     if (!borrower_)
-        return refusal(tr("Scan the borrower's card first: no borrower is chosen for \"%1\".").arg(target.titleName));
+        return refusal(QCoreApplication::translate("lw::desk", "Scan the borrower's card first: no borrower is chosen for \"%1\".").arg(target.titleName));
     const std::optional<loans::TitleLoan> before = loans::readTitleLoan(connection_, target.titId);
     if (!before)
-        return refusal(tr("The title \"%1\" is no longer on file.").arg(target.titleName));
+        return refusal(QCoreApplication::translate("lw::desk", "The title \"%1\" is no longer on file.").arg(target.titleName));
     if (isOut(*before)) {
         if (before->peoId.toLongLong() == borrower_->peoId)
-            return refusal(tr("\"%1\" is already out to %2, due %3.").arg(target.titleName, borrower_->name, dueDate(*before)));
-        return refusal(tr("\"%1\" is out to %2, due %3; choose Return to take it back.")
+            return refusal(QCoreApplication::translate("lw::desk", "\"%1\" is already out to %2, due %3.").arg(target.titleName, borrower_->name, dueDate(*before)));
+        return refusal(QCoreApplication::translate("lw::desk", "\"%1\" is out to %2, due %3; choose Return to take it back.")
                            .arg(target.titleName, borrowerName(*before), dueDate(*before)));
     }
     const loans::LoanResult result = loans::checkOut(connection_, target.titId, borrower_->peoId, shown(*before), setupDays, now.date());
     // A scan cannot be asked whether to lend past a reservation; the titles window asks.
     if (result.refusal == loans::LoanRefusal::HeldForAnother)
         return refusal(holds::heldSentence(*result.inTheWay) + QLatin1Char(' ')
-                       + tr("\"%1\" was not lent; the titles window lends it past them after asking.").arg(target.titleName));
+                       + QCoreApplication::translate("lw::desk", "\"%1\" was not lent; the titles window lends it past them after asking.").arg(target.titleName));
     if (!result.done())
         return refusal(result.sentence());
     record(target, Done::Lent, result.dateDue, *before, now);
-    return {false, tr("\"%1\" is lent to %2, due %3.").arg(target.titleName, borrower_->name, loans::listedDate(result.dateDue))};
+    return {false, QCoreApplication::translate("lw::desk", "\"%1\" is lent to %2, due %3.").arg(target.titleName, borrower_->name, loans::listedDate(result.dateDue))};
 }
 
 Outcome Session::takeBack(const scan::Target &target, const QDateTime &now)
 {
     const std::optional<loans::TitleLoan> before = loans::readTitleLoan(connection_, target.titId);
     if (!before)
-        return refusal(tr("The title \"%1\" is no longer on file.").arg(target.titleName));
+        return refusal(QCoreApplication::translate("lw::desk", "The title \"%1\" is no longer on file.").arg(target.titleName));
     if (!isOut(*before))
-        return refusal(tr("\"%1\" is in already; there is nothing to take back.").arg(target.titleName));
+        return refusal(QCoreApplication::translate("lw::desk", "\"%1\" is in already; there is nothing to take back.").arg(target.titleName));
     const loans::LoanResult result = loans::checkIn(connection_, target.titId, shown(*before), now.date());
     if (!result.done())
         return refusal(result.sentence());
     record(target, Done::Returned, {}, *before, now);
-    const QString back = tr("\"%1\" is back from %2.").arg(target.titleName, borrowerName(*before));
+    const QString back = QCoreApplication::translate("lw::desk", "\"%1\" is back from %2.").arg(target.titleName, borrowerName(*before));
     return {false, result.putAside ? back + QLatin1Char(' ') + holds::putAsideNotice(*result.putAside) : back};
 }
 
@@ -156,14 +151,14 @@ Outcome Session::renew(const scan::Target &target, int setupDays, const QDateTim
 {
     const std::optional<loans::TitleLoan> before = loans::readTitleLoan(connection_, target.titId);
     if (!before)
-        return refusal(tr("The title \"%1\" is no longer on file.").arg(target.titleName));
+        return refusal(QCoreApplication::translate("lw::desk", "The title \"%1\" is no longer on file.").arg(target.titleName));
     if (!isOut(*before))
-        return refusal(tr("\"%1\" is in; only a title that is out can be renewed.").arg(target.titleName));
+        return refusal(QCoreApplication::translate("lw::desk", "\"%1\" is in; only a title that is out can be renewed.").arg(target.titleName));
     const loans::LoanResult result = loans::renew(connection_, target.titId, shown(*before), setupDays, now.date());
     if (!result.done())
         return refusal(result.sentence());
     record(target, Done::Renewed, result.dateDue, *before, now);
-    return {false, tr("\"%1\" is renewed for %2, now due %3.").arg(target.titleName, borrowerName(*before),
+    return {false, QCoreApplication::translate("lw::desk", "\"%1\" is renewed for %2, now due %3.").arg(target.titleName, borrowerName(*before),
                                                                   loans::listedDate(result.dateDue))};
 }
 
@@ -186,7 +181,7 @@ void Session::record(const scan::Target &target, Done done, QDate due, const loa
 Outcome Session::undo(QDate today)
 {
     if (transactions_.empty())
-        return refusal(tr("There is nothing to undo at this desk yet."));
+        return refusal(QCoreApplication::translate("lw::desk", "There is nothing to undo at this desk yet."));
     const Transaction &newest = transactions_.front();
     bool undone = false;
     switch (newest.done) {
@@ -201,9 +196,9 @@ Outcome Session::undo(QDate today)
         break;
     }
     if (!undone)
-        return refusal(tr("\"%1\" was changed at another desk or in another window since, so it was left as it is now.")
+        return refusal(QCoreApplication::translate("lw::desk", "\"%1\" was changed at another desk or in another window since, so it was left as it is now.")
                            .arg(newest.title));
-    const QString sentence = tr("Undone: \"%1\" is as it was before.").arg(newest.title);
+    const QString sentence = QCoreApplication::translate("lw::desk", "Undone: \"%1\" is as it was before.").arg(newest.title);
     transactions_.erase(transactions_.begin());
     refreshBorrower(today);
     return {false, sentence};

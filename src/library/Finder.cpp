@@ -16,15 +16,16 @@ constexpr int FewTerms = 16;
 constexpr qint64 FewRows = 20000;
 
 // The texts of one table's find. The folded search text (textkeys::searchText) and the number of
-// rows to show are bound. On a file, three characters or more are looked up in the trigram index,
-// as one phrase so that nothing typed is read as a search operator; a shorter text begins runs of
-// three in the index: where those are rare, they are looked up; where they are common, the rows
-// are read in order until enough are found. The runs that begin with a text, with the number of
-// rows each is in, are read through a view of the index's terms on the connection (not in the
-// file). On a server, the rows whose search text holds the bound LIKE pattern, through its
-// trigram index (resources/postgres/migrations/011.sql).
+// rows to show are bound. Where the engine finds by pattern (a server's trigram index,
+// resources/postgres/migrations/011.sql), the rows whose search text holds the bound LIKE
+// pattern. Elsewhere, three characters or more are looked up in the full-text index of runs of
+// three, as one phrase so that nothing typed is read as a search operator; a shorter text begins
+// runs of three in the index: where those are rare, they are looked up; where they are common,
+// the rows are read in order until enough are found. The runs that begin with a text, with the
+// number of rows each is in, are read through a view of the index's terms on the connection
+// (not in the file).
 struct Queries {
-    QString onServer;
+    QString byPattern;
     QString containing;
     QString containingShort;
     QString indexTerms;
@@ -85,9 +86,9 @@ struct Plan {
     bool nothing = false;
 };
 
-qint64 countOf(const store::SqliteConnection &connection, const QString &sql, const QVariantList &values = {})
+qint64 countOf(const store::Connection &connection, const QString &sql, const QVariantList &values = {})
 {
-    store::SqliteStatement statement(connection, sql);
+    store::Statement statement(connection, sql);
     statement.bindAll(values);
     return statement.step() ? statement.int64(0) : 0;
 }
@@ -95,7 +96,7 @@ qint64 countOf(const store::SqliteConnection &connection, const QString &sql, co
 // The matches in the index, looked up and sorted, cost a visit each; read in the list's order
 // they cost a visit to each row of the list until the last one shown, about limit × rows /
 // matches. The order wins where the matches are more than the root of limit × rows.
-Plan planIndexed(const store::SqliteConnection &connection, const Queries &queries, const QString &match, int limit)
+Plan planIndexed(const store::Connection &connection, const Queries &queries, const QString &match, int limit)
 {
     const double matches = double(countOf(connection, queries.matchCount, {match}));
     const double rows = double(countOf(connection, queries.rowsAbout));
@@ -105,10 +106,10 @@ Plan planIndexed(const store::SqliteConnection &connection, const Queries &queri
 // Every character and pair of characters of a field begins a run of the index (the search text
 // closes with two line breaks), so the runs that begin with a short text tell how common it is,
 // and looking up all of them finds each row that holds it.
-Plan planShort(const store::SqliteConnection &connection, const Queries &queries, const QString &wanted, int limit)
+Plan planShort(const store::Connection &connection, const Queries &queries, const QString &wanted, int limit)
 {
     connection.execute(queries.indexTerms);
-    store::SqliteStatement terms(connection, queries.termsStartingWith);
+    store::Statement terms(connection, queries.termsStartingWith);
     terms.bindAll({wanted, FewTerms + 1});
     QStringList phrases;
     qint64 rows = 0;
@@ -131,14 +132,15 @@ QString anywhere(const QString &text)
     return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
-// A server's trigram index serves a text of any length; a file's plans by the length typed.
+// A trigram index over the search texts serves a LIKE pattern of any length; a full-text index
+// of runs of three is planned by the length typed.
 Plan planFor(const store::Connection &connection, const Queries &queries, const QString &wanted, int limit)
 {
-    if (connection.isServer())
-        return {queries.onServer, anywhere(wanted)};
+    if (connection.capabilities().trigramFind)
+        return {queries.byPattern, anywhere(wanted)};
     if (wanted.toUcs4().size() >= IndexedLength)
-        return planIndexed(connection.file(), queries, phrase(wanted), limit);
-    return planShort(connection.file(), queries, wanted, limit);
+        return planIndexed(connection, queries, phrase(wanted), limit);
+    return planShort(connection, queries, wanted, limit);
 }
 
 std::vector<Found> rowsContaining(const store::Connection &connection, const QString &typed, int limit,

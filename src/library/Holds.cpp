@@ -18,11 +18,6 @@ namespace {
 using store::Connection;
 using store::Statement;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("lw::holds", text);
-}
-
 const QString HoldColumns = QStringLiteral(
     "SELECT HoldID, TitID, PeoID, coalesce(TitleName, ''), coalesce(PeoName, ''), Placed, ReadySince, ReadyUntil, Ended, "
     "EndedHow FROM Hold ");
@@ -194,21 +189,21 @@ QString ReserveResult::sentence() const
 {
     switch (outcome) {
     case Reservation::Queued:
-        return place == 1 ? tr("%1 is now first in the queue for this title.").arg(person)
-                          : tr("%1 is now number %2 in the queue for this title.").arg(person).arg(place);
+        return place == 1 ? QCoreApplication::translate("lw::holds", "%1 is now first in the queue for this title.").arg(person)
+                          : QCoreApplication::translate("lw::holds", "%1 is now number %2 in the queue for this title.").arg(person).arg(place);
     case Reservation::LentInstead:
-        return tr("This title was in with nobody waiting for it, so it was checked out to %1 instead, due back on %2.")
+        return QCoreApplication::translate("lw::holds", "This title was in with nobody waiting for it, so it was checked out to %1 instead, due back on %2.")
             .arg(person, loans::listedDate(dateDue));
     case Reservation::AlreadyQueued:
-        return tr("%1 is already number %2 in the queue for this title; nothing was changed.").arg(person).arg(place);
+        return QCoreApplication::translate("lw::holds", "%1 is already number %2 in the queue for this title; nothing was changed.").arg(person).arg(place);
     case Reservation::AlreadyLent:
-        return tr("%1 has this title out already; nothing was changed.").arg(person);
+        return QCoreApplication::translate("lw::holds", "%1 has this title out already; nothing was changed.").arg(person);
     case Reservation::TitleGone:
-        return tr("This title is no longer on file; it may have been deleted in the meantime.");
+        return QCoreApplication::translate("lw::holds", "This title is no longer on file; it may have been deleted in the meantime.");
     case Reservation::PersonGone:
-        return tr("Can't locate that person. They may have been deleted.");
+        return QCoreApplication::translate("lw::holds", "Can't locate that person. They may have been deleted.");
     case Reservation::ChangedElsewhere:
-        return tr("This title was changed at another desk since it was shown, so nothing was written. Please try again.");
+        return QCoreApplication::translate("lw::holds", "This title was changed at another desk since it was shown, so nothing was written. Please try again.");
     case Reservation::LendingRefused:
         return refusal;
     }
@@ -266,8 +261,8 @@ ReserveResult reserve(const Connection &connection, qint64 titId, qint64 peoId, 
 QString CancelResult::sentence() const
 {
     if (!done)
-        return tr("This reservation had already ended at another desk; nothing was changed.");
-    return madeReady ? putAsideNotice(*madeReady) : tr("The reservation was cancelled.");
+        return QCoreApplication::translate("lw::holds", "This reservation had already ended at another desk; nothing was changed.");
+    return madeReady ? putAsideNotice(*madeReady) : QCoreApplication::translate("lw::holds", "The reservation was cancelled.");
 }
 
 CancelResult cancel(const Connection &connection, qint64 holdId, QDate today)
@@ -303,13 +298,13 @@ std::optional<Hold> holdInTheWay(const Connection &connection, qint64 titId, qin
 QString heldSentence(const Hold &inTheWay)
 {
     if (inTheWay.isReady())
-        return tr("This title is set aside for %1 until %2.").arg(inTheWay.person, loans::listedDate(inTheWay.readyUntil));
-    return tr("%1 has reserved this title since %2 and is first in the queue.").arg(inTheWay.person, loans::listedDate(inTheWay.placed));
+        return QCoreApplication::translate("lw::holds", "This title is set aside for %1 until %2.").arg(inTheWay.person, loans::listedDate(inTheWay.readyUntil));
+    return QCoreApplication::translate("lw::holds", "%1 has reserved this title since %2 and is first in the queue.").arg(inTheWay.person, loans::listedDate(inTheWay.placed));
 }
 
 QString passQuestion(const Hold &inTheWay)
 {
-    return heldSentence(inTheWay) + QLatin1Char(' ') + tr("Lend it to someone else all the same?");
+    return heldSentence(inTheWay) + QLatin1Char(' ') + QCoreApplication::translate("lw::holds", "Lend it to someone else all the same?");
 }
 
 void titleLent(const Connection &connection, qint64 titId, qint64 peoId, QDate today)
@@ -329,7 +324,7 @@ std::optional<Hold> settleTitle(const Connection &connection, qint64 titId, int 
 
 QString putAsideNotice(const Hold &ready)
 {
-    return tr("Reserved for %1: put it aside.").arg(ready.person);
+    return QCoreApplication::translate("lw::holds", "Reserved for %1: put it aside.").arg(ready.person);
 }
 
 Settled expireReadyHolds(const Connection &connection, QDate today)
@@ -412,9 +407,8 @@ QString deletePersonQuestion(int openHolds)
 {
     if (openHolds <= 0)
         return {};
-    const QString counted = openHolds == 1 ? tr("This person has 1 open reservation, which deleting them cancels.")
-                                           : tr("This person has %1 open reservations, which deleting them cancels.").arg(openHolds);
-    return counted + QLatin1Char(' ') + tr("Are you sure you want to delete this person now?");
+    return QCoreApplication::translate("lw::holds", "This person has %n open reservation(s), which deleting them cancels.", nullptr, openHolds)
+        + QLatin1Char(' ') + QCoreApplication::translate("lw::holds", "Are you sure you want to delete this person now?");
 }
 
 Settled personDeleted(const Connection &connection, qint64 peoId, QDate today)

@@ -16,11 +16,6 @@ namespace {
 
 using store::Statement;
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("lw::labels", text);
-}
-
 // The server keeps its numbers as 32-bit integers and refuses to compare them with a larger one.
 constexpr qint64 LargestNumber = std::numeric_limits<qint32>::max();
 
@@ -96,7 +91,7 @@ RangeReading readRange(const QString &first, const QString &last)
 {
     const std::optional<qint64> from = numberIn(first);
     if (!from)
-        return {0, 0, translated("The From box needs the first number of the range, a whole number from 1 to %1.").arg(LargestNumber),
+        return {0, 0, QCoreApplication::translate("lw::labels", "The From box needs the first number of the range, a whole number from 1 to %1.").arg(LargestNumber),
                 RangeReading::From};
     // A blank To box runs to the newest row.
     if (last.trimmed().isEmpty())
@@ -104,11 +99,11 @@ RangeReading readRange(const QString &first, const QString &last)
     const std::optional<qint64> to = numberIn(last);
     if (!to)
         return {0, 0,
-                translated("The To box must hold a whole number from 1 to %1, or nothing for every number from the first.")
+                QCoreApplication::translate("lw::labels", "The To box must hold a whole number from 1 to %1, or nothing for every number from the first.")
                     .arg(LargestNumber),
                 RangeReading::To};
     if (*to < *from)
-        return {0, 0, translated("The To number (%1) is below the From number (%2).").arg(*to).arg(*from), RangeReading::To};
+        return {0, 0, QCoreApplication::translate("lw::labels", "The To number (%1) is below the From number (%2).").arg(*to).arg(*from), RangeReading::To};
     return {*from, *to, {}, RangeReading::None};
 }
 
@@ -116,7 +111,7 @@ SinceReading readSince(const QString &typed, const QLocale &locale, QDate today)
 {
     if (const std::optional<QDate> day = loans::readDate(typed, locale, today))
         return {*day, {}};
-    return {{}, translated("The day the titles were added since must be a date, such as %1.")
+    return {{}, QCoreApplication::translate("lw::labels", "The day the titles were added since must be a date, such as %1.")
                     .arg(loans::shortDate(today, locale))};
 }
 

@@ -1,17 +1,18 @@
 #include "library/People.h"
 
-#include "library/Sentences.h"
 #include "library/Settings.h"
 #include "store/Snapshot.h"
+
+#include <QCoreApplication>
 
 namespace lw::people {
 
 namespace {
 
-const QString BlankIdentifier = QStringLiteral(
+const char BlankIdentifier[] = QT_TRANSLATE_NOOP("lw::people", 
     "You can't save a blank ID code. If you don't want to add this record now, click the CANCEL button to cancel the "
     "addition.");
-const QString BlankLastName = QStringLiteral(
+const char BlankLastName[] = QT_TRANSLATE_NOOP("lw::people", 
     "You can't save a blank last name. If you don't want to add this record now, click the CANCEL button to cancel the "
     "addition.");
 
@@ -28,9 +29,9 @@ store::RecordSource titlesOf(qint64 peoId)
 QString refusalToSave(const QString &shownNumber, const QString &lastName)
 {
     if (shownNumber.trimmed().isEmpty())
-        return BlankIdentifier;
+        return QCoreApplication::translate("lw::people", BlankIdentifier);
     if (lastName.trimmed().isEmpty())
-        return BlankLastName;
+        return QCoreApplication::translate("lw::people", BlankLastName);
     return {};
 }
 
@@ -44,11 +45,8 @@ QString refusalToDelete(const store::Connection &connection, qint64 peoId)
     const int count = titlesLentTo(connection, peoId);
     if (count <= 0)
         return {};
-    const QString counted = count == 1
-        ? QStringLiteral("Warning! This person has 1 title checked out.")
-        : QStringLiteral("Warning! This person has ") + messageNumber(count) + QStringLiteral(" titles checked out.");
-    return counted + QStringLiteral(" You cannot delete the person until you check in the titles")
-        + QStringLiteral(" checked out under this name.");
+    return QCoreApplication::translate("lw::people", "Warning! This person has %n title(s) checked out. You cannot delete the person "
+                                       "until you check in the titles checked out under this name.", nullptr, count);
 }
 
 std::vector<PersonField> setUpFields(const store::Connection &connection, qint64 peoId)

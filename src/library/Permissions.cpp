@@ -11,11 +11,6 @@ namespace lw::permissions {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("lw::permissions", text);
-}
-
 // Each role holds the one before it; only the roles below lendwise_admin are kept from work.
 bool roleAllows(store::DeskRole role, Work work)
 {
@@ -39,9 +34,9 @@ QString refusal(const store::Connection &connection, Work work)
 {
     const QString role = store::serverRoleName(store::deskRole(connection));
     if (work == Work::Lending)
-        return tr("This desk's login has the role %1, which may look up, find and print titles but not lend, take back, renew "
+        return QCoreApplication::translate("lw::permissions", "This desk's login has the role %1, which may look up, find and print titles but not lend, take back, renew "
                   "or reserve them or send reminders; nothing was written.").arg(role);
-    return tr("This desk's login has the role %1, which may not add, change or delete titles, people or categories, change "
+    return QCoreApplication::translate("lw::permissions", "This desk's login has the role %1, which may not add, change or delete titles, people or categories, change "
               "the setup, import or restore; nothing was written.").arg(role);
 }
 

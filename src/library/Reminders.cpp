@@ -21,11 +21,6 @@ namespace {
 
 using store::Statement;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("lw::reminders", text);
-}
-
 struct Candidate {
     qint64 peoId = 0;
     Item item;
@@ -189,11 +184,11 @@ QString describedKind(Kind kind)
 {
     switch (kind) {
     case Kind::DueSoon:
-        return tr("due-soon reminder");
+        return QCoreApplication::translate("lw::reminders", "due-soon reminder");
     case Kind::Overdue:
-        return tr("overdue reminder");
+        return QCoreApplication::translate("lw::reminders", "overdue reminder");
     case Kind::ReadyToCollect:
-        return tr("ready-to-collect notice");
+        return QCoreApplication::translate("lw::reminders", "ready-to-collect notice");
     }
     return {};
 }
@@ -261,27 +256,27 @@ mail::Message messageOf(const store::Connection &connection, const Reminder &rem
         for (const Item &item : reminder.items)
             first = std::min(first, item.date);
         const qint64 days = today.daysTo(first);
-        subject = days == 0   ? tr("%1: due back today").arg(company)
-                  : days == 1 ? tr("%1: due back tomorrow").arg(company)
-                              : tr("%1: due in %2 days").arg(company).arg(days);
-        opening = tr("This is a reminder that what you borrowed is due back soon:");
+        subject = days == 0   ? QCoreApplication::translate("lw::reminders", "%1: due back today").arg(company)
+                  : days == 1 ? QCoreApplication::translate("lw::reminders", "%1: due back tomorrow").arg(company)
+                              : QCoreApplication::translate("lw::reminders", "%1: due in %n day(s)", nullptr, int(days)).arg(company);
+        opening = QCoreApplication::translate("lw::reminders", "This is a reminder that what you borrowed is due back soon:");
         break;
     }
     case Kind::Overdue:
-        subject = tr("%1: overdue, please bring it back").arg(company);
-        opening = tr("What you borrowed is past its due date; please bring it back:");
+        subject = QCoreApplication::translate("lw::reminders", "%1: overdue, please bring it back").arg(company);
+        opening = QCoreApplication::translate("lw::reminders", "What you borrowed is past its due date; please bring it back:");
         break;
     case Kind::ReadyToCollect:
-        subject = tr("%1: ready to collect").arg(company);
-        opening = tr("What you reserved is back and is kept for you:");
+        subject = QCoreApplication::translate("lw::reminders", "%1: ready to collect").arg(company);
+        opening = QCoreApplication::translate("lw::reminders", "What you reserved is back and is kept for you:");
         break;
     }
-    QStringList lines{tr("Dear %1,").arg(reminder.person), QString(), opening, QString()};
+    QStringList lines{QCoreApplication::translate("lw::reminders", "Dear %1,").arg(reminder.person), QString(), opening, QString()};
     for (const Item &item : reminder.items)
         lines.append(QStringLiteral("  %1, %2").arg(item.title,
-                                                     reminder.kind == Kind::ReadyToCollect ? tr("until %1").arg(loans::listedDate(item.date))
-                                                                                           : tr("due %1").arg(loans::listedDate(item.date))));
-    lines << QString() << tr("Thank you.") << QString() << company;
+                                                     reminder.kind == Kind::ReadyToCollect ? QCoreApplication::translate("lw::reminders", "until %1").arg(loans::listedDate(item.date))
+                                                                                           : QCoreApplication::translate("lw::reminders", "due %1").arg(loans::listedDate(item.date))));
+    lines << QString() << QCoreApplication::translate("lw::reminders", "Thank you.") << QString() << company;
     for (const QString &line : office.address)
         if (!line.trimmed().isEmpty())
             lines.append(line.trimmed());
@@ -319,19 +314,19 @@ Report run(const store::Connection &connection, QDate today, const mail::MailSet
             Reminder held = reminder;
             held.items = held.heldBack;
             report.results.push_back({held, Result::State::Unknown,
-                                      tr("Not sent again: whether the earlier %1 reached %2 is not known; see the history of %2.")
+                                      QCoreApplication::translate("lw::reminders", "Not sent again: whether the earlier %1 reached %2 is not known; see the history of %2.")
                                           .arg(describedKind(reminder.kind), reminder.person)});
             reminder.heldBack.clear();
         }
         if (reminder.items.empty())
             continue;
         if (reminder.address.isEmpty()) {
-            report.results.push_back({reminder, Result::State::NoAddress, tr("%1 has no e-mail address on file.").arg(reminder.person)});
+            report.results.push_back({reminder, Result::State::NoAddress, QCoreApplication::translate("lw::reminders", "%1 has no e-mail address on file.").arg(reminder.person)});
             continue;
         }
         if (!mail::isMailAddress(reminder.address)) {
             report.results.push_back({reminder, Result::State::BadAddress,
-                                      tr("The e-mail address of %1, \"%2\", is not an address.").arg(reminder.person, reminder.address)});
+                                      QCoreApplication::translate("lw::reminders", "The e-mail address of %1, \"%2\", is not an address.").arg(reminder.person, reminder.address)});
             continue;
         }
         if (!serverDown.isEmpty()) {
@@ -339,8 +334,8 @@ Report run(const store::Connection &connection, QDate today, const mail::MailSet
             continue;
         }
         if (options.progress && !options.progress(n, qsizetype(reminders.size()))) {
-            report.results.push_back({reminder, Result::State::NotTried, tr("The run was stopped before this one.")});
-            serverDown = tr("The run was stopped before this one.");
+            report.results.push_back({reminder, Result::State::NotTried, QCoreApplication::translate("lw::reminders", "The run was stopped before this one.")});
+            serverDown = QCoreApplication::translate("lw::reminders", "The run was stopped before this one.");
             continue;
         }
         if (options.dryRun) {
@@ -349,7 +344,7 @@ Report run(const store::Connection &connection, QDate today, const mail::MailSet
         }
         const std::vector<qint64> rows = queueNotices(connection, reminder, reminders[size_t(n)].covered, today);
         if (rows.empty()) {
-            report.results.push_back({reminder, Result::State::TakenElsewhere, tr("Another run sent it meanwhile.")});
+            report.results.push_back({reminder, Result::State::TakenElsewhere, QCoreApplication::translate("lw::reminders", "Another run sent it meanwhile.")});
             continue;
         }
         const mail::Message message = messageOf(connection, reminder, settings, today);
@@ -368,7 +363,7 @@ Report run(const store::Connection &connection, QDate today, const mail::MailSet
             break;
         }
         if (outcome.serverWide)
-            serverDown = tr("Not tried: %1").arg(outcome.reason);
+            serverDown = QCoreApplication::translate("lw::reminders", "Not tried: %1").arg(outcome.reason);
     }
     return report;
 }
@@ -378,15 +373,15 @@ QString describe(const Result &result)
     QStringList titles;
     for (const Item &item : result.reminder.items)
         titles.append(item.title);
-    const QString what = tr("%1 to %2 <%3> (%4)").arg(describedKind(result.reminder.kind), result.reminder.person,
+    const QString what = QCoreApplication::translate("lw::reminders", "%1 to %2 <%3> (%4)").arg(describedKind(result.reminder.kind), result.reminder.person,
                                                      result.reminder.address, titles.join(QStringLiteral(", ")));
     switch (result.state) {
     case Result::State::Sent:
-        return tr("Sent the %1.").arg(what);
+        return QCoreApplication::translate("lw::reminders", "Sent the %1.").arg(what);
     case Result::State::WouldSend:
-        return tr("Would send the %1.").arg(what);
+        return QCoreApplication::translate("lw::reminders", "Would send the %1.").arg(what);
     default:
-        return tr("Did not send the %1: %2").arg(what, result.reason);
+        return QCoreApplication::translate("lw::reminders", "Did not send the %1: %2").arg(what, result.reason);
     }
 }
 

@@ -6,25 +6,27 @@
 #include "store/StoredDates.h"
 #include "store/TextKeys.h"
 
+#include <QCoreApplication>
+
 namespace lw::titles {
 
 QString refusalToAdd(int categoriesListed, const QString &chosen)
 {
     if (categoriesListed == 0)
-        return QStringLiteral("You don't have any categories on file. Before you add any titles, you must have at least "
+        return QCoreApplication::translate("lw::titles", "You don't have any categories on file. Before you add any titles, you must have at least "
                               "one category on file. Each title must be assigned to a category.");
     if (chosen.isEmpty() || chosen == AllCategories)
-        return QStringLiteral("Please select a category for the new title first");
+        return QCoreApplication::translate("lw::titles", "Please select a category for the new title first");
     return {};
 }
 
 QString refusalToSave(const QString &category, const QString &titleName)
 {
     if (category.trimmed().isEmpty())
-        return QStringLiteral("You can't save a title under blank category. If you don't want to add this record now, "
+        return QCoreApplication::translate("lw::titles", "You can't save a title under blank category. If you don't want to add this record now, "
                               "click the CANCEL button to cancel the addition.");
     if (titleName.trimmed().isEmpty())
-        return QStringLiteral("You can't save a blank title. If you don't want to add this record now, click the CANCEL "
+        return QCoreApplication::translate("lw::titles", "You can't save a blank title. If you don't want to add this record now, click the CANCEL "
                               "button to cancel the addition.");
     return {};
 }

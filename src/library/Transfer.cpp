@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QSaveFile>
 #include <QSet>
+#include <QCoreApplication>
 
 #include <array>
 #include <cerrno>
@@ -42,29 +43,29 @@ struct ColumnShape {
 };
 
 constexpr std::array<ColumnShape, 12> TitleColumns{{
-    {"Category", "CatDesc", "the title's category", nullptr},
-    {"Title", "TitleName", "the title", nullptr},
-    {"Cost", "TitleCost", "the cost", nullptr},
-    {"Field 1", "T1", "the first title field", "L5"},
-    {"Field 2", "T2", "the second title field", "L6"},
-    {"Field 3", "T3", "the third title field", "L7"},
-    {"Status", "Status", "the status, In or Out", nullptr},
-    {"Borrower", "PeoName", "the borrower's name", nullptr},
-    {"Borrower number", "PeoID", "the borrower's number", nullptr},
-    {"Date out", "DateOut", "the date out", nullptr},
-    {"Date due", "DateDue", "the date due", nullptr},
-    {"Barcode", "Barcode", "the title's barcode", nullptr},
+    {"Category", "CatDesc", QT_TRANSLATE_NOOP("lw::transfer", "the title's category"), nullptr},
+    {"Title", "TitleName", QT_TRANSLATE_NOOP("lw::transfer", "the title"), nullptr},
+    {"Cost", "TitleCost", QT_TRANSLATE_NOOP("lw::transfer", "the cost"), nullptr},
+    {"Field 1", "T1", QT_TRANSLATE_NOOP("lw::transfer", "the first title field"), "L5"},
+    {"Field 2", "T2", QT_TRANSLATE_NOOP("lw::transfer", "the second title field"), "L6"},
+    {"Field 3", "T3", QT_TRANSLATE_NOOP("lw::transfer", "the third title field"), "L7"},
+    {"Status", "Status", QT_TRANSLATE_NOOP("lw::transfer", "the status, In or Out"), nullptr},
+    {"Borrower", "PeoName", QT_TRANSLATE_NOOP("lw::transfer", "the borrower's name"), nullptr},
+    {"Borrower number", "PeoID", QT_TRANSLATE_NOOP("lw::transfer", "the borrower's number"), nullptr},
+    {"Date out", "DateOut", QT_TRANSLATE_NOOP("lw::transfer", "the date out"), nullptr},
+    {"Date due", "DateDue", QT_TRANSLATE_NOOP("lw::transfer", "the date due"), nullptr},
+    {"Barcode", "Barcode", QT_TRANSLATE_NOOP("lw::transfer", "the title's barcode"), nullptr},
 }};
 
 constexpr std::array<ColumnShape, 8> PeopleColumns{{
-    {"Number", "PeoID", "the person's number, when it is free", nullptr},
-    {"First name", "PeoFname", "the first name", nullptr},
-    {"Last name", "PeoLname", "the last name", nullptr},
-    {"Field 1", "PeoT1", "the first person field", "L1"},
-    {"Field 2", "PeoT2", "the second person field", "L2"},
-    {"Field 3", "PeoT3", "the third person field", "L3"},
-    {"Field 4", "PeoT4", "the fourth person field", "L4"},
-    {"Card code", "CardCode", "the person's card code", nullptr},
+    {"Number", "PeoID", QT_TRANSLATE_NOOP("lw::transfer", "the person's number, when it is free"), nullptr},
+    {"First name", "PeoFname", QT_TRANSLATE_NOOP("lw::transfer", "the first name"), nullptr},
+    {"Last name", "PeoLname", QT_TRANSLATE_NOOP("lw::transfer", "the last name"), nullptr},
+    {"Field 1", "PeoT1", QT_TRANSLATE_NOOP("lw::transfer", "the first person field"), "L1"},
+    {"Field 2", "PeoT2", QT_TRANSLATE_NOOP("lw::transfer", "the second person field"), "L2"},
+    {"Field 3", "PeoT3", QT_TRANSLATE_NOOP("lw::transfer", "the third person field"), "L3"},
+    {"Field 4", "PeoT4", QT_TRANSLATE_NOOP("lw::transfer", "the fourth person field"), "L4"},
+    {"Card code", "CardCode", QT_TRANSLATE_NOOP("lw::transfer", "the person's card code"), nullptr},
 }};
 
 // Positions in the tables above.
@@ -260,15 +261,15 @@ std::unique_ptr<ImportSource> openSource(const QString &path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        throw TransferError(QStringLiteral("The file %1 cannot be read: %2.").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        throw TransferError(QCoreApplication::translate("lw::transfer", "The file %1 cannot be read: %2.").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        throw TransferError(QStringLiteral("%1 is not a file but a folder, a device or a pipe; only a file can be imported.").arg(path));
+        throw TransferError(QCoreApplication::translate("lw::transfer", "%1 is not a file but a folder, a device or a pipe; only a file can be imported.").arg(path));
     }
     if (status.st_size > MaxImportBytes) {
         ::close(fd);
-        throw TransferError(QStringLiteral("The file %1 holds %2 MB; Lendwise imports files of up to %3 MB, so split it into "
+        throw TransferError(QCoreApplication::translate("lw::transfer", "The file %1 holds %2 MB; Lendwise imports files of up to %3 MB, so split it into "
                                            "smaller files and import each.")
                                 .arg(path).arg(status.st_size / (1000 * 1000)).arg(MaxImportBytes / (1000 * 1000)));
     }
@@ -276,7 +277,7 @@ std::unique_ptr<ImportSource> openSource(const QString &path)
     auto source = std::make_unique<ImportSource>();
     if (!source->file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        throw TransferError(QStringLiteral("The file %1 cannot be read: %2.").arg(path, source->file.errorString()));
+        throw TransferError(QCoreApplication::translate("lw::transfer", "The file %1 cannot be read: %2.").arg(path, source->file.errorString()));
     }
     source->size = status.st_size;
     source->changed = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
@@ -294,7 +295,7 @@ public:
     {
         std::optional<csv::Record> record = reader_.next();
         if (reader_.error())
-            throw TransferError(QStringLiteral("The file %1 cannot be imported. %2").arg(path_, reader_.error()->sentence));
+            throw TransferError(QCoreApplication::translate("lw::transfer", "The file %1 cannot be imported. %2").arg(path_, reader_.error()->sentence));
         if (record) {
             for (QString &field : record->fields)
                 field = csv::unshielded(field);
@@ -340,7 +341,7 @@ public:
         const qsizetype expected = qsizetype(plan_.columns.size());
         if (record.fields.size() == expected)
             return true;
-        refuse_(record.line, QStringLiteral("Line %1 has %2 fields, but the heading line has %3.")
+        refuse_(record.line, QCoreApplication::translate("lw::transfer", "Line %1 has %2 fields, but the heading line has %3.")
                                  .arg(record.line).arg(record.fields.size()).arg(expected));
         return false;
     }
@@ -380,11 +381,11 @@ public:
         if (const QString refusal = titles::refusalToSave(categoryName, row.title); !refusal.isEmpty())
             return refused(line, firstSentence(refusal));
         if (isAllCategories(categoryName))
-            return refused(line, QStringLiteral("Please select a category for the new title first: \"%1\" stands for "
+            return refused(line, QCoreApplication::translate("lw::transfer", "Please select a category for the new title first: \"%1\" stands for "
                                                 "every category and holds no title.").arg(titles::AllCategories));
         const auto onFile = category(categoryName);
         if (!onFile)
-            return refused(line, QStringLiteral("The category \"%1\" is not on file.").arg(categoryName));
+            return refused(line, QCoreApplication::translate("lw::transfer", "The category \"%1\" is not on file.").arg(categoryName));
         row.categoryNumber = onFile->first;
         row.category = onFile->second;
 
@@ -395,21 +396,23 @@ public:
         else if (statusGiven.isEmpty() || statusGiven.compare(titles::StatusIn, Qt::CaseInsensitive) == 0)
             row.status = titles::StatusIn;
         else
-            return refused(line, QStringLiteral("The status \"%1\" is neither In nor Out.").arg(statusGiven));
+            return refused(line, QCoreApplication::translate("lw::transfer", "The status \"%1\" is neither In nor Out.").arg(statusGiven));
 
         if (row.status == titles::StatusOut) {
             if (row.borrower.isEmpty())
-                return refused(line, QStringLiteral("A title that is out needs the name of its borrower."));
+                return refused(line, QCoreApplication::translate("lw::transfer", "A title that is out needs the name of its borrower."));
             const auto found = borrowerOf(record, row.borrower);
             if (!found)
                 return std::nullopt;
             row.borrowerNumber = *found;
         } else if (!row.borrower.isEmpty()) {
-            return refused(line, QStringLiteral("A title that is in has no borrower; leave the borrower empty or "
+            return refused(line, QCoreApplication::translate("lw::transfer", "A title that is in has no borrower; leave the borrower empty or "
                                                 "make the status Out."));
         }
-        const auto dateOut = readDate(record, TDateOut, "date out");
-        const auto dateDue = readDate(record, TDateDue, "date due");
+        const auto dateOut = readDate(record, TDateOut, QT_TRANSLATE_NOOP("lw::transfer", "Invalid Date Format ! The date out \"%1\" is "
+                                                                                      "not a date; write dates as yyyy-mm-dd."));
+        const auto dateDue = readDate(record, TDateDue, QT_TRANSLATE_NOOP("lw::transfer", "Invalid Date Format ! The date due \"%1\" is "
+                                                                                      "not a date; write dates as yyyy-mm-dd."));
         if (!dateOut || !dateDue)
             return std::nullopt;
         row.dateOut = *dateOut;
@@ -441,15 +444,14 @@ private:
     }
 
     // A date of the file; a null date when the field is empty, nothing when it is not a date.
-    std::optional<QDate> readDate(const csv::Record &record, int column, const char *name)
+    std::optional<QDate> readDate(const csv::Record &record, int column, const char *refusal)
     {
         const QString given = field(record, column).trimmed();
         if (given.isEmpty())
             return QDate();
         const auto date = loans::readDate(given, QLocale(), clock().today());
         if (!date)
-            refuse_(record.line, QStringLiteral("Invalid Date Format ! The %1 \"%2\" is not a date; write dates as "
-                                                "yyyy-mm-dd.").arg(text(name), given));
+            refuse_(record.line, QCoreApplication::translate("lw::transfer", refusal).arg(given));
         return date;
     }
 
@@ -469,12 +471,12 @@ private:
         store::Statement byName(connection_, QStringLiteral("SELECT PeoID FROM Peo WHERE %1 = ? COLLATE NOCASE LIMIT 2").arg(fullName));
         byName.bind(1, name);
         if (!byName.step()) {
-            refuse_(record.line, QStringLiteral("The borrower \"%1\" is not on file; import the people first.").arg(name));
+            refuse_(record.line, QCoreApplication::translate("lw::transfer", "The borrower \"%1\" is not on file; import the people first.").arg(name));
             return std::nullopt;
         }
         const qint64 found = byName.int64(0);
         if (byName.step()) {
-            refuse_(record.line, QStringLiteral("More than one person named \"%1\" is on file; give the borrower's number.").arg(name));
+            refuse_(record.line, QCoreApplication::translate("lw::transfer", "More than one person named \"%1\" is on file; give the borrower's number.").arg(name));
             return std::nullopt;
         }
         return found;
@@ -497,7 +499,7 @@ public:
     {
         const std::unique_ptr<ImportSource> source = openSource(plan_.path);
         if (source->size != plan_.fileSize || source->changed != plan_.fileChanged)
-            throw TransferError(QStringLiteral("The file %1 changed after its preview was shown, so nothing was imported; "
+            throw TransferError(QCoreApplication::translate("lw::transfer", "The file %1 changed after its preview was shown, so nothing was imported; "
                                                "import it again.").arg(plan_.path));
         ImportReader reader(*source, plan_.path);
         reader.detectSeparator();
@@ -558,17 +560,20 @@ private:
 
     // Whether the row is one the library or the file already holds; a row on file is skipped
     // when the user chose so, and refused otherwise.
-    bool isDuplicate(int line, const RowKey &key, const QString &what)
+    bool isDuplicate(int line, const RowKey &key, Kind kind)
     {
         if (existing_.contains(key)) {
             if (plan_.skipRowsOnFile)
                 ++result_.skipped;
             else
-                refuse(line, QStringLiteral("The same %1 is already on file.").arg(what));
+                refuse(line, kind == Kind::Titles ? QCoreApplication::translate("lw::transfer", "The same title is already on file.")
+                                                  : QCoreApplication::translate("lw::transfer", "The same person is already on file."));
             return true;
         }
         if (const auto earlier = seen_.constFind(key); earlier != seen_.cend()) {
-            refuse(line, QStringLiteral("The same %1 is on line %2 already.").arg(what).arg(*earlier));
+            refuse(line, (kind == Kind::Titles ? QCoreApplication::translate("lw::transfer", "The same title is on line %1 already.")
+                                               : QCoreApplication::translate("lw::transfer", "The same person is on line %1 already."))
+                             .arg(*earlier));
             return true;
         }
         seen_.insert(key, line);
@@ -622,7 +627,7 @@ private:
     void importTitle(const csv::Record &record)
     {
         const std::optional<TitleRow> row = rows_.title(record);
-        if (!row || isDuplicate(record.line, rows_.titleKey(record, *row), QStringLiteral("title")))
+        if (!row || isDuplicate(record.line, rows_.titleKey(record, *row), Kind::Titles))
             return;
         QVariantMap written{
             {QStringLiteral("CatNumb"), row->categoryNumber},
@@ -647,7 +652,7 @@ private:
 
     void importPerson(const csv::Record &record)
     {
-        if (!rows_.person(record) || isDuplicate(record.line, rows_.personKey(record), QStringLiteral("person")))
+        if (!rows_.person(record) || isDuplicate(record.line, rows_.personKey(record), Kind::People))
             return;
         QVariantMap written;
         for (int column = PFirst; column <= PField4; ++column)
@@ -698,9 +703,9 @@ void matchHeadings(const store::Connection &connection, ImportPlan &plan, const 
                 || (!label.isEmpty() && name.compare(label, Qt::CaseInsensitive) == 0);
             if (matches && plan.sourceColumn[shape] < 0) {
                 plan.sourceColumn[shape] = column;
-                use.becomes = text(shapes[shape].meaning);
+                use.becomes = QCoreApplication::translate("lw::transfer", shapes[shape].meaning);
                 if (!label.isEmpty())
-                    use.becomes += QStringLiteral(" (%1)").arg(label);
+                    use.becomes = QCoreApplication::translate("lw::transfer", "%1 (%2)").arg(use.becomes, label);
                 break;
             }
         }
@@ -709,7 +714,7 @@ void matchHeadings(const store::Connection &connection, ImportPlan &plan, const 
     const std::vector<int> required = plan.kind == Kind::Titles ? std::vector<int>{TCategory, TTitle} : std::vector<int>{PLast};
     for (int shape : required) {
         if (plan.sourceColumn[size_t(shape)] < 0)
-            throw TransferError(QStringLiteral("The file %1 has no column \"%2\". Its first line must name the columns: %3.")
+            throw TransferError(QCoreApplication::translate("lw::transfer", "The file %1 has no column \"%2\". Its first line must name the columns: %3.")
                                     .arg(plan.path, text(shapes[size_t(shape)].heading), headings(plan.kind).join(QStringLiteral(", "))));
     }
 }
@@ -748,7 +753,7 @@ ExportResult exportFile(const store::Connection &connection, Kind kind, const QS
     ExportResult result;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw TransferError(QStringLiteral("The file %1 cannot be written: %2.").arg(path, file.errorString()));
+        throw TransferError(QCoreApplication::translate("lw::transfer", "The file %1 cannot be written: %2.").arg(path, file.errorString()));
     const qint64 total = countOf(connection, kind == Kind::Titles ? QStringLiteral("Tit") : QStringLiteral("Peo"));
     file.write(csv::ByteOrderMark);
     file.write(csv::recordLine(shieldedFields(exportHeadings(connection, kind))));
@@ -764,7 +769,7 @@ ExportResult exportFile(const store::Connection &connection, Kind kind, const QS
     if (progress)
         progress(total, total);
     if (!file.commit())
-        throw TransferError(QStringLiteral("The file %1 could not be written: %2. Nothing was exported.").arg(path, file.errorString()));
+        throw TransferError(QCoreApplication::translate("lw::transfer", "The file %1 could not be written: %2. Nothing was exported.").arg(path, file.errorString()));
     return result;
 }
 
@@ -780,7 +785,7 @@ ImportPlan planImport(const store::Connection &connection, Kind kind, const QStr
     plan.separator = reader.detectSeparator();
     const std::optional<csv::Record> heading = reader.next();
     if (!heading)
-        throw TransferError(QStringLiteral("The file %1 is empty: it has not even a heading line.").arg(path));
+        throw TransferError(QCoreApplication::translate("lw::transfer", "The file %1 is empty: it has not even a heading line.").arg(path));
     matchHeadings(connection, plan, heading->fields);
 
     // One pass over the rows, keeping only the first: how many there are, how many the library
@@ -823,10 +828,10 @@ QString describeRefusals(const std::vector<Refusal> &refused, int shown, qint64 
 {
     QStringList lines;
     for (size_t i = 0; i < refused.size() && int(i) < shown; ++i)
-        lines.append(QStringLiteral("Line %1: %2").arg(refused[i].line).arg(refused[i].sentence));
+        lines.append(QCoreApplication::translate("lw::transfer", "Line %1: %2").arg(refused[i].line).arg(refused[i].sentence));
     const qint64 all = std::max(total, qint64(refused.size()));
     if (all > qint64(lines.size()))
-        lines.append(QStringLiteral("... and %1 more.").arg(all - qint64(lines.size())));
+        lines.append(QCoreApplication::translate("lw::transfer", "... and %1 more.").arg(all - qint64(lines.size())));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QCoreApplication>
 
 #include <filesystem>
 #include <functional>
@@ -60,7 +61,7 @@ std::unique_ptr<QTemporaryFile> passingFile(const QString &target)
     auto file = std::make_unique<QTemporaryFile>(QFileInfo(target).absoluteDir().filePath(
         QStringLiteral(".%1.XXXXXX.part").arg(QFileInfo(target).fileName())));
     if (!file->open())
-        refuse(SQLITE_CANTOPEN, QStringLiteral("The backup %1 cannot be written: %2.").arg(target, file->errorString()));
+        refuse(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The backup %1 cannot be written: %2.").arg(target, file->errorString()));
     file->close();
     return file;
 }
@@ -102,7 +103,8 @@ QStringList problemsOf(const SqliteConnection &connection)
         table = links.value(0).toString();
     }
     if (broken > 0)
-        problems.append(QStringLiteral("%1 row(s) of table %2 name a category that is not on file").arg(broken).arg(table));
+        problems.append(QCoreApplication::translate("lw::store", "%n row(s) of table %1 name a category that is not on file", nullptr, broken)
+                            .arg(table));
     return problems;
 }
 
@@ -121,27 +123,27 @@ void writeBackup(const QString &target, CopyCheck check, const std::function<Sql
             const SqliteConnection copy = fill(passingName);
             const QStringList problems = check == CopyCheck::Required ? problemsOf(copy) : QStringList();
             if (!problems.isEmpty())
-                refuse(SQLITE_CORRUPT, QStringLiteral("The backup %1 did not pass its check (%2); it was not kept.")
+                refuse(SQLITE_CORRUPT, QCoreApplication::translate("lw::store", "The backup %1 did not pass its check (%2); it was not kept.")
                                            .arg(target, problems.first()));
         }
         std::error_code failure;
         std::filesystem::rename(QFile::encodeName(passingName).toStdString(), QFile::encodeName(target).toStdString(), failure);
         if (failure)
-            refuse(SQLITE_CANTOPEN, QStringLiteral("The backup %1 cannot be written: %2.")
+            refuse(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The backup %1 cannot be written: %2.")
                                         .arg(target, QString::fromStdString(failure.message())));
         passing->setAutoRemove(false);
     } catch (const StoreError &e) {
         removeLeftovers(passingName);
         if (e.sentence().contains(target))
             throw;
-        refuse(e.code(), QStringLiteral("The backup %1 could not be written: %2").arg(target, QString(e.sentence()).replace(passingName, target)));
+        refuse(e.code(), QCoreApplication::translate("lw::store", "The backup %1 could not be written: %2").arg(target, QString(e.sentence()).replace(passingName, target)));
     }
 }
 
 void copyDatabase(const SqliteConnection &source, const QString &target, CopyCheck check)
 {
     if (sameFile(source.path(), target))
-        refuse(SQLITE_CANTOPEN, QStringLiteral("A backup cannot be written over the library %1 itself; choose another file.").arg(target));
+        refuse(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "A backup cannot be written over the library %1 itself; choose another file.").arg(target));
     writeBackup(target, check, [&](const QString &passingName) {
         SqliteConnection copy = SqliteConnection::open(passingName, SqliteConnection::OpenMode::CreateNew);
         copyPages(source, copy);
@@ -157,7 +159,7 @@ void keepReplaced(const SqliteConnection &live, const QString &kept)
         copyDatabase(live, kept, CopyCheck::None);
     } catch (const StoreError &) {
         if (!QFile::copy(live.path(), kept))
-            refuse(SQLITE_CANTOPEN, QStringLiteral("The library %1 could not be kept as %2, so the backup was not "
+            refuse(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The library %1 could not be kept as %2, so the backup was not "
                                                    "restored.").arg(live.path(), kept));
     }
 }
@@ -170,15 +172,15 @@ void withCheckedCopy(const QString &livePath, const QString &backupPath, const Q
                      const std::function<void(const SqliteConnection &)> &use)
 {
     if (!livePath.isEmpty() && sameFile(livePath, backupPath))
-        refuse(SQLITE_CANTOPEN, QStringLiteral("The file %1 is the library itself, not a backup of it.").arg(backupPath));
+        refuse(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The file %1 is the library itself, not a backup of it.").arg(backupPath));
     if (!QFileInfo(backupPath).isFile())
-        refuse(SQLITE_CANTOPEN, QStringLiteral("The backup %1 was not found.").arg(backupPath));
+        refuse(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The backup %1 was not found.").arg(backupPath));
     const std::unique_ptr<QTemporaryFile> working = passingFile(besides);
     const QString workingName = working->fileName();
     try {
         QFile::remove(workingName);
         if (!QFile::copy(backupPath, workingName))
-            refuse(SQLITE_CANTOPEN, QStringLiteral("The backup %1 cannot be read.").arg(backupPath));
+            refuse(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The backup %1 cannot be read.").arg(backupPath));
         QFile::setPermissions(workingName, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         SqliteConnection restored;
         try {
@@ -186,11 +188,12 @@ void withCheckedCopy(const QString &livePath, const QString &backupPath, const Q
             requireEveryTable(restored);
         } catch (const StoreError &e) {
             QString sentence = e.sentence();
-            refuse(e.code(), sentence.replace(workingName, backupPath) + QStringLiteral(" The library was not changed."));
+            refuse(e.code(), sentence.replace(workingName, backupPath) + QLatin1Char(' ')
+                                 + QCoreApplication::translate("lw::store", "The library was not changed."));
         }
         const QStringList problems = problemsOf(restored);
         if (!problems.isEmpty())
-            refuse(SQLITE_CORRUPT, QStringLiteral("The backup %1 is damaged (%2). The library was not changed.")
+            refuse(SQLITE_CORRUPT, QCoreApplication::translate("lw::store", "The backup %1 is damaged (%2). The library was not changed.")
                                        .arg(backupPath, problems.first()));
         use(restored);
     } catch (const StoreError &) {
@@ -223,28 +226,28 @@ void backupServer(PgConnection &server, const QString &target)
 QStringList problemsOf(const Connection &connection)
 {
     // A server keeps its own pages and links whole.
-    return connection.isServer() ? QStringList() : problemsOf(connection.file());
+    return connection.capabilities().wholeFileCheck ? problemsOf(connection.file()) : QStringList();
 }
 
 void backupLibrary(const Connection &library, const QString &target)
 {
-    if (library.isServer())
-        backupServer(library.server(), target);
-    else
+    if (library.capabilities().fileBackupByCopy)
         backupDatabase(library.file(), target);
+    else
+        backupServer(library.server(), target);
 }
 
 void checkLibraryBackup(const Connection &library, const QString &backupPath)
 {
-    if (library.isServer())
-        withCheckedCopy({}, backupPath, serverWorkingName(), [](const SqliteConnection &) {});
-    else
+    if (library.capabilities().fileBackupByCopy)
         checkBackup(library.file(), backupPath);
+    else
+        withCheckedCopy({}, backupPath, serverWorkingName(), [](const SqliteConnection &) {});
 }
 
 QString restoreLibrary(const Connection &library, const QString &backupPath)
 {
-    if (!library.isServer())
+    if (library.capabilities().fileBackupByCopy)
         return restoreDatabase(library.file(), backupPath);
     // What the server held is kept as a backup beside the one restored.
     const QString kept = keptName(backupPath) + QStringLiteral(".mdb");

@@ -17,7 +17,7 @@ void ChangeFeed::watch(const Connection &connection)
     stop();
     connection.watchChanges();
     connection_ = &connection;
-    if (connection.isServer())
+    if (connection.capabilities().listenNotify)
         watchSocket();
     poll_.setInterval(PollMs);
     connect(&poll_, &QTimer::timeout, this, &ChangeFeed::onPollTimeout, Qt::UniqueConnection);
@@ -84,7 +84,7 @@ void ChangeFeed::onSocketActivated()
 
 void ChangeFeed::onPollTimeout()
 {
-    if (!connection_->isServer()) {
+    if (!connection_->capabilities().listenNotify) {
         tell(connection_->takeChangedTables());
         return;
     }

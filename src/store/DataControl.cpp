@@ -7,6 +7,7 @@
 #include "store/WriteGate.h"
 
 #include <QSignalBlocker>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <optional>
@@ -80,7 +81,7 @@ void DataControl::learnTable()
 
     table_ = connection_.tableNamed(named);
     if (table_.isEmpty())
-        refuse(QStringLiteral("The database has no table named %1.").arg(named));
+        refuse(QCoreApplication::translate("lw::store", "The database has no table named %1.").arg(named));
 
     keyColumn_.clear();
     columns_.clear();
@@ -96,7 +97,7 @@ void DataControl::learnTable()
             keyColumn_ = column.name;
     }
     if (keyColumn_.isEmpty())
-        refuse(QStringLiteral("The table %1 in the database has no key column, so its rows cannot be shown or changed "
+        refuse(QCoreApplication::translate("lw::store", "The table %1 in the database has no key column, so its rows cannot be shown or changed "
                               "here; the file may have been changed by another program.").arg(table_));
     cache_.setStatement(std::make_unique<Statement>(
                             connection_, QStringLiteral("SELECT * FROM %1 WHERE %2 IN (%3)")
@@ -307,7 +308,7 @@ void DataControl::addNew()
 void DataControl::edit()
 {
     if (!hasCurrent())
-        refuse(QStringLiteral("There is no current record to edit."));
+        refuse(QCoreApplication::translate("lw::store", "There is no current record to edit."));
     editState_ = EditState::Editing;
 }
 
@@ -322,7 +323,7 @@ void DataControl::cancelUpdate()
 void DataControl::update(const QVariantMap &values, const QVariantMap &shown)
 {
     if (editState_ == EditState::None)
-        refuse(QStringLiteral("There is no addition or edit to save."));
+        refuse(QCoreApplication::translate("lw::store", "There is no addition or edit to save."));
     store(values, shown);
     const bool added = editState_ == EditState::Adding;
     const qint64 saved = added ? pendingKey_ : keyAt(position_);
@@ -399,7 +400,7 @@ void DataControl::store(const QVariantMap &values, const QVariantMap &shown)
         // A table made without one of its columns cannot keep what was typed for it, and a save
         // that quietly left it out would pass for one that kept everything.
         if (index < 0 && !it.value().toString().isEmpty())
-            refuse(QStringLiteral("%1 cannot be stored: the table %2 in the database has no column %3. Nothing was saved.")
+            refuse(QCoreApplication::translate("lw::store", "%1 cannot be stored: the table %2 in the database has no column %3. Nothing was saved.")
                        .arg(fieldNameForUser(table_, it.key()), table_, it.key()));
         if (index < 0 || columns_.at(index) == keyColumn_)
             continue;
@@ -461,8 +462,8 @@ void DataControl::linkTypedCategory(QVariantMap &row) const
 // A new row is stored with its derived texts in the same statement.
 QVariantMap DataControl::withTextKeys(QVariantMap row) const
 {
-    // A server makes them itself.
-    if (connection_.isServer())
+    // An engine that sorts by the collation the library records makes them itself.
+    if (connection_.capabilities().serverSortLanguage)
         return row;
     const QVariantMap derived = textkeys::derivedColumns(table_, row);
     for (auto it = derived.begin(); it != derived.end(); ++it) {
@@ -477,7 +478,7 @@ QVariantMap DataControl::withTextKeys(QVariantMap row) const
 QVector<ColumnChange> DataControl::categoryKeyChanges(const QVariantMap &row) const
 {
     QVector<ColumnChange> changes;
-    if (connection_.isServer() || table_ != QLatin1String("Cat") || !row.contains(QStringLiteral("CatDesc")))
+    if (connection_.capabilities().serverSortLanguage || table_ != QLatin1String("Cat") || !row.contains(QStringLiteral("CatDesc")))
         return changes;
     const QVariantMap derived = textkeys::derivedColumns(table_, row);
     for (auto it = derived.begin(); it != derived.end(); ++it) {
@@ -491,7 +492,7 @@ QVector<ColumnChange> DataControl::categoryKeyChanges(const QVariantMap &row) co
 void DataControl::deleteCurrent()
 {
     if (!hasCurrent())
-        refuse(QStringLiteral("There is no current record to delete."));
+        refuse(QCoreApplication::translate("lw::store", "There is no current record to delete."));
     const qint64 key = keyAt(position_);
     passWriteGate(connection_);
     Statement statement(connection_, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(connection_.quoted(table_), connection_.quoted(keyColumn_)));

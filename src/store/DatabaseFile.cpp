@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QCoreApplication>
 
 namespace lw::store {
 
@@ -24,7 +25,7 @@ QString resourceText(const QString &name)
 {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
-        refuseFile(SQLITE_INTERNAL, QStringLiteral("The program is missing its built-in %1.").arg(name));
+        refuseFile(SQLITE_INTERNAL, QCoreApplication::translate("lw::store", "The program is missing its built-in %1.").arg(name));
     return QString::fromUtf8(file.readAll());
 }
 
@@ -32,14 +33,14 @@ void checkReadable(const QString &path)
 {
     const QFileInfo file(path);
     if (!file.exists())
-        refuseFile(SQLITE_CANTOPEN, QStringLiteral("The database file %1 was not found. Lendwise keeps its data in "
+        refuseFile(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The database file %1 was not found. Lendwise keeps its data in "
                                                    "lndw32.mdb in the program's folder.").arg(path));
     if (file.isDir())
-        refuseFile(SQLITE_CANTOPEN, QStringLiteral("The database path %1 is a folder, not a database file.").arg(path));
+        refuseFile(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The database path %1 is a folder, not a database file.").arg(path));
     if (!file.isFile() || !file.isReadable())
-        refuseFile(SQLITE_CANTOPEN, QStringLiteral("The database file %1 cannot be read: permission denied.").arg(path));
+        refuseFile(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The database file %1 cannot be read: permission denied.").arg(path));
     if (file.size() == 0)
-        refuseFile(SQLITE_NOTADB, QStringLiteral("The file %1 is empty; it is not a Lendwise database.").arg(path));
+        refuseFile(SQLITE_NOTADB, QCoreApplication::translate("lw::store", "The file %1 is empty; it is not a Lendwise database.").arg(path));
 }
 
 // The engine meets a file it cannot use when it first reads it, which may already be while the
@@ -48,14 +49,14 @@ void checkReadable(const QString &path)
 {
     switch (e.extendedCode() & 0xff) {
     case SQLITE_NOTADB:
-        refuseFile(SQLITE_NOTADB, QStringLiteral("The file %1 is not a database of the kind Lendwise uses.").arg(path));
+        refuseFile(SQLITE_NOTADB, QCoreApplication::translate("lw::store", "The file %1 is not a database of the kind Lendwise uses.").arg(path));
     case SQLITE_CORRUPT:
-        refuseFile(SQLITE_CORRUPT, QStringLiteral("The database file %1 is damaged (%2).").arg(path, e.engineText()));
+        refuseFile(SQLITE_CORRUPT, QCoreApplication::translate("lw::store", "The database file %1 is damaged (%2).").arg(path, e.engineText()));
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        refuseFile(SQLITE_BUSY, QStringLiteral("The database file %1 is held by another program. Close that program and start Lendwise again.").arg(path));
+        refuseFile(SQLITE_BUSY, QCoreApplication::translate("lw::store", "The database file %1 is held by another program. Close that program and start Lendwise again.").arg(path));
     default:
-        refuseFile(e.code(), QStringLiteral("The database file %1 cannot be read: %2").arg(path, e.engineText()));
+        refuseFile(e.code(), QCoreApplication::translate("lw::store", "The database file %1 cannot be read: %2").arg(path, e.engineText()));
     }
 }
 
@@ -73,7 +74,7 @@ void checkTables(const SqliteConnection &connection, const QString &path)
         refuseUnreadable(e, path);
     }
     if (!missing.isEmpty())
-        refuseFile(SQLITE_NOTADB, QStringLiteral("The file %1 is a database, but not a Lendwise database: it has no table %2.")
+        refuseFile(SQLITE_NOTADB, QCoreApplication::translate("lw::store", "The file %1 is a database, but not a Lendwise database: it has no table %2.")
                                       .arg(path, missing.join(QStringLiteral(", "))));
 }
 
@@ -83,15 +84,18 @@ void checkWritable(const SqliteConnection &connection, const QString &path)
     const QString target = QFileInfo(path).canonicalFilePath();
     const bool folderWritable = QFileInfo(QFileInfo(target.isEmpty() ? path : target).absolutePath()).isWritable();
     if (connection.isReadOnly() || !QFileInfo(path).isWritable() || !folderWritable)
-        refuseFile(SQLITE_READONLY, QStringLiteral("The database file %1 is read-only%2. Lendwise needs to write to the file and its folder.")
-                                        .arg(path, folderWritable ? QString() : QStringLiteral(" (its folder cannot be written)")));
+        refuseFile(SQLITE_READONLY,
+                   (folderWritable ? QCoreApplication::translate("lw::store", "The database file %1 is read-only. Lendwise needs to write to the file and its folder.")
+                                   : QCoreApplication::translate("lw::store", "The database file %1 is read-only (its folder cannot be written). Lendwise needs "
+                                                                 "to write to the file and its folder."))
+                       .arg(path));
     try {
         // Taking the write lock for a moment tells whether another program holds the file.
         connection.execute(QStringLiteral("BEGIN IMMEDIATE; ROLLBACK;"));
     } catch (const StoreError &e) {
         if ((e.extendedCode() & 0xff) == SQLITE_BUSY || (e.extendedCode() & 0xff) == SQLITE_LOCKED)
-            refuseFile(SQLITE_BUSY, QStringLiteral("The database file %1 is held by another program. Close that program and start Lendwise again.").arg(path));
-        refuseFile(e.code(), QStringLiteral("The database file %1 cannot be written: %2").arg(path, e.engineText()));
+            refuseFile(SQLITE_BUSY, QCoreApplication::translate("lw::store", "The database file %1 is held by another program. Close that program and start Lendwise again.").arg(path));
+        refuseFile(e.code(), QCoreApplication::translate("lw::store", "The database file %1 cannot be written: %2").arg(path, e.engineText()));
     }
 }
 
@@ -127,7 +131,7 @@ SqliteConnection openLendwiseDatabase(const QString &path)
         if (writeAheadLog)
             connection.useRollbackJournal();
     } catch (const StoreError &e) {
-        refuseFile(e.code(), QStringLiteral("The database file %1 cannot be written: %2").arg(path, e.sentence()));
+        refuseFile(e.code(), QCoreApplication::translate("lw::store", "The database file %1 cannot be written: %2").arg(path, e.sentence()));
     }
     if (version < currentSchemaVersion()) {
         // The parts of its own version that it lacks come first: the steps may drop or change them.
@@ -159,7 +163,7 @@ bool createEmptyDatabase(const QString &path)
     if (!claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         if (QFileInfo::exists(path))
             return false;
-        refuseFile(SQLITE_CANTOPEN, QStringLiteral("The database file %1 cannot be created: %2").arg(path, claim.errorString()));
+        refuseFile(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The database file %1 cannot be created: %2").arg(path, claim.errorString()));
     }
     claim.close();
     try {

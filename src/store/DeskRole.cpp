@@ -10,11 +10,6 @@ namespace lw::store {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("lw::store", text);
-}
-
 DeskRole askServer(PgConnection &server)
 {
     // pg_has_role() with a role's number never fails for a role that is not there, as its name would.
@@ -66,15 +61,15 @@ QString roleRefusalSentence(DeskRole role, const QString &server, const QString 
 {
     switch (role) {
     case DeskRole::Reader:
-        return tr("This desk's login has the role lendwise_reader, which may look up, find and print but not change the "
+        return QCoreApplication::translate("lw::store", "This desk's login has the role lendwise_reader, which may look up, find and print but not change the "
                   "library, so nothing was saved.");
     case DeskRole::Desk:
-        return tr("This desk's login has the role lendwise_desk, which may lend, take back, renew and reserve titles but not "
+        return QCoreApplication::translate("lw::store", "This desk's login has the role lendwise_desk, which may lend, take back, renew and reserve titles but not "
                   "add, change or delete titles, people or categories, change the setup, import or restore, so nothing was saved.");
     case DeskRole::Admin:
         break;
     }
-    return tr("The database server (%1) does not allow this desk's login to do this: %2. Nothing was saved.").arg(server, engineText);
+    return QCoreApplication::translate("lw::store", "The database server (%1) does not allow this desk's login to do this: %2. Nothing was saved.").arg(server, engineText);
 }
 
 void grantServerRoles(PgConnection &server)

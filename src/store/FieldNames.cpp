@@ -1,5 +1,6 @@
 #include "store/FieldNames.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -8,45 +9,47 @@ namespace lw::store {
 
 QString fieldNameForUser(const QString &table, const QString &column)
 {
-    static const QHash<QString, QString> names = {
-        {QStringLiteral("Cat.CatDesc"), QStringLiteral("Category description")},
-        {QStringLiteral("Tit.CatDesc"), QStringLiteral("Category")},
-        {QStringLiteral("Tit.TitleName"), QStringLiteral("Title")},
-        {QStringLiteral("Tit.TitleCost"), QStringLiteral("Cost")},
-        {QStringLiteral("Tit.T1"), QStringLiteral("The first user-defined title field")},
-        {QStringLiteral("Tit.T2"), QStringLiteral("The second user-defined title field")},
-        {QStringLiteral("Tit.T3"), QStringLiteral("The third user-defined title field")},
-        {QStringLiteral("Tit.Barcode"), QStringLiteral("Barcode")},
-        {QStringLiteral("Peo.PeoFname"), QStringLiteral("First name")},
-        {QStringLiteral("Peo.PeoLname"), QStringLiteral("Last name")},
-        {QStringLiteral("Peo.PeoT1"), QStringLiteral("The first user-defined person field")},
-        {QStringLiteral("Peo.PeoT2"), QStringLiteral("The second user-defined person field")},
-        {QStringLiteral("Peo.PeoT3"), QStringLiteral("The third user-defined person field")},
-        {QStringLiteral("Peo.PeoT4"), QStringLiteral("The fourth user-defined person field")},
-        {QStringLiteral("Peo.CardCode"), QStringLiteral("Card code")},
-        {QStringLiteral("Lab.L1"), QStringLiteral("People field label 1")},
-        {QStringLiteral("Lab.L2"), QStringLiteral("People field label 2")},
-        {QStringLiteral("Lab.L3"), QStringLiteral("People field label 3")},
-        {QStringLiteral("Lab.L4"), QStringLiteral("People field label 4")},
-        {QStringLiteral("Lab.L5"), QStringLiteral("Titles field label 1")},
-        {QStringLiteral("Lab.L6"), QStringLiteral("Titles field label 2")},
-        {QStringLiteral("Lab.L7"), QStringLiteral("Titles field label 3")},
-        {QStringLiteral("Lab.DefDaysNum"), QStringLiteral("The number of days till due")},
-        {QStringLiteral("Lab.CompanyName"), QStringLiteral("Company name")},
-        {QStringLiteral("Lab.Address-1"), QStringLiteral("Address line 1")},
-        {QStringLiteral("Lab.Address-2"), QStringLiteral("Address line 2")},
-        {QStringLiteral("Lab.Address-3"), QStringLiteral("Address line 3")},
-        {QStringLiteral("Lab.MaxLoans"), QStringLiteral("The number of titles a person may have out")},
-        {QStringLiteral("Lab.HoldDays"), QStringLiteral("The number of days a reserved title waits")},
+    // Translated when asked, so that a change of language reaches them.
+    static const QHash<QString, const char *> names = {
+        {QStringLiteral("Cat.CatDesc"), QT_TRANSLATE_NOOP("lw::store", "Category description")},
+        {QStringLiteral("Tit.CatDesc"), QT_TRANSLATE_NOOP("lw::store", "Category")},
+        {QStringLiteral("Tit.TitleName"), QT_TRANSLATE_NOOP("lw::store", "Title")},
+        {QStringLiteral("Tit.TitleCost"), QT_TRANSLATE_NOOP("lw::store", "Cost")},
+        {QStringLiteral("Tit.T1"), QT_TRANSLATE_NOOP("lw::store", "The first user-defined title field")},
+        {QStringLiteral("Tit.T2"), QT_TRANSLATE_NOOP("lw::store", "The second user-defined title field")},
+        {QStringLiteral("Tit.T3"), QT_TRANSLATE_NOOP("lw::store", "The third user-defined title field")},
+        {QStringLiteral("Tit.Barcode"), QT_TRANSLATE_NOOP("lw::store", "Barcode")},
+        {QStringLiteral("Peo.PeoFname"), QT_TRANSLATE_NOOP("lw::store", "First name")},
+        {QStringLiteral("Peo.PeoLname"), QT_TRANSLATE_NOOP("lw::store", "Last name")},
+        {QStringLiteral("Peo.PeoT1"), QT_TRANSLATE_NOOP("lw::store", "The first user-defined person field")},
+        {QStringLiteral("Peo.PeoT2"), QT_TRANSLATE_NOOP("lw::store", "The second user-defined person field")},
+        {QStringLiteral("Peo.PeoT3"), QT_TRANSLATE_NOOP("lw::store", "The third user-defined person field")},
+        {QStringLiteral("Peo.PeoT4"), QT_TRANSLATE_NOOP("lw::store", "The fourth user-defined person field")},
+        {QStringLiteral("Peo.CardCode"), QT_TRANSLATE_NOOP("lw::store", "Card code")},
+        {QStringLiteral("Lab.L1"), QT_TRANSLATE_NOOP("lw::store", "People field label 1")},
+        {QStringLiteral("Lab.L2"), QT_TRANSLATE_NOOP("lw::store", "People field label 2")},
+        {QStringLiteral("Lab.L3"), QT_TRANSLATE_NOOP("lw::store", "People field label 3")},
+        {QStringLiteral("Lab.L4"), QT_TRANSLATE_NOOP("lw::store", "People field label 4")},
+        {QStringLiteral("Lab.L5"), QT_TRANSLATE_NOOP("lw::store", "Titles field label 1")},
+        {QStringLiteral("Lab.L6"), QT_TRANSLATE_NOOP("lw::store", "Titles field label 2")},
+        {QStringLiteral("Lab.L7"), QT_TRANSLATE_NOOP("lw::store", "Titles field label 3")},
+        {QStringLiteral("Lab.DefDaysNum"), QT_TRANSLATE_NOOP("lw::store", "The number of days till due")},
+        {QStringLiteral("Lab.CompanyName"), QT_TRANSLATE_NOOP("lw::store", "Company name")},
+        {QStringLiteral("Lab.Address-1"), QT_TRANSLATE_NOOP("lw::store", "Address line 1")},
+        {QStringLiteral("Lab.Address-2"), QT_TRANSLATE_NOOP("lw::store", "Address line 2")},
+        {QStringLiteral("Lab.Address-3"), QT_TRANSLATE_NOOP("lw::store", "Address line 3")},
+        {QStringLiteral("Lab.MaxLoans"), QT_TRANSLATE_NOOP("lw::store", "The number of titles a person may have out")},
+        {QStringLiteral("Lab.HoldDays"), QT_TRANSLATE_NOOP("lw::store", "The number of days a reserved title waits")},
     };
     // A server gives plain names in small letters; the names are looked up whatever their case.
-    static const QHash<QString, QString> byLowerName = [] {
-        QHash<QString, QString> lowered;
+    static const QHash<QString, const char *> byLowerName = [] {
+        QHash<QString, const char *> lowered;
         for (auto it = names.begin(); it != names.end(); ++it)
             lowered.insert(it.key().toLower(), it.value());
         return lowered;
     }();
-    return byLowerName.value((table + QLatin1Char('.') + column).toLower(), column);
+    const char *name = byLowerName.value((table + QLatin1Char('.') + column).toLower(), nullptr);
+    return name ? QCoreApplication::translate("lw::store", name) : column;
 }
 
 int storedLength(const QString &text)

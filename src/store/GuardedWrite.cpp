@@ -3,23 +3,26 @@
 #include "store/StoreError.h"
 #include "store/WriteGate.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace lw::store {
 
 namespace {
 
-QString rowNoun(const QString &table)
+enum class RowKind { Title, Person, Category, Setup, Other };
+
+RowKind rowKind(const QString &table)
 {
     if (table.compare(QLatin1String("Tit"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("title");
+        return RowKind::Title;
     if (table.compare(QLatin1String("Peo"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("person");
+        return RowKind::Person;
     if (table.compare(QLatin1String("Cat"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("category");
+        return RowKind::Category;
     if (table.compare(QLatin1String("Lab"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("setup record");
-    return QStringLiteral("record");
+        return RowKind::Setup;
+    return RowKind::Other;
 }
 
 // Runs a write, turning a refusal into the sentence for the values it tried to store.
@@ -63,14 +66,11 @@ bool rowExists(const Connection &connection, const QString &table, const QString
     return statement.step();
 }
 
-// IS rather than =, so that a column shown empty (NULL) guards as well; and byte for byte, so
-// that a respelling in another letter case elsewhere counts as a change. The server has no
-// collation for numbers, so there both sides are compared as texts.
+// NULL matching NULL, so that a column shown empty guards as well; and byte for byte, so that a
+// respelling in another letter case elsewhere counts as a change.
 QString unchangedGuard(const Connection &connection, const QString &column)
 {
-    if (connection.isServer())
-        return QStringLiteral("CAST(%1 AS text) COLLATE \"C\" IS NOT DISTINCT FROM CAST(? AS text)").arg(connection.quoted(column));
-    return connection.quoted(column) + QStringLiteral(" IS ? COLLATE BINARY");
+    return connection.unchangedGuard(connection.quoted(column));
 }
 
 } // namespace
@@ -118,18 +118,51 @@ qint64 insertRow(const Connection &connection, const QString &table, const QStri
     return runWrite(connection, table, sql, bound, values, keyColumn);
 }
 
+// Whole sentences for each kind of row, since other languages bend the words around the noun.
 QString heldElsewhereSentence(const QString &table)
 {
-    return QStringLiteral("Another desk holds this %1 at the moment (it is being lent, returned or edited there), so "
-                          "nothing was saved; try again in a moment.").arg(rowNoun(table));
+    switch (rowKind(table)) {
+    case RowKind::Title:
+        return QCoreApplication::translate("lw::store", "Another desk holds this title at the moment (it is being lent, returned or edited "
+                                           "there), so nothing was saved; try again in a moment.");
+    case RowKind::Person:
+        return QCoreApplication::translate("lw::store", "Another desk holds this person at the moment (it is being lent, returned or edited "
+                                           "there), so nothing was saved; try again in a moment.");
+    case RowKind::Category:
+        return QCoreApplication::translate("lw::store", "Another desk holds this category at the moment (it is being lent, returned or edited "
+                                           "there), so nothing was saved; try again in a moment.");
+    case RowKind::Setup:
+        return QCoreApplication::translate("lw::store", "Another desk holds this setup record at the moment (it is being lent, returned or "
+                                           "edited there), so nothing was saved; try again in a moment.");
+    case RowKind::Other:
+        break;
+    }
+    return QCoreApplication::translate("lw::store", "Another desk holds this record at the moment (it is being lent, returned or edited "
+                                       "there), so nothing was saved; try again in a moment.");
 }
 
 QString changedElsewhereSentence(const QString &table, WriteOutcome outcome)
 {
     if (outcome == WriteOutcome::Gone)
-        return QStringLiteral("This record is no longer on file; it may have been deleted in another window. Nothing was saved.");
-    return QStringLiteral("This %1 was changed at another desk or window after it was shown here, so nothing was saved. "
-                          "It now shows as it is on file.").arg(rowNoun(table));
+        return QCoreApplication::translate("lw::store", "This record is no longer on file; it may have been deleted in another window. Nothing was saved.");
+    switch (rowKind(table)) {
+    case RowKind::Title:
+        return QCoreApplication::translate("lw::store", "This title was changed at another desk or window after it was shown here, so nothing "
+                                           "was saved. It now shows as it is on file.");
+    case RowKind::Person:
+        return QCoreApplication::translate("lw::store", "This person was changed at another desk or window after it was shown here, so nothing "
+                                           "was saved. It now shows as it is on file.");
+    case RowKind::Category:
+        return QCoreApplication::translate("lw::store", "This category was changed at another desk or window after it was shown here, so "
+                                           "nothing was saved. It now shows as it is on file.");
+    case RowKind::Setup:
+        return QCoreApplication::translate("lw::store", "This setup record was changed at another desk or window after it was shown here, so "
+                                           "nothing was saved. It now shows as it is on file.");
+    case RowKind::Other:
+        break;
+    }
+    return QCoreApplication::translate("lw::store", "This record was changed at another desk or window after it was shown here, so nothing "
+                                       "was saved. It now shows as it is on file.");
 }
 
 } // namespace lw::store

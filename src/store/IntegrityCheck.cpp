@@ -6,6 +6,7 @@
 #include "store/StoreError.h"
 #include "store/WriteGate.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -39,10 +40,6 @@ QString keyColumnOf(const SqliteConnection &connection, const QString &table)
     return key.step() ? key.value(0).toString() : QStringLiteral("rowid");
 }
 
-QString rowName(const QString &table, const QString &keyColumn, const QVariant &key)
-{
-    return QStringLiteral("in the table %1 the row with %2 %3").arg(table, keyColumn, key.toString());
-}
 
 // The width rules of a table, from the names its CHECKs carry: "width <Table>.<Column> <limit>".
 QList<std::pair<QString, int>> widthRules(const SqliteConnection &connection, const QString &table)
@@ -68,8 +65,8 @@ void nameWideRows(const SqliteConnection &connection, const QString &table, QStr
                                              .arg(quoted(key), quoted(column), quoted(table)));
         rows.bindAll({limit, NamedRowsLimit + 1});
         while (rows.step())
-            named.append(QStringLiteral("%1: %2 holds %3 characters, at most %4 fit")
-                             .arg(rowName(table, key, rows.value(0)), fieldNameForUser(table, column))
+            named.append(QCoreApplication::translate("lw::store", "in the table %1 the row with %2 %3: %4 holds %5 characters, at most %6 fit")
+                             .arg(table, key, rows.value(0).toString(), fieldNameForUser(table, column))
                              .arg(rows.int64(1))
                              .arg(limit));
     }
@@ -82,8 +79,8 @@ void nameEmptyRows(const SqliteConnection &connection, const QString &table, con
                                          .arg(quoted(key), quoted(table), quoted(column)));
     rows.bind(1, NamedRowsLimit + 1);
     while (rows.step())
-        named.append(QStringLiteral("%1: %2 is empty, which it may not be")
-                         .arg(rowName(table, key, rows.value(0)), fieldNameForUser(table, column)));
+        named.append(QCoreApplication::translate("lw::store", "in the table %1 the row with %2 %3: %4 is empty, which it may not be")
+                         .arg(table, key, rows.value(0).toString(), fieldNameForUser(table, column)));
 }
 
 void nameUnlinkedRows(const SqliteConnection &connection, QStringList &named)
@@ -95,8 +92,8 @@ void nameUnlinkedRows(const SqliteConnection &connection, QStringList &named)
         SqliteStatement link(connection, QStringLiteral("SELECT \"from\" FROM pragma_foreign_key_list(?) WHERE id = ?"));
         link.bindAll({table, rows.value(3)});
         const QString column = link.step() ? link.value(0).toString() : QString();
-        named.append(QStringLiteral("%1: its %2 is not in the table %3")
-                         .arg(rowName(table, keyColumnOf(connection, table), rows.value(1)),
+        named.append(QCoreApplication::translate("lw::store", "in the table %1 the row with %2 %3: its %4 is not in the table %5")
+                         .arg(table, keyColumnOf(connection, table), rows.value(1).toString(),
                               fieldNameForUser(table, column).toLower(), parent));
     }
 }
@@ -151,11 +148,10 @@ QString damageSentence(const QString &path, const IntegrityReport &report)
             indexes.append(match.captured(1));
     }
     const QString what = onlyIndexes
-        ? QStringLiteral("its look-up %1 %2 no longer match%3 the rows").arg(indexes.size() == 1 ? QStringLiteral("index") : QStringLiteral("indexes"),
-                                                                           indexes.join(QStringLiteral(", ")),
-                                                                           indexes.size() == 1 ? QStringLiteral("es") : QString())
-        : QStringLiteral("parts of it can no longer be read as they were written");
-    return QStringLiteral("The database file %1 is damaged: %2. Nothing was written to it, and Lendwise writes nothing "
+        ? QCoreApplication::translate("lw::store", "its look-up index(es) %1 no longer match(es) the rows", nullptr, int(indexes.size()))
+              .arg(indexes.join(QStringLiteral(", ")))
+        : QCoreApplication::translate("lw::store", "parts of it can no longer be read as they were written");
+    return QCoreApplication::translate("lw::store", "The database file %1 is damaged: %2. Nothing was written to it, and Lendwise writes nothing "
                           "to a damaged file, so that no change is built on the damage: restore the file from a backup, "
                           "then start Lendwise again.").arg(path, what);
 }
@@ -164,8 +160,8 @@ QString ruleBreakSentence(const QString &path, const IntegrityReport &report)
 {
     QStringList named = report.ruleBreaks.mid(0, NamedRowsLimit);
     if (report.ruleBreaks.size() > NamedRowsLimit)
-        named.append(QStringLiteral("and more"));
-    return QStringLiteral("The database file %1 holds rows that break the store's rules: %2. They are shown as they are "
+        named.append(QCoreApplication::translate("lw::store", "and more"));
+    return QCoreApplication::translate("lw::store", "The database file %1 holds rows that break the store's rules: %2. They are shown as they are "
                           "and can be put right by editing them; the rest of the library can be used as usual.")
         .arg(path, named.join(QStringLiteral("; ")));
 }

@@ -78,7 +78,7 @@ QString serverAddress(const QString &host, int port, const QString &database, co
 
 void checkOpenedLibrary(const Connection &connection, const QString &place)
 {
-    if (!connection.isServer())
+    if (connection.capabilities().wholeFileCheck)
         checkOpenedDatabase(connection.file(), place);
 }
 

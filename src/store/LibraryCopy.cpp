@@ -9,6 +9,7 @@
 #include "store/TextKeys.h"
 
 #include <QStringList>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -23,22 +24,23 @@ struct TableToCopy {
     QString key; // the column the server gives new keys in; empty for a table without one
 };
 
+// Whole phrases per table, since other languages bend the words around the noun.
 struct TableWords {
     const char *name;
-    const char *one;
-    const char *many;
+    const char *counted;
+    const char *oneWithKey;
 };
 
 constexpr TableWords Words[] = {
-    {"Cat", "category", "categories"},
-    {"Tit", "title", "titles"},
-    {"Peo", "person", "people"},
-    {"Lab", "settings row", "settings rows"},
-    {"Loan", "loan", "loans"},
-    {"LoanRenewal", "renewal", "renewals"},
-    {"Hold", "reservation", "reservations"},
-    {"Notice", "reminder", "reminders"},
-    {"RepairedLoan", "repaired loan", "repaired loans"},
+    {"Cat", QT_TRANSLATE_N_NOOP("lw::store", "%n categories"), QT_TRANSLATE_NOOP("lw::store", "The category with %1 %2")},
+    {"Tit", QT_TRANSLATE_N_NOOP("lw::store", "%n titles"), QT_TRANSLATE_NOOP("lw::store", "The title with %1 %2")},
+    {"Peo", QT_TRANSLATE_N_NOOP("lw::store", "%n people"), QT_TRANSLATE_NOOP("lw::store", "The person with %1 %2")},
+    {"Lab", QT_TRANSLATE_N_NOOP("lw::store", "%n settings rows"), QT_TRANSLATE_NOOP("lw::store", "The settings row with %1 %2")},
+    {"Loan", QT_TRANSLATE_N_NOOP("lw::store", "%n loans"), QT_TRANSLATE_NOOP("lw::store", "The loan with %1 %2")},
+    {"LoanRenewal", QT_TRANSLATE_N_NOOP("lw::store", "%n renewals"), QT_TRANSLATE_NOOP("lw::store", "The renewal with %1 %2")},
+    {"Hold", QT_TRANSLATE_N_NOOP("lw::store", "%n reservations"), QT_TRANSLATE_NOOP("lw::store", "The reservation with %1 %2")},
+    {"Notice", QT_TRANSLATE_N_NOOP("lw::store", "%n reminders"), QT_TRANSLATE_NOOP("lw::store", "The reminder with %1 %2")},
+    {"RepairedLoan", QT_TRANSLATE_N_NOOP("lw::store", "%n repaired loans"), QT_TRANSLATE_NOOP("lw::store", "The repaired loan with %1 %2")},
 };
 
 const TableWords *wordsOf(const QString &table)
@@ -50,17 +52,19 @@ const TableWords *wordsOf(const QString &table)
     return nullptr;
 }
 
-QString oneRowOf(const QString &table)
+QString oneRowWithKey(const QString &table, const QString &keyColumn, const QString &key)
 {
     const TableWords *words = wordsOf(table);
-    return words ? QString::fromLatin1(words->one) : QStringLiteral("row of %1").arg(table);
+    return words ? QCoreApplication::translate("lw::store", words->oneWithKey).arg(keyColumn, key)
+                 : QCoreApplication::translate("lw::store", "The row of %1 with %2 %3").arg(table, keyColumn, key);
 }
 
 QString rowsOf(const QString &table, qint64 count)
 {
+    const int n = int(count);
     if (const TableWords *words = wordsOf(table))
-        return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? words->one : words->many));
-    return QStringLiteral("%1 %2 of %3").arg(count).arg(count == 1 ? QStringLiteral("row") : QStringLiteral("rows"), table);
+        return QCoreApplication::translate("lw::store", words->counted, nullptr, n);
+    return QCoreApplication::translate("lw::store", "%n rows of %1", nullptr, n).arg(table);
 }
 
 [[noreturn]] void refuse(int code, const QString &sentence, const QString &engineText = {})
@@ -122,7 +126,7 @@ QStringList matchColumns(const QStringList &file, const QStringList &server, con
         const auto found = std::find_if(server.cbegin(), server.cend(),
                                         [&](const QString &s) { return s.compare(column, Qt::CaseInsensitive) == 0; });
         if (found == server.cend())
-            refuse(SQLITE_SCHEMA, QStringLiteral("The file's table %1 has a column %2 that the server's tables do not have, "
+            refuse(SQLITE_SCHEMA, QCoreApplication::translate("lw::store", "The file's table %1 has a column %2 that the server's tables do not have, "
                                                  "so it cannot be copied without losing it. Nothing was copied.")
                                       .arg(table, column));
         matched.append(*found);
@@ -203,11 +207,11 @@ qint64 copyRows(const SqliteConnection &file, PgConnection &server, const TableT
         try {
             server.run(insert, values, written);
         } catch (const StoreError &e) {
-            const QString which = keyColumn >= 0 ? QStringLiteral("The %1 with %2 %3").arg(oneRowOf(name), fromFile.at(keyColumn),
-                                                                                          rows.value(keyColumn).toString())
-                                                 : QStringLiteral("A row of %1").arg(name);
-            refuse(e.extendedCode(), QStringLiteral("%1 could not be copied: %2 Nothing was copied.")
-                                         .arg(which, QString(e.sentence()).remove(QStringLiteral(" Nothing was saved."))),
+            const QString which = keyColumn >= 0 ? oneRowWithKey(name, fromFile.at(keyColumn), rows.value(keyColumn).toString())
+                                                 : QCoreApplication::translate("lw::store", "A row of %1").arg(name);
+            const QString notSaved = QLatin1Char(' ') + QCoreApplication::translate("lw::store", "Nothing was saved.");
+            refuse(e.extendedCode(), QCoreApplication::translate("lw::store", "%1 could not be copied: %2 Nothing was copied.")
+                                         .arg(which, QString(e.sentence()).remove(notSaved)),
                    e.engineText());
         }
         ++copied;
@@ -248,7 +252,7 @@ QString LibraryCopyReport::summary() const
     for (const CopiedTable &copied : tables)
         parts.append(rowsOf(copied.table, copied.rows));
     const QString last = parts.isEmpty() ? QString() : parts.takeLast();
-    return QStringLiteral("Copied %1 and %2 to %3; every table on the server has as many rows as in the file.")
+    return QCoreApplication::translate("lw::store", "Copied %1 and %2 to %3; every table on the server has as many rows as in the file.")
         .arg(parts.join(QStringLiteral(", ")), last, server);
 }
 
@@ -267,7 +271,7 @@ QList<CopiedTable> copyAndCompare(const SqliteConnection &source, PgConnection &
         const qint64 inFile = fileRowCount(source, table.table);
         const qint64 onServer = target.query(QStringLiteral("SELECT count(*) FROM %1").arg(table.table)).value(0, 0).toLongLong();
         if (inFile != table.rows || onServer != table.rows)
-            refuse(SQLITE_MISMATCH, QStringLiteral("The table %1 has %2 rows in the file but %3 on the server after copying. "
+            refuse(SQLITE_MISMATCH, QCoreApplication::translate("lw::store", "The table %1 has %2 rows in the file but %3 on the server after copying. "
                                                    "Nothing was copied.").arg(table.table).arg(inFile).arg(onServer));
     }
     return copied;
@@ -277,7 +281,7 @@ void refuseOtherVersion(const SqliteConnection &source)
 {
     // The server's steps include some of its own, so its version may run ahead of the file's.
     if (const int version = schemaVersionOf(source); version != currentSchemaVersion())
-        refuse(SQLITE_SCHEMA, QStringLiteral("The file %1 holds tables of version %2, but this Lendwise copies files of version %3 "
+        refuse(SQLITE_SCHEMA, QCoreApplication::translate("lw::store", "The file %1 holds tables of version %2, but this Lendwise copies files of version %3 "
                                              "to a server. Nothing was copied.").arg(source.path()).arg(version).arg(currentSchemaVersion()));
 }
 
@@ -294,7 +298,7 @@ LibraryCopyReport copyLibrary(const SqliteConnection &source, PgConnection &targ
     // Two copies started at once into the same database would both find it empty.
     target.query(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext('lendwise copy'))"));
     if (!isEmptyServerDatabase(target))
-        refuse(SQLITE_CONSTRAINT, QStringLiteral("The server database (%1) already holds tables; Lendwise copies a library only "
+        refuse(SQLITE_CONSTRAINT, QCoreApplication::translate("lw::store", "The server database (%1) already holds tables; Lendwise copies a library only "
                                                  "into an empty database. Nothing was copied.").arg(report.server));
     createServerTables(target, false);
     report.tables = copyAndCompare(source, target);

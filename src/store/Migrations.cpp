@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstring>
@@ -31,7 +32,7 @@ QString migrationScript(int version)
     const QString name = QStringLiteral(":/migrations/%1.sql").arg(version, 3, 10, QLatin1Char('0'));
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
-        refuse(SQLITE_INTERNAL, QStringLiteral("The program is missing its built-in %1.").arg(name));
+        refuse(SQLITE_INTERNAL, QCoreApplication::translate("lw::store", "The program is missing its built-in %1.").arg(name));
     return QString::fromUtf8(file.readAll());
 }
 
@@ -87,21 +88,23 @@ void keepCopy(const SqliteConnection &connection, const QString &copyPath)
         return;
     if (made)
         QFile::remove(copyPath);
-    refuse(SQLITE_CANTOPEN, QStringLiteral("The database file %1 needs an upgrade, but its copy %2 could not be written (%3); "
+    refuse(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The database file %1 needs an upgrade, but its copy %2 could not be written (%3); "
                                            "nothing was changed.").arg(connection.path(), copyPath, reason));
 }
 
 QString upgradeFailure(const SqliteConnection &connection, int version, const StoreError &failure)
 {
-    const QString reason = (failure.code() & 0xff) == SQLITE_FULL ? QStringLiteral("the disk is full") : failure.sentence();
-    const QString upgrade = QStringLiteral("The database file %1 could not be upgraded from data version %2 to %3 (%4)")
-                                .arg(connection.path()).arg(version).arg(currentSchemaVersion()).arg(reason);
+    const QString reason = (failure.code() & 0xff) == SQLITE_FULL ? QCoreApplication::translate("lw::store", "the disk is full") : failure.sentence();
     if (connection.finishRollback())
-        return upgrade + QStringLiteral("; it was left as it was.");
-    return upgrade + QStringLiteral(", and the engine could not yet undo what it had begun to write: the file %1-journal "
-                                    "beside it holds what undoes it. Keep the two files together (never copy, send or delete "
-                                    "one without the other), free some space on the disk and start Lendwise again, which "
-                                    "finishes undoing it.").arg(connection.path());
+        return QCoreApplication::translate("lw::store", "The database file %1 could not be upgraded from data version %2 to %3 (%4); "
+                                           "it was left as it was.")
+            .arg(connection.path(), QString::number(version), QString::number(currentSchemaVersion()), reason);
+    return QCoreApplication::translate("lw::store", "The database file %1 could not be upgraded from data version %2 to %3 (%4), "
+                                       "and the engine could not yet undo what it had begun to write: the file %1-journal "
+                                       "beside it holds what undoes it. Keep the two files together (never copy, send or delete "
+                                       "one without the other), free some space on the disk and start Lendwise again, which "
+                                       "finishes undoing it.")
+        .arg(connection.path(), QString::number(version), QString::number(currentSchemaVersion()), reason);
 }
 
 } // namespace
@@ -176,7 +179,7 @@ int checkedVersionOf(const SqliteConnection &connection)
     const int version = schemaVersionOf(connection);
     const int current = currentSchemaVersion();
     if (version > current)
-        refuse(SQLITE_CANTOPEN, QStringLiteral("The database file %1 was written by a newer Lendwise (data version %2); "
+        refuse(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The database file %1 was written by a newer Lendwise (data version %2); "
                                                "this program reads data versions up to %3. Nothing was changed.")
                                     .arg(connection.path()).arg(version).arg(current));
     return version;

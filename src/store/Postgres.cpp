@@ -5,6 +5,7 @@
 
 #include <QByteArrayList>
 #include <QElapsedTimer>
+#include <QCoreApplication>
 
 #include <sqlite3.h>
 
@@ -61,7 +62,7 @@ QString firstLine(const char *text)
 
 QString lostSentence(const QString &server)
 {
-    return QStringLiteral("The connection to the database server (%1) was lost, so nothing was saved; Lendwise connects again "
+    return QCoreApplication::translate("lw::store", "The connection to the database server (%1) was lost, so nothing was saved; Lendwise connects again "
                           "on the next action.").arg(server);
 }
 
@@ -206,12 +207,12 @@ PgConnection PgConnection::open(const QString &connectionString, const QString &
     PgConnection connection(PQconnectdbParams(keywords, values, 1));
     PGconn *conn = connection.handle();
     if (!conn)
-        refuse(SQLITE_NOMEM, QStringLiteral("There was not enough memory to connect to the database server."), {});
+        refuse(SQLITE_NOMEM, QCoreApplication::translate("lw::store", "There was not enough memory to connect to the database server."), {});
     if (PQstatus(conn) != CONNECTION_OK) {
         const QString reason = firstLine(PQerrorMessage(conn));
         const QString server = connection.serverName();
         if (PQconnectionNeedsPassword(conn))
-            refuse(SQLITE_AUTH, QStringLiteral("The database server (%1) asks for a password and none was found; put it in the file "
+            refuse(SQLITE_AUTH, QCoreApplication::translate("lw::store", "The database server (%1) asks for a password and none was found; put it in the file "
                                                ".pgpass of this desk's user. Nothing was opened.").arg(server), reason);
         // Every address of the name was tried, so the whole message is read.
         if (const QString refusal = certificateRefusal(QString::fromUtf8(PQerrorMessage(conn)), server, QString::fromUtf8(PQhost(conn)));
@@ -221,9 +222,9 @@ PgConnection PgConnection::open(const QString &connectionString, const QString &
         // desk) carries its own reason; anything else means the server was never reached.
         const qsizetype fatal = reason.indexOf(QLatin1String("FATAL:"));
         if (fatal >= 0)
-            refuse(SQLITE_CANTOPEN, QStringLiteral("The database server (%1) refused the connection: %2. Nothing was opened.")
+            refuse(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The database server (%1) refused the connection: %2. Nothing was opened.")
                                         .arg(server, reason.mid(fatal + 6).trimmed()), reason);
-        refuse(SQLITE_CANTOPEN, QStringLiteral("The database server (%1) cannot be reached; check that the server is running and that "
+        refuse(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The database server (%1) cannot be reached; check that the server is running and that "
                                                "this desk may connect to it. Nothing was opened.").arg(server), reason);
     }
     return connection;
@@ -264,11 +265,13 @@ QString PgConnection::serverName() const
     PGconn *conn = handle();
     const QString host = QString::fromUtf8(PQhost(conn));
     const QString port = QString::fromUtf8(PQport(conn));
-    QString place = host.startsWith(QLatin1Char('/')) ? QStringLiteral("the socket folder %1").arg(host)
-                                                       : QStringLiteral("host %1").arg(host.isEmpty() ? QStringLiteral("localhost") : host);
-    if (!port.isEmpty())
-        place += QStringLiteral(" port %1").arg(port);
-    return QStringLiteral("database %1 on %2").arg(databaseName(), place);
+    const QString database = databaseName();
+    if (host.startsWith(QLatin1Char('/')))
+        return port.isEmpty() ? QCoreApplication::translate("lw::store", "database %1 on the socket folder %2").arg(database, host)
+                              : QCoreApplication::translate("lw::store", "database %1 on the socket folder %2 port %3").arg(database, host, port);
+    const QString name = host.isEmpty() ? QStringLiteral("localhost") : host;
+    return port.isEmpty() ? QCoreApplication::translate("lw::store", "database %1 on host %2").arg(database, name)
+                          : QCoreApplication::translate("lw::store", "database %1 on host %2 port %3").arg(database, name, port);
 }
 
 QString PgConnection::databaseName() const
@@ -289,7 +292,7 @@ void PgConnection::ensureConnected()
         return;
     PQreset(handle());
     if (PQstatus(handle()) != CONNECTION_OK)
-        refuse(SQLITE_CANTOPEN, QStringLiteral("The database server (%1) cannot be reached; check that the server is running and that "
+        refuse(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The database server (%1) cannot be reached; check that the server is running and that "
                                                "this desk may connect to it. Nothing was saved.").arg(serverName()),
                firstLine(PQerrorMessage(handle())));
     // A new session listens to nothing; settings given in the connection string's options= it
@@ -353,16 +356,16 @@ PgResult PgConnection::checked(PGresult *raw, const QVariantMap &written)
     const int code = codeForState(state);
     switch (code) {
     case SQLITE_INTERRUPT:
-        refuse(code, QStringLiteral("The database server (%1) took too long to answer, so nothing was saved. Try again in a moment.")
+        refuse(code, QCoreApplication::translate("lw::store", "The database server (%1) took too long to answer, so nothing was saved. Try again in a moment.")
                          .arg(serverName()), engineText);
     case SQLITE_BUSY_TIMEOUT:
-        refuse(code, QStringLiteral("Another desk holds the records this needs at the moment, so nothing was saved; "
+        refuse(code, QCoreApplication::translate("lw::store", "Another desk holds the records this needs at the moment, so nothing was saved; "
                                     "try again in a moment."), engineText);
     case SQLITE_BUSY:
-        refuse(code, QStringLiteral("Another desk was changing the same records at the same moment, so nothing "
+        refuse(code, QCoreApplication::translate("lw::store", "Another desk was changing the same records at the same moment, so nothing "
                                     "was saved. Try again."), engineText);
     case SQLITE_FULL:
-        refuse(code, QStringLiteral("The database server (%1) has run out of room or resources, so nothing was saved: %2.")
+        refuse(code, QCoreApplication::translate("lw::store", "The database server (%1) has run out of room or resources, so nothing was saved: %2.")
                          .arg(serverName(), engineText), engineText);
     case SQLITE_PERM:
         refuse(code, roleRefusalSentence(deskRole_.value_or(DeskRole::Admin), serverName(), engineText), engineText);
@@ -370,7 +373,7 @@ PgResult PgConnection::checked(PGresult *raw, const QVariantMap &written)
         break;
     }
     const QString sentence = describeFailure(code, engineText, written);
-    refuse(code, sentence == engineText ? QStringLiteral("The database server (%1) refused the statement: %2.").arg(serverName(), engineText)
+    refuse(code, sentence == engineText ? QCoreApplication::translate("lw::store", "The database server (%1) refused the statement: %2.").arg(serverName(), engineText)
                                         : sentence,
            engineText);
 }
@@ -392,7 +395,7 @@ PgResult PgConnection::query(const QString &sql, const QVariantList &values, con
         texts.append(value.isNull() ? QByteArray() : parameterText(value));
         // The server takes a text only up to its first NUL; the rest would be lost unnoticed.
         if (texts.last().contains('\0'))
-            refuse(SQLITE_CONSTRAINT_CHECK, QStringLiteral("A text holds a NUL character, which the database server (%1) cannot keep. "
+            refuse(SQLITE_CONSTRAINT_CHECK, QCoreApplication::translate("lw::store", "A text holds a NUL character, which the database server (%1) cannot keep. "
                                                            "Nothing was saved.").arg(serverName()),
                    QStringLiteral("NUL in a text value"));
         pointers.push_back(value.isNull() ? nullptr : texts.last().constData());
@@ -428,14 +431,14 @@ void PgTransaction::commit()
     // The server answers COMMIT of a transaction that already failed by rolling it back, without
     // an error; that must not pass for a save.
     if (PQtransactionStatus(connection_.handle()) == PQTRANS_INERROR)
-        refuse(SQLITE_ABORT, QStringLiteral("An earlier step failed, so nothing was saved."),
+        refuse(SQLITE_ABORT, QCoreApplication::translate("lw::store", "An earlier step failed, so nothing was saved."),
                QStringLiteral("commit of a failed transaction"));
     try {
         connection_.execute(QStringLiteral("COMMIT"));
     } catch (const StoreError &e) {
         if (e.kind() != FailureKind::ConnectionLost)
             throw;
-        refuseLost(QStringLiteral("The connection to the database server (%1) was lost while saving, so whether the save "
+        refuseLost(QCoreApplication::translate("lw::store", "The connection to the database server (%1) was lost while saving, so whether the save "
                                             "reached it is not known; look at the record again before saving it.")
                                  .arg(connection_.serverName()),
                e.engineText());

@@ -6,7 +6,7 @@ namespace lw::store {
 
 QString RecordSource::selectText(const Connection &connection) const
 {
-    return connection.isServer() ? selectText(connection.quoted(table)) : selectText();
+    return selectText(connection.quoted(table));
 }
 
 QString RecordSource::selectText() const

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QSet>
 #include <QStringList>
+#include <QCoreApplication>
 
 namespace lw::store {
 
@@ -63,20 +64,20 @@ void checkTable(const SqliteConnection &connection, const SqliteConnection &refe
     const QString path = connection.path();
     const QStringList keys = keyColumns(reference, table);
     if (keyColumns(connection, table).join(QLatin1Char(',')).compare(keys.join(QLatin1Char(',')), Qt::CaseInsensitive) != 0)
-        refuse(QStringLiteral("The table %1 in the database file %2 has lost its key column %3, so its rows cannot be told "
+        refuse(QCoreApplication::translate("lw::store", "The table %1 in the database file %2 has lost its key column %3, so its rows cannot be told "
                               "apart. Restore the file from a backup.").arg(table, path, keys.join(QStringLiteral(", "))));
 
     const QSet<QString> unique = uniqueColumnSets(connection, table);
     for (const QString &needed : uniqueColumnSets(reference, table)) {
         if (!unique.contains(needed))
-            refuse(QStringLiteral("The table %1 in the database file %2 no longer keeps each %3 unique. Restore the file "
+            refuse(QCoreApplication::translate("lw::store", "The table %1 in the database file %2 no longer keeps each %3 unique. Restore the file "
                                   "from a backup.").arg(table, path, fieldNameForUser(table, needed.section(QLatin1Char(' '), 0, 0))));
     }
 
     const QStringList links = cascades(connection, table);
     for (const QString &needed : cascades(reference, table)) {
         if (!links.contains(needed, Qt::CaseInsensitive))
-            refuse(QStringLiteral("The table %1 in the database file %2 has lost the link of its %3 to the table %4 that "
+            refuse(QCoreApplication::translate("lw::store", "The table %1 in the database file %2 has lost the link of its %3 to the table %4 that "
                                   "carries a new description and a deletion on to the rows. Restore the file from a backup.")
                        .arg(table, path, fieldNameForUser(table, needed.section(QLatin1Char('|'), 1, 1)), needed.section(QLatin1Char('|'), 0, 0)));
     }
@@ -86,7 +87,7 @@ void checkTable(const SqliteConnection &connection, const SqliteConnection &refe
     for (const QString &extra : column(connection, QStringLiteral("SELECT name FROM pragma_table_info(?) "
                                                                   "WHERE \"notnull\" AND dflt_value IS NULL AND pk = 0"), {table})) {
         if (!known.contains(extra.toLower()))
-            refuse(QStringLiteral("The table %1 in the database file %2 has a column %3 that must always be filled in; this "
+            refuse(QCoreApplication::translate("lw::store", "The table %1 in the database file %2 has a column %3 that must always be filled in; this "
                                   "Lendwise does not know that column and could not add a row. Open the file with the "
                                   "program that added the column, or restore a backup.").arg(table, path, extra));
     }
@@ -104,12 +105,12 @@ void refuseForeignParts(const SqliteConnection &connection, const SqliteConnecti
         const QStringList own = column(reference, QStringLiteral("SELECT sql FROM sqlite_schema WHERE type = ? AND name = ? COLLATE NOCASE"),
                                        {type, name});
         if (own.isEmpty())
-            refuse(QStringLiteral("The database file %1 holds the %2 \"%3\", which Lendwise did not make; Lendwise opens no file "
+            refuse(QCoreApplication::translate("lw::store", "The database file %1 holds the %2 \"%3\", which Lendwise did not make; Lendwise opens no file "
                                   "with triggers, views or indexes of another program's, which could change rows behind its "
                                   "saves. Remove the %2 with the program that added it, or restore a backup.")
                        .arg(path, type, name));
         if (own.constFirst() != parts.value(2).toString())
-            refuse(QStringLiteral("The %1 \"%2\" in the database file %3 is not as Lendwise made it: its text was changed, so it "
+            refuse(QCoreApplication::translate("lw::store", "The %1 \"%2\" in the database file %3 is not as Lendwise made it: its text was changed, so it "
                                   "could change rows behind the program's saves. Restore the file from a backup.")
                        .arg(type, name, path));
     }
@@ -163,7 +164,7 @@ void makeSchemaParts(const SqliteConnection &connection, const QList<SchemaPart>
         try {
             connection.execute(part.sql);
         } catch (const StoreError &e) {
-            refuse(QStringLiteral("The database file %1 lacks the %2 %3 that this Lendwise needs, and it could not be made "
+            refuse(QCoreApplication::translate("lw::store", "The database file %1 lacks the %2 %3 that this Lendwise needs, and it could not be made "
                                   "again: %4 Restore the file from a backup.")
                        .arg(connection.path(), part.type, part.name, e.sentence()));
         }
@@ -176,7 +177,7 @@ void requireEveryTable(const SqliteConnection &connection)
     const QStringList present = column(connection, QStringLiteral("SELECT lower(name) FROM sqlite_schema WHERE type = 'table'"));
     for (const QString &table : ownTables(reference)) {
         if (!present.contains(table.toLower()))
-            refuse(QStringLiteral("The database file %1 has no table %2, which this Lendwise needs.").arg(connection.path(), table));
+            refuse(QCoreApplication::translate("lw::store", "The database file %1 has no table %2, which this Lendwise needs.").arg(connection.path(), table));
     }
 }
 

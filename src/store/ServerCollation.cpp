@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 #include <sqlite3.h>
 
@@ -32,7 +33,7 @@ void setServerSortLocale(PgConnection &connection, const QString &locale)
     // The tag becomes part of the statements' text, as a collation's name and locale cannot be
     // bound; its form keeps any quote out.
     if (!isLocaleTag(locale)) {
-        const QString sentence = QStringLiteral("\"%1\" is not a language the lists can sort by; give one such as de-DE or sv-SE. "
+        const QString sentence = QCoreApplication::translate("lw::store", "\"%1\" is not a language the lists can sort by; give one such as de-DE or sv-SE. "
                                                 "Nothing was changed.").arg(locale);
         throw StoreError(SQLITE_MISUSE, SQLITE_MISUSE, sentence, sentence);
     }

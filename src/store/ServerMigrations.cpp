@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 
 #include <sqlite3.h>
 
@@ -74,12 +75,12 @@ void upgradeServerTables(PgConnection &connection)
     const int version = serverSchemaVersion(connection);
     if (version == 0)
         refuse(SQLITE_CANTOPEN, isEmptyServerDatabase(connection)
-                                    ? QStringLiteral("The database server (%1) holds no library yet; copy one there with "
+                                    ? QCoreApplication::translate("lw::store", "The database server (%1) holds no library yet; copy one there with "
                                                      "lendwise --copy-to. Nothing was opened.").arg(server)
-                                    : QStringLiteral("The database server (%1) holds tables that are not a Lendwise library. "
+                                    : QCoreApplication::translate("lw::store", "The database server (%1) holds tables that are not a Lendwise library. "
                                                      "Nothing was opened.").arg(server));
     if (version > currentServerVersion())
-        refuse(SQLITE_CANTOPEN, QStringLiteral("The library on the database server (%1) was made by a newer Lendwise (version %2); "
+        refuse(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The library on the database server (%1) was made by a newer Lendwise (version %2); "
                                                "this program reads up to version %3. Nothing was opened.")
                                     .arg(server).arg(version).arg(currentServerVersion()));
     try {

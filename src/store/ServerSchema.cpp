@@ -5,6 +5,7 @@
 #include "store/StoreError.h"
 
 #include <QFile>
+#include <QCoreApplication>
 
 #include <sqlite3.h>
 
@@ -16,7 +17,7 @@ QString resourceText(const QString &name)
 {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
-        const QString sentence = QStringLiteral("The program is missing its built-in server tables.");
+        const QString sentence = QCoreApplication::translate("lw::store", "The program is missing its built-in server tables.");
         throw StoreError(SQLITE_INTERNAL, SQLITE_INTERNAL, sentence, sentence);
     }
     return QString::fromUtf8(file.readAll());

@@ -3,6 +3,7 @@
 #include "store/StoreError.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
 #include <utility>
 
@@ -63,7 +64,7 @@ SqliteConnection SqliteConnection::open(const QString &path, OpenMode mode)
         // category would leave its titles behind.
         SqliteStatement foreignKeys(connection, QStringLiteral("PRAGMA foreign_keys"));
         if (!foreignKeys.step() || foreignKeys.int64(0) != 1) {
-            const QString sentence = QStringLiteral("The database engine on this computer cannot keep the titles "
+            const QString sentence = QCoreApplication::translate("lw::store", "The database engine on this computer cannot keep the titles "
                                                     "of a category in step with it. Nothing was opened.");
             throw StoreError(SQLITE_MISUSE, SQLITE_MISUSE, sentence, sentence);
         }
@@ -119,7 +120,7 @@ void SqliteConnection::useRollbackJournal() const
     SqliteStatement mode(*this, QStringLiteral("PRAGMA journal_mode = DELETE"));
     if (mode.step() && mode.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) == 0)
         return;
-    const QString sentence = QStringLiteral("The database file %1 could not be switched to a rollback journal. "
+    const QString sentence = QCoreApplication::translate("lw::store", "The database file %1 could not be switched to a rollback journal. "
                                             "Nothing was opened.").arg(path_);
     throw StoreError(SQLITE_ERROR, SQLITE_ERROR, sentence, sentence);
 }

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 #include <sqlite3.h>
 
@@ -75,7 +76,7 @@ FailureKind kindOf(int extendedCode)
 
 QString controlCharactersSentence(const QString &table, const QString &column, const QString &value)
 {
-    return QStringLiteral("%1 cannot hold control characters (invisible codes such as a NUL, a line break or a "
+    return QCoreApplication::translate("lw::store", "%1 cannot hold control characters (invisible codes such as a NUL, a line break or a "
                           "direction mark, which a paste from another program can carry); this one holds %2. Nothing was saved.")
         .arg(fieldNameForUser(table, column)).arg(controlCharacters(value));
 }
@@ -108,31 +109,37 @@ QString widthSentence(const QString &engineText, const QVariantMap &written)
     const QString column = match.captured(2);
     if (const QString value = writtenValue(written, column).toString(); controlCharacters(value) > 0)
         return controlCharactersSentence(match.captured(1), column, value);
-    QString sentence = QStringLiteral("%1 can hold at most %2 characters")
-                           .arg(fieldNameForUser(match.captured(1), column), match.captured(3));
-    if (wasWritten(written, column))
-        sentence += QStringLiteral("; this one has %1").arg(storedLength(writtenValue(written, column).toString()));
-    return sentence + QStringLiteral(". Nothing was saved.");
+    const QString field = fieldNameForUser(match.captured(1), column);
+    if (!wasWritten(written, column))
+        return QCoreApplication::translate("lw::store", "%1 can hold at most %2 characters. Nothing was saved.").arg(field, match.captured(3));
+    return QCoreApplication::translate("lw::store", "%1 can hold at most %2 characters; this one has %3. Nothing was saved.")
+        .arg(field, match.captured(3), QString::number(storedLength(writtenValue(written, column).toString())));
 }
 
 QString categoryClash(const QVariantMap &written)
 {
-    return QStringLiteral("The category \"%1\" is already on file. Each category description can be "
+    return QCoreApplication::translate("lw::store", "The category \"%1\" is already on file. Each category description can be "
                           "used only once, whatever its letter case. Nothing was saved.")
         .arg(writtenValue(written, QStringLiteral("CatDesc")).toString());
 }
 
 QString missingCategory(const QVariantMap &written)
 {
-    return QStringLiteral("The category \"%1\" is not on file; it may have been deleted in the "
+    return QCoreApplication::translate("lw::store", "The category \"%1\" is not on file; it may have been deleted in the "
                           "Categories window. Choose a category from the list. Nothing was saved.")
         .arg(writtenValue(written, QStringLiteral("CatDesc")).toString());
 }
 
-QString codeClash(const QString &code, const QString &row, const QVariant &value)
+QString barcodeClash(const QVariant &value)
 {
-    return QStringLiteral("The %1 \"%2\" is already on another %3; each %1 can be on one %3 only. Nothing was saved.")
-        .arg(code, value.toString(), row);
+    return QCoreApplication::translate("lw::store", "The barcode \"%1\" is already on another title; each barcode can be on one title only. "
+                                       "Nothing was saved.").arg(value.toString());
+}
+
+QString cardCodeClash(const QVariant &value)
+{
+    return QCoreApplication::translate("lw::store", "The card code \"%1\" is already on another person; each card code can be on one person "
+                                       "only. Nothing was saved.").arg(value.toString());
 }
 
 // A column the window does not fill, made to need a value by a tool other than this program.
@@ -152,7 +159,7 @@ QString requiredColumn(const QString &engineText)
     } else {
         return {};
     }
-    return QStringLiteral("%1 must be filled in: the table %2 in the database does not take a row without it, and this "
+    return QCoreApplication::translate("lw::store", "%1 must be filled in: the table %2 in the database does not take a row without it, and this "
                           "window does not fill it in. Nothing was saved.").arg(fieldNameForUser(table, column), table);
 }
 
@@ -162,11 +169,11 @@ QString missingPart(const QString &engineText)
     static const QRegularExpression noTable(QStringLiteral("^no such table: (\\S+)"));
     static const QRegularExpression noColumn(QStringLiteral("^(?:no such column: (\\S+)|table (\\S+) has no column named (\\S+))"));
     if (const auto match = noTable.match(engineText); match.hasMatch())
-        return QStringLiteral("The database has no table %1, which this window needs; the file may have been "
+        return QCoreApplication::translate("lw::store", "The database has no table %1, which this window needs; the file may have been "
                               "changed by another program. Nothing was changed.").arg(match.captured(1));
     if (const auto match = noColumn.match(engineText); match.hasMatch()) {
         const QString column = match.hasCaptured(1) ? match.captured(1) : match.captured(2) + QLatin1Char('.') + match.captured(3);
-        return QStringLiteral("The database has no column %1, which this window needs; the file may have been "
+        return QCoreApplication::translate("lw::store", "The database has no column %1, which this window needs; the file may have been "
                               "changed by another program. Nothing was changed.").arg(column);
     }
     return {};
@@ -229,17 +236,17 @@ QString movedFileSentence(sqlite3 *db, int extendedCode)
         return {};
     const QString path = QString::fromUtf8(sqlite3_db_filename(db, "main"));
     if (QFileInfo::exists(path))
-        return QStringLiteral("The database file %1 was replaced by another file while Lendwise was running, so nothing "
+        return QCoreApplication::translate("lw::store", "The database file %1 was replaced by another file while Lendwise was running, so nothing "
                               "was saved. Close Lendwise and start it again to work with the file now there.").arg(path);
-    return QStringLiteral("The database file %1 was moved or deleted while Lendwise was running, so nothing was saved. "
+    return QCoreApplication::translate("lw::store", "The database file %1 was moved or deleted while Lendwise was running, so nothing was saved. "
                           "Put the file back in its place (or restore it from a backup), then start Lendwise again.").arg(path);
 }
 
 QString unreadableSentence(int systemError)
 {
     if (systemError == 0)
-        return QStringLiteral("The database file could not be read or written. Nothing was saved.");
-    return QStringLiteral("The database file could not be read or written: %1. Nothing was saved.")
+        return QCoreApplication::translate("lw::store", "The database file could not be read or written. Nothing was saved.");
+    return QCoreApplication::translate("lw::store", "The database file could not be read or written: %1. Nothing was saved.")
         .arg(QString::fromStdString(std::generic_category().message(systemError)));
 }
 
@@ -255,7 +262,7 @@ QString describeFailure(int extendedCode, const QString &engineText, const QVari
         // A trigger put in by another program while this one runs would otherwise speak in the
         // program's name, with whatever its author wrote.
         if (extendedCode == SQLITE_CONSTRAINT_TRIGGER)
-            return QStringLiteral("A rule in the database file that Lendwise did not make refused the change, so nothing "
+            return QCoreApplication::translate("lw::store", "A rule in the database file that Lendwise did not make refused the change, so nothing "
                                   "was saved; another program has changed the file. Restore it from a backup.");
         break;
     case SQLITE_CONSTRAINT_NOTNULL:
@@ -266,11 +273,11 @@ QString describeFailure(int extendedCode, const QString &engineText, const QVari
         if (engineText.contains(QLatin1String("Cat.CatDesc")) || engineText.contains(QLatin1String("Cat.CatFold")))
             return categoryClash(written);
         if (engineText.contains(QLatin1String("Tit.Barcode"), Qt::CaseInsensitive))
-            return codeClash(QStringLiteral("barcode"), QStringLiteral("title"), writtenValue(written, QStringLiteral("Barcode")));
+            return barcodeClash(writtenValue(written, QStringLiteral("Barcode")));
         if (engineText.contains(QLatin1String("Peo.CardCode"), Qt::CaseInsensitive))
-            return codeClash(QStringLiteral("card code"), QStringLiteral("person"), writtenValue(written, QStringLiteral("CardCode")));
+            return cardCodeClash(writtenValue(written, QStringLiteral("CardCode")));
         if (engineText.contains(QLatin1String("open Loan.TitID")))
-            return QStringLiteral("This title is already checked out; it may have been lent at another desk. "
+            return QCoreApplication::translate("lw::store", "This title is already checked out; it may have been lent at another desk. "
                                   "Nothing was saved.");
         break;
     case SQLITE_CONSTRAINT_FOREIGNKEY:
@@ -286,21 +293,21 @@ QString describeFailure(int extendedCode, const QString &engineText, const QVari
     }
     switch (failureBySystemError(extendedCode, systemError)) {
     case SQLITE_FULL:
-        return QStringLiteral("The disk is full, so nothing was saved. Free some space on the disk "
+        return QCoreApplication::translate("lw::store", "The disk is full, so nothing was saved. Free some space on the disk "
                               "and save again.");
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("The database is in use by another program, so nothing was saved. "
+        return QCoreApplication::translate("lw::store", "The database is in use by another program, so nothing was saved. "
                               "Try again when that program has finished with it.");
     case SQLITE_READONLY:
-        return QStringLiteral("The database file is read-only, so nothing was saved. Ask for write "
+        return QCoreApplication::translate("lw::store", "The database file is read-only, so nothing was saved. Ask for write "
                               "permission on the file and its folder, then save again.");
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
         return unreadableSentence(systemError);
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return QStringLiteral("The database file is damaged or is not a Lendwise database (%1).")
+        return QCoreApplication::translate("lw::store", "The database file is damaged or is not a Lendwise database (%1).")
             .arg(engineText);
     default:
         break;

@@ -443,7 +443,7 @@ QVariantMap storedDerivedColumns(const Connection &connection, const QString &ta
 {
     QVariantMap derived = derivedColumns(table, row);
     const KeyedTable *keyed = keyedTable(table);
-    if (!connection.isServer() || !keyed)
+    if (!connection.capabilities().serverSortLanguage || !keyed)
         return derived;
     if (!keyed->searchIndex)
         return {};
@@ -521,13 +521,13 @@ void bringUpToDate(const SqliteConnection &connection)
 
 QVariant atOrAfter(const Connection &connection, const QString &text)
 {
-    return connection.isServer() ? QVariant(normalised(text)) : QVariant(sortKeyAtOrAfter(text));
+    return connection.capabilities().serverSortLanguage ? QVariant(normalised(text)) : QVariant(sortKeyAtOrAfter(text));
 }
 
 QString linkedCategoryDescription(const Connection &connection, const QString &typed)
 {
     // The server's link holds a name in any letter case of any script, so the typed text is kept.
-    return connection.isServer() ? typed : linkedCategoryDescription(connection.file(), typed);
+    return connection.capabilities().serverSortLanguage ? typed : linkedCategoryDescription(connection.file(), typed);
 }
 
 namespace {
@@ -571,7 +571,7 @@ void fillMissingSearchTexts(const Connection &connection, const KeyedTable &keye
 
 void bringUpToDate(const Connection &connection)
 {
-    if (!connection.isServer()) {
+    if (!connection.capabilities().serverSortLanguage) {
         bringUpToDate(connection.file());
         return;
     }

@@ -1,6 +1,6 @@
 #include "store/Transaction.h"
 
-#include "store/StoreError.h"
+#include "store/SqliteEngine.h"
 #include "store/WriteGate.h"
 
 namespace lw::store {
@@ -8,42 +8,20 @@ namespace lw::store {
 Transaction::Transaction(const Connection &connection)
 {
     passWriteGate(connection);
-    if (connection.isServer())
-        server_.emplace(connection.server());
-    else
-        file_ = &connection.file();
-    if (file_)
-        file_->execute(QStringLiteral("BEGIN IMMEDIATE"));
+    transaction_ = connection.begin();
 }
 
-Transaction::Transaction(const SqliteConnection &file) : file_(&file)
+Transaction::Transaction(const SqliteConnection &file)
 {
     passWriteGate(file);
-    file_->execute(QStringLiteral("BEGIN IMMEDIATE"));
+    transaction_ = beginFileTransaction(file);
 }
 
-Transaction::~Transaction()
-{
-    // The server's transaction rolls itself back when it ends uncommitted.
-    if (!open_ || !file_)
-        return;
-    try {
-        file_->execute(QStringLiteral("ROLLBACK"));
-    } catch (const StoreError &) {
-        // The engine has given up the transaction on its own (a full disk, an I/O error), and
-        // may have left its journal to be played back: that is done before the failure is told.
-        // A destructor must not throw.
-        file_->finishRollback();
-    }
-}
+Transaction::~Transaction() = default;
 
 void Transaction::commit()
 {
-    if (server_)
-        server_->commit();
-    else
-        file_->execute(QStringLiteral("COMMIT"));
-    open_ = false;
+    transaction_->commit();
 }
 
 } // namespace lw::store

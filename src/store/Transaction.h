@@ -2,7 +2,7 @@
 
 #include "store/Connection.h"
 
-#include <optional>
+#include <memory>
 
 namespace lw::store {
 
@@ -10,9 +10,7 @@ namespace lw::store {
 // stored together or not at all. Leaving the scope without commit() rolls back, so a refusal
 // thrown halfway through an operation never leaves half of it in the store.
 //
-// In a file the write lock is taken at the start, not at the first write: two desks that both
-// read before writing would otherwise deadlock, and one of them would be refused only at the
-// end. A server locks row by row, and the guarded writes see what other desks committed.
+// Each engine keeps desks' transactions apart its own way (store/SqliteEngine.h, PgEngine.h).
 class Transaction {
 public:
     explicit Transaction(const Connection &connection);
@@ -24,9 +22,7 @@ public:
     void commit();
 
 private:
-    const SqliteConnection *file_ = nullptr;
-    std::optional<PgTransaction> server_;
-    bool open_ = true;
+    std::unique_ptr<EngineTransaction> transaction_;
 };
 
 } // namespace lw::store

@@ -77,7 +77,7 @@ void passWriteGate(const SqliteConnection &connection)
 
 void passWriteGate(const Connection &connection)
 {
-    if (!connection.isServer())
+    if (connection.capabilities().wholeFileCheck)
         passWriteGate(connection.file());
 }
 

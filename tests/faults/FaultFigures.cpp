@@ -41,7 +41,9 @@ Figures &Figures::instance()
 
 void Figures::save() const
 {
-    QFile file(figuresFolder().filePath(QCoreApplication::applicationName() + QStringLiteral(".txt")));
+    // A test run one function at a time writes one file a function, so runs side by side keep theirs.
+    const QStringList run = QStringList{QCoreApplication::applicationName()} + QCoreApplication::arguments().mid(1);
+    QFile file(figuresFolder().filePath(run.join(QLatin1Char('.')) + QStringLiteral(".txt")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return;
     QTextStream out(&file);

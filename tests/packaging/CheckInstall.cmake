@@ -12,10 +12,17 @@ foreach(file bin/lendwise
              share/metainfo/org.lendwise.Lendwise.metainfo.xml
              share/icons/hicolor/scalable/apps/lendwise.svg
              share/man/man1/lendwise.1.gz
+             share/man/de/man1/lendwise.1.gz
+             share/lendwise/translations/lendwise_en.qm
              share/doc/lendwise/copyright
              share/doc/lendwise/changelog.gz)
     if(NOT EXISTS ${PREFIX}/${file})
         message(FATAL_ERROR "The install lacks ${file}")
+    endif()
+endforeach()
+foreach(language IN LISTS LANGUAGES)
+    if(NOT EXISTS ${PREFIX}/share/lendwise/translations/lendwise_${language}.qm)
+        message(FATAL_ERROR "The install lacks the translation lendwise_${language}.qm")
     endif()
 endforeach()
 if(EXISTS ${PREFIX}/bin/lndw32.mdb)
@@ -27,4 +34,12 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0 OR NOT out STREQUAL "Lendwise ${VERSION}\n")
     message(FATAL_ERROR "lendwise --version gave status ${status}, output '${out}', errors '${err}'")
+endif()
+# Under German the installed program answers in German, Qt's own words (the parser's headings)
+# included: Qt's translations come from Debian's qt6-translations-l10n.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
+                        LANGUAGE=de ${PREFIX}/bin/lendwise --help
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT out MATCHES "Diese Hilfe zeigen und beenden" OR NOT out MATCHES "Optionen:")
+    message(FATAL_ERROR "lendwise --help under German gave status ${status}, output '${out}', errors '${err}'")
 endif()

@@ -21,10 +21,11 @@ CommandLine::CommandLine(const QStringList &arguments)
     : help_({QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("lw::CommandLine", "Show this help and exit.")),
       version_({QStringLiteral("v"), QStringLiteral("version")}, QCoreApplication::translate("lw::CommandLine", "Show the version and exit.")),
       database_(QStringLiteral("database"),
-                QCoreApplication::translate("lw::CommandLine", "Open the library in the file PATH instead of the usual one."), QStringLiteral("PATH")),
+                QCoreApplication::translate("lw::CommandLine", "Open the library in the file PATH instead of the usual one."),
+                QCoreApplication::translate("lw::CommandLine", "PATH")),
       copyTo_(QStringLiteral("copy-to"),
               QCoreApplication::translate("lw::CommandLine", "Copy the library to the empty server database URI (postgresql://host/database) and exit."),
-              QStringLiteral("URI"))
+              QCoreApplication::translate("lw::CommandLine", "URI"))
 {
     parser_.setApplicationDescription(QCoreApplication::translate("lw::CommandLine", "Runs a small office lending library."));
     parser_.addOptions({help_, version_, database_, copyTo_});

@@ -17,13 +17,13 @@ FrmImport::FrmImport(const transfer::ImportPlan &plan, QWidget *parent) : QDialo
 {
     setObjectName(QStringLiteral("FrmImport"));
     setWindowTitle(plan.kind == transfer::Kind::Titles ? tr("Import titles") : tr("Import people"));
-    const QString what = plan.kind == transfer::Kind::Titles ? tr("titles") : tr("people");
-    QString onFile;
+    const int rows = int(plan.rowCount);
+    QString told = plan.kind == transfer::Kind::Titles ? tr("%1\nholds %n row(s) of titles.", nullptr, rows).arg(plan.path)
+                                                       : tr("%1\nholds %n row(s) of people.", nullptr, rows).arg(plan.path);
     if (plan.rowsOnFile > 0)
-        onFile = tr(" %1 of them the library already holds.").arg(plan.rowsOnFile);
-    LabImportFile = new QLabel(tr("%1\nholds %2 row(s) of %3.%4 Each column's heading "
-                                   "says what it becomes; the rows below are the first of the file.")
-                                   .arg(plan.path).arg(plan.rowCount).arg(what, onFile),
+        told += QLatin1Char(' ') + tr("%n of them the library already holds.", nullptr, int(plan.rowsOnFile));
+    told += QLatin1Char(' ') + tr("Each column's heading says what it becomes; the rows below are the first of the file.");
+    LabImportFile = new QLabel(told,
                                this);
     LabImportFile->setObjectName(QStringLiteral("LabImportFile"));
     LabImportFile->setTextFormat(Qt::PlainText);
@@ -36,8 +36,7 @@ FrmImport::FrmImport(const transfer::ImportPlan &plan, QWidget *parent) : QDialo
     dbgImport->verticalHeader()->show();
     describeControl(dbgImport, tr("The first rows of the file"));
 
-    ChkImportSkip = new QCheckBox(tr("&Skip the %1 row(s) already on file instead of refusing the whole file")
-                                      .arg(plan.rowsOnFile),
+    ChkImportSkip = new QCheckBox(tr("&Skip the %n row(s) already on file instead of refusing the whole file", nullptr, int(plan.rowsOnFile)),
                                   this);
     ChkImportSkip->setObjectName(QStringLiteral("ChkImportSkip"));
     ChkImportSkip->setChecked(true);

@@ -29,15 +29,9 @@ QString backupFilter()
     return FrmMain::tr("Lendwise backups (*.lwb);;All files (*)");
 }
 
-QString plural(qint64 count, const QString &one, const QString &many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? one : many);
-}
-
 QString rowsOf(transfer::Kind kind, qint64 count)
 {
-    return kind == transfer::Kind::Titles ? plural(count, QStringLiteral("title"), QStringLiteral("titles"))
-                                          : plural(count, QStringLiteral("person"), QStringLiteral("people"));
+    return kind == transfer::Kind::Titles ? FrmMain::tr("%n title(s)", nullptr, int(count)) : FrmMain::tr("%n person(s)", nullptr, int(count));
 }
 
 } // namespace
@@ -70,7 +64,7 @@ void FrmMain::buildDataMenus(QMenu *file)
 void FrmMain::onMnuFileExportClicked(transfer::Kind kind)
 {
     trapErrors([&] {
-        const QString name = kind == transfer::Kind::Titles ? QStringLiteral("Lendwise titles.csv") : QStringLiteral("Lendwise people.csv");
+        const QString name = kind == transfer::Kind::Titles ? tr("Lendwise titles.csv") : tr("Lendwise people.csv");
         const QString path = saveFileName(QDir::home().filePath(name), csvFilter());
         if (path.isEmpty())
             return;
@@ -96,11 +90,9 @@ void FrmMain::onMnuFileImportClicked(transfer::Kind kind)
             return;
         bool createCategories = false;
         if (!plan.missingCategories.isEmpty()) {
-            createCategories = askYesNo(tr("The file names %1 that %2 not on file: %3. Do you want them created "
-                                                       "with the titles? If not, their titles are refused.")
-                                            .arg(plural(plan.missingCategories.size(), QStringLiteral("category"), QStringLiteral("categories")),
-                                                 plan.missingCategories.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
-                                                 plan.missingCategories.join(QStringLiteral(", "))))
+            createCategories = askYesNo(tr("The file names %n category(ies) that are not on file: %1. Do you want them created "
+                                           "with the titles? If not, their titles are refused.", nullptr, int(plan.missingCategories.size()))
+                                            .arg(plan.missingCategories.join(QStringLiteral(", "))))
                 == AnswerYes;
         }
         JobProgress progress(tr("Importing..."), this);
@@ -111,16 +103,16 @@ void FrmMain::onMnuFileImportClicked(transfer::Kind kind)
             showNotice(tr("The import was cancelled; nothing was added."));
         } else if (!result.stored()) {
             const qint64 refused = result.refusedCount;
-            showStop(tr("Nothing was imported: %1 of the file %2 refused.\n\n%3")
-                         .arg(plural(refused, QStringLiteral("row"), QStringLiteral("rows")),
-                              refused == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-                              transfer::describeRefusals(result.refused, 10, refused)));
+            showStop(tr("Nothing was imported: %n row(s) of the file refused.\n\n%1", nullptr, int(refused))
+                         .arg(transfer::describeRefusals(result.refused, 10, refused)));
         } else {
             QString done = tr("Imported %1 from %2.").arg(rowsOf(kind, result.added), path);
-            if (result.skipped > 0)
-                done += tr(" %1 already on file were left out.").arg(rowsOf(kind, result.skipped));
+            const int skipped = int(result.skipped);
+            if (skipped > 0)
+                done += QLatin1Char(' ') + (kind == transfer::Kind::Titles ? tr("%n title(s) already on file were left out.", nullptr, skipped)
+                                                                           : tr("%n person(s) already on file were left out.", nullptr, skipped));
             if (!result.createdCategories.isEmpty())
-                done += tr(" New categories: %1.").arg(result.createdCategories.join(QStringLiteral(", ")));
+                done += QLatin1Char(' ') + tr("New categories: %1.").arg(result.createdCategories.join(QStringLiteral(", ")));
             showNotice(done);
         }
     });
@@ -129,7 +121,7 @@ void FrmMain::onMnuFileImportClicked(transfer::Kind kind)
 void FrmMain::onMnuFileBackupClicked()
 {
     trapErrors([&] {
-        const QString name = QStringLiteral("Lendwise backup %1.lwb").arg(clock().today().toString(Qt::ISODate));
+        const QString name = tr("Lendwise backup %1.lwb").arg(clock().today().toString(Qt::ISODate));
         const QString path = saveFileName(QDir::home().filePath(name), backupFilter());
         if (path.isEmpty())
             return;

@@ -72,8 +72,7 @@ void FrmMain::refreshStatusLine()
     QString figures;
     try {
         const summary::Counts counts = summary::countsOf(library, clock().today());
-        figures = (counts.titles == 1 ? tr("1 title") : tr("%1 titles").arg(counts.titles))
-            + tr(", %1 out, %2 overdue").arg(counts.out).arg(counts.overdue);
+        figures = tr("%n title(s), %1 out, %2 overdue", nullptr, int(counts.titles)).arg(counts.out).arg(counts.overdue);
     } catch (const store::StoreError &) {
         // The line still names the library; the next operation says what went wrong.
         figures = tr("the figures cannot be read now");

@@ -5,7 +5,7 @@
 #include "gui/app/FrmMain.h"
 #include "gui/app/Globals.h"
 #include "gui/app/LibraryLocation.h"
-#include "gui/app/Translations.h"
+#include "library/Translations.h"
 #include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Messages.h"
@@ -136,7 +136,7 @@ bool offerEmptyLibrary(const QString &path)
 
 void checkFileBehindWindow(QObject *window)
 {
-    if (!globals().AppDatabase.isServer())
+    if (globals().AppDatabase.capabilities().wholeFileCheck)
         new FileCheck(window);
 }
 
@@ -159,7 +159,7 @@ int runProgram(int argc, char *argv[])
     {
         // No display is reached for before the command line asks for a window.
         QCoreApplication withoutWindow(argc, argv);
-        installTranslations(withoutWindow);
+        translations::install(QLocale());
         QTextStream out(stdout);
         QTextStream err(stderr);
         const CommandLine line(QCoreApplication::arguments());
@@ -169,7 +169,7 @@ int runProgram(int argc, char *argv[])
     if (done)
         return *done;
     QApplication app(argc, argv);
-    installTranslations(app);
+    translations::install(QLocale());
     return runLendwise(app, databasePath);
 }
 
@@ -193,7 +193,7 @@ std::unique_ptr<FrmMain> startLendwise(const QString &databasePath)
     new CheckAfterFirstPaint(main.get());
     main->show();
     // A file's findings and queues wait for its checks; a server has none to wait for.
-    if (g.AppDatabase.isServer())
+    if (!g.AppDatabase.capabilities().wholeFileCheck)
         settleStartWrites();
     return main;
 }

@@ -39,7 +39,7 @@ void FrmCat::onCmdCatPrintClicked()
     trapErrors([&] {
         LitWhileRunning lit(CmdCatPrint.caption);
         BusyPointer busy;
-        reports::printReport(QStringLiteral("Lendwise categories.pdf"),
+        reports::printReport(FrmCat::tr("Lendwise categories.pdf"),
                              [&](reports::ReportPrinter &printer) { printCategories(printer); });
     });
 }

@@ -1,6 +1,6 @@
 #include "gui/conventions/BusyPointer.h"
 
-#include "store/Postgres.h"
+#include "store/Connection.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -40,7 +40,7 @@ void restoreNormalPointer()
 
 void showBusyWhileTheServerIsSlow()
 {
-    store::PgConnection::setSlowAnswerHook([](bool waiting) {
+    store::Connection::setSlowAnswerHook([](bool waiting) {
         static std::unique_ptr<BusyPointer> busy;
         if (waiting)
             busy = std::make_unique<BusyPointer>();

@@ -98,7 +98,7 @@ void FrmFind::onTxtFindChanged()
         else if (count >= find::ShownAtMost)
             LabFind->setText(tr("The first %1 found are shown; type more to narrow the list.").arg(count));
         else
-            LabFind->setText(count == 1 ? tr("1 found.") : tr("%1 found.").arg(count));
+            LabFind->setText(tr("%n found.", nullptr, int(count)));
     });
 }
 

@@ -248,7 +248,7 @@ void FrmHelp::onCmdHelpPrintClicked()
         BusyPointer busy;
         const QString topicName = LabTopic->text();
         const QString topicText = TxtDiscuss->toPlainText();
-        reports::printReport(QStringLiteral("Lendwise help.pdf"), [&](reports::ReportPrinter &printer) {
+        reports::printReport(FrmHelp::tr("Lendwise help.pdf"), [&](reports::ReportPrinter &printer) {
             reports::printHelpTopic(printer, topicName, topicText);
         });
     });

@@ -156,7 +156,7 @@ void FrmHolds::onCmdHoldsPrintClicked()
         if (refuseEmptyList())
             return;
         BusyPointer busy;
-        reports::printReport(QStringLiteral("Lendwise reservations.pdf"), [&](reports::ReportPrinter &printer) { printHolds(printer); });
+        reports::printReport(FrmHolds::tr("Lendwise reservations.pdf"), [&](reports::ReportPrinter &printer) { printHolds(printer); });
     });
 }
 

@@ -284,7 +284,7 @@ void FrmLabels::onCmdLabelsPrintClicked()
         if (!job)
             return;
         BusyPointer busy;
-        reports::printReport(OptLabelsTitles->isChecked() ? QStringLiteral("Lendwise labels.pdf") : QStringLiteral("Lendwise cards.pdf"),
+        reports::printReport(OptLabelsTitles->isChecked() ? FrmLabels::tr("Lendwise labels.pdf") : FrmLabels::tr("Lendwise cards.pdf"),
                              [&](reports::ReportPrinter &printer) { printJob(printer, *job); });
     });
 }

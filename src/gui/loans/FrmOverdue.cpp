@@ -167,7 +167,7 @@ void FrmOverdue::printList(bool preview)
         if (preview)
             reports::previewReport(printout);
         else
-            reports::printReport(QStringLiteral("Lendwise overdue.pdf"), printout);
+            reports::printReport(FrmOverdue::tr("Lendwise overdue.pdf"), printout);
     });
 }
 
@@ -204,7 +204,7 @@ void FrmOverdue::printReminders(bool preview)
         if (preview)
             reports::previewReport(printout);
         else
-            reports::printReport(QStringLiteral("Lendwise reminders.pdf"), printout);
+            reports::printReport(FrmOverdue::tr("Lendwise reminders.pdf"), printout);
     });
 }
 

@@ -24,10 +24,9 @@ QString summaryOf(const reminders::Report &report)
 {
     using State = reminders::Result::State;
     const qint64 sent = report.count(State::Sent);
-    QStringList lines{sent == 1 ? FrmOverdue::tr("1 reminder went by e-mail.") : FrmOverdue::tr("%1 reminders went by e-mail.").arg(sent)};
+    QStringList lines{FrmOverdue::tr("%n reminder(s) went by e-mail.", nullptr, int(sent))};
     if (const qint64 none = report.count(State::NoAddress))
-        lines.append(none == 1 ? FrmOverdue::tr("1 borrower has no e-mail address; the reminder can be printed with Reminders.")
-                               : FrmOverdue::tr("%1 borrowers have no e-mail address; their reminders can be printed with Reminders.").arg(none));
+        lines.append(FrmOverdue::tr("%n borrower(s) without an e-mail address; the reminder(s) can be printed with Reminders.", nullptr, int(none)));
     for (const reminders::Result &result : report.results) {
         switch (result.state) {
         case State::Failed:

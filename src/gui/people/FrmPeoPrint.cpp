@@ -78,7 +78,7 @@ void FrmPeo::printPeople(bool preview)
         };
         if (preview)
             reports::previewReport(printout);
-        else if (reports::printReport(QStringLiteral("Lendwise people.pdf"), printout))
+        else if (reports::printReport(FrmPeo::tr("Lendwise people.pdf"), printout))
             PnlPrintOption->hide();
     });
 }

@@ -10,18 +10,13 @@ namespace lw::reports {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("lw::Reports", text);
-}
-
 ReportHeading holdsHeading(const QString &asOf)
 {
     return {.companyLine = std::nullopt,
-            .headingText = tr("List of Reservations for Lendwise"),
+            .headingText = QCoreApplication::translate("lw::Reports", "List of Reservations for Lendwise"),
             .gap = QStringLiteral("  "),
-            .pageLabel = tr("Page #: "),
-            .secondLine = tr("Reservations as of : ") + asOf,
+            .pageLabel = QCoreApplication::translate("lw::Reports", "Page #: "),
+            .secondLine = QCoreApplication::translate("lw::Reports", "Reservations as of : %1").arg(asOf),
             .dashes = 50,
             .blankLinesAfterRule = 1};
 }
@@ -39,11 +34,11 @@ void printSlip(ReportPrinter &printer, const Sender &sender, const ReadySlip &sl
     line(stripBlanks(slip.hold.person));
     printPersonFields(printer, slip.fields);
     PrintBlankLine(printer);
-    line(tr("Ready to collect:"));
+    line(QCoreApplication::translate("lw::Reports", "Ready to collect:"));
     PrintBlankLine(printer);
     line(stripBlanks(slip.hold.title));
     PrintBlankLine(printer);
-    line(tr("It is set aside for you until %1. Please collect it at the desk.").arg(loans::listedDate(slip.hold.readyUntil)));
+    line(QCoreApplication::translate("lw::Reports", "It is set aside for you until %1. Please collect it at the desk.").arg(loans::listedDate(slip.hold.readyUntil)));
 }
 
 } // namespace
@@ -54,12 +49,12 @@ void printHolds(ReportPrinter &printer, const Sender &sender, const std::vector<
     ListReportJob job(printer);
     job.begin(holdsHeading(loans::listedDate(today)));
     for (const holds::Hold &hold : listed) {
-        job.printEntryLine(Indent::FirstLine, tr("Title"), stripBlanks(hold.title));
-        job.printEntryLine(Indent::FurtherLine, tr("Person"), stripBlanks(hold.person));
-        job.printEntryLine(Indent::FurtherLine, tr("Placed"), loans::listedDate(hold.placed));
-        job.printEntryLine(Indent::FurtherLine, tr("In queue"), QString::number(hold.place));
+        job.printEntryLine(Indent::FirstLine, QCoreApplication::translate("lw::Reports", "Title"), stripBlanks(hold.title));
+        job.printEntryLine(Indent::FurtherLine, QCoreApplication::translate("lw::Reports", "Person"), stripBlanks(hold.person));
+        job.printEntryLine(Indent::FurtherLine, QCoreApplication::translate("lw::Reports", "Placed"), loans::listedDate(hold.placed));
+        job.printEntryLine(Indent::FurtherLine, QCoreApplication::translate("lw::Reports", "In queue"), QString::number(hold.place));
         if (hold.isReady())
-            job.printEntryLine(Indent::FurtherLine, tr("Ready until"), loans::listedDate(hold.readyUntil));
+            job.printEntryLine(Indent::FurtherLine, QCoreApplication::translate("lw::Reports", "Ready until"), loans::listedDate(hold.readyUntil));
         job.closeEntry();
     }
     for (const ReadySlip &slip : slips) {

@@ -48,7 +48,9 @@ ReportHeading outListHeading(loans::OutList which, QDate today)
 void printTableHeadings(ReportPrinter &printer)
 {
     const auto heading = [](const char *text) { return QCoreApplication::translate("lw::Reports", text); };
-    printer.printLine(tableLine({heading("Person"), heading("Title"), heading("Category"), heading("Out"), heading("Due"), heading("Days")}));
+    printer.printLine(tableLine({heading(QT_TRANSLATE_NOOP("lw::Reports", "Person")), heading(QT_TRANSLATE_NOOP("lw::Reports", "Title")),
+                                 heading(QT_TRANSLATE_NOOP("lw::Reports", "Category")), heading(QT_TRANSLATE_NOOP("lw::Reports", "Out")),
+                                 heading(QT_TRANSLATE_NOOP("lw::Reports", "Due")), heading(QT_TRANSLATE_NOOP("lw::Reports", "Days"))}));
     printer.printLine(tableLine({QString(PersonWidth, QLatin1Char('-')), QString(TitleColumnWidth, QLatin1Char('-')),
                                  QString(CategoryWidth, QLatin1Char('-')), QString(DateWidth, QLatin1Char('-')),
                                  QString(DateWidth, QLatin1Char('-')), QString(DaysWidth, QLatin1Char('-'))}));
@@ -112,14 +114,15 @@ void printReminders(ReportPrinter &printer, const Sender &sender, const std::vec
         const bool overdue = std::all_of(reminder.titles.begin(), reminder.titles.end(),
                                          [](const loans::OverdueTitle &title) { return title.daysOverdue > 0; });
         if (overdue)
-            line(reminder.titles.size() == 1 ? QCoreApplication::translate("lw::Reports", "The following title is overdue. Please bring it back:")
-                                             : QCoreApplication::translate("lw::Reports", "The following titles are overdue. Please bring them back:"));
+            line(QCoreApplication::translate("lw::Reports", "The following title(s) overdue. Please bring it/them back:", nullptr,
+                                             int(reminder.titles.size())));
         else
-            line(reminder.titles.size() == 1 ? QCoreApplication::translate("lw::Reports", "The following title is out to you. Please bring it back by its date:")
-                                             : QCoreApplication::translate("lw::Reports", "The following titles are out to you. Please bring them back by their dates:"));
+            line(QCoreApplication::translate("lw::Reports", "The following title(s) out to you. Please bring it/them back by its/their date(s):",
+                                             nullptr, int(reminder.titles.size())));
         PrintBlankLine(printer);
         for (const loans::OverdueTitle &title : reminder.titles)
-            line(placeInField(stripBlanks(title.title), TitleWidth) + QCoreApplication::translate("lw::Reports", "  due back ") + loans::listedDate(title.due));
+            line(placeInField(stripBlanks(title.title), TitleWidth)
+                 + QCoreApplication::translate("lw::Reports", "  due back %1").arg(loans::listedDate(title.due)));
         PrintBlankLine(printer);
         line(QCoreApplication::translate("lw::Reports", "Thank you."));
     }

@@ -13,7 +13,7 @@ ReportHeading titlesHeading(const QString &category)
             .headingText = QCoreApplication::translate("lw::Reports", "List of Titles for Lendwise - 32 Bit"),
             .gap = QStringLiteral("  "),
             .pageLabel = QCoreApplication::translate("lw::Reports", "Page #: "),
-            .secondLine = QCoreApplication::translate("lw::Reports", "Selected Category : ") + category,
+            .secondLine = QCoreApplication::translate("lw::Reports", "Selected Category : %1").arg(category),
             .dashes = 50,
             .blankLinesAfterRule = 1};
 }
@@ -35,7 +35,7 @@ ReportHeading overdueHeading(const QString &asOf)
             .headingText = QCoreApplication::translate("lw::Reports", "List of Overdue Titles for Lendwise"),
             .gap = QStringLiteral("  "),
             .pageLabel = QCoreApplication::translate("lw::Reports", "Page #: "),
-            .secondLine = QCoreApplication::translate("lw::Reports", "Overdue as of : ") + asOf,
+            .secondLine = QCoreApplication::translate("lw::Reports", "Overdue as of : %1").arg(asOf),
             .dashes = 50,
             .blankLinesAfterRule = 1};
 }
@@ -44,7 +44,7 @@ ReportHeading dueSoonHeading(const QString &asOf)
 {
     ReportHeading heading = overdueHeading(asOf);
     heading.headingText = QCoreApplication::translate("lw::Reports", "Titles Due Within 7 Days for Lendwise");
-    heading.secondLine = QCoreApplication::translate("lw::Reports", "Due from : ") + asOf;
+    heading.secondLine = QCoreApplication::translate("lw::Reports", "Due from : %1").arg(asOf);
     return heading;
 }
 
@@ -52,7 +52,7 @@ ReportHeading allOutHeading(const QString &asOf)
 {
     ReportHeading heading = overdueHeading(asOf);
     heading.headingText = QCoreApplication::translate("lw::Reports", "List of Titles Out for Lendwise");
-    heading.secondLine = QCoreApplication::translate("lw::Reports", "Out as of : ") + asOf;
+    heading.secondLine = QCoreApplication::translate("lw::Reports", "Out as of : %1").arg(asOf);
     return heading;
 }
 

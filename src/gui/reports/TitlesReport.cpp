@@ -17,8 +17,7 @@ std::optional<QString> statusValue(const TitleEntry &entry)
     if (status == QLatin1String("In"))
         return QCoreApplication::translate("lw::Reports", "Available");
     if (status == QLatin1String("Out"))
-        return QCoreApplication::translate("lw::Reports", "Out to ") + stripBlanks(entry.borrower) + QCoreApplication::translate("lw::Reports", " Due: ")
-               + stripBlanks(entry.dateDue);
+        return QCoreApplication::translate("lw::Reports", "Out to %1 Due: %2").arg(stripBlanks(entry.borrower), stripBlanks(entry.dateDue));
     return std::nullopt;
 }
 

@@ -346,9 +346,19 @@ QLayout *FrmDef::buildMailBlock(QWidget *panel, QWidget *tabAfter, QWidget *tabB
 
     TxtDefSmtpHost = field(FrmDefNames::TxtDefSmtpHost, 100, panel);
     TxtDefSmtpPort = digits(FrmDefNames::TxtDefSmtpPort, 5);
-    CmbDefSmtpSecurity = choice(FrmDefNames::CmbDefSmtpSecurity,
-                                {mail::storedSecurity(mail::Security::StartTls), mail::storedSecurity(mail::Security::Tls),
-                                 mail::storedSecurity(mail::Security::None)});
+    // The protocols go by their names; no security is said in the user's language, and stored as ever.
+    const QStringList securityStored{mail::storedSecurity(mail::Security::StartTls), mail::storedSecurity(mail::Security::Tls),
+                                     mail::storedSecurity(mail::Security::None)};
+    const QStringList securityShown{securityStored[0], securityStored[1], FrmDef::tr("none")};
+    CmbDefSmtpSecurity = choice(FrmDefNames::CmbDefSmtpSecurity, securityShown);
+    const FieldConversion security{[=](const QVariant &stored) {
+                                       const qsizetype index = securityStored.indexOf(stored.toString());
+                                       return index < 0 ? stored.toString() : securityShown[index];
+                                   },
+                                   [=](const QString &shown) {
+                                       const qsizetype index = securityShown.indexOf(shown);
+                                       return QVariant(index < 0 ? shown : securityStored[index]);
+                                   }};
     TxtDefSmtpUser = field(FrmDefNames::TxtDefSmtpUser, 100, panel);
     TxtDefSmtpPassword = field(FrmDefNames::TxtDefSmtpPassword, 200, panel);
     TxtDefSmtpPassword->setEchoMode(QLineEdit::Password);
@@ -372,7 +382,7 @@ QLayout *FrmDef::buildMailBlock(QWidget *panel, QWidget *tabAfter, QWidget *tabB
     addRow(1, 0, FrmDefNames::LabDefSmtpHost, FrmDef::tr(" Mail server"), TxtDefSmtpHost, TxtDefSmtpHost, QStringLiteral("SmtpHost"));
     addRow(1, 2, FrmDefNames::LabDefSmtpPort, FrmDef::tr(" Port"), TxtDefSmtpPort, TxtDefSmtpPort, QStringLiteral("SmtpPort"));
     addRow(2, 0, FrmDefNames::LabDefSmtpSecurity, FrmDef::tr(" Security"), CmbDefSmtpSecurity, CmbDefSmtpSecurity->lineEdit(),
-           QStringLiteral("SmtpSecurity"));
+           QStringLiteral("SmtpSecurity"), security);
     addRow(2, 2, FrmDefNames::LabDefSmtpUser, FrmDef::tr(" User"), TxtDefSmtpUser, TxtDefSmtpUser, QStringLiteral("SmtpUser"));
     addRow(3, 0, FrmDefNames::LabDefSmtpPassword, FrmDef::tr(" Password"), TxtDefSmtpPassword, nullptr, {});
     addRow(3, 2, FrmDefNames::LabDefMailFrom, FrmDef::tr(" Sender"), TxtDefMailFrom, TxtDefMailFrom, QStringLiteral("MailFrom"));

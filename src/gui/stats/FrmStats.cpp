@@ -182,7 +182,7 @@ void FrmStats::onCmdStatsPrintClicked()
 {
     trapErrors([&] {
         BusyPointer busy;
-        reports::printReport(QStringLiteral("Lendwise statistics.pdf"),
+        reports::printReport(FrmStats::tr("Lendwise statistics.pdf"),
                              [&](reports::ReportPrinter &printer) { printStatistics(printer); });
     });
 }

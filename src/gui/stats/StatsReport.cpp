@@ -13,18 +13,13 @@ namespace lw::stats {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("lw::FrmStats", text);
-}
-
 reports::ReportHeading statisticsHeading(const statistics::Figures &figures, QDate today)
 {
     return {.companyLine = std::nullopt,
-            .headingText = tr("Lendwise statistics"),
+            .headingText = QCoreApplication::translate("lw::FrmStats", "Lendwise statistics"),
             .gap = QStringLiteral("  "),
             .pageLabel = QCoreApplication::translate("lw::Reports", "Page #: "),
-            .secondLine = tr("%1, as of %2").arg(periodName(figures.period), loans::shortDate(today, QLocale())),
+            .secondLine = QCoreApplication::translate("lw::FrmStats", "%1, as of %2").arg(periodName(figures.period), loans::shortDate(today, QLocale())),
             .dashes = 50,
             .blankLinesAfterRule = 1};
 }
@@ -52,12 +47,12 @@ void printStatistics(reports::ReportPrinter &printer, const statistics::Figures 
     printer.newPage();
     reports::PrintHeadingBlock(printer, heading, 2);
     const auto line = [&](const QString &text) { printer.printLine(reports::ReportMargin + text); };
-    line(reports::placeInField(tr("Most lent titles"), NameWidth) + QStringLiteral("%1").arg(tr("Loans"), CountWidth));
+    line(reports::placeInField(QCoreApplication::translate("lw::FrmStats", "Most lent titles"), NameWidth) + QStringLiteral("%1").arg(QCoreApplication::translate("lw::FrmStats", "Loans"), CountWidth));
     for (const statistics::LentTitle &title : figures.topTitles)
         line(reports::placeInField(title.name, NameWidth) + countCell(title.loans));
     reports::PrintBlankLine(printer);
-    line(reports::placeInField(tr("Most active borrowers"), NameWidth) + QStringLiteral("%1%2").arg(tr("Loans"), CountWidth)
-         .arg(tr("Out now"), CountWidth + 1));
+    line(reports::placeInField(QCoreApplication::translate("lw::FrmStats", "Most active borrowers"), NameWidth) + QStringLiteral("%1%2").arg(QCoreApplication::translate("lw::FrmStats", "Loans"), CountWidth)
+         .arg(QCoreApplication::translate("lw::FrmStats", "Out now"), CountWidth + 1));
     for (const statistics::Borrower &person : figures.topBorrowers)
         line(reports::placeInField(person.name, NameWidth) + countCell(person.loans) + QStringLiteral(" ") + countCell(person.outNow));
     reports::FinishReport(printer);

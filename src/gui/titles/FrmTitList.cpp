@@ -68,7 +68,7 @@ void FrmTit::assignChosenCategory()
     }
     if (chosen == field(FieldCategory).trimmed())
         return;
-    if (askOkCancel(FrmTit::tr("Change category to ") + chosen + QStringLiteral("?")) == AnswerOk) {
+    if (askOkCancel(FrmTit::tr("Change category to %1?").arg(chosen)) == AnswerOk) {
         setField(FieldCategory, chosen);
         setField(FieldCategoryNumber, number);
     }

@@ -106,7 +106,7 @@ void FrmTit::onCmdTitCheckInClicked()
         const bool alreadyIn = field(FieldStatus).trimmed() == titles::StatusIn;
         if (!alreadyIn) {
             setBackColour(CmdTitCheckIn.caption, HighlightColour);
-            if (askOkCancel(FrmTit::tr("Check in Title: ") + field(FieldTitle).trimmed() + FrmTit::tr(" Are you sure ?"))
+            if (askOkCancel(FrmTit::tr("Check in Title: %1 Are you sure ?").arg(field(FieldTitle).trimmed()))
                 != AnswerOk) {
                 setBackColour(CmdTitCheckIn.caption, NormalColour);
                 return;
@@ -147,7 +147,7 @@ void FrmTit::onCmdTitRenewClicked()
             DatTit->reloadCurrent();
         }
         if (result.done())
-            showNotice(FrmTit::tr("The title is now due back on ") + loans::listedDate(result.dateDue) + QLatin1Char('.'));
+            showNotice(FrmTit::tr("The title is now due back on %1.").arg(loans::listedDate(result.dateDue)));
         else
             tellRefusal(result);
         setBackColour(CmdTitRenew.caption, NormalColour);

@@ -87,7 +87,7 @@ void FrmTit::printTitles(bool preview)
         };
         if (preview)
             reports::previewReport(printout);
-        else if (reports::printReport(QStringLiteral("Lendwise titles.pdf"), printout))
+        else if (reports::printReport(FrmTit::tr("Lendwise titles.pdf"), printout))
             PnlPrintOption->hide();
     });
 }

@@ -1,0 +1,539 @@
+// Lendwise under German: every window, every printout and every command-line answer without an
+// English word left (names, numbers and the library's own data aside), Qt's file and print
+// dialogs in German too, and no caption or button text cut at German length.
+#include "EnglishFinder.h"
+
+#include "gui/app/FrmImport.h"
+#include "gui/app/FrmMain.h"
+#include "gui/app/FrmOpenLibrary.h"
+#include "gui/app/WindowLauncher.h"
+#include "gui/help/HelpTexts.h"
+#include "library/Holds.h"
+#include "library/LoanLists.h"
+#include "library/Loans.h"
+#include "library/Reminders.h"
+#include "library/Transfer.h"
+#include "library/Translations.h"
+#include "support/AppTestDatabase.h"
+#include "support/FixedClock.h"
+#include "support/RecordingPrinterSource.h"
+#include "support/ScriptedMessages.h"
+#include "support/WindowDriver.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace lw;
+
+namespace {
+
+const QDate Today(2026, 3, 16);
+// The dialogs the main window opens, beside its working windows.
+constexpr int ImportPreview = -2;
+constexpr int OpenLibrary = -3;
+
+// The library's own data, and the names the program carries: none of them is translated.
+const QStringList Allowed{QStringLiteral("Lendwise"), QStringLiteral("Zauberberg"), QStringLiteral("Faust"),
+                          QStringLiteral("Romane"),   QStringLiteral("Anna"),       QStringLiteral("Lehmann"),
+                          QStringLiteral("Berg"),     QStringLiteral("Raum"),       QStringLiteral("Autor"),
+                          QStringLiteral("Bücherei"), QStringLiteral("Hamburg"), QStringLiteral("Effi"), QStringLiteral("Briest"),    QStringLiteral("Company"),
+                          QStringLiteral("postgresql"), QStringLiteral("host"),     QStringLiteral("database")};
+// Stored values the windows show as they are stored.
+const QStringList StoredValues{QStringLiteral("All Categories"), QStringLiteral("In"), QStringLiteral("Out")};
+
+void addWindowRows()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("FrmMain") << -1;
+    QTest::newRow("FrmTit") << int(WorkingWindow::Titles);
+    QTest::newRow("FrmCat") << int(WorkingWindow::Categories);
+    QTest::newRow("FrmPeo") << int(WorkingWindow::People);
+    QTest::newRow("FrmDef") << int(WorkingWindow::Setup);
+    QTest::newRow("FrmHelp") << int(WorkingWindow::Help);
+    QTest::newRow("FrmStats") << int(WorkingWindow::Statistics);
+    QTest::newRow("FrmOverdue") << int(WorkingWindow::Overdue);
+    QTest::newRow("FrmLabels") << int(WorkingWindow::Labels);
+    QTest::newRow("FrmDesk") << int(WorkingWindow::Desk);
+    QTest::newRow("FrmHolds") << int(WorkingWindow::Holds);
+    QTest::newRow("FrmImport") << ImportPreview;
+    QTest::newRow("FrmOpenLibrary") << OpenLibrary;
+}
+
+// The texts a window shows of its own (captions, labels, buttons, frames, menus, headings, tips)
+// and the texts it shows of the library (boxes, lists, cells).
+struct WindowTexts {
+    QStringList own;
+    QStringList shown;
+};
+
+void addModelTexts(const QAbstractItemModel *model, WindowTexts &texts)
+{
+    if (!model)
+        return;
+    for (int column = 0; column < model->columnCount(); ++column)
+        texts.own.append(model->headerData(column, Qt::Horizontal).toString());
+    for (int row = 0; row < std::min(model->rowCount(), 50); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column)
+            texts.shown.append(model->index(row, column).data().toString());
+    }
+}
+
+WindowTexts textsOf(QWidget *window)
+{
+    WindowTexts texts;
+    texts.own.append(window->windowTitle());
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        texts.own << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription() << widget->whatsThis();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts.own.append(label->text());
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts.own.append(button->text());
+        else if (auto *frame = qobject_cast<QGroupBox *>(widget))
+            texts.own.append(frame->title());
+        else if (auto *box = qobject_cast<QLineEdit *>(widget))
+            texts.shown << box->text() << box->placeholderText();
+        else if (auto *list = qobject_cast<QComboBox *>(widget))
+            addModelTexts(list->model(), texts);
+        else if (auto *view = qobject_cast<QAbstractItemView *>(widget))
+            addModelTexts(view->model(), texts);
+    }
+    for (const QAction *action : window->findChildren<QAction *>()) {
+        if (!action->isSeparator())
+            texts.own << action->text() << action->toolTip();
+    }
+    texts.own.removeAll(QString());
+    for (const QString &stored : StoredValues)
+        texts.shown.removeAll(stored);
+    return texts;
+}
+
+QWidget *openWindowOf(FrmMain &main, int which)
+{
+    return which < 0 ? static_cast<QWidget *>(&main) : main.launcher().show(WorkingWindow(which));
+}
+
+// The room a control gives its text, against the room the text needs there: a line that runs
+// past the control's width, or more lines than its height shows (half a line of slack, as the
+// captions are drawn in English too).
+QString cutText(QWidget *widget)
+{
+    const QFontMetrics metrics(widget->font());
+    const auto widthOf = [&metrics](const QString &text) { return metrics.horizontalAdvance(QString(text).remove(QLatin1Char('&'))); };
+    const auto cut = [widget](const QString &text, int needed, int room) {
+        return QStringLiteral("%1 needs %2 px for \"%3\", has %4").arg(widget->objectName()).arg(needed).arg(text).arg(room);
+    };
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText || !label->pixmap().isNull())
+            return {};
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        int widest = 0;
+        const QStringList pieces = label->wordWrap() ? label->text().split(QRegularExpression(QStringLiteral("\\s+")))
+                                                     : label->text().split(QLatin1Char('\n'));
+        for (const QString &piece : pieces)
+            widest = std::max(widest, widthOf(piece));
+        if (widest > room.width())
+            return cut(label->text(), widest, room.width());
+        if (label->wordWrap() && label->heightForWidth(label->width()) > label->height() + metrics.lineSpacing() / 2)
+            return QStringLiteral("%1 wraps \"%2\" to %3 px high, has %4").arg(label->objectName(), label->text())
+                .arg(label->heightForWidth(label->width())).arg(label->height());
+        return {};
+    }
+    if (auto *tool = qobject_cast<QToolButton *>(widget)) {
+        if (tool->text().isEmpty() || tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return {};
+        const int needed = widthOf(tool->text()) + 4;
+        return needed > tool->width() ? cut(tool->text(), needed, tool->width()) : QString();
+    }
+    if (auto *push = qobject_cast<QPushButton *>(widget)) {
+        if (push->text().isEmpty())
+            return {};
+        // A push button clips what runs past its frame; the least width some styles ask for is
+        // no room the text needs.
+        const int needed = widthOf(push->text()) + 2 * push->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, push);
+        return needed > push->width() ? cut(push->text(), needed, push->width()) : QString();
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        if (button->text().isEmpty())
+            return {};
+        const int needed = button->sizeHint().width();
+        return needed > button->width() ? cut(button->text(), needed, button->width()) : QString();
+    }
+    if (auto *frame = qobject_cast<QGroupBox *>(widget)) {
+        const int needed = widthOf(frame->title()) + 2 * metrics.averageCharWidth();
+        if (!frame->title().isEmpty() && needed > frame->width())
+            return cut(frame->title(), needed, frame->width());
+    }
+    return {};
+}
+
+struct Outcome {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Outcome runProgram(const QStringList &arguments)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LANG", "LANGUAGE", "LC_MESSAGES"})
+        environment.insert(QString::fromLatin1(name), QStringLiteral("de_DE.UTF-8"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(LENDWISE_PROGRAM), arguments);
+    if (!program.waitForFinished(120000))
+        return {};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()), QString::fromUtf8(program.readAllStandardError())};
+}
+
+} // namespace
+
+class TestGerman : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void everyWindowSpeaksGerman_data() { addWindowRows(); }
+    void everyWindowSpeaksGerman();
+    void everyPrintoutSpeaksGerman_data();
+    void everyPrintoutSpeaksGerman();
+    void everyHelpTopicSpeaksGerman();
+    void everyMailAndItsLineSpeakGerman_data();
+    void everyMailAndItsLineSpeakGerman();
+    void theCommandLineSpeaksGerman_data();
+    void theCommandLineSpeaksGerman();
+    void theFileAndPrintDialogsSpeakGerman();
+    void noCaptionOrButtonTextIsCut_data() { addWindowRows(); }
+    void noCaptionOrButtonTextIsCut();
+    void theDatesAndNumbersAreGerman();
+    void setupShowsNoSecurityInGermanAndStoresItAsEver_data();
+    void setupShowsNoSecurityInGermanAndStoresItAsEver();
+
+private:
+    void openWith(int which);
+
+    std::unique_ptr<test::EnglishFinder> english;
+    std::unique_ptr<test::FixedClock> clock;
+    std::unique_ptr<test::AppTestDatabase> database;
+    std::unique_ptr<test::ScriptedMessages> messages;
+    std::unique_ptr<test::RecordingPrinterSource> printers;
+    std::unique_ptr<FrmMain> main;
+    std::unique_ptr<QWidget> dialog;
+    QTemporaryDir scratch;
+    QStringList fileHeadings; // a file's own headings, which are the same in every language
+    QWidget *window = nullptr;
+};
+
+void TestGerman::initTestCase()
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(german);
+    translations::install(german);
+    english = std::make_unique<test::EnglishFinder>(QStringLiteral("de"), Allowed);
+}
+
+void TestGerman::cleanupTestCase()
+{
+    QLocale::setDefault(QLocale::system());
+    translations::install(QLocale::system());
+}
+
+void TestGerman::init()
+{
+    clock = std::make_unique<test::FixedClock>(Today);
+    database = std::make_unique<test::AppTestDatabase>();
+    database->execute(QStringLiteral("UPDATE Lab SET L1 = 'Raum', L5 = 'Autor', CompanyName = 'Bücherei Hamburg', MaxLoans = 5"));
+    database->addCategory(QStringLiteral("Romane"));
+    const qint64 mountain = database->addTitle(QStringLiteral("Der Zauberberg"), QStringLiteral("Romane"), {{QStringLiteral("T1"), QStringLiteral("Mann")}});
+    database->addTitle(QStringLiteral("Faust"), QStringLiteral("Romane"));
+    const qint64 anna = database->addPerson(QStringLiteral("Anna"), QStringLiteral("Lehmann"), {{QStringLiteral("PeoT1"), QStringLiteral("4.12")}});
+    const qint64 jan = database->addPerson(QStringLiteral("Jan"), QStringLiteral("Berg"));
+    // One loan a month ago, overdue now, and a reservation waiting for it.
+    QVERIFY(loans::checkOut(database->connection(), mountain, anna, {QStringLiteral("In"), 0}, 14, Today.addDays(-30)).done());
+    QVERIFY(holds::reserve(database->connection(), mountain, jan, 14, Today).outcome == holds::Reservation::Queued);
+    messages = std::make_unique<test::ScriptedMessages>();
+    printers = std::make_unique<test::RecordingPrinterSource>();
+    main = std::make_unique<FrmMain>();
+    QVERIFY(test::showActive(main.get()));
+}
+
+void TestGerman::cleanup()
+{
+    dialog.reset();
+    main.reset();
+    printers.reset();
+    messages.reset();
+    database.reset();
+    clock.reset();
+}
+
+void TestGerman::openWith(int which)
+{
+    if (which == ImportPreview) {
+        const QString path = scratch.filePath(QStringLiteral("titel.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Category,Title\nRomane,Faust\nRomane,Effi Briest\n");
+        file.close();
+        fileHeadings = {QStringLiteral("Category"), QStringLiteral("Title")};
+        transfer::ImportPlan plan = transfer::planImport(database->connection(), transfer::Kind::Titles, path);
+        dialog = std::make_unique<FrmImport>(plan, main.get());
+    } else if (which == OpenLibrary) {
+        dialog = std::make_unique<FrmOpenLibrary>(main.get());
+    }
+    window = dialog ? dialog.get() : openWindowOf(*main, which);
+    QVERIFY(window);
+    QVERIFY(test::showActive(window));
+}
+
+void TestGerman::everyWindowSpeaksGerman()
+{
+    QFETCH(int, which);
+    openWith(which);
+    if (auto *options = window->findChild<QWidget *>(QStringLiteral("PnlPrintOption")))
+        options->show();
+    WindowTexts texts = textsOf(window);
+    // The preview heads each column with the file's own heading beside what it becomes.
+    for (const QString &heading : fileHeadings) {
+        const QRegularExpression fileWord(QStringLiteral("\\b%1\\b").arg(heading));
+        for (QStringList *list : {&texts.own, &texts.shown}) {
+            for (QString &text : *list)
+                text.remove(fileWord);
+        }
+    }
+    QStringList found = english->englishOf(texts.own) + english->englishOf(texts.shown);
+    // The menus' items, which only a click opens.
+    for (const QMenu *menu : window->findChildren<QMenu *>()) {
+        for (const QAction *item : menu->actions())
+            found += english->englishOf({item->text(), item->toolTip()});
+    }
+    found.removeDuplicates();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void TestGerman::everyPrintoutSpeaksGerman_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("titles") << int(WorkingWindow::Titles) << QStringList{QStringLiteral("CmdTitPrint"), QStringLiteral("CmdPrintGo")};
+    QTest::newRow("people") << int(WorkingWindow::People) << QStringList{QStringLiteral("CmdPeoPrint"), QStringLiteral("CmdPrintGo")};
+    QTest::newRow("categories") << int(WorkingWindow::Categories) << QStringList{QStringLiteral("CmdCatPrint")};
+    QTest::newRow("help") << int(WorkingWindow::Help) << QStringList{QStringLiteral("CmdHelpPrint")};
+    QTest::newRow("statistics") << int(WorkingWindow::Statistics) << QStringList{QStringLiteral("CmdStatsPrint")};
+    QTest::newRow("overdue list") << int(WorkingWindow::Overdue) << QStringList{QStringLiteral("CmdOverduePrint")};
+    QTest::newRow("reminders") << int(WorkingWindow::Overdue) << QStringList{QStringLiteral("CmdOverdueReminders")};
+    QTest::newRow("reservations") << int(WorkingWindow::Holds) << QStringList{QStringLiteral("CmdHoldsPrint")};
+}
+
+void TestGerman::everyPrintoutSpeaksGerman()
+{
+    QFETCH(int, which);
+    QFETCH(QStringList, buttons);
+    openWith(which);
+    for (const QString &button : buttons)
+        QVERIFY2(test::clickButton(window, button), qPrintable(button));
+    QTRY_VERIFY(!printers->jobs().empty());
+    QStringList lines;
+    for (const auto &job : printers->jobs()) {
+        for (const QStringList &page : job->pages())
+            lines += page;
+    }
+    QVERIFY(lines.size() > 2);
+    const QStringList found = english->englishOf(lines + messages->texts());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void TestGerman::everyHelpTopicSpeaksGerman()
+{
+    QStringList texts;
+    for (const HelpTopic &topic : helpTopics())
+        texts << topic.name << topic.text;
+    const QStringList found = english->englishOf(texts);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void TestGerman::everyMailAndItsLineSpeakGerman_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("daysToDate");
+    QTest::newRow("due today") << int(reminders::Kind::DueSoon) << 0;
+    QTest::newRow("due tomorrow") << int(reminders::Kind::DueSoon) << 1;
+    QTest::newRow("due in days") << int(reminders::Kind::DueSoon) << 3;
+    QTest::newRow("overdue") << int(reminders::Kind::Overdue) << -5;
+    QTest::newRow("ready to collect") << int(reminders::Kind::ReadyToCollect) << 4;
+}
+
+void TestGerman::everyMailAndItsLineSpeakGerman()
+{
+    QFETCH(int, kind);
+    QFETCH(int, daysToDate);
+    mail::MailSettings settings = mail::read(database->connection());
+    settings.from = QStringLiteral("ausleihe@buecherei.de");
+    settings.addressField = 1;
+    reminders::Reminder reminder;
+    reminder.kind = reminders::Kind(kind);
+    reminder.person = QStringLiteral("Anna Lehmann");
+    reminder.address = QStringLiteral("anna@buecherei.de");
+    reminder.items = {{1, QStringLiteral("Der Zauberberg"), Today.addDays(daysToDate)}};
+    const mail::Message message = reminders::messageOf(database->connection(), reminder, settings, Today);
+    QStringList texts{message.subject, message.fromName};
+    texts += message.body.split(QLatin1Char('\n'));
+    for (const auto state : {reminders::Result::State::Sent, reminders::Result::State::WouldSend, reminders::Result::State::Failed,
+                             reminders::Result::State::NoAddress, reminders::Result::State::BadAddress, reminders::Result::State::Unknown,
+                             reminders::Result::State::NotTried, reminders::Result::State::TakenElsewhere}) {
+        reminders::Result result;
+        result.reminder = reminder;
+        result.state = state;
+        result.reason = QStringLiteral("Zeitüberschreitung");
+        texts.append(reminders::describe(result));
+    }
+    const QStringList found = english->englishOf(texts);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n')) + QLatin1Char('\n') + texts.join(QLatin1Char('\n'))));
+}
+
+void TestGerman::theCommandLineSpeaksGerman_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0;
+    QTest::newRow("an unknown option") << QStringList{QStringLiteral("--frobnicate")} << 1;
+    QTest::newRow("check") << QStringList{QStringLiteral("--check")} << 0;
+    QTest::newRow("export") << QStringList{QStringLiteral("--export-titles"), QStringLiteral("@/titles.csv")} << 0;
+    QTest::newRow("an import refused") << QStringList{QStringLiteral("--import-titles"), QStringLiteral("@/bad.csv")} << 1;
+    QTest::newRow("an import done") << QStringList{QStringLiteral("--import-people"), QStringLiteral("@/people.csv")} << 0;
+    QTest::newRow("backup") << QStringList{QStringLiteral("--backup"), QStringLiteral("@/copy.lwb")} << 0;
+    QTest::newRow("a file that is no file") << QStringList{QStringLiteral("--import-people"), QStringLiteral("@")} << 1;
+    QTest::newRow("two commands") << QStringList{QStringLiteral("--check"), QStringLiteral("--backup"), QStringLiteral("@/x.lwb")} << 1;
+}
+
+void TestGerman::theCommandLineSpeaksGerman()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QTemporaryDir folder;
+    auto write = [&](const QString &name, const QByteArray &content) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    };
+    write(QStringLiteral("bad.csv"), "Category,Title,Status\nKrimis,Der Name der Rose,Verliehen\n,,In\n");
+    write(QStringLiteral("people.csv"), "First name,Last name\nEva,Lind\nOle,Sund\n");
+    for (QString &argument : arguments)
+        argument.replace(QLatin1Char('@'), folder.path());
+    if (!database->isServer())
+        arguments << QStringLiteral("--database") << database->path();
+    const Outcome outcome = runProgram(arguments);
+    QCOMPARE(outcome.status == 0, status == 0);
+    QVERIFY(!(outcome.out + outcome.err).trimmed().isEmpty());
+    // The options and the paths are the same in every language.
+    const QString said = QString(outcome.out + outcome.err).remove(QRegularExpression(QStringLiteral("--[a-z-]+|\\S*/\\S*")));
+    const QStringList found = english->englishOf(said.split(QLatin1Char('\n')));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n')) + QLatin1Char('\n') + outcome.out + outcome.err));
+}
+
+void TestGerman::theFileAndPrintDialogsSpeakGerman()
+{
+    QFileDialog files(nullptr, QString(), QString(), QStringLiteral("*.csv"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.show();
+    auto *box = files.findChild<QDialogButtonBox *>();
+    QVERIFY(box);
+    QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(files.labelText(QFileDialog::FileName), QStringLiteral("Datei&name:"));
+    files.close();
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QPrintDialog print(&printer);
+    QCOMPARE(print.windowTitle(), QStringLiteral("Drucken"));
+    QPrintPreviewDialog preview(&printer);
+    QStringList previewTexts;
+    for (const QAction *action : preview.findChildren<QAction *>())
+        previewTexts.append(action->text());
+    QVERIFY2(previewTexts.contains(QStringLiteral("Nächste Seite")), qPrintable(previewTexts.join(QLatin1String(", "))));
+}
+
+void TestGerman::noCaptionOrButtonTextIsCut()
+{
+    QFETCH(int, which);
+    openWith(which);
+    QStringList cut;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget->isVisibleTo(window) && widget->width() > 0) {
+            if (const QString why = cutText(widget); !why.isEmpty())
+                cut.append(why);
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+void TestGerman::theDatesAndNumbersAreGerman()
+{
+    QCOMPARE(loans::listedDate(QDate(2026, 3, 16)), QStringLiteral("16.03.2026"));
+    QCOMPARE(QCoreApplication::translate("lw::batch", "%n title(s)", nullptr, 1), QStringLiteral("1 Titel"));
+    QCOMPARE(QCoreApplication::translate("lw::store", "%n categories", nullptr, 2), QStringLiteral("2 Kategorien"));
+}
+
+void TestGerman::setupShowsNoSecurityInGermanAndStoresItAsEver_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("none") << QStringLiteral("none") << QStringLiteral("keine");
+    QTest::newRow("STARTTLS") << QStringLiteral("STARTTLS") << QStringLiteral("STARTTLS");
+    QTest::newRow("TLS") << QStringLiteral("TLS") << QStringLiteral("TLS");
+}
+
+void TestGerman::setupShowsNoSecurityInGermanAndStoresItAsEver()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    database->execute(QStringLiteral("UPDATE Lab SET SmtpSecurity = '%1'").arg(stored));
+    openWith(int(WorkingWindow::Setup));
+    auto *security = window->findChild<QComboBox *>(QStringLiteral("CmbDefSmtpSecurity"));
+    QVERIFY(security);
+    QCOMPARE(security->currentText(), shown);
+    // Chosen in German, stored in the words the mail settings read.
+    test::click(*window, QStringLiteral("CmdLabEdit"));
+    test::choose(security, QStringLiteral("keine"));
+    test::click(*window, QStringLiteral("CmdLabSave"));
+    QCOMPARE(database->scalar(QStringLiteral("SELECT SmtpSecurity FROM Lab")).toString(), QStringLiteral("none"));
+    QCOMPARE(mail::read(database->connection()).security, mail::Security::None);
+}
+
+QTEST_MAIN(TestGerman)
+#include "tst_german.moc"

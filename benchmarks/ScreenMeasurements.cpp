@@ -14,6 +14,7 @@
 #include "library/TitleLists.h"
 #include "store/Connection.h"
 #include "store/KeysetPages.h"
+#include "store/PgEngine.h"
 #include "store/TextKeys.h"
 
 #include <QComboBox>

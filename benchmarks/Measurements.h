@@ -2,6 +2,7 @@
 
 #include "benchmarks/BenchServices.h"
 #include "benchmarks/Harness.h"
+#include "store/Connection.h"
 #include "store/RecordSource.h"
 #include "store/Sqlite.h"
 
@@ -52,6 +53,13 @@ struct BenchContext {
 std::function<void()> makeBareCommit(const store::SqliteConnection &db);
 
 void measureTitlesWindow(BenchContext &context);
+
+// The engine's own pass over a statement, through the connection's engine but none of the program.
+using BarePass = std::function<void(const QString &sql, const QVariantList &values)>;
+BarePass barePassOf(const store::Connection &connection);
+// The titles and find windows beside the engine's pass over what they paint, on the library the
+// program's globals hold, file or server (benchmarks/ScreenMeasurements.cpp).
+void measureScreens(FigureSink &sink, const BarePass &bare);
 void measurePeopleWindow(BenchContext &context);
 void measureCategoriesWindow(BenchContext &context);
 void measureFindWindow(BenchContext &context);

@@ -116,7 +116,8 @@ void measureTitleWrites(BenchContext &c, QWidget &window)
     auto checkOut = [&] { click(window, QStringLiteral("CmdTitCheckOut")); };
 
     c.sink.measure(QStringLiteral("check-out of one title"), OperationKind::TitleWrite, checkOut, checkIn, c.bareCommit);
-    c.sink.check(status->text() == QLatin1String("Out"), QStringLiteral("the check-out left the status ") + status->text());
+    c.sink.check(status->text() == QLatin1String("Out"),
+                 QStringLiteral("the check-out left the status %1 (the window said: %2)").arg(status->text(), c.messages.lastText()));
     c.sink.measure(QStringLiteral("check-in of one title"), OperationKind::TitleWrite, checkIn, checkOut, c.bareCommit);
     c.sink.check(status->text() == QLatin1String("In"), QStringLiteral("the check-in left the status ") + status->text());
 

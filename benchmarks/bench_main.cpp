@@ -6,6 +6,9 @@
 // child process per size, so that each size's peak memory is its own; the start of the program
 // and the titles window's memory are measured in further children. The folder goes when the run
 // ends, so two runs on one machine never share or delete each other's libraries.
+//
+//   lendwise-bench --server-suite <URI of a library on a server> <its titles> <filter or "">
+//   times the windows on a library copied to a server (lendwise --copy-to).
 #include "benchmarks/BenchServices.h"
 #include "benchmarks/EngineBaseline.h"
 #include "benchmarks/LibraryGenerator.h"
@@ -19,6 +22,7 @@
 #include "gui/app/Startup.h"
 #include "store/DatabaseFile.h"
 #include "store/TextKeys.h"
+#include "store/Library.h"
 #include "store/StoreError.h"
 
 #include <QApplication>
@@ -73,6 +77,7 @@ int runSuite(const QString &path, int titles, const QString &only)
     lw::store::textkeys::bringUpToDate(db);
     QTextStream(stdout) << encodeFileSize(titles, usedBytes(db)) << Qt::endl;
     measureTitlesWindow(context);
+    measureScreens(sink, barePassOf(lw::globals().AppDatabase));
     measurePeopleWindow(context);
     measureCategoriesWindow(context);
     measureFindWindow(context);
@@ -83,6 +88,20 @@ int runSuite(const QString &path, int titles, const QString &only)
     measureTitlesReport(context);
     measurePeopleReport(context);
     measureCategoryReport(context);
+    return 0;
+}
+
+// The windows on a library already on a server (copied there with lendwise --copy-to).
+int runServerSuite(const QString &uri, int titles, const QString &only)
+{
+    lw::ModuleGlobals &g = lw::globals();
+    g.DatabasePath = uri;
+    g.AppDatabase = lw::store::openLibrary(uri);
+    g.CompanyTitle = QString::fromLatin1(lw::CompanyTitleText);
+    g.AppTitle = QString::fromLatin1(lw::AppTitleText);
+    AnsweringMessages messages;
+    FigureSink sink(titles, only);
+    measureScreens(sink, barePassOf(g.AppDatabase));
     return 0;
 }
 
@@ -271,7 +290,9 @@ std::optional<RunOptions> parseOptions(const QCoreApplication &app, int &status)
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // LENDWISE_BENCH_DISPLAY=1 under xvfb-run times the windows on a real display instead.
+    if (qEnvironmentVariableIsEmpty("LENDWISE_BENCH_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     const QStringList arguments = [&] {
         QStringList list;
         for (int i = 0; i < argc; ++i)
@@ -283,6 +304,11 @@ int main(int argc, char *argv[])
             QApplication app(argc, argv);
             useGeneratedLocale();
             return runSuite(arguments.at(2), arguments.at(3).toInt(), arguments.at(4));
+        }
+        if (arguments.size() == 5 && arguments.at(1) == QLatin1String("--server-suite")) {
+            QApplication app(argc, argv);
+            useGeneratedLocale();
+            return runServerSuite(arguments.at(2), arguments.at(3).toInt(), arguments.at(4));
         }
         if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--launch")) {
             QApplication app(argc, argv);

@@ -65,20 +65,16 @@ QVector<Month> months(const store::Connection &connection, const Span &span)
         at.insert(month.toString(key), int(shown.size()));
         shown.append({month, 0, 0});
     }
+    // The store keeps the counts by month (resources/migrations/014.sql); a year sums its months.
     const int keyLength = span.byYear ? 4 : 7;
-    store::Statement started(connection, QStringLiteral("SELECT substr(DateOut, 1, %1), count(*) FROM Loan "
-                                                              "WHERE DateOut >= ? AND DateOut < ? GROUP BY 1").arg(keyLength));
-    started.bindAll({iso(span.from), iso(span.until)});
-    while (started.step()) {
-        if (const auto place = at.constFind(started.value(0).toString()); place != at.constEnd())
-            shown[*place].loansStarted = int(started.int64(1));
-    }
-    store::Statement late(connection, QStringLiteral("SELECT substr(DateIn, 1, %1), count(*) FROM Loan "
-                                                           "WHERE DateIn >= ? AND DateIn < ? AND DateIn > DateDue GROUP BY 1").arg(keyLength));
-    late.bindAll({iso(span.from), iso(span.until)});
-    while (late.step()) {
-        if (const auto place = at.constFind(late.value(0).toString()); place != at.constEnd())
-            shown[*place].returnedLate = int(late.int64(1));
+    store::Statement counted(connection, QStringLiteral("SELECT substr(Month, 1, %1), sum(Started), sum(ReturnedLate) FROM LoanMonth "
+                                                          "WHERE Month >= ? AND Month < ? GROUP BY 1").arg(keyLength));
+    counted.bindAll({span.from.toString(QStringLiteral("yyyy-MM")), span.until.toString(QStringLiteral("yyyy-MM"))});
+    while (counted.step()) {
+        if (const auto place = at.constFind(counted.value(0).toString()); place != at.constEnd()) {
+            shown[*place].loansStarted = int(counted.int64(1));
+            shown[*place].returnedLate = int(counted.int64(2));
+        }
     }
     return shown;
 }
@@ -95,12 +91,12 @@ QVector<Category> categories(const store::Connection &connection, QDate today)
         at.insert(name.toLower(), int(shown.size()));
         shown.append({name, 0, 0, 0});
     }
-    // One pass over an index that holds the three columns, in category order: the due date of a
-    // title that is out is its current loan's.
+    // From the counts the store keeps by category, status and due date (resources/migrations/014.sql): the
+    // due date of a title that is out is its current loan's.
     // Counted with CASE rather than by summing truth values, which only a file's engine adds up.
     store::Statement counts(connection, QStringLiteral(
-        "SELECT CatDesc, sum(CASE WHEN Status = ?1 THEN 1 ELSE 0 END), sum(CASE WHEN Status = ?2 THEN 1 ELSE 0 END), "
-        "sum(CASE WHEN Status = ?2 AND DateDue <> '' AND DateDue < ?3 THEN 1 ELSE 0 END) FROM Tit GROUP BY CatDesc"));
+        "SELECT CatDesc, sum(CASE WHEN Status = ?1 THEN Titles ELSE 0 END), sum(CASE WHEN Status = ?2 THEN Titles ELSE 0 END), "
+        "sum(CASE WHEN Status = ?2 AND DateDue <> '' AND DateDue < ?3 THEN Titles ELSE 0 END) FROM TitTally GROUP BY CatDesc"));
     counts.bindAll({titles::StatusIn, titles::StatusOut, iso(today)});
     while (counts.step()) {
         const int p = at.value(counts.value(0).toString().toLower(), -1);

@@ -48,6 +48,17 @@ QString wordingOf(std::optional<qint64> category, Status status)
     return QStringLiteral("Select * from Tit Where CatNumb = ") + number + QStringLiteral(" Order by TitleName");
 }
 
+// The titles of every category with a status are counted by the store as titles are written
+// (resources/migrations/014.sql), by category description and status; those of one category
+// by number are few enough to count.
+QString keptCount(std::optional<qint64> category, Status status)
+{
+    if (category)
+        return {};
+    const QString condition = statusCondition(status);
+    return QStringLiteral("SELECT coalesce(sum(Titles), 0) FROM TitTally") + (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition);
+}
+
 } // namespace
 
 store::RecordSource list(std::optional<qint64> category, Status status)
@@ -58,7 +69,7 @@ store::RecordSource list(std::optional<qint64> category, Status status)
     if (status != Status::All)
         conditions.append(statusCondition(status));
     return {.table = Table, .condition = conditions.join(QStringLiteral(" AND ")), .order = ByName,
-            .wording = wordingOf(category, status)};
+            .wording = wordingOf(category, status), .counted = keptCount(category, status)};
 }
 
 store::RecordSource asStored()

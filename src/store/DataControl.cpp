@@ -45,6 +45,17 @@ void DataControl::setRecordSource(RecordSource source)
     source_ = std::move(source);
 }
 
+void DataControl::readByScreen()
+{
+    if (!pages_)
+        pages_ = std::make_unique<KeysetPages>(connection_);
+}
+
+int DataControl::recordCount() const
+{
+    return pages_ ? pages_->count() : int(keys_.size());
+}
+
 QString DataControl::rowsText(const QString &columns, const QString &criteria) const
 {
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(columns, connection_.quoted(table_));
@@ -99,14 +110,19 @@ void DataControl::refresh()
 {
     learnTable();
     textkeys::bringUpToDate(connection_);
-    // Only the keys are read, which an index can give without touching the rows.
-    Statement statement(connection_, rowsText(connection_.quoted(keyColumn_)));
-    statement.bindAll(source_.values);
-    std::vector<qint64> keys;
-    keys.reserve(keys_.size());
-    while (statement.step())
-        keys.push_back(statement.int64(0));
-    keys_ = std::move(keys);
+    if (pages_) {
+        pages_->reset({connection_.quoted(table_), connection_.quoted(keyColumn_), source_.order, source_.condition, source_.values,
+                       source_.counted});
+    } else {
+        // Only the keys are read, which an index can give without touching the rows.
+        Statement statement(connection_, rowsText(connection_.quoted(keyColumn_)));
+        statement.bindAll(source_.values);
+        std::vector<qint64> keys;
+        keys.reserve(keys_.size());
+        while (statement.step())
+            keys.push_back(statement.int64(0));
+        keys_ = std::move(keys);
+    }
     movedKeys_.clear();
     cache_.clear();
     editState_ = EditState::None;
@@ -121,7 +137,7 @@ void DataControl::followChanges()
 {
     if (editState_ != EditState::None)
         return;
-    const std::optional<qint64> current = hasCurrent() ? std::optional(keys_[size_t(position_)]) : std::nullopt;
+    const std::optional<qint64> current = hasCurrent() ? std::optional(keyAt(position_)) : std::nullopt;
     refresh();
     if (const int at = current ? positionOf(*current) : -1; at > 0)
         setPosition(at);
@@ -129,35 +145,35 @@ void DataControl::followChanges()
 
 bool DataControl::bof() const
 {
-    return keys_.empty() || position_ < 0;
+    return recordCount() == 0 || position_ < 0;
 }
 
 bool DataControl::eof() const
 {
-    return keys_.empty() || position_ >= int(keys_.size());
+    return recordCount() == 0 || position_ >= recordCount();
 }
 
 bool DataControl::hasCurrent() const
 {
-    return !standsOnGap_ && position_ >= 0 && position_ < int(keys_.size());
+    return !standsOnGap_ && position_ >= 0 && position_ < recordCount();
 }
 
 void DataControl::setPosition(int position)
 {
     editState_ = EditState::None;
     standsOnGap_ = false;
-    position_ = std::clamp(position, -1, int(keys_.size()));
+    position_ = std::clamp(position, -1, recordCount());
     emit currentChanged();
 }
 
 void DataControl::moveFirst() { setPosition(0); }
-void DataControl::moveLast() { setPosition(int(keys_.size()) - 1); }
+void DataControl::moveLast() { setPosition(recordCount() - 1); }
 void DataControl::moveNext() { setPosition(standsOnGap_ ? position_ : position_ + 1); }
 void DataControl::movePrevious() { setPosition(position_ - 1); }
 
 void DataControl::moveTo(int row)
 {
-    if (row >= 0 && row < int(keys_.size()))
+    if (row >= 0 && row < recordCount())
         setPosition(row);
 }
 
@@ -188,6 +204,14 @@ void DataControl::walkToEnd(const QStringList &columns, const std::function<void
         }
     } tell{this};
     const QSignalBlocker quiet(this);
+    if (pages_) {
+        KeysetPages::Walk walk(*pages_, position_);
+        for (; hasCurrent(); moveNext()) {
+            walkedRow_ = walk.rowAt(position_);
+            visit();
+        }
+        return;
+    }
     // For every row not added or edited since the refresh the query's order is the record set's,
     // so the query's rows are matched to the record set's in one pass; a row it gives that the
     // record set no longer holds is passed over, and a row it cannot give is read by its key.
@@ -239,6 +263,13 @@ bool DataControl::findFirst(const QString &criteria, const QVariantList &values)
 {
     learnTable();
     textkeys::bringUpToDate(connection_);
+    if (pages_) {
+        const int found = pages_->firstMatch(criteria, values);
+        noMatch_ = found < 0;
+        if (!noMatch_)
+            setPosition(found);
+        return !noMatch_;
+    }
     int found = firstMovedMatch(criteria, values);
     // For every row not added or edited since the refresh the query's order is the record set's,
     // so the first of those it gives is the first of them in the record set; rows it gives that
@@ -309,8 +340,12 @@ void DataControl::update(const QVariantMap &values, const QVariantMap &shown)
         refuse(QCoreApplication::translate("lw::store", "There is no addition or edit to save."));
     store(values, shown);
     const bool added = editState_ == EditState::Adding;
-    const qint64 saved = added ? pendingKey_ : keys_[size_t(position_)];
+    const qint64 saved = added ? pendingKey_ : keyAt(position_);
     editState_ = EditState::None;
+    if (pages_) {
+        placeSavedRow(saved, added);
+        return;
+    }
     cache_.forget(saved);
     if (const std::optional<int> place = sortedPlaceOf(saved)) {
         // The saved row takes its sorted place, so the letter jumps and a walk find it there.
@@ -332,6 +367,21 @@ void DataControl::update(const QVariantMap &values, const QVariantMap &shown)
         movedKeys_.insert(saved);
         emit rowChanged(position_);
     }
+    emit currentChanged();
+}
+
+void DataControl::placeSavedRow(qint64 saved, bool added)
+{
+    int place = 0;
+    const KeysetPages::Saved outcome = pages_->saved(saved, added, position_, place);
+    position_ = place;
+    standsOnGap_ = false;
+    if (outcome == KeysetPages::Saved::Sorted)
+        emit rowsReset();
+    else if (outcome == KeysetPages::Saved::KeptAtEnd)
+        emit rowAppended(position_);
+    else
+        emit rowChanged(position_);
     emit currentChanged();
 }
 
@@ -385,7 +435,7 @@ void DataControl::store(const QVariantMap &values, const QVariantMap &shown)
             changes.append({it.key(), before, it.value()});
     }
     changes += categoryKeyChanges(row);
-    const qint64 key = keys_[size_t(position_)];
+    const qint64 key = keyAt(position_);
     const WriteOutcome outcome = editWriter_ ? editWriter_(key, changes) : updateIfUnchanged(connection_, table_, keyColumn_, key, changes);
     // A changed name loses its derived texts to the file's trigger; they are made again from
     // the row as the file now holds it, whatever other desks stored in it meanwhile.
@@ -402,7 +452,10 @@ void DataControl::reloadCurrent()
 {
     if (!hasCurrent())
         return;
-    cache_.forget(keys_[size_t(position_)]);
+    if (pages_)
+        pages_->changed(position_);
+    else
+        cache_.forget(keys_[size_t(position_)]);
     emit rowChanged(position_);
     emit currentChanged();
 }
@@ -454,7 +507,7 @@ void DataControl::deleteCurrent()
 {
     if (!hasCurrent())
         refuse(QCoreApplication::translate("lw::store", "There is no current record to delete."));
-    const qint64 key = keys_[size_t(position_)];
+    const qint64 key = keyAt(position_);
     // While the whole file is being checked, a delete standing on its own is a transaction, so
     // that the check steps aside until it is done.
     std::optional<Transaction> own;
@@ -468,9 +521,13 @@ void DataControl::deleteCurrent()
 
     const int removedAt = position_;
     emit rowAboutToBeRemoved(removedAt);
-    keys_.erase(keys_.begin() + removedAt);
-    movedKeys_.remove(key);
-    cache_.forget(key);
+    if (pages_) {
+        pages_->removed(removedAt);
+    } else {
+        keys_.erase(keys_.begin() + removedAt);
+        movedKeys_.remove(key);
+        cache_.forget(key);
+    }
     standsOnGap_ = true;
     editState_ = EditState::None;
     emit rowRemoved(removedAt);
@@ -481,19 +538,23 @@ const QVariantList &DataControl::rowValues(int row) const
 {
     if (walkedRow_ && row == position_)
         return *walkedRow_;
-    return cache_.row(keys_, row);
+    return pages_ ? pages_->rowAt(row) : cache_.row(keys_, row);
 }
 
 // A scan rather than a table of positions: a find or a walk looks up a handful of keys, while
 // a table of a million would be built again at every refresh.
 int DataControl::positionOf(qint64 key) const
 {
+    if (pages_)
+        return pages_->positionOf(key);
     const auto at = std::find(keys_.begin(), keys_.end(), key);
     return at == keys_.end() ? -1 : int(at - keys_.begin());
 }
 
 qint64 DataControl::keyAt(int row) const
 {
+    if (pages_)
+        return pages_->keyAt(row);
     return row >= 0 && row < recordCount() ? keys_[size_t(row)] : 0;
 }
 
@@ -515,7 +576,7 @@ QVariant DataControl::field(const QString &column) const
 
 QVariant DataControl::valueAt(int row, const QString &column) const
 {
-    if (row < 0 || row >= int(keys_.size()))
+    if (row < 0 || row >= recordCount())
         return {};
     const int index = columnAt(column);
     const QVariantList &values = rowValues(row);

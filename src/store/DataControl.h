@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/GuardedWrite.h"
+#include "store/KeysetPages.h"
 #include "store/RecordSource.h"
 #include "store/RowCache.h"
 #include "store/RowList.h"
@@ -21,7 +22,8 @@ namespace lw::store {
 // A window's record source and its record set: the rows of one table that meet the source's
 // condition, the keys of those rows in the source's order, and a current row. Row values are
 // read by key when asked for and kept in a small cache, so a list of a million titles costs one
-// pass over its keys.
+// pass over its keys. A record set that reads by screen (readByScreen) holds no keys at all: it
+// counts its rows and reads those a view shows, so that a list's length costs nothing.
 //
 // Rows change only through addNew/edit + update and deleteCurrent; each write is one statement,
 // so it is stored whole or not at all. A write the store refuses throws StoreError and leaves
@@ -36,6 +38,11 @@ public:
 
     // Takes effect at refresh().
     void setRecordSource(RecordSource source);
+    // From the next refresh on, the record set reads only the rows asked for and their count,
+    // not every key (store/KeysetPages.h): it then lists what the store holds as its rows are
+    // read, rows other desks added or deleted included, rather than the rows of its refresh.
+    // For a source with at most one sort column.
+    void readByScreen();
     const RecordSource &recordSource() const { return source_; }
     // Runs the record source again; the first row becomes current. A pending addition or edit is dropped.
     void refresh();
@@ -46,7 +53,7 @@ public:
     bool bof() const;
     bool eof() const;
     bool hasCurrent() const;
-    int recordCount() const override { return int(keys_.size()); }
+    int recordCount() const override;
     int position() const { return hasCurrent() ? position_ : -1; }
 
     void moveFirst();
@@ -113,6 +120,8 @@ private:
     // select it or its place cannot be told.
     std::optional<int> sortedPlaceOf(qint64 key) const;
     void store(const QVariantMap &values, const QVariantMap &shown);
+    // While reading by screen: the saved row takes its sorted place, or stays in sight.
+    void placeSavedRow(qint64 saved, bool added);
     void linkTypedCategory(QVariantMap &row) const;
     QVariantMap withTextKeys(QVariantMap row) const;
     QVector<ColumnChange> categoryKeyChanges(const QVariantMap &row) const;
@@ -126,6 +135,7 @@ private:
     QSet<int> numberColumns_; // a blank box is stored there as no value, not as ''
 
     std::vector<qint64> keys_;
+    mutable std::unique_ptr<KeysetPages> pages_; // instead of the keys, when reading by screen
     QSet<qint64> movedKeys_; // added or edited since the refresh: no longer where the query sorts them
     int position_ = -1;
     bool standsOnGap_ = false; // after a delete: between rows, with no current row

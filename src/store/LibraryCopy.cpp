@@ -1,5 +1,6 @@
 #include "store/LibraryCopy.h"
 
+#include "store/KeptCounts.h"
 #include "store/Migrations.h"
 #include "store/ServerCollation.h"
 #include "store/ServerMigrations.h"
@@ -154,6 +155,8 @@ QList<TableToCopy> tablesOfBoth(const SqliteConnection &file, PgConnection &serv
     QList<TableToCopy> both;
     while (tables.step()) {
         const QString name = tables.value(0).toString();
+        if (keptCountTables().contains(name, Qt::CaseInsensitive))
+            continue;
         if (server.query(QStringLiteral("SELECT to_regclass($1) IS NOT NULL"), {name.toLower()}).value(0, 0).toBool())
             both.append({name, serverKeyColumn(server, name)});
     }
@@ -312,6 +315,8 @@ void restoreOntoServer(const SqliteConnection &source, PgConnection &target)
     QStringList names;
     for (const TableToCopy &table : tablesOfBoth(source, target))
         names.append(table.name);
+    // Emptied at once, their triggers do not see it: the restored rows count themselves anew.
+    names += keptCountTables();
     // The language the lists sort in is the server's, not the file's.
     const QString sortLocale = serverSortLocale(target);
     // Emptying the tables tells every listening desk, which reads its lists again.

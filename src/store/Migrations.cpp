@@ -131,6 +131,7 @@ const std::vector<Migration> &migrations()
         {11, migrationScript(11), {}},
         {12, migrationScript(12), {}},
         {13, migrationScript(13), {}},
+        {14, migrationScript(14), {}},
         {15, migrationScript(15), {}},
     };
     return steps;

@@ -18,6 +18,9 @@ struct RecordSource {
     QString order{}; // empty: the store's order, which is by key
     // How the program has always named this source in words: the text of the query it stands for.
     QString wording{};
+    // A statement that gives the number of the source's rows from counts the store keeps, for a
+    // record set that reads by screen; empty: they are counted.
+    QString counted{};
 
     // The source's rows, every column, as one statement for the connection's engine.
     QString selectText(const Connection &connection) const;

@@ -210,9 +210,14 @@ void TestBadInput::everyBoxStoresWhatFitsAndRefusesWhatDoesNotWithASentence()
     QCOMPARE(rawEngineMessages(*messages_), 0);
     QCOMPARE(schemaOf(db_->connection().file()), schema);
     QMap<QString, qint64> expected = counts;
-    if (kind.changingMode == EditModeAdding && modeOf(kind) == EditModeBrowse)
+    QMap<QString, qint64> stored = rowCounts(db_->connection().file());
+    if (kind.changingMode == EditModeAdding && modeOf(kind) == EditModeBrowse) {
         ++expected[kind.table];
-    QCOMPARE(rowCounts(db_->connection().file()), expected);
+        // The statistics' counts of titles follow the titles, a row for each new category and status.
+        expected.remove(QStringLiteral("TitTally"));
+        stored.remove(QStringLiteral("TitTally"));
+    }
+    QCOMPARE(stored, expected);
 }
 
 void TestBadInput::controlCharactersAreRefusedByEveryBox_data()
@@ -288,7 +293,7 @@ void TestBadInput::verifyNoSqlTextChanged(const QStringList &schema)
 {
     QCOMPARE(rawEngineMessages(*messages_), 0);
     QCOMPARE(schemaOf(db_->connection().file()), schema);
-    QCOMPARE(rowCounts(db_->connection().file()).keys(), (QList<QString>{"Cat", "Hold", "KeyLocale", "Lab", "Loan", "LoanRenewal", "Notice", "Peo", "RepairedLoan", "Tit", "UnreadDate"}));
+    QCOMPARE(rowCounts(db_->connection().file()).keys(), (QList<QString>{"Cat", "Hold", "KeyLocale", "Lab", "Loan", "LoanMonth", "LoanRenewal", "Notice", "Peo", "RepairedLoan", "Tit", "TitTally", "UnreadDate"}));
 }
 
 void TestBadInput::typedCategoryIsStoredAsTypedOnlyWhenItIsOnFile_data()

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 #include <memory>
 
 using namespace lw;
@@ -163,13 +165,20 @@ void TestFinder::searchFollowsEveryChangeOfATitle()
 void TestFinder::aLongListShowsItsFirstTitlesByName_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("through the index") << "volume";
-    QTest::newRow("row by row") << "vo";
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("through the index, in most titles: read in the list's order") << "volume" << find::ShownAtMost << "Volume 001" << "Volume 500";
+    QTest::newRow("through the index, in a few: looked up and sorted") << "volume 06" << 10 << "Volume 060" << "Volume 069";
+    QTest::newRow("row by row") << "vo" << find::ShownAtMost << "Volume 001" << "Volume 500";
 }
 
 void TestFinder::aLongListShowsItsFirstTitlesByName()
 {
     QFETCH(QString, typed);
+    QFETCH(int, shown);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
     db->execute(QStringLiteral("BEGIN"));
     for (int n = 700; n > 0; --n)
         db->addTitle(QStringLiteral("Volume %1").arg(n, 3, 10, QLatin1Char('0')), QStringLiteral("Books"));
@@ -177,9 +186,10 @@ void TestFinder::aLongListShowsItsFirstTitlesByName()
 
     const QStringList found = firstColumns(find::titlesContaining(db->connection(), typed));
 
-    QCOMPARE(found.size(), find::ShownAtMost);
-    QCOMPARE(found.first(), QStringLiteral("Volume 001"));
-    QCOMPARE(found.last(), QStringLiteral("Volume 500"));
+    QCOMPARE(found.size(), shown);
+    QCOMPARE(found.first(), first);
+    QCOMPARE(found.last(), last);
+    QVERIFY(std::is_sorted(found.begin(), found.end()));
 }
 
 QTEST_GUILESS_MAIN(TestFinder)

@@ -29,9 +29,14 @@ private slots:
     void everythingOverManyYearsCountsByYear();
     void categoriesFollowTheLanguageNotTheCodePoints();
     void aChartNamesTheLargestCategoriesAndSumsTheRest();
+    void theCountsKeptFollowEveryWriteLikeAPassOverEveryRow_data();
+    void theCountsKeptFollowEveryWriteLikeAPassOverEveryRow();
 
 private:
     qint64 lend(qint64 title, qint64 person, const QString &out, const QString &due, const QString &in = {});
+    // The months' and categories' figures as a pass over every loan and title makes them.
+    QStringList countedByPassingEveryRow();
+    static QStringList shownFigures(const statistics::Figures &figures);
 
     std::unique_ptr<test::TestDatabase> db;
     qint64 walden = 0, atlas = 0, tape = 0, gone = 0;
@@ -216,6 +221,75 @@ void TestStatistics::aChartNamesTheLargestCategoriesAndSumsTheRest()
              (QStringList{"C0 1", "C1 2", "C2 3", "C3 4", "C4 5"}));
     QCOMPARE(names(statistics::largestCategories(categories, 2, QStringLiteral("Other"))),
              (QStringList{"C3 4", "C4 5", "Other 6"}));
+}
+
+QStringList TestStatistics::shownFigures(const statistics::Figures &figures)
+{
+    QStringList shown;
+    for (const statistics::Month &month : figures.months)
+        shown.append(QStringLiteral("%1 %2/%3").arg(month.first.toString(Qt::ISODate)).arg(month.loansStarted).arg(month.returnedLate));
+    for (const statistics::Category &category : figures.categories)
+        shown.append(QStringLiteral("%1 %2/%3/%4").arg(category.name.toLower()).arg(category.in).arg(category.out).arg(category.overdue));
+    return shown;
+}
+
+QStringList TestStatistics::countedByPassingEveryRow()
+{
+    QStringList counted;
+    for (QDate month(2026, 1, 1); month.year() == 2026; month = month.addMonths(1)) {
+        const QVariantList span{month.toString(Qt::ISODate), month.addMonths(1).toString(Qt::ISODate)};
+        counted.append(QStringLiteral("%1 %2/%3")
+                           .arg(month.toString(Qt::ISODate))
+                           .arg(db->scalar(QStringLiteral("SELECT count(*) FROM Loan WHERE DateOut >= ? AND DateOut < ?"), span).toInt())
+                           .arg(db->scalar(QStringLiteral("SELECT count(*) FROM Loan WHERE DateIn >= ? AND DateIn < ? AND DateIn > DateDue"), span)
+                                    .toInt()));
+    }
+    const QString today = Today.toString(Qt::ISODate);
+    for (const QString &category : db->rows(QStringLiteral("SELECT CatDesc FROM Cat WHERE CatDesc <> 'All Categories' ORDER BY CatDesc"))) {
+        const auto count = [&](const QString &condition) {
+            return db->scalar(QStringLiteral("SELECT count(*) FROM Tit WHERE CatDesc = ? AND ") + condition, {category, today}).toInt();
+        };
+        counted.append(QStringLiteral("%1 %2/%3/%4")
+                           .arg(category.toLower())
+                           .arg(count(QStringLiteral("Status = 'In' AND ? <> ''")))
+                           .arg(count(QStringLiteral("Status = 'Out' AND NOT (DateDue <> '' AND DateDue < ?)")))
+                           .arg(count(QStringLiteral("Status = 'Out' AND DateDue <> '' AND DateDue < ?"))));
+    }
+    return counted;
+}
+
+void TestStatistics::theCountsKeptFollowEveryWriteLikeAPassOverEveryRow_data()
+{
+    QTest::addColumn<QString>("change");
+    // As another desk or the sqlite3 shell writes them, not through the program's own operations.
+    QTest::newRow("as set up") << "";
+    QTest::newRow("a loan deleted") << "DELETE FROM Loan WHERE DateOut = '2026-10-02'";
+    QTest::newRow("a loan brought back late") << "UPDATE Loan SET DateIn = '2026-12-19' WHERE DateOut = '2026-12-01'";
+    QTest::newRow("a loan's dates written anew") << "UPDATE Loan SET DateOut = '2026-02-02', DateDue = '2026-02-16', DateIn = '2026-03-01' "
+                                                    "WHERE DateOut = '2026-10-05'";
+    QTest::newRow("a loan added") << "INSERT INTO Loan (TitID, PeoID, DateOut, DateDue, DateIn) SELECT TitID, 1, '2026-06-01', "
+                                     "'2026-06-15', '2026-07-01' FROM Tit WHERE TitleName = 'Atlas'";
+    QTest::newRow("a title taken back") << "UPDATE Tit SET Status = 'In', DateDue = NULL WHERE TitleName = 'Walden'";
+    QTest::newRow("a title lent, its status in small letters") << "UPDATE Tit SET Status = 'out', DateDue = '2026-12-01' "
+                                                                 "WHERE TitleName = 'Bird Songs'";
+    QTest::newRow("a title due later") << "UPDATE Tit SET DateDue = '2026-12-30' WHERE TitleName = 'Walden'";
+    QTest::newRow("a title moved to another category") << "UPDATE Tit SET CatDesc = 'Maps' WHERE TitleName = 'Atlas'";
+    QTest::newRow("a title deleted") << "DELETE FROM Tit WHERE TitleName = 'Zither Tunes'";
+    QTest::newRow("a category renamed, its titles with it") << "UPDATE Cat SET CatDesc = 'Records' WHERE CatDesc = 'Tapes'";
+    QTest::newRow("a category renamed to one sorting first") << "UPDATE Cat SET CatDesc = 'Atlases' WHERE CatDesc = 'Books'";
+    QTest::newRow("a category written in other letter case") << "UPDATE Cat SET CatDesc = 'BOOKS' WHERE CatDesc = 'Books'";
+    QTest::newRow("a category deleted, its titles with it") << "DELETE FROM Cat WHERE CatDesc = 'Books'";
+}
+
+void TestStatistics::theCountsKeptFollowEveryWriteLikeAPassOverEveryRow()
+{
+    QFETCH(QString, change);
+    if (!change.isEmpty())
+        db->execute(change);
+
+    const statistics::Figures figures = statistics::gather(db->connection(), Today, statistics::Period::ThisYear);
+
+    QCOMPARE(shownFigures(figures), countedByPassingEveryRow());
 }
 
 QTEST_GUILESS_MAIN(TestStatistics)

@@ -96,6 +96,7 @@ private slots:
     void theUpgradeStoresDatesAsIsoAndOpensALoanForEveryTitleOut_data();
     void theUpgradeStoresDatesAsIsoAndOpensALoanForEveryTitleOut();
     void theUpgradeTakesTheCategoryOutOfTheSearchTextsAndIndexesThemAgain();
+    void theUpgradeCountsTheLoansAndTitlesOnFileForTheStatistics();
 
 private:
     std::unique_ptr<QTemporaryDir> folder_;
@@ -288,6 +289,34 @@ void TestMigrations::theUpgradeStoresDatesAsIsoAndOpensALoanForEveryTitleOut()
     // The copy kept beside the file still holds the dates as they were written.
     QCOMPARE(scalar(path_ + QStringLiteral(".before-v%1").arg(store::currentSchemaVersion()),
                     QStringLiteral("SELECT count(*) FROM Tit WHERE DateOut = '%1'").arg(certainOut)), 1);
+}
+
+void TestMigrations::theUpgradeCountsTheLoansAndTitlesOnFileForTheStatistics()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    writeVersionOneFile(path_, QStringLiteral(
+        "INSERT INTO Cat (CatDesc) VALUES ('Maps');"
+        "INSERT INTO Peo (PeoID, PeoFname, PeoLname) VALUES (7, 'Ann', 'Lee');"
+        "INSERT INTO Tit (TitID, CatDesc, TitleName, Status, PeoID, PeoName, DateOut, DateDue) VALUES "
+        "(10, 'Books', 'Atlas', 'Out', 7, 'Ann Lee', '11/2/2026', '11/16/2026'),"
+        "(11, 'books', 'Birds', 'out', 7, 'Ann Lee', '12/1/2026', '12/15/2026'),"
+        "(12, 'Maps', 'Clocks', 'Out', 7, 'Ann Lee', '12/3/2026', '12/15/2026'),"
+        "(13, 'Maps', 'Dunes', 'In', 0, ' ', ' ', ' ');"));
+
+    SqliteConnection connection = store::openLendwiseDatabase(path_);
+
+    const auto rows = [&](const QString &sql) {
+        QStringList found;
+        SqliteStatement statement(connection, sql);
+        while (statement.step())
+            found.append(QStringList{statement.value(0).toString(), statement.value(1).toString(), statement.value(2).toString(),
+                                     statement.value(3).toString()}.join(QLatin1Char('|')).toLower());
+        return found;
+    };
+    QCOMPARE(rows(QStringLiteral("SELECT Month, Started, ReturnedLate, '' FROM LoanMonth ORDER BY Month")),
+             (QStringList{"2026-11|1|0|", "2026-12|2|0|"}));
+    QCOMPARE(rows(QStringLiteral("SELECT CatDesc, Status, DateDue, Titles FROM TitTally WHERE Titles <> 0 ORDER BY 1, 2, 3")),
+             (QStringList{"books|in||1", "books|out|2026-11-16|1", "books|out|2026-12-15|1", "maps|in||1", "maps|out|2026-12-15|1"}));
 }
 
 QTEST_GUILESS_MAIN(TestMigrations)

@@ -45,6 +45,8 @@ FrmTit::FrmTit(QWidget *parent) : QWidget(parent)
 
     DatTit = new store::DataControl(globals().AppDatabase, this);
     DatTit->setObjectName(FrmTitNames::DatTit);
+    // A library may hold a million titles; the window reads only those it shows.
+    DatTit->readByScreen();
     people_ = new store::ReadOnlyList(globals().AppDatabase, this);
     fields_ = new BoundFields(*DatTit, this);
     buildControls();

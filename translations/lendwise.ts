@@ -786,6 +786,13 @@ holds %n row(s) of people.</source>
     </message>
 </context>
 <context>
+    <name>lw::FrmJob</name>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>lw::FrmLabels</name>
     <message>
         <source>Labels</source>
@@ -2164,6 +2171,10 @@ holds %n row(s) of people.</source>
     <name>lw::Startup</name>
     <message>
         <source>There is no Lendwise library yet. Create an empty library in %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening the library</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3632,6 +3643,38 @@ holds %n row(s) of people.</source>
     </message>
     <message>
         <source>The database server (%1) offers no encrypted connection, which this desk&apos;s address asks for (sslmode), so it did not connect. Nothing was opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the whole library before it is changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the dates of the titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing a loan for every title that is out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bringing the library to data version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the library as it was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting the titles for this language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting the people for this language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorting the categories for this language</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

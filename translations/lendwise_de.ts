@@ -185,19 +185,19 @@
     </message>
     <message>
         <source>The rename was cancelled; the category and its titles are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Umbenennen wurde abgebrochen; die Kategorie und ihre Titel sind unverändert.</translation>
     </message>
     <message>
         <source>The deletion was cancelled; the category and its titles are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Löschen wurde abgebrochen; die Kategorie und ihre Titel sind unverändert.</translation>
     </message>
     <message>
         <source>Giving the titles the new description...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Titel erhalten die neue Bezeichnung...</translation>
     </message>
     <message>
         <source>Deleting the category and its titles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kategorie und ihre Titel werden gelöscht...</translation>
     </message>
 </context>
 <context>
@@ -792,6 +792,13 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
     <message>
         <source>The first rows of the file</source>
         <translation>Die ersten Zeilen der Datei</translation>
+    </message>
+</context>
+<context>
+    <name>lw::FrmJob</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>
@@ -2189,6 +2196,10 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
     <message>
         <source>There is no Lendwise library yet. Create an empty library in %1?</source>
         <translation>Es gibt noch keine Lendwise-Bibliothek. Eine leere Bibliothek in %1 anlegen?</translation>
+    </message>
+    <message>
+        <source>Opening the library</source>
+        <translation>Die Bibliothek wird geöffnet</translation>
     </message>
 </context>
 <context>
@@ -3685,6 +3696,38 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
     <message>
         <source>The database server (%1) offers no encrypted connection, which this desk&apos;s address asks for (sslmode), so it did not connect. Nothing was opened.</source>
         <translation>Der Datenbankserver (%1) bietet keine verschlüsselte Verbindung an, die die Adresse dieser Theke verlangt (sslmode), daher wurde keine Verbindung hergestellt. Es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <source>Checking the whole library before it is changed</source>
+        <translation>Die ganze Bibliothek wird vor der Änderung geprüft</translation>
+    </message>
+    <message>
+        <source>Reading the dates of the titles</source>
+        <translation>Die Daten der Titel werden gelesen</translation>
+    </message>
+    <message>
+        <source>Writing a loan for every title that is out</source>
+        <translation>Für jeden ausgeliehenen Titel wird eine Ausleihe geschrieben</translation>
+    </message>
+    <message>
+        <source>Bringing the library to data version %1</source>
+        <translation>Die Bibliothek wird auf Datenversion %1 gebracht</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the library as it was</source>
+        <translation>Eine Kopie der Bibliothek im alten Zustand wird aufbewahrt</translation>
+    </message>
+    <message>
+        <source>Sorting the titles for this language</source>
+        <translation>Die Titel werden für diese Sprache sortiert</translation>
+    </message>
+    <message>
+        <source>Sorting the people for this language</source>
+        <translation>Die Leser werden für diese Sprache sortiert</translation>
+    </message>
+    <message>
+        <source>Sorting the categories for this language</source>
+        <translation>Die Kategorien werden für diese Sprache sortiert</translation>
     </message>
 </context>
 <context>

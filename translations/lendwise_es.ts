@@ -185,19 +185,19 @@
     </message>
     <message>
         <source>The rename was cancelled; the category and its titles are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló el cambio de nombre; la categoría y sus títulos siguen como estaban.</translation>
     </message>
     <message>
         <source>The deletion was cancelled; the category and its titles are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se canceló la eliminación; la categoría y sus títulos siguen como estaban.</translation>
     </message>
     <message>
         <source>Giving the titles the new description...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dando a los títulos la nueva descripción...</translation>
     </message>
     <message>
         <source>Deleting the category and its titles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando la categoría y sus títulos...</translation>
     </message>
 </context>
 <context>
@@ -792,6 +792,13 @@ contiene %n filas de personas.</numerusform>
     <message>
         <source>The first rows of the file</source>
         <translation>Las primeras filas del archivo</translation>
+    </message>
+</context>
+<context>
+    <name>lw::FrmJob</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
     </message>
 </context>
 <context>
@@ -2189,6 +2196,10 @@ contiene %n filas de personas.</numerusform>
     <message>
         <source>There is no Lendwise library yet. Create an empty library in %1?</source>
         <translation>Todavía no hay ninguna biblioteca de Lendwise. ¿Crear una biblioteca vacía en %1?</translation>
+    </message>
+    <message>
+        <source>Opening the library</source>
+        <translation>Abriendo la biblioteca</translation>
     </message>
 </context>
 <context>
@@ -3685,6 +3696,38 @@ contiene %n filas de personas.</numerusform>
     <message>
         <source>The database server (%1) offers no encrypted connection, which this desk&apos;s address asks for (sslmode), so it did not connect. Nothing was opened.</source>
         <translation>El servidor de base de datos (%1) no ofrece conexión cifrada, que la dirección de este puesto exige (sslmode), así que no se conectó. No se abrió nada.</translation>
+    </message>
+    <message>
+        <source>Checking the whole library before it is changed</source>
+        <translation>Comprobando toda la biblioteca antes de cambiarla</translation>
+    </message>
+    <message>
+        <source>Reading the dates of the titles</source>
+        <translation>Leyendo las fechas de los títulos</translation>
+    </message>
+    <message>
+        <source>Writing a loan for every title that is out</source>
+        <translation>Escribiendo un préstamo por cada título prestado</translation>
+    </message>
+    <message>
+        <source>Bringing the library to data version %1</source>
+        <translation>Llevando la biblioteca a la versión de datos %1</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the library as it was</source>
+        <translation>Guardando una copia de la biblioteca tal como estaba</translation>
+    </message>
+    <message>
+        <source>Sorting the titles for this language</source>
+        <translation>Ordenando los títulos para este idioma</translation>
+    </message>
+    <message>
+        <source>Sorting the people for this language</source>
+        <translation>Ordenando a los lectores para este idioma</translation>
+    </message>
+    <message>
+        <source>Sorting the categories for this language</source>
+        <translation>Ordenando las categorías para este idioma</translation>
     </message>
 </context>
 <context>

@@ -185,19 +185,19 @@
     </message>
     <message>
         <source>The rename was cancelled; the category and its titles are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le renommage a été annulé ; la catégorie et ses titres sont restés tels quels.</translation>
     </message>
     <message>
         <source>The deletion was cancelled; the category and its titles are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>La suppression a été annulée ; la catégorie et ses titres sont restés tels quels.</translation>
     </message>
     <message>
         <source>Giving the titles the new description...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attribution de la nouvelle description aux titres...</translation>
     </message>
     <message>
         <source>Deleting the category and its titles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de la catégorie et de ses titres...</translation>
     </message>
 </context>
 <context>
@@ -792,6 +792,13 @@ contient %n lignes de personnes.</numerusform>
     <message>
         <source>The first rows of the file</source>
         <translation>Les premières lignes du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>lw::FrmJob</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
     </message>
 </context>
 <context>
@@ -2189,6 +2196,10 @@ contient %n lignes de personnes.</numerusform>
     <message>
         <source>There is no Lendwise library yet. Create an empty library in %1?</source>
         <translation>Il n&apos;y a pas encore de bibliothèque Lendwise. Créer une bibliothèque vide dans %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Opening the library</source>
+        <translation>Ouverture de la bibliothèque</translation>
     </message>
 </context>
 <context>
@@ -3685,6 +3696,38 @@ contient %n lignes de personnes.</numerusform>
     <message>
         <source>The database server (%1) offers no encrypted connection, which this desk&apos;s address asks for (sslmode), so it did not connect. Nothing was opened.</source>
         <translation>Le serveur de base de données (%1) ne propose pas de connexion chiffrée, que l&apos;adresse de ce poste exige (sslmode)&#xa0;; la connexion n&apos;a donc pas été établie. Rien n&apos;a été ouvert.</translation>
+    </message>
+    <message>
+        <source>Checking the whole library before it is changed</source>
+        <translation>Vérification de toute la bibliothèque avant sa modification</translation>
+    </message>
+    <message>
+        <source>Reading the dates of the titles</source>
+        <translation>Lecture des dates des titres</translation>
+    </message>
+    <message>
+        <source>Writing a loan for every title that is out</source>
+        <translation>Écriture d’un prêt pour chaque titre en prêt</translation>
+    </message>
+    <message>
+        <source>Bringing the library to data version %1</source>
+        <translation>Passage de la bibliothèque à la version de données %1</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the library as it was</source>
+        <translation>Conservation d’une copie de la bibliothèque telle qu’elle était</translation>
+    </message>
+    <message>
+        <source>Sorting the titles for this language</source>
+        <translation>Tri des titres pour cette langue</translation>
+    </message>
+    <message>
+        <source>Sorting the people for this language</source>
+        <translation>Tri des emprunteurs pour cette langue</translation>
+    </message>
+    <message>
+        <source>Sorting the categories for this language</source>
+        <translation>Tri des catégories pour cette langue</translation>
     </message>
 </context>
 <context>

@@ -185,19 +185,19 @@
     </message>
     <message>
         <source>The rename was cancelled; the category and its titles are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Namnbytet avbröts; kategorin och dess titlar är som de var.</translation>
     </message>
     <message>
         <source>The deletion was cancelled; the category and its titles are as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Borttagningen avbröts; kategorin och dess titlar är som de var.</translation>
     </message>
     <message>
         <source>Giving the titles the new description...</source>
-        <translation type="unfinished"></translation>
+        <translation>Titlarna får den nya beskrivningen...</translation>
     </message>
     <message>
         <source>Deleting the category and its titles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorin och dess titlar tas bort...</translation>
     </message>
 </context>
 <context>
@@ -792,6 +792,13 @@ innehåller %n rader med personer.</numerusform>
     <message>
         <source>The first rows of the file</source>
         <translation>Filens första rader</translation>
+    </message>
+</context>
+<context>
+    <name>lw::FrmJob</name>
+    <message>
+        <source>Progress</source>
+        <translation>Förlopp</translation>
     </message>
 </context>
 <context>
@@ -2189,6 +2196,10 @@ innehåller %n rader med personer.</numerusform>
     <message>
         <source>There is no Lendwise library yet. Create an empty library in %1?</source>
         <translation>Det finns inget Lendwise-bibliotek ännu. Skapa ett tomt bibliotek i %1?</translation>
+    </message>
+    <message>
+        <source>Opening the library</source>
+        <translation>Biblioteket öppnas</translation>
     </message>
 </context>
 <context>
@@ -3685,6 +3696,38 @@ innehåller %n rader med personer.</numerusform>
     <message>
         <source>The database server (%1) offers no encrypted connection, which this desk&apos;s address asks for (sslmode), so it did not connect. Nothing was opened.</source>
         <translation>Databasservern (%1) erbjuder ingen krypterad anslutning, vilket den här diskens adress begär (sslmode), så den anslöt inte. Ingenting öppnades.</translation>
+    </message>
+    <message>
+        <source>Checking the whole library before it is changed</source>
+        <translation>Hela biblioteket kontrolleras innan det ändras</translation>
+    </message>
+    <message>
+        <source>Reading the dates of the titles</source>
+        <translation>Titlarnas datum läses</translation>
+    </message>
+    <message>
+        <source>Writing a loan for every title that is out</source>
+        <translation>Ett lån skrivs för varje utlånad titel</translation>
+    </message>
+    <message>
+        <source>Bringing the library to data version %1</source>
+        <translation>Biblioteket uppgraderas till dataversion %1</translation>
+    </message>
+    <message>
+        <source>Keeping a copy of the library as it was</source>
+        <translation>En kopia av biblioteket som det var sparas</translation>
+    </message>
+    <message>
+        <source>Sorting the titles for this language</source>
+        <translation>Titlarna sorteras för det här språket</translation>
+    </message>
+    <message>
+        <source>Sorting the people for this language</source>
+        <translation>Låntagarna sorteras för det här språket</translation>
+    </message>
+    <message>
+        <source>Sorting the categories for this language</source>
+        <translation>Kategorierna sorteras för det här språket</translation>
     </message>
 </context>
 <context>

@@ -345,7 +345,7 @@ public:
     {
         add("lw_sortkey", 1, &KeyFunctions::sortKeyOfText);
         add("lw_personsortkey", 2, &KeyFunctions::sortKeyOfPerson);
-        add("lw_titlefind", 7, &KeyFunctions::titleFind);
+        add("lw_titlefind", 6, &KeyFunctions::titleFind);
         add("lw_personfind", 6, &KeyFunctions::personFind);
     }
     ~KeyFunctions()

@@ -107,7 +107,8 @@ QString unfinishedPart(const QString &path, const QString &locale)
         return QStringLiteral("open loans missing");
     if (count(QStringLiteral("SELECT count(*) FROM Tit WHERE TitSort IS NULL OR TitFind IS NULL")) != 0)
         return QStringLiteral("keys missing");
-    if (count(QStringLiteral("SELECT count(*) FROM TitFts WHERE TitFts MATCH '\"shelf 7\"'")) != count(QStringLiteral("SELECT count(*) FROM Tit WHERE T1 LIKE 'Shelf 7%'")))
+    if (count(QStringLiteral("SELECT count(*) FROM Tit WHERE TitID IN (SELECT rowid FROM TitFts WHERE TitFts MATCH "
+                                "'\"she\" \"hel\" \"elf\" \"lf \" \"f 7\"') AND instr(TitFind, 'shelf 7') > 0")) != count(QStringLiteral("SELECT count(*) FROM Tit WHERE T1 LIKE 'Shelf 7%'")))
         return QStringLiteral("search index out of step");
     if (storedLocaleOf(connection) != QLocale(locale).bcp47Name().replace(QLatin1Char('-'), QLatin1Char('_')))
         return QStringLiteral("keys of the locale %1").arg(storedLocaleOf(connection));

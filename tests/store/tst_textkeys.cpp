@@ -386,7 +386,9 @@ void TestTextKeys::everyRowKeyedAtOnceHoldsWhatItsOwnSaveWouldWrite()
         }
     }
     db->execute(QStringLiteral("INSERT INTO TitFts (TitFts) VALUES ('integrity-check'); INSERT INTO PeoFts (PeoFts) VALUES ('integrity-check')"));
-    QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM TitFts WHERE TitFts MATCH '\"uber strasse\"'")).toInt(), 10);
+    QCOMPARE(db->scalar(QStringLiteral("SELECT count(*) FROM Tit WHERE TitID IN (SELECT rowid FROM TitFts WHERE TitFts MATCH "
+                                       "'\"ube\" \"ber\" \"er \" \"r s\" \" st\" \"str\" \"tra\" \"ras\" \"ass\" \"sse\"') "
+                                       "AND instr(TitFind, 'uber strasse') > 0")).toInt(), 10);
     QCOMPARE(db->scalar(QStringLiteral("SELECT Locale FROM KeyLocale")).toString(), store::textkeys::sortLocale());
 }
 

@@ -52,7 +52,11 @@ void install(const QLocale &locale, const QString &folder)
     }
     replace(Which::Program, own);
     auto *qt = new QTranslator(QCoreApplication::instance());
-    if (!qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // Some languages Debian still ships only in Qt's older file of every module (Swedish: qt_sv.qm),
+    // which holds most of the dialogs' words.
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), qtFolder)
+        && !qt->load(locale, QStringLiteral("qt"), QStringLiteral("_"), qtFolder)) {
         delete qt;
         qt = nullptr;
     }

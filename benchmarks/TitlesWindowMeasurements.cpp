@@ -106,20 +106,47 @@ void measureFinds(BenchContext &c, QWidget &window)
                  QStringLiteral("the search landed on ") + title->text());
 }
 
-void measureTitleWrites(BenchContext &c, QWidget &window)
+// The title the writes work on: the first one in after the letter M, so that each check-out
+// lends a title that is in, to a borrower chosen as a user chooses one.
+void goToTitleIn(const BenchContext &c, QWidget &window)
 {
     clickLetter(window, QLatin1Char('M'));
-    auto *people = control<QListView>(window, QStringLiteral("LstPeo"));
-    people->setCurrentIndex(people->model()->index(0, 0));
-    QLineEdit *status = titleBox(window, FrmTit::FieldStatus);
-    auto checkIn = [&] { click(window, QStringLiteral("CmdTitCheckIn")); };
-    auto checkOut = [&] { click(window, QStringLiteral("CmdTitCheckOut")); };
+    auto *data = control<store::DataControl>(window, QStringLiteral("DatTit"));
+    store::SqliteStatement in(c.db, QStringLiteral("SELECT TitID FROM Tit WHERE Status = 'In' AND TitSort >= ? ORDER BY TitSort, TitID LIMIT 1"));
+    in.bindAll(titles::atOrAfter(globals().AppDatabase, QStringLiteral("M")).values);
+    if (in.step())
+        data->moveToKey(in.int64(0));
+}
 
-    c.sink.measure(QStringLiteral("check-out of one title"), OperationKind::TitleWrite, checkOut, checkIn, c.bareCommit);
-    c.sink.check(status->text() == QLatin1String("Out"),
-                 QStringLiteral("the check-out left the status %1 (the window said: %2)").arg(status->text(), c.messages.lastText()));
-    c.sink.measure(QStringLiteral("check-in of one title"), OperationKind::TitleWrite, checkIn, checkOut, c.bareCommit);
-    c.sink.check(status->text() == QLatin1String("In"), QStringLiteral("the check-in left the status ") + status->text());
+void measureTitleWrites(BenchContext &c, QWidget &window)
+{
+    goToTitleIn(c, window);
+    auto *people = control<QListView>(window, QStringLiteral("LstPeo"));
+    QLineEdit *status = titleBox(window, FrmTit::FieldStatus);
+    // A check-out lends to the person chosen and then lets go of them, so each one chooses anew.
+    auto checkOut = [&] { click(window, QStringLiteral("CmdTitCheckOut")); };
+    auto choosePerson = [&] { people->setCurrentIndex(people->model()->index(0, 0)); };
+    auto checkIn = [&] { click(window, QStringLiteral("CmdTitCheckIn")); };
+    auto isOut = [&] { return status->text() == QLatin1String("Out"); };
+
+    c.sink.measure(QStringLiteral("check-out of one title"), OperationKind::TitleWrite, checkOut,
+                   [&] {
+                       if (isOut())
+                           checkIn();
+                       choosePerson();
+                   },
+                   c.bareCommit);
+    c.sink.check(isOut(), QStringLiteral("the check-out left the status %1 (the window said: %2)").arg(status->text(), c.messages.lastText()));
+    c.sink.measure(QStringLiteral("check-in of one title"), OperationKind::TitleWrite, checkIn,
+                   [&] {
+                       if (!isOut()) {
+                           choosePerson();
+                           checkOut();
+                       }
+                   },
+                   c.bareCommit);
+    c.sink.check(status->text() == QLatin1String("In"),
+                 QStringLiteral("the check-in left the status %1 (the window said: %2)").arg(status->text(), c.messages.lastText()));
 
     QLineEdit *cost = titleBox(window, FrmTit::FieldCost);
     bool dearer = false;

@@ -7,19 +7,19 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cmath>
+
 namespace lw::find {
 
 namespace {
 
 // The trigram index finds runs of three characters; a shorter text has none to look up.
 constexpr qsizetype IndexedLength = 3;
-// A short text that begins more runs than this, or is in more rows, is common: reading the rows
-// in order finds enough of them sooner than gathering and sorting every one.
+// A short text that begins more runs than this is common: reading the rows in order finds
+// enough of them sooner than gathering and sorting every one.
 constexpr int FewTerms = 16;
-constexpr qint64 FewRows = 20000;
 
-// The texts of one table's find. What is bound first is said beside each text; the number of
-// rows to show is bound last. On a file the trigram index keeps which rows hold a run of three
+// One table's find. On a file the trigram index keeps which rows hold a run of three
 // characters, not where: every run of what is typed is looked up (as phrases of one run each, so
 // that nothing typed is read as a search operator) and the rows found are held against the whole
 // folded search text (textkeys::searchText). A shorter text begins runs of three in the index:
@@ -29,53 +29,29 @@ constexpr qint64 FewRows = 20000;
 // the rows whose search text holds the bound LIKE pattern, through its trigram index
 // (resources/postgres/migrations/011.sql). A title is also found by its category's description:
 // the descriptions that hold the text are bound last but one, as a JSON array.
-struct Queries {
-    QString byPattern;        // the pattern
-    QString containing;      // the runs, the text
-    QString containingShort; // the text
-    QString indexTerms;
-    QString termsStartingWith;
-    // The same with the rows of the categories whose descriptions hold the text; none for people.
-    QString byPatternOrInCategories;
-    QString containingOrInCategories;
-    QString containingShortOrInCategories;
+struct Table {
+    QString name;
+    QString columns; // those shown, the key first
+    QString key;
+    QString order;
+    QString searchText;
+    QString index;
+    bool byCategory = false;
 };
 
-const Queries &titleQueries()
+const Table &titleTable()
 {
-    static const Queries titles{
-        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
-                       "WHERE TitFind LIKE ? ORDER BY TitSort, TitID LIMIT ?"),
-        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
-                       "WHERE TitID IN (SELECT rowid FROM TitFts WHERE TitFts MATCH ?) AND instr(TitFind, ?) > 0 "
-                       "ORDER BY TitSort LIMIT ?"),
-        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
-                       "WHERE instr(TitFind, ?) > 0 ORDER BY TitSort LIMIT ?"),
-        QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS temp.TitFtsTerms USING fts5vocab(main, 'TitFts', 'row')"),
-        QStringLiteral("SELECT term, doc FROM temp.TitFtsTerms WHERE term >= ?1 AND term <= ?1 || char(1114111) LIMIT ?2"),
-        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
-                       "WHERE TitFind LIKE ? OR CatDesc IN (SELECT json_array_elements_text(?::json)) ORDER BY TitSort, TitID LIMIT ?"),
-        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
-                       "WHERE (TitID IN (SELECT rowid FROM TitFts WHERE TitFts MATCH ?) AND instr(TitFind, ?) > 0) "
-                       "OR CatDesc IN (SELECT value FROM json_each(?)) ORDER BY TitSort LIMIT ?"),
-        QStringLiteral("SELECT TitID, TitleName, CatDesc, Status, PeoName, DateDue FROM Tit "
-                       "WHERE instr(TitFind, ?) > 0 OR CatDesc IN (SELECT value FROM json_each(?)) ORDER BY TitSort LIMIT ?")};
+    static const Table titles{QStringLiteral("Tit"), QStringLiteral("TitID, TitleName, CatDesc, Status, PeoName, DateDue"),
+                              QStringLiteral("TitID"), QStringLiteral("TitSort"), QStringLiteral("TitFind"),
+                              QStringLiteral("TitFts"), true};
     return titles;
 }
 
-const Queries &peopleQueries()
+const Table &peopleTable()
 {
-    static const Queries people{
-        QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
-                       "WHERE PeoFind LIKE ? ORDER BY PeoSort, PeoID LIMIT ?"),
-        QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
-                       "WHERE PeoID IN (SELECT rowid FROM PeoFts WHERE PeoFts MATCH ?) AND instr(PeoFind, ?) > 0 "
-                       "ORDER BY PeoSort LIMIT ?"),
-        QStringLiteral("SELECT PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4 FROM Peo "
-                       "WHERE instr(PeoFind, ?) > 0 ORDER BY PeoSort LIMIT ?"),
-        QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS temp.PeoFtsTerms USING fts5vocab(main, 'PeoFts', 'row')"),
-        QStringLiteral("SELECT term, doc FROM temp.PeoFtsTerms WHERE term >= ?1 AND term <= ?1 || char(1114111) LIMIT ?2"),
-        {}, {}, {}};
+    static const Table people{QStringLiteral("Peo"), QStringLiteral("PeoID, PeoFname, PeoLname, PeoT1, PeoT2, PeoT3, PeoT4"),
+                              QStringLiteral("PeoID"), QStringLiteral("PeoSort"), QStringLiteral("PeoFind"),
+                              QStringLiteral("PeoFts"), false};
     return people;
 }
 
@@ -100,9 +76,11 @@ QString everyRun(const QString &text)
     return runs.join(QLatin1Char(' '));
 }
 
-// How the rows are looked for: through a server's index, through the file's index of runs, or
-// by reading the file's rows in order.
-enum class Way { ByPattern, Runs, InOrder };
+// How the rows are looked for: through a server's index; through the file's index of runs,
+// the rows it names gathered and sorted or the list read in its order up to the last one shown
+// with each row's place in the index looked up; by the keys the index gave; or by reading the
+// file's rows in order.
+enum class Way { ByPattern, Runs, RunsInOrder, Keys, InOrder };
 
 struct Plan {
     Way way = Way::InOrder;
@@ -110,26 +88,83 @@ struct Plan {
     bool nothing = false;
 };
 
-QString queryFor(const Queries &queries, Way way, bool withCategories)
+// The statement of a plan; `+` keeps the engine from looking the rows up by their keys or their
+// category, so that it reads them in the order of the list's index and stops at the last shown.
+QString queryFor(const Table &table, Way way, bool withCategories)
 {
+    QString condition;
+    QString inCategories = QStringLiteral("CatDesc IN (SELECT value FROM json_each(?))");
+    QString order = table.order;
+    const QString found = QStringLiteral("%1 IN (SELECT rowid FROM %2 WHERE %2 MATCH ?) AND instr(%3, ?) > 0");
     switch (way) {
     case Way::ByPattern:
-        return withCategories ? queries.byPatternOrInCategories : queries.byPattern;
+        condition = table.searchText + QStringLiteral(" LIKE ?");
+        inCategories = QStringLiteral("CatDesc IN (SELECT json_array_elements_text(?::json))");
+        order += QStringLiteral(", ") + table.key;
+        break;
     case Way::Runs:
-        return withCategories ? queries.containingOrInCategories : queries.containing;
+        condition = found.arg(table.key, table.index, table.searchText);
+        break;
+    case Way::RunsInOrder:
+        // A title of a category found is known by its key too, without reading its row.
+        condition = found.arg(QLatin1Char('+') + table.key, table.index, table.searchText);
+        inCategories = QStringLiteral("+%1 IN (SELECT %1 FROM %2 WHERE %3)").arg(table.key, table.name, inCategories);
+        break;
+    case Way::Keys:
+        condition = QStringLiteral("%1 IN (SELECT value FROM json_each(?)) AND instr(%2, ?) > 0").arg(table.key, table.searchText);
+        break;
     case Way::InOrder:
+        condition = QStringLiteral("instr(%1, ?) > 0").arg(table.searchText);
         break;
     }
-    return withCategories ? queries.containingShortOrInCategories : queries.containingShort;
+    if (withCategories)
+        condition = QStringLiteral("(%1) OR %2").arg(condition, inCategories);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT ?").arg(table.columns, table.name, condition, order);
+}
+
+QString asJson(const QJsonArray &array)
+{
+    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+}
+
+// Rows found through the index, looked up and sorted, cost a visit each; the list read in its
+// order costs a step to each row it passes until the last one shown, about limit × rows / found.
+// The order wins where the rows found outnumber the root of limit × rows (22,000 of a million
+// titles for 500 shown): a text that common shows its first rows sooner than sorting them all.
+qint64 commonFrom(const store::Connection &connection, const Table &table, int limit)
+{
+    // The highest key stands for the number of rows: it is read at once from the end of the table.
+    store::Statement highest(connection, QStringLiteral("SELECT max(%1) FROM %2").arg(table.key, table.name));
+    const double rows = highest.step() ? double(highest.int64(0)) : 0.0;
+    return qint64(std::sqrt(double(limit) * rows)) + 1;
+}
+
+// The runs of a text of three characters or more, all of them in every row found. The index
+// names the rows in the order of their keys, and only until the text shows to be common (with
+// the rows found otherwise, `alsoFound`): a rare one's rows are then looked up by those keys,
+// without asking the index again.
+Plan planRuns(const store::Connection &connection, const Table &table, const QString &wanted, int limit, qint64 alsoFound)
+{
+    const QString runs = everyRun(wanted);
+    const qint64 common = commonFrom(connection, table, limit) - alsoFound;
+    store::Statement named(connection, QStringLiteral("SELECT rowid FROM %1 WHERE %1 MATCH ?").arg(table.index));
+    named.bindAll({runs});
+    QJsonArray keys;
+    while (keys.size() < common && named.step())
+        keys.append(named.int64(0));
+    if (keys.size() >= common)
+        return {Way::RunsInOrder, {runs, wanted}};
+    return {Way::Keys, {asJson(keys), wanted}, keys.isEmpty()};
 }
 
 // Every character and pair of characters of a field begins a run of the index (the search text
 // closes with two line breaks), so the runs that begin with a short text tell how common it is,
 // and looking up all of them finds each row that holds it.
-Plan planShort(const store::Connection &connection, const Queries &queries, const QString &wanted)
+Plan planShort(const store::Connection &connection, const Table &table, const QString &wanted, int limit, qint64 alsoFound)
 {
-    connection.execute(queries.indexTerms);
-    store::Statement terms(connection, queries.termsStartingWith);
+    connection.execute(QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS temp.%1Terms USING fts5vocab(main, '%1', 'row')").arg(table.index));
+    store::Statement terms(connection, QStringLiteral("SELECT term, doc FROM temp.%1Terms WHERE term >= ?1 AND term <= ?1 || char(1114111) LIMIT ?2")
+                                           .arg(table.index));
     terms.bindAll({wanted, FewTerms + 1});
     QStringList phrases;
     qint64 rows = 0;
@@ -139,7 +174,7 @@ Plan planShort(const store::Connection &connection, const Queries &queries, cons
     }
     if (phrases.isEmpty())
         return {Way::InOrder, {wanted}, true};
-    if (phrases.size() > FewTerms || rows > FewRows)
+    if (phrases.size() > FewTerms || rows + alsoFound >= commonFrom(connection, table, limit))
         return {Way::InOrder, {wanted}};
     return {Way::Runs, {phrases.join(QLatin1String(" OR ")), wanted}};
 }
@@ -153,14 +188,23 @@ QString anywhere(const QString &text)
 }
 
 // A trigram index over the search texts serves a LIKE pattern of any length; a full-text index
-// of runs of three is planned by the length typed.
-Plan planFor(const store::Connection &connection, const Queries &queries, const QString &wanted)
+// of runs of three is planned by the length typed and how common the text is, with the rows
+// found as titles of the categories whose descriptions hold the text (a JSON array, or none).
+Plan planFor(const store::Connection &connection, const Table &table, const QString &wanted, int limit, const QString &inCategories)
 {
     if (connection.capabilities().trigramFind)
         return {Way::ByPattern, {anywhere(wanted)}};
+    // Counted only as far as it takes to tell that the text is common.
+    qint64 alsoFound = 0;
+    if (!inCategories.isEmpty()) {
+        store::Statement titles(connection, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE CatDesc IN (SELECT value FROM json_each(?)) LIMIT ?)")
+                                                .arg(table.name));
+        titles.bindAll({inCategories, commonFrom(connection, table, limit)});
+        alsoFound = titles.step() ? titles.int64(0) : 0;
+    }
     if (wanted.toUcs4().size() >= IndexedLength)
-        return {Way::Runs, {everyRun(wanted), wanted}};
-    return planShort(connection, queries, wanted);
+        return planRuns(connection, table, wanted, limit, alsoFound);
+    return planShort(connection, table, wanted, limit, alsoFound);
 }
 
 // The descriptions of the categories that hold the text, compared as a title's own fields are.
@@ -176,8 +220,7 @@ QStringList categoriesContaining(const store::Connection &connection, const QStr
     return found;
 }
 
-std::vector<Found> rowsContaining(const store::Connection &connection, const QString &typed, int limit,
-                                  const Queries &queries)
+std::vector<Found> rowsContaining(const store::Connection &connection, const QString &typed, int limit, const Table &table)
 {
     // Line breaks keep the fields of a search text apart; a typed one is no part of any field.
     const QString wanted = store::textkeys::searchText(typed).remove(QLatin1Char('\n')).remove(QLatin1Char('\r'));
@@ -186,16 +229,17 @@ std::vector<Found> rowsContaining(const store::Connection &connection, const QSt
     if (wanted.trimmed().isEmpty() || store::controlCharacters(wanted) > 0)
         return found;
     store::textkeys::bringUpToDate(connection);
-    Plan plan = planFor(connection, queries, wanted);
-    const QStringList categories = queries.containingOrInCategories.isEmpty() ? QStringList() : categoriesContaining(connection, wanted);
+    const QStringList categories = table.byCategory ? categoriesContaining(connection, wanted) : QStringList();
+    const QString inCategories = asJson(QJsonArray::fromStringList(categories));
+    Plan plan = planFor(connection, table, wanted, limit, categories.isEmpty() ? QString() : inCategories);
     if (!categories.isEmpty()) {
         // No row of its own holds the text, but the titles of these categories are found.
         plan.nothing = false;
-        plan.values.append(QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(categories)).toJson(QJsonDocument::Compact)));
+        plan.values.append(inCategories);
     }
     if (plan.nothing)
         return found;
-    store::Statement statement(connection, queryFor(queries, plan.way, !categories.isEmpty()));
+    store::Statement statement(connection, queryFor(table, plan.way, !categories.isEmpty()));
     statement.bindAll(plan.values + QVariantList{limit});
     while (statement.step()) {
         Found row{statement.int64(0), {}};
@@ -210,7 +254,7 @@ std::vector<Found> rowsContaining(const store::Connection &connection, const QSt
 
 std::vector<Found> titlesContaining(const store::Connection &connection, const QString &typed, int limit)
 {
-    std::vector<Found> found = rowsContaining(connection, typed, limit, titleQueries());
+    std::vector<Found> found = rowsContaining(connection, typed, limit, titleTable());
     // The due date as every other window shows it.
     constexpr int DueColumn = 4;
     for (Found &row : found)
@@ -220,7 +264,7 @@ std::vector<Found> titlesContaining(const store::Connection &connection, const Q
 
 std::vector<Found> peopleContaining(const store::Connection &connection, const QString &typed, int limit)
 {
-    return rowsContaining(connection, typed, limit, peopleQueries());
+    return rowsContaining(connection, typed, limit, peopleTable());
 }
 
 } // namespace lw::find

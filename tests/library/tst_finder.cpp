@@ -171,6 +171,8 @@ void TestFinder::aLongListShowsItsFirstTitlesByName_data()
     QTest::newRow("through the index, in most titles: read in the list's order") << "volume" << find::ShownAtMost << "Volume 001" << "Volume 500";
     QTest::newRow("through the index, in a few: looked up and sorted") << "volume 06" << 10 << "Volume 060" << "Volume 069";
     QTest::newRow("row by row") << "vo" << find::ShownAtMost << "Volume 001" << "Volume 500";
+    QTest::newRow("in most titles and a category: read in the list's order") << "lum" << find::ShownAtMost << "Aardvark" << "Volume 499";
+    QTest::newRow("in a category only") << "lumen" << 2 << "Aardvark" << "Zebra";
 }
 
 void TestFinder::aLongListShowsItsFirstTitlesByName()
@@ -182,6 +184,10 @@ void TestFinder::aLongListShowsItsFirstTitlesByName()
     db->execute(QStringLiteral("BEGIN"));
     for (int n = 700; n > 0; --n)
         db->addTitle(QStringLiteral("Volume %1").arg(n, 3, 10, QLatin1Char('0')), QStringLiteral("Books"));
+    // Found by their category's description alone, one before every volume and one after.
+    db->addCategory(QStringLiteral("Lumen"));
+    db->addTitle(QStringLiteral("Zebra"), QStringLiteral("Lumen"));
+    db->addTitle(QStringLiteral("Aardvark"), QStringLiteral("Lumen"));
     db->execute(QStringLiteral("COMMIT"));
 
     const QStringList found = firstColumns(find::titlesContaining(db->connection(), typed));

@@ -59,6 +59,18 @@ QString keptCount(std::optional<qint64> category, Status status)
     return QStringLiteral("SELECT coalesce(sum(Titles), 0) FROM TitTally") + (condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condition);
 }
 
+// Every list by name counts the titles of the groups before a place from the counts a file
+// keeps by the first byte of their sort keys, category and status (resources/migrations/018.sql).
+QString keptCountBefore(std::optional<qint64> category, Status status)
+{
+    QString sql = QStringLiteral("SELECT coalesce(sum(Titles), 0), substr(?1, 1, 1) FROM TitGroup WHERE Grp < substr(?1, 1, 1)");
+    if (category)
+        sql += QStringLiteral(" AND CatNumb = ") + QString::number(*category);
+    if (status != Status::All)
+        sql += QStringLiteral(" AND ") + statusCondition(status);
+    return sql;
+}
+
 } // namespace
 
 store::RecordSource list(std::optional<qint64> category, Status status)
@@ -69,7 +81,8 @@ store::RecordSource list(std::optional<qint64> category, Status status)
     if (status != Status::All)
         conditions.append(statusCondition(status));
     return {.table = Table, .condition = conditions.join(QStringLiteral(" AND ")), .order = ByName,
-            .wording = wordingOf(category, status), .counted = keptCount(category, status)};
+            .wording = wordingOf(category, status), .counted = keptCount(category, status),
+            .countedBefore = keptCountBefore(category, status)};
 }
 
 store::RecordSource asStored()

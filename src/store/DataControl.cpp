@@ -112,7 +112,7 @@ void DataControl::refresh()
     textkeys::bringUpToDate(connection_);
     if (pages_) {
         pages_->reset({connection_.quoted(table_), connection_.quoted(keyColumn_), source_.order, source_.condition, source_.values,
-                       source_.counted});
+                       source_.counted, source_.countedBefore});
     } else {
         // Only the keys are read, which an index can give without touching the rows.
         Statement statement(connection_, rowsText(connection_.quoted(keyColumn_)));

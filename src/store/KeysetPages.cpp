@@ -207,10 +207,52 @@ const QVariantList &KeysetPages::rowAt(int row)
     return live ? live->values : none_.values;
 }
 
+// The rows of the groups before the row's from the kept counts, and those of its own group
+// before it through the index on the sort column: a letter jump lands at the start of a group,
+// where that range is empty. Kept rows the source still selects are among the counts, not among
+// the live rows.
+std::optional<int> KeysetPages::liveCountBeforeByGroups(const Row &row) const
+{
+    // A server keeps no such counts, and a sort value some tool wrote in another form than the
+    // program's keys has no group.
+    if (source_.countedBefore.isEmpty() || connection_.isServer() || row.sortsBy.typeId() != QMetaType::QByteArray)
+        return std::nullopt;
+    Statement groups(connection_, source_.countedBefore);
+    groups.bindAll({row.sortsBy});
+    if (!groups.step())
+        return std::nullopt;
+    const qint64 before = groups.int64(0);
+    const QVariant begins = groups.value(1);
+    // Rows without a sort value are counted with the empty group: a value of that group is not told from them.
+    if (begins.toByteArray().isEmpty())
+        return std::nullopt;
+    qint64 keptBefore = 0;
+    if (!kept_.empty()) {
+        QVariantList values;
+        for (const auto &[place, key] : kept_)
+            values.append(key);
+        QString sql = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IN (%3) AND (%4 < ? OR %4 IS NULL)")
+                          .arg(source_.table, source_.key, placeholders(qsizetype(kept_.size())), source_.order);
+        values.append(begins);
+        if (!source_.condition.isEmpty()) {
+            sql += QStringLiteral(" AND (%1)").arg(source_.condition);
+            values += source_.values;
+        }
+        Statement kept(connection_, sql);
+        kept.bindAll(values);
+        keptBefore = kept.step() ? kept.int64(0) : 0;
+    }
+    const int within = countOf(where(QStringLiteral("%1 >= ? AND (%1, %2) < (?, ?)").arg(source_.order, source_.key),
+                                     {begins, row.sortsBy, row.key}));
+    return int(before - keptBefore) + within;
+}
+
 // Counted through the index on the sort column, from whichever end of the list is nearer: a
 // range of the index costs its length, the comparison of a sort value and key one at every entry.
 int KeysetPages::liveCountBefore(const Row &row)
 {
+    if (const std::optional<int> byGroups = liveCountBeforeByGroups(row))
+        return *byGroups;
     if (source_.order.isEmpty())
         return countOf(where(QStringLiteral("%1 < ?").arg(source_.key), {row.key}));
     // A file's engine sorts rows without a sort value first, a server last.

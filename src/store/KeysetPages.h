@@ -33,6 +33,7 @@ public:
         QString condition; // empty: every row
         QVariantList values;
         QString counted; // the rows' number from counts the store keeps, when it has them
+        QString countedBefore; // the rows before a group of sort values, as RecordSource says
     };
     struct Row {
         qint64 key = 0;
@@ -97,6 +98,9 @@ private:
     const Row *liveRow(int live);
     std::vector<Row> readBlock(int block);
     int liveCountBefore(const Row &row);
+    // From the counts a file keeps by group of sort values: nothing when it keeps none, or none
+    // for this row's value.
+    std::optional<int> liveCountBeforeByGroups(const Row &row) const;
     // Whether the row sorts before the middle of the list.
     bool inFirstHalf(const Row &row);
     int liveIndex(int row) const;

@@ -21,6 +21,11 @@ struct RecordSource {
     // A statement that gives the number of the source's rows from counts the store keeps, for a
     // record set that reads by screen; empty: they are counted.
     QString counted{};
+    // A statement that gives, for a sort value bound to ?1, the number of the source's
+    // rows in the groups of sort values before the value's own group, and where that group begins
+    // (the smallest value it can hold), from counts a file keeps; empty: the rows before a place
+    // are counted.
+    QString countedBefore{};
 
     // The source's rows, every column, as one statement for the connection's engine.
     QString selectText(const Connection &connection) const;

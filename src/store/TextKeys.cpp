@@ -239,10 +239,38 @@ public:
         for (const auto &[name, sql] : made_)
             connection_.execute(sql);
     }
+    bool isEmpty() const { return made_.isEmpty(); }
 
 private:
     const SqliteConnection &connection_;
     QList<std::pair<QString, QString>> made_;
+};
+
+// The titles counted by the first byte of their sort keys (resources/migrations/018.sql): every
+// key written again would move its title from group to group one at a time, so the counts are
+// made again in one pass afterwards instead. Nothing for a file from before they were kept.
+class SortGroups {
+public:
+    SortGroups(const SqliteConnection &connection, const KeyedTable &keyed) : connection_(connection)
+    {
+        if (keyed.table == std::string_view("Tit"))
+            triggers_.emplace(connection, QStringLiteral("trigger"), QLatin1String(keyed.table), QStringLiteral("%TitGroup%"));
+    }
+    void recount()
+    {
+        if (!triggers_ || triggers_->isEmpty())
+            return;
+        triggers_->restore();
+        connection_.execute(QStringLiteral(
+            "DELETE FROM TitGroup; "
+            "INSERT INTO TitGroup (Grp, CatNumb, Status, Titles) "
+            "SELECT coalesce(substr(TitSort, 1, 1), x''), coalesce(CatNumb, 0), coalesce(Status, ''), count(*) FROM Tit GROUP BY 1, 2, 3 "
+            "ON CONFLICT (Grp, CatNumb, Status) DO UPDATE SET Titles = Titles + excluded.Titles"));
+    }
+
+private:
+    const SqliteConnection &connection_;
+    std::optional<SetAside> triggers_;
 };
 
 SetAside sortIndexes(const SqliteConnection &connection, const KeyedTable &keyed)
@@ -479,9 +507,11 @@ void remakeKeys(const SqliteConnection &connection, KeyFunctions &functions, con
         trigger.emplace(searchIndexTrigger(connection, keyed));
         assignments += QStringLiteral(", %1 = %2").arg(keyed.derived.last(), searchTextExpression(keyed));
     }
+    SortGroups groups(connection, keyed);
     connection.execute(QStringLiteral("UPDATE %1 SET %2").arg(table, assignments));
     rules.restore();
     indexes.restore();
+    groups.recount();
     if (trigger) {
         trigger->restore();
         connection.execute(QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(QLatin1String(keyed.searchIndex)));
@@ -505,11 +535,13 @@ void fillManyMissing(const SqliteConnection &connection, const KeyedTable &keyed
     SetAside indexes = sortIndexes(connection, keyed);
     SetAside rules(connection, QStringLiteral("trigger"), QLatin1String(keyed.table), QStringLiteral("%BEFORE UPDATE ON%"));
     SetAside trigger = searchIndexTrigger(connection, keyed);
+    SortGroups groups(connection, keyed);
     connection.execute(QStringLiteral("UPDATE %1 SET %2 = coalesce(%2, %3), %4 = coalesce(%4, %5) WHERE %6")
                            .arg(QLatin1String(keyed.table), QLatin1String(keyed.sortColumn), sortKeyExpression(keyed),
                                 keyed.derived.last(), searchTextExpression(keyed), missingCondition(keyed)));
     rules.restore();
     indexes.restore();
+    groups.recount();
     trigger.restore();
     connection.execute(QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(QLatin1String(keyed.searchIndex)));
     unit.release();

@@ -213,9 +213,12 @@ void TestBadInput::everyBoxStoresWhatFitsAndRefusesWhatDoesNotWithASentence()
     QMap<QString, qint64> stored = rowCounts(db_->connection().file());
     if (kind.changingMode == EditModeAdding && modeOf(kind) == EditModeBrowse) {
         ++expected[kind.table];
-        // The statistics' counts of titles follow the titles, a row for each new category and status.
-        expected.remove(QStringLiteral("TitTally"));
-        stored.remove(QStringLiteral("TitTally"));
+        // The statistics' counts of titles follow the titles, a row for each new category and
+        // status; so do the counts by the first letters of their names.
+        for (const QString &kept : {QStringLiteral("TitTally"), QStringLiteral("TitGroup")}) {
+            expected.remove(kept);
+            stored.remove(kept);
+        }
     }
     QCOMPARE(stored, expected);
 }
@@ -293,7 +296,7 @@ void TestBadInput::verifyNoSqlTextChanged(const QStringList &schema)
 {
     QCOMPARE(rawEngineMessages(*messages_), 0);
     QCOMPARE(schemaOf(db_->connection().file()), schema);
-    QCOMPARE(rowCounts(db_->connection().file()).keys(), (QList<QString>{"Cat", "Hold", "KeyLocale", "Lab", "Loan", "LoanMonth", "LoanRenewal", "Notice", "Peo", "RepairedLoan", "Tit", "TitTally", "UnreadDate"}));
+    QCOMPARE(rowCounts(db_->connection().file()).keys(), (QList<QString>{"Cat", "Hold", "KeyLocale", "Lab", "Loan", "LoanMonth", "LoanRenewal", "Notice", "Peo", "RepairedLoan", "Tit", "TitGroup", "TitTally", "UnreadDate"}));
 }
 
 void TestBadInput::typedCategoryIsStoredAsTypedOnlyWhenItIsOnFile_data()

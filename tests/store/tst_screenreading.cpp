@@ -7,6 +7,9 @@
 
 #include <QTest>
 
+#include <QSet>
+
+#include <algorithm>
 #include <memory>
 
 using namespace lw;
@@ -63,6 +66,8 @@ private slots:
     void walkReadsEveryRowInOrder();
     void showsWhatTheStoreHoldsAfterChanges_data();
     void showsWhatTheStoreHoldsAfterChanges();
+    void jumpsLandWhereTheListShowsTheTitleAfterChanges_data();
+    void jumpsLandWhereTheListShowsTheTitleAfterChanges();
 
 private:
     std::unique_ptr<DataControl> control(const store::RecordSource &source, bool byScreen);
@@ -285,6 +290,101 @@ void TestScreenReading::showsWhatTheStoreHoldsAfterChanges()
         QVERIFY(data->findFirst(kept.condition, kept.values));
         QCOMPARE(data->position(), 40);
     }
+}
+
+void TestScreenReading::jumpsLandWhereTheListShowsTheTitleAfterChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("as written here") << "none";
+    QTest::newRow("titles added, renamed, lent, moved and deleted by another program") << "elsewhere";
+    QTest::newRow("a category deleted with its titles") << "category deleted";
+    QTest::newRow("the keys made again for another language") << "language";
+    QTest::newRow("the keys of many titles emptied by another program") << "many keys";
+    QTest::newRow("a title checked out here, kept in sight where it was") << "kept";
+    QTest::newRow("a title renamed elsewhere and read again here, kept in sight where it was") << "kept renamed";
+}
+
+// A letter jump finds the title's place from counts kept by the first letter of the names,
+// whatever wrote the titles; the place must be the one where the list shows that title.
+void TestScreenReading::jumpsLandWhereTheListShowsTheTitleAfterChanges()
+{
+    QFETCH(QString, change);
+    db->addCategory(QStringLiteral("Maps"));
+    db->execute(QStringLiteral("BEGIN"));
+    const QString initials = QStringLiteral("ABCDEFGHIJKLMNOPQRSUVWXYZÄ");
+    for (int i = 0; i < initials.size() * 3; ++i)
+        db->addTitle(initials.at(i % initials.size()) + QStringLiteral("nother %1").arg(i), i % 3 == 0 ? QStringLiteral("Maps") : QStringLiteral("Books"),
+                     {{QStringLiteral("Status"), i % 4 == 0 ? QStringLiteral("Out") : QStringLiteral("In")}});
+    if (change == QLatin1String("many keys")) {
+        for (int i = 0; i < 1000; ++i)
+            db->addTitle(QStringLiteral("Bulk %1").arg(i), QStringLiteral("Tapes"));
+    }
+    db->execute(QStringLiteral("COMMIT"));
+    const QLocale kept;
+    const store::RecordSource in = titles::list(Books, titles::Status::In);
+    std::unique_ptr<DataControl> keeping;
+    if (change == QLatin1String("elsewhere")) {
+        for (const char *sql : {"INSERT INTO Tit (CatNumb, CatDesc, TitleName, Status) VALUES (2, 'Books', 'Aardvark', 'In'), (2, 'Books', 'zulu', 'Out')",
+                                "UPDATE Tit SET TitleName = 'Mnother renamed' WHERE TitleName = 'Another 0'",
+                                "UPDATE Tit SET Status = 'Out' WHERE substr(TitleName, 1, 1) = 'C'",
+                                "UPDATE Tit SET CatNumb = 2, CatDesc = 'Books' WHERE substr(TitleName, 1, 1) = 'E'",
+                                "DELETE FROM Tit WHERE substr(TitleName, 1, 1) = 'F' OR TitleName = 'Title 05'"})
+            db->execute(QLatin1String(sql));
+        // A file's engine takes a status in any letter case, as the lists do.
+        if (!db->isServer())
+            db->execute(QStringLiteral("UPDATE Tit SET Status = 'IN' WHERE substr(TitleName, 1, 1) = 'D'"));
+    } else if (change == QLatin1String("category deleted")) {
+        db->execute(QStringLiteral("DELETE FROM Cat WHERE CatDesc = 'Maps'"));
+    } else if (change == QLatin1String("language")) {
+        // Swedish puts Ä after Z: those titles change their group.
+        QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+    } else if (change == QLatin1String("many keys")) {
+        db->execute(QStringLiteral("UPDATE Tit SET TitleName = 'K' || TitleName"));
+    } else if (change.startsWith(QLatin1String("kept"))) {
+        keeping = control(in, true);
+        QVERIFY(keeping->findFirst(QStringLiteral("TitleName = ?"), {QStringLiteral("Another 26")}));
+        QCOMPARE(keeping->field(TitleName).toString(), QStringLiteral("Another 26"));
+        if (change == QLatin1String("kept")) {
+            keeping->edit();
+            keeping->update({{QStringLiteral("Status"), QStringLiteral("Out")}});
+        } else {
+            // Still in the list, but where it now sorts it is not shown until the list is read anew.
+            db->execute(QStringLiteral("UPDATE Tit SET TitleName = 'Bee kept' WHERE TitleName = 'Another 26'"));
+            keeping->reloadCurrent();
+        }
+    }
+    const std::pair<titles::Status, std::optional<qint64>> lists[] = {
+        {titles::Status::All, std::nullopt}, {titles::Status::In, std::nullopt}, {titles::Status::Out, std::nullopt},
+        {titles::Status::All, Books}, {titles::Status::In, Books}};
+    for (const auto &[status, category] : lists) {
+        const store::RecordSource source = titles::list(category, status);
+        const auto fresh = control(source, true);
+        DataControl &byScreen = keeping && source.condition == in.condition ? *keeping : *fresh;
+        const QList<qint64> shown = keys(byScreen);
+        for (const QString typed : {"A", "Ä", "c", "Mnother", "T", "Title 2", "Title 39", "U", "Z", "zz"}) {
+            const RowLookup jump = titles::atOrAfter(db->connection(), typed);
+            const QString where = source.condition + QLatin1Char('/') + typed;
+            // The first title the list shows that the jump's condition takes.
+            QSet<qint64> taken;
+            store::Statement takes(db->connection(), QStringLiteral("SELECT TitID FROM Tit WHERE ") + jump.condition);
+            takes.bindAll(jump.values);
+            while (takes.step())
+                taken.insert(takes.int64(0));
+            const auto first = std::find_if(shown.begin(), shown.end(), [&](qint64 key) { return taken.contains(key); });
+            QCOMPARE(byScreen.findFirst(jump.condition, jump.values), first != shown.end());
+            if (first == shown.end())
+                continue;
+            QVERIFY2(byScreen.field(QStringLiteral("TitID")).toLongLong() == *first, qPrintable(where));
+            QVERIFY2(byScreen.position() == int(first - shown.begin()), qPrintable(where));
+        }
+    }
+    if (!db->isServer()) {
+        // The counts are those of the titles on file, however they were written.
+        const QString counted = QStringLiteral("SELECT coalesce(substr(TitSort, 1, 1), x''), coalesce(CatNumb, 0), coalesce(Status, '') "
+                                               "COLLATE NOCASE, count(*) FROM Tit GROUP BY 1, 2, 3 ORDER BY 1, 2, 3");
+        QCOMPARE(db->rows(QStringLiteral("SELECT Grp, CatNumb, Status, Titles FROM TitGroup WHERE Titles <> 0 ORDER BY 1, 2, 3")), db->rows(counted));
+    }
+    QLocale::setDefault(kept);
 }
 
 QTEST_GUILESS_MAIN(TestScreenReading)

@@ -29,6 +29,7 @@ void KeysetPages::reset(Source source)
     kept_.clear();
     keptRows_.clear();
     middle_.reset();
+    found_.reset();
     if (source_.counted.isEmpty()) {
         liveCount_ = countOf(where());
     } else {
@@ -134,12 +135,40 @@ std::vector<KeysetPages::Row> KeysetPages::readBlock(int block)
             return rows;
         }
     }
+    if (auto rows = readAroundFound(first, wanted))
+        return std::move(*rows);
     // A jump: counted from the nearer end, so that no read passes over more than half the list.
     if (first <= liveCount_ / 2)
         return read(where(), ascending(), wanted, first);
     std::vector<Row> rows = read(where(), descending(), wanted, liveCount_ - first - wanted);
     std::reverse(rows.begin(), rows.end());
     return rows;
+}
+
+// The rows of the block before the one found, read back from it, and the rest from it on.
+std::optional<std::vector<KeysetPages::Row>> KeysetPages::readAroundFound(int first, int wanted) const
+{
+    if (!found_ || found_->first < first || found_->first >= first + wanted)
+        return std::nullopt;
+    const auto &[live, row] = *found_;
+    if (!source_.order.isEmpty() && row.sortsBy.isNull())
+        return std::nullopt;
+    std::vector<Row> rows = read(beside(row, QStringLiteral("<")), descending(), live - first, 0);
+    if (int(rows.size()) != live - first)
+        return std::nullopt;
+    std::reverse(rows.begin(), rows.end());
+    const std::vector<Row> from = read(beside(row, QStringLiteral(">=")), ascending(), first + wanted - live, 0);
+    if (int(from.size()) != first + wanted - live)
+        return std::nullopt;
+    rows.insert(rows.end(), from.begin(), from.end());
+    return rows;
+}
+
+int KeysetPages::foundAt(const Row &row)
+{
+    const int live = liveCountBefore(row);
+    found_.emplace(live, row);
+    return shownAt(live);
 }
 
 const KeysetPages::Row *KeysetPages::liveRow(int live)
@@ -295,7 +324,7 @@ int KeysetPages::positionOf(qint64 key)
             return place;
     }
     const std::vector<Row> own = read(where(QStringLiteral("%1 = ?").arg(source_.key), {key}), source_.key, 1, 0);
-    return own.empty() ? -1 : shownAt(liveCountBefore(own.front()));
+    return own.empty() ? -1 : foundAt(own.front());
 }
 
 int KeysetPages::firstMatch(const QString &criteria, const QVariantList &values)
@@ -312,7 +341,7 @@ int KeysetPages::firstMatch(const QString &criteria, const QVariantList &values)
     }
     const std::vector<Row> first = read(where(criteria, values), ascending(), 1, 0);
     if (!first.empty()) {
-        const int place = shownAt(liveCountBefore(first.front()));
+        const int place = foundAt(first.front());
         if (found < 0 || place < found)
             found = place;
     }
@@ -401,6 +430,7 @@ void KeysetPages::changed(int row)
 void KeysetPages::forgetRows()
 {
     blocks_.clear();
+    found_.reset();
     keptRows_.clear();
 }
 

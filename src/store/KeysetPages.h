@@ -97,6 +97,9 @@ private:
     static Row rowOf(const Statement &statement);
     const Row *liveRow(int live);
     std::vector<Row> readBlock(int block);
+    std::optional<std::vector<Row>> readAroundFound(int first, int wanted) const;
+    // Where the live row is shown, kept as the row last found.
+    int foundAt(const Row &row);
     int liveCountBefore(const Row &row);
     // From the counts a file keeps by group of sort values: nothing when it keeps none, or none
     // for this row's value.
@@ -121,6 +124,9 @@ private:
     std::vector<std::pair<int, qint64>> kept_; // by the place shown, rising
     QHash<qint64, Row> keptRows_;
     std::optional<Row> middle_; // the row in the middle of the list, once asked for
+    // The live row last found by a look-up, at its live place: the block around it is read from
+    // it through the index, as a block beside one already read is.
+    std::optional<std::pair<int, Row>> found_;
     Row none_;
 };
 

@@ -376,6 +376,9 @@ void TestScreenReading::jumpsLandWhereTheListShowsTheTitleAfterChanges()
                 continue;
             QVERIFY2(byScreen.field(QStringLiteral("TitID")).toLongLong() == *first, qPrintable(where));
             QVERIFY2(byScreen.position() == int(first - shown.begin()), qPrintable(where));
+            // The rows around it are read from it, those of its block before it too.
+            for (const int beside : {-2, -1, 1, 2})
+                QVERIFY2(byScreen.keyAt(byScreen.position() + beside) == shown.value(byScreen.position() + beside), qPrintable(where));
         }
     }
     if (!db->isServer()) {

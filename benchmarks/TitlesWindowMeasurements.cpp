@@ -49,13 +49,14 @@ QString titleListWording(const QWidget *window)
     return window ? control<store::DataControl>(*window, QStringLiteral("DatTit"))->recordSource().wording : QString();
 }
 
-// What the window cannot do with less: the keys of the list it opens on, and the names of the
-// people as its people list would show every one of them.
+// The keys of the list it opens on, and what its people list shows: the number of people and
+// the names of the first screenful.
 void walkOpeningBaseline(const store::SqliteConnection &db)
 {
     walkQueryDirectly(db.handle(), keysQuery(titles::list(std::nullopt, titles::Status::All), QStringLiteral("TitID")));
+    walkQueryDirectly(db.handle(), QStringLiteral("SELECT count(*) FROM Peo"));
     walkQueryDirectly(db.handle(), QStringLiteral("SELECT PeoID, coalesce(PeoFname, '') || ' ' || coalesce(PeoLname, '') "
-                                                  "FROM Peo ORDER BY PeoLname"));
+                                                  "FROM Peo ORDER BY PeoSort, PeoID LIMIT 32"));
 }
 
 void measureOpening(BenchContext &c, FrmMain &main)

@@ -110,7 +110,7 @@ private:
     // The record source's rows, in the record set's order, that meet the criteria: their keys,
     // or every column.
     QString rowsText(const QString &columns, const QString &criteria = {}) const;
-    int positionOf(qint64 key) const;
+    int positionOf(qint64 key) const override;
     int firstMovedMatch(const QString &criteria, const QVariantList &values) const;
     void learnTable();
     int columnAt(const QString &column) const;

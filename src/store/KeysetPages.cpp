@@ -62,7 +62,7 @@ KeysetPages::Query KeysetPages::where(const QString &more, const QVariantList &m
 QString KeysetPages::selected() const
 {
     const QString sortsBy = source_.order.isEmpty() ? source_.key : source_.order;
-    return QStringLiteral("SELECT %1, %2, * FROM %3").arg(source_.key, sortsBy, source_.table);
+    return QStringLiteral("SELECT %1, %2, %3 FROM %4").arg(source_.key, sortsBy, source_.columns, source_.table);
 }
 
 QString KeysetPages::ascending() const

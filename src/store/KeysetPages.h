@@ -34,11 +34,12 @@ public:
         QVariantList values;
         QString counted; // the rows' number from counts the store keeps, when it has them
         QString countedBefore; // the rows before a group of sort values, as RecordSource says
+        QString columns = QStringLiteral("*"); // those read of each row
     };
     struct Row {
         qint64 key = 0;
         QVariant sortsBy;
-        QVariantList values; // every column, as SELECT * gives them
+        QVariantList values; // the source's columns, as SELECT gives them
     };
 
     explicit KeysetPages(const Connection &connection);

@@ -49,6 +49,7 @@ struct ListSource {
     QList<Column> columns{};
     QString condition{};
     QVariantList values{};
+    // One column, rising, the key after it: the list is read a block at a time in this order.
     QString order{};
     QString wording{};
 };

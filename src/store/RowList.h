@@ -16,6 +16,8 @@ public:
     virtual QVariant valueAt(int row, const QString &column) const = 0;
     // What tells the row apart from the others (a title's or a person's number).
     virtual qint64 keyAt(int row) const = 0;
+    // Where the row of the key is listed; -1 when it is not.
+    virtual int positionOf(qint64 key) const = 0;
 
 signals:
     void rowsReset();

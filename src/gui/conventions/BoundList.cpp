@@ -17,12 +17,8 @@ BoundList::BoundList(const QString &objectName, store::RowList &rows, const QStr
     connect(&model_, &QAbstractItemModel::modelReset, this, [this, &rows] {
         if (!chosenBeforeReset_)
             return;
-        for (int row = 0; row < rows.recordCount(); ++row) {
-            if (rows.keyAt(row) == *chosenBeforeReset_) {
-                setCurrentIndex(model_.index(row, 0));
-                break;
-            }
-        }
+        if (const int row = rows.positionOf(*chosenBeforeReset_); row >= 0)
+            setCurrentIndex(model_.index(row, 0));
     });
 }
 

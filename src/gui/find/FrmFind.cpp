@@ -11,6 +11,7 @@
 #include "gui/find/FoundList.h"
 #include "library/Finder.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,12 @@
 #include <QVBoxLayout>
 
 namespace lw {
+
+namespace {
+
+constexpr int FittedRows = 40;
+
+} // namespace
 
 FrmFind::FrmFind(Subject subject, const QStringList &headers, QWidget *owner) : QWidget(owner), subject_(subject)
 {
@@ -54,6 +61,9 @@ void FrmFind::buildControls(const QStringList &headers)
     dbgFind->setObjectName(QStringLiteral("dbgFind"));
     describeControl(dbgFind, tr("Found"));
     showSortable(dbgFind, found_);
+    // The columns are fitted to the rows a screen or two shows at each keystroke: measuring each
+    // of the 500 found costs more than finding them.
+    dbgFind->verticalHeader()->setResizeContentsPrecision(FittedRows);
     dbgFind->setMinimumSize(640, 320);
     connect(dbgFind, &QTableView::activated, this, &FrmFind::onDbgFindActivated);
 

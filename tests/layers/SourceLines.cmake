@@ -1,0 +1,24 @@
+# Sets OUT to the lines of the headers and sources below FOLDER (a folder of SOURCE_DIR) that
+# match REGEX, each as "<file>: <line>" with the file named from SOURCE_DIR, so that a layer
+# rule is only its folders and the pattern that breaks it.
+function(lines_matching out folder regex)
+    set(found "")
+    file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+    foreach(file IN LISTS files)
+        file(STRINGS "${file}" lines REGEX "${regex}")
+        file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
+        foreach(line IN LISTS lines)
+            string(STRIP "${line}" line)
+            list(APPEND found "${shown}: ${line}")
+        endforeach()
+    endforeach()
+    set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
+# Stops the check with every breach, one a line, under HEADING.
+function(fail_on_breaches heading breaches)
+    if(breaches)
+        list(JOIN breaches "\n" text)
+        message(FATAL_ERROR "${heading}\n${text}")
+    endif()
+endfunction()

@@ -38,7 +38,7 @@ std::optional<StoredTitle> readTitle(const Connection &connection, qint64 titId)
             return std::nullopt;
     } catch (const store::StoreError &e) {
         // The read takes the row's lock, so here is where a desk waits for another that holds it.
-        if (e.extendedCode() != SQLITE_BUSY_TIMEOUT)
+        if (!e.heldTooLong())
             throw;
         throw store::StoreError(e.code(), e.extendedCode(), store::heldElsewhereSentence(QStringLiteral("Tit")), e.engineText());
     }

@@ -33,6 +33,22 @@ StoreError::StoreError(FailureKind kind, int code, QString sentence, QString eng
     kind_ = kind;
 }
 
+bool StoreError::refusesValues() const
+{
+    return (extendedCode_ & 0xff) == SQLITE_CONSTRAINT;
+}
+
+bool StoreError::heldTooLong() const
+{
+    return extendedCode_ == SQLITE_BUSY_TIMEOUT;
+}
+
+StoreError StoreError::toldWith(const QVariantMap &written) const
+{
+    return StoreError(code_, extendedCode_, describeFailure(extendedCode_, engineText_, written, systemError_), engineText_,
+                      systemError_);
+}
+
 FailureKind kindOf(int extendedCode)
 {
     switch (extendedCode) {

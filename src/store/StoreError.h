@@ -33,6 +33,14 @@ public:
     StoreError(FailureKind kind, int code, QString sentence, QString engineText);
 
     FailureKind kind() const { return kind_; }
+    // The row's own values broke a rule of the store (a clash, a missing link, a width or form
+    // rule), as against the disk, the file or the server failing.
+    bool refusesValues() const;
+    // Another desk or program held the row for longer than this one waits for it.
+    bool heldTooLong() const;
+    // The same failure, its sentence told with the values of the row being stored (by column
+    // name), so that it can name what was typed and how long it was.
+    StoreError toldWith(const QVariantMap &written) const;
 
     int code() const { return code_; }
     int extendedCode() const { return extendedCode_; }

@@ -90,6 +90,11 @@ FailureKind kindOf(int extendedCode)
     }
 }
 
+StoreError roleRefusal(const QString &sentence)
+{
+    return StoreError(FailureKind::ReadOnly, SQLITE_PERM, sentence, sentence);
+}
+
 QString controlCharactersSentence(const QString &table, const QString &column, const QString &value)
 {
     return QCoreApplication::translate("lw::store", "%1 cannot hold control characters (invisible codes such as a NUL, a line break or a "

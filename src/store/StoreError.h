@@ -61,6 +61,9 @@ private:
 // The kind of an engine's extended code.
 FailureKind kindOf(int extendedCode);
 
+// The refusal of work that the desk's login may not do, told in the sentence given.
+StoreError roleRefusal(const QString &sentence);
+
 // Turns the engine's answer into the sentence a user can act on. `written` holds the values
 // of the row being stored, by column name, so a width refusal can give the length tried; the
 // system's errno tells a full disk or a file made read-only from other I/O failures.

@@ -15,10 +15,13 @@ function(lines_matching out folder regex)
     set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-# Stops the check with every breach, one a line, under HEADING.
+# Stops the check with every breach under HEADING, one a line as it stands in its file (an
+# error's own text would be wrapped and indented).
 function(fail_on_breaches heading breaches)
     if(breaches)
         list(JOIN breaches "\n" text)
-        message(FATAL_ERROR "${heading}\n${text}")
+        message(NOTICE "${heading}\n${text}")
+        list(LENGTH breaches count)
+        message(FATAL_ERROR "${count} line(s) break the rule.")
     endif()
 endfunction()

@@ -40,7 +40,7 @@ std::optional<StoredTitle> readTitle(const Connection &connection, qint64 titId)
         // The read takes the row's lock, so here is where a desk waits for another that holds it.
         if (!e.heldTooLong())
             throw;
-        throw store::StoreError(e.code(), e.extendedCode(), store::heldElsewhereSentence(QStringLiteral("Tit")), e.engineText());
+        throw e.toldAs(store::heldElsewhereSentence(QStringLiteral("Tit")));
     }
     return StoredTitle{statement.value(0).toString(), statement.value(1).toString(), statement.int64(2),
                        statement.value(3).toString(), statement.value(4).toString(), statement.value(5).toString()};

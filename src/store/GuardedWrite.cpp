@@ -60,7 +60,7 @@ qint64 runWrite(const Connection &connection, const QString &table, const QStrin
         return result;
     } catch (const StoreError &e) {
         if (e.heldTooLong() && connection.isServer())
-            throw StoreError(e.code(), e.extendedCode(), heldElsewhereSentence(table), e.engineText(), e.systemError());
+            throw e.toldAs(heldElsewhereSentence(table));
         // Only a refusal of the row's own values is told better with them.
         if (!e.refusesValues())
             throw;

@@ -43,10 +43,16 @@ bool StoreError::heldTooLong() const
     return extendedCode_ == SQLITE_BUSY_TIMEOUT;
 }
 
+StoreError StoreError::toldAs(QString sentence) const
+{
+    StoreError told(code_, extendedCode_, std::move(sentence), engineText_, systemError_);
+    told.kind_ = kind_;
+    return told;
+}
+
 StoreError StoreError::toldWith(const QVariantMap &written) const
 {
-    return StoreError(code_, extendedCode_, describeFailure(extendedCode_, engineText_, written, systemError_), engineText_,
-                      systemError_);
+    return toldAs(describeFailure(extendedCode_, engineText_, written, systemError_));
 }
 
 FailureKind kindOf(int extendedCode)

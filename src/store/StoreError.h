@@ -38,6 +38,8 @@ public:
     bool refusesValues() const;
     // Another desk or program held the row for longer than this one waits for it.
     bool heldTooLong() const;
+    // The same failure told in another sentence.
+    StoreError toldAs(QString sentence) const;
     // The same failure, its sentence told with the values of the row being stored (by column
     // name), so that it can name what was typed and how long it was.
     StoreError toldWith(const QVariantMap &written) const;

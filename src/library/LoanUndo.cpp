@@ -11,13 +11,7 @@ namespace {
 
 using store::Connection;
 using store::Statement;
-
-void run(const Connection &connection, const QString &sql, const QVariantList &values)
-{
-    Statement statement(connection, sql);
-    statement.bindAll(values);
-    statement.run();
-}
+using store::run;
 
 std::optional<TitleLoan> lockedTitleLoan(const Connection &connection, qint64 titId, bool locking)
 {

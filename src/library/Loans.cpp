@@ -18,6 +18,7 @@ namespace {
 
 using store::Connection;
 using store::Statement;
+using store::run;
 
 struct StoredTitle {
     QString titleName;
@@ -56,13 +57,6 @@ QVariant isoOrEmpty(const QString &stored)
 {
     const auto date = store::isoDateOf(stored);
     return date ? QVariant(store::isoDate(*date)) : QVariant();
-}
-
-void run(const Connection &connection, const QString &sql, const QVariantList &values)
-{
-    Statement statement(connection, sql);
-    statement.bindAll(values);
-    statement.run();
 }
 
 // A title out without an open loan (set out by hand, or by a copy of the program that kept no

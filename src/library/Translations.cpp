@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <array>
+
 namespace lw::translations {
 
 namespace {
@@ -29,6 +31,51 @@ void replace(Which which, QTranslator *translator)
     if (translator)
         QCoreApplication::installTranslator(translator);
 }
+
+const std::array QtTexts{
+    QtText{"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1")},
+    QtText{"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "[options]")},
+    QtText{"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Options:")},
+    QtText{"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'.")},
+    QtText{"QCommandLineParser", QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'.")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "OK")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "&No")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Yes to &All")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "N&o to All")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Open")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Save")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Save All")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Close")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Discard")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Apply")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Reset")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Restore Defaults")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Help")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Abort")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Retry")},
+    QtText{"QPlatformTheme", QT_TRANSLATE_NOOP("QPlatformTheme", "Ignore")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Print Preview")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Print")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Page setup")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Page Setup")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Export to PDF")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Close")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Fit width")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Fit page")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Zoom in")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Zoom out")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Portrait")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Landscape")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Show single page")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Show facing pages")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Show overview of all pages")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "First page")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Previous page")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Next page")},
+    QtText{"QPrintPreviewDialog", QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Last page")},
+};
 
 } // namespace
 
@@ -61,6 +108,11 @@ void install(const QLocale &locale, const QString &folder)
         qt = nullptr;
     }
     replace(Which::QtItself, qt);
+}
+
+std::span<const QtText> qtTextsCarried()
+{
+    return QtTexts;
 }
 
 } // namespace lw::translations

@@ -1,12 +1,13 @@
-// Lendwise under German: every window, every printout and every command-line answer without an
-// English word left (names, numbers and the library's own data aside), Qt's file and print
-// dialogs in German too, and no caption or button text cut at German length.
+// Lendwise under each language it speaks: every window, every printout and every command-line
+// answer without an English word left (names, numbers and the library's own data aside), Qt's
+// file and print dialogs in the language too, and no caption or button text cut at its length.
 #include "EnglishFinder.h"
 
 #include "gui/app/FrmImport.h"
 #include "gui/app/FrmMain.h"
 #include "gui/app/FrmOpenLibrary.h"
 #include "gui/app/WindowLauncher.h"
+#include "gui/find/FrmFind.h"
 #include "gui/help/HelpTexts.h"
 #include "library/Holds.h"
 #include "library/LoanLists.h"
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -47,16 +49,61 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <map>
 #include <memory>
 
 using namespace lw;
 
 namespace {
 
+// What each language must show where Qt or the locale speaks, beside the program's own texts.
+struct Language {
+    QString code;
+    QLocale locale;
+    QString environment; // the locale's name as LANG gives it to the program
+    QString cancel;      // the file dialog's Cancel
+    QString fileName;    // the file dialog's label of the name
+    QString print;       // the print dialog's caption
+    QString nextPage;    // the print preview's button
+    QString date;        // 16 March 2026 as the lists show it
+    QString oneTitle;
+    QString twoCategories;
+    QString noSecurity; // the mail server's "none" as Setup shows it
+};
+
+const std::vector<Language> &languages()
+{
+    static const std::vector<Language> all{
+        {QStringLiteral("de"), QLocale(QLocale::German, QLocale::Germany), QStringLiteral("de_DE.UTF-8"), QStringLiteral("Abbrechen"),
+         QStringLiteral("Datei&name:"), QStringLiteral("Drucken"), QStringLiteral("Nächste Seite"), QStringLiteral("16.03.2026"),
+         QStringLiteral("1 Titel"), QStringLiteral("2 Kategorien"), QStringLiteral("keine")},
+        {QStringLiteral("fr"), QLocale(QLocale::French, QLocale::France), QStringLiteral("fr_FR.UTF-8"), QStringLiteral("Annuler"),
+         QStringLiteral("&Nom de fichier :"), QStringLiteral("Imprimer"), QStringLiteral("Page suivante"), QStringLiteral("16/03/2026"),
+         QStringLiteral("1 titre"), QStringLiteral("2 catégories"), QStringLiteral("aucune")},
+        {QStringLiteral("es"), QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("es_ES.UTF-8"), QStringLiteral("Cancelar"),
+         QStringLiteral("&Nombre de fichero:"), QStringLiteral("Imprimir"), QStringLiteral("Página siguiente"), QStringLiteral("16/3/2026"),
+         QStringLiteral("1 título"), QStringLiteral("2 categorías"), QStringLiteral("ninguna")},
+        {QStringLiteral("sv"), QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral("sv_SE.UTF-8"), QStringLiteral("Avbryt"),
+         QStringLiteral("Fil&namn:"), QStringLiteral("Skriv ut"), QStringLiteral("Nästa sida"), QStringLiteral("2026-03-16"),
+         QStringLiteral("1 titel"), QStringLiteral("2 kategorier"), QStringLiteral("ingen")},
+    };
+    return all;
+}
+
+const Language &languageOf(const QString &code)
+{
+    for (const Language &language : languages()) {
+        if (language.code == code)
+            return language;
+    }
+    qFatal("no language %s", qPrintable(code));
+}
+
 const QDate Today(2026, 3, 16);
 // The dialogs the main window opens, beside its working windows.
 constexpr int ImportPreview = -2;
 constexpr int OpenLibrary = -3;
+constexpr int FindTitles = -4;
 
 // The library's own data, and the names the program carries: none of them is translated.
 const QStringList Allowed{QStringLiteral("Lendwise"), QStringLiteral("Zauberberg"), QStringLiteral("Faust"),
@@ -64,7 +111,9 @@ const QStringList Allowed{QStringLiteral("Lendwise"), QStringLiteral("Zauberberg
                           QStringLiteral("Berg"),     QStringLiteral("Raum"),       QStringLiteral("Autor"),
                           QStringLiteral("Bücherei"), QStringLiteral("Hamburg"), QStringLiteral("Effi"), QStringLiteral("Briest"),    QStringLiteral("Company"),
                           QStringLiteral("postgresql"), QStringLiteral("host"),     QStringLiteral("database")};
-// Stored values the windows show as they are stored.
+
+// Stored values that a box bound to its column shows as they are stored: what the box shows is
+// what a save writes. Everywhere else they are shown in the language.
 const QStringList StoredValues{QStringLiteral("All Categories"), QStringLiteral("In"), QStringLiteral("Out")};
 
 void addWindowRows()
@@ -83,6 +132,7 @@ void addWindowRows()
     QTest::newRow("FrmHolds") << int(WorkingWindow::Holds);
     QTest::newRow("FrmImport") << ImportPreview;
     QTest::newRow("FrmOpenLibrary") << OpenLibrary;
+    QTest::newRow("FrmFind") << FindTitles;
 }
 
 // The texts a window shows of its own (captions, labels, buttons, frames, menus, headings, tips)
@@ -119,7 +169,7 @@ WindowTexts textsOf(QWidget *window)
         else if (auto *frame = qobject_cast<QGroupBox *>(widget))
             texts.own.append(frame->title());
         else if (auto *box = qobject_cast<QLineEdit *>(widget))
-            texts.shown << box->text() << box->placeholderText();
+            texts.shown << (StoredValues.contains(box->text().trimmed()) ? QString() : box->text()) << box->placeholderText();
         else if (auto *list = qobject_cast<QComboBox *>(widget))
             addModelTexts(list->model(), texts);
         else if (auto *view = qobject_cast<QAbstractItemView *>(widget))
@@ -130,8 +180,6 @@ WindowTexts textsOf(QWidget *window)
             texts.own << action->text() << action->toolTip();
     }
     texts.own.removeAll(QString());
-    for (const QString &stored : StoredValues)
-        texts.shown.removeAll(stored);
     return texts;
 }
 
@@ -200,12 +248,12 @@ struct Outcome {
     QString err;
 };
 
-Outcome runProgram(const QStringList &arguments)
+Outcome runProgram(const Language &language, const QStringList &arguments)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"LC_ALL", "LANG", "LANGUAGE", "LC_MESSAGES"})
-        environment.insert(QString::fromLatin1(name), QStringLiteral("de_DE.UTF-8"));
+        environment.insert(QString::fromLatin1(name), language.environment);
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -218,35 +266,40 @@ Outcome runProgram(const QStringList &arguments)
 
 } // namespace
 
-class TestGerman : public QObject {
+class TestLanguages : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data();
     void initTestCase();
     void cleanupTestCase();
     void init();
     void cleanup();
 
-    void everyWindowSpeaksGerman_data() { addWindowRows(); }
-    void everyWindowSpeaksGerman();
-    void everyPrintoutSpeaksGerman_data();
-    void everyPrintoutSpeaksGerman();
-    void everyHelpTopicSpeaksGerman();
-    void everyMailAndItsLineSpeakGerman_data();
-    void everyMailAndItsLineSpeakGerman();
-    void theCommandLineSpeaksGerman_data();
-    void theCommandLineSpeaksGerman();
-    void theFileAndPrintDialogsSpeakGerman();
+    void everyWindowSpeaksTheLanguage_data() { addWindowRows(); }
+    void everyWindowSpeaksTheLanguage();
+    void everyPrintoutSpeaksTheLanguage_data();
+    void everyPrintoutSpeaksTheLanguage();
+    void everyHelpTopicSpeaksTheLanguage();
+    void everyMailAndItsLineSpeakTheLanguage_data();
+    void everyMailAndItsLineSpeakTheLanguage();
+    void theCommandLineSpeaksTheLanguage_data();
+    void theCommandLineSpeaksTheLanguage();
+    void theFileAndPrintDialogsSpeakTheLanguage();
+    void qtsOwnTextsSpeakTheLanguage();
     void noCaptionOrButtonTextIsCut_data() { addWindowRows(); }
     void noCaptionOrButtonTextIsCut();
-    void theDatesAndNumbersAreGerman();
-    void setupShowsNoSecurityInGermanAndStoresItAsEver_data();
-    void setupShowsNoSecurityInGermanAndStoresItAsEver();
+    void theDatesAndNumbersFollowTheLanguage();
+    void setupShowsNoSecurityInTheLanguageAndStoresItAsEver_data();
+    void setupShowsNoSecurityInTheLanguageAndStoresItAsEver();
 
 private:
     void openWith(int which);
 
-    std::unique_ptr<test::EnglishFinder> english;
+    const Language &language() const;
+
+    std::map<QString, std::unique_ptr<test::EnglishFinder>> finders;
+    const test::EnglishFinder *english = nullptr;
     std::unique_ptr<test::FixedClock> clock;
     std::unique_ptr<test::AppTestDatabase> database;
     std::unique_ptr<test::ScriptedMessages> messages;
@@ -258,22 +311,37 @@ private:
     QWidget *window = nullptr;
 };
 
-void TestGerman::initTestCase()
+void TestLanguages::initTestCase_data()
 {
-    const QLocale german(QLocale::German, QLocale::Germany);
-    QLocale::setDefault(german);
-    translations::install(german);
-    english = std::make_unique<test::EnglishFinder>(QStringLiteral("de"), Allowed);
+    QTest::addColumn<QString>("language");
+    for (const Language &language : languages())
+        QTest::newRow(qPrintable(language.code)) << language.code;
 }
 
-void TestGerman::cleanupTestCase()
+void TestLanguages::initTestCase()
+{
+    for (const Language &language : languages())
+        finders[language.code] = std::make_unique<test::EnglishFinder>(language.code, Allowed);
+}
+
+const Language &TestLanguages::language() const
+{
+    QFETCH_GLOBAL(QString, language);
+    return languageOf(language);
+}
+
+void TestLanguages::cleanupTestCase()
 {
     QLocale::setDefault(QLocale::system());
     translations::install(QLocale::system());
 }
 
-void TestGerman::init()
+void TestLanguages::init()
 {
+    // The windows take their texts when they are made: the language first.
+    QLocale::setDefault(language().locale);
+    translations::install(language().locale);
+    english = finders.at(language().code).get();
     clock = std::make_unique<test::FixedClock>(Today);
     database = std::make_unique<test::AppTestDatabase>();
     database->execute(QStringLiteral("UPDATE Lab SET L1 = 'Raum', L5 = 'Autor', CompanyName = 'Bücherei Hamburg', MaxLoans = 5"));
@@ -291,7 +359,7 @@ void TestGerman::init()
     QVERIFY(test::showActive(main.get()));
 }
 
-void TestGerman::cleanup()
+void TestLanguages::cleanup()
 {
     dialog.reset();
     main.reset();
@@ -301,7 +369,7 @@ void TestGerman::cleanup()
     clock.reset();
 }
 
-void TestGerman::openWith(int which)
+void TestLanguages::openWith(int which)
 {
     if (which == ImportPreview) {
         const QString path = scratch.filePath(QStringLiteral("titel.csv"));
@@ -314,13 +382,24 @@ void TestGerman::openWith(int which)
         dialog = std::make_unique<FrmImport>(plan, main.get());
     } else if (which == OpenLibrary) {
         dialog = std::make_unique<FrmOpenLibrary>(main.get());
+    } else if (which == FindTitles) {
+        // The find window over the titles, showing what it found.
+        QWidget *titles = openWindowOf(*main, int(WorkingWindow::Titles));
+        QVERIFY(test::showActive(titles));
+        test::click(*titles, QStringLiteral("CmdTitFind"));
+        window = titles->findChild<FrmFind *>();
+        QVERIFY(window);
+        QVERIFY(test::showActive(window));
+        test::typeInto(test::control<QLineEdit>(*window, QStringLiteral("TxtFind")), QStringLiteral("e"));
+        QTRY_VERIFY(test::control<QAbstractItemView>(*window, QStringLiteral("dbgFind"))->model()->rowCount() >= 2);
+        return;
     }
     window = dialog ? dialog.get() : openWindowOf(*main, which);
     QVERIFY(window);
     QVERIFY(test::showActive(window));
 }
 
-void TestGerman::everyWindowSpeaksGerman()
+void TestLanguages::everyWindowSpeaksTheLanguage()
 {
     QFETCH(int, which);
     openWith(which);
@@ -345,7 +424,7 @@ void TestGerman::everyWindowSpeaksGerman()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
-void TestGerman::everyPrintoutSpeaksGerman_data()
+void TestLanguages::everyPrintoutSpeaksTheLanguage_data()
 {
     QTest::addColumn<int>("which");
     QTest::addColumn<QStringList>("buttons");
@@ -359,7 +438,7 @@ void TestGerman::everyPrintoutSpeaksGerman_data()
     QTest::newRow("reservations") << int(WorkingWindow::Holds) << QStringList{QStringLiteral("CmdHoldsPrint")};
 }
 
-void TestGerman::everyPrintoutSpeaksGerman()
+void TestLanguages::everyPrintoutSpeaksTheLanguage()
 {
     QFETCH(int, which);
     QFETCH(QStringList, buttons);
@@ -377,7 +456,7 @@ void TestGerman::everyPrintoutSpeaksGerman()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
-void TestGerman::everyHelpTopicSpeaksGerman()
+void TestLanguages::everyHelpTopicSpeaksTheLanguage()
 {
     QStringList texts;
     for (const HelpTopic &topic : helpTopics())
@@ -386,7 +465,7 @@ void TestGerman::everyHelpTopicSpeaksGerman()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
-void TestGerman::everyMailAndItsLineSpeakGerman_data()
+void TestLanguages::everyMailAndItsLineSpeakTheLanguage_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("daysToDate");
@@ -397,7 +476,7 @@ void TestGerman::everyMailAndItsLineSpeakGerman_data()
     QTest::newRow("ready to collect") << int(reminders::Kind::ReadyToCollect) << 4;
 }
 
-void TestGerman::everyMailAndItsLineSpeakGerman()
+void TestLanguages::everyMailAndItsLineSpeakTheLanguage()
 {
     QFETCH(int, kind);
     QFETCH(int, daysToDate);
@@ -425,7 +504,7 @@ void TestGerman::everyMailAndItsLineSpeakGerman()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n')) + QLatin1Char('\n') + texts.join(QLatin1Char('\n'))));
 }
 
-void TestGerman::theCommandLineSpeaksGerman_data()
+void TestLanguages::theCommandLineSpeaksTheLanguage_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
@@ -437,10 +516,12 @@ void TestGerman::theCommandLineSpeaksGerman_data()
     QTest::newRow("an import done") << QStringList{QStringLiteral("--import-people"), QStringLiteral("@/people.csv")} << 0;
     QTest::newRow("backup") << QStringList{QStringLiteral("--backup"), QStringLiteral("@/copy.lwb")} << 0;
     QTest::newRow("a file that is no file") << QStringList{QStringLiteral("--import-people"), QStringLiteral("@")} << 1;
+    // Qt's own sentence, which a language's file of Qt may lack.
+    QTest::newRow("a value missing") << QStringList{QStringLiteral("--check"), QStringLiteral("--database")} << 1;
     QTest::newRow("two commands") << QStringList{QStringLiteral("--check"), QStringLiteral("--backup"), QStringLiteral("@/x.lwb")} << 1;
 }
 
-void TestGerman::theCommandLineSpeaksGerman()
+void TestLanguages::theCommandLineSpeaksTheLanguage()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
@@ -454,9 +535,9 @@ void TestGerman::theCommandLineSpeaksGerman()
     write(QStringLiteral("people.csv"), "First name,Last name\nEva,Lind\nOle,Sund\n");
     for (QString &argument : arguments)
         argument.replace(QLatin1Char('@'), folder.path());
-    if (!database->isServer())
+    if (!database->isServer() && !arguments.endsWith(QStringLiteral("--database")))
         arguments << QStringLiteral("--database") << database->path();
-    const Outcome outcome = runProgram(arguments);
+    const Outcome outcome = runProgram(language(), arguments);
     QCOMPARE(outcome.status == 0, status == 0);
     QVERIFY(!(outcome.out + outcome.err).trimmed().isEmpty());
     // The options and the paths are the same in every language.
@@ -465,7 +546,7 @@ void TestGerman::theCommandLineSpeaksGerman()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n')) + QLatin1Char('\n') + outcome.out + outcome.err));
 }
 
-void TestGerman::theFileAndPrintDialogsSpeakGerman()
+void TestLanguages::theFileAndPrintDialogsSpeakTheLanguage()
 {
     QFileDialog files(nullptr, QString(), QString(), QStringLiteral("*.csv"));
     files.setOption(QFileDialog::DontUseNativeDialog);
@@ -473,22 +554,40 @@ void TestGerman::theFileAndPrintDialogsSpeakGerman()
     files.show();
     auto *box = files.findChild<QDialogButtonBox *>();
     QVERIFY(box);
-    QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
-    QCOMPARE(files.labelText(QFileDialog::FileName), QStringLiteral("Datei&name:"));
+    QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), language().cancel);
+    QCOMPARE(files.labelText(QFileDialog::FileName), language().fileName);
     files.close();
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     QPrintDialog print(&printer);
-    QCOMPARE(print.windowTitle(), QStringLiteral("Drucken"));
+    QCOMPARE(print.windowTitle(), language().print);
     QPrintPreviewDialog preview(&printer);
     QStringList previewTexts;
     for (const QAction *action : preview.findChildren<QAction *>())
         previewTexts.append(action->text());
-    QVERIFY2(previewTexts.contains(QStringLiteral("Nächste Seite")), qPrintable(previewTexts.join(QLatin1String(", "))));
+    QVERIFY2(previewTexts.contains(language().nextPage), qPrintable(previewTexts.join(QLatin1String(", "))));
 }
 
-void TestGerman::noCaptionOrButtonTextIsCut()
+void TestLanguages::qtsOwnTextsSpeakTheLanguage()
+{
+    // Whichever file gives them, Qt's or the program's, the user reads them in the language.
+    QStringList shown;
+    for (const translations::QtText &text : translations::qtTextsCarried())
+        shown.append(QCoreApplication::translate(text.context, text.source));
+    const QStringList found = english->englishOf(shown);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+
+    // A question's buttons, as every refusal and question of the program has them.
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Lendwise"), QStringLiteral("?"),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+    QStringList buttons;
+    for (const QAbstractButton *button : question.buttons())
+        buttons.append(button->text());
+    QCOMPARE(english->englishOf(buttons), QStringList());
+}
+
+void TestLanguages::noCaptionOrButtonTextIsCut()
 {
     QFETCH(int, which);
     openWith(which);
@@ -502,38 +601,38 @@ void TestGerman::noCaptionOrButtonTextIsCut()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
-void TestGerman::theDatesAndNumbersAreGerman()
+void TestLanguages::theDatesAndNumbersFollowTheLanguage()
 {
-    QCOMPARE(loans::listedDate(QDate(2026, 3, 16)), QStringLiteral("16.03.2026"));
-    QCOMPARE(QCoreApplication::translate("lw::batch", "%n title(s)", nullptr, 1), QStringLiteral("1 Titel"));
-    QCOMPARE(QCoreApplication::translate("lw::store", "%n categories", nullptr, 2), QStringLiteral("2 Kategorien"));
+    QCOMPARE(loans::listedDate(QDate(2026, 3, 16)), language().date);
+    QCOMPARE(QCoreApplication::translate("lw::batch", "%n title(s)", nullptr, 1), language().oneTitle);
+    QCOMPARE(QCoreApplication::translate("lw::store", "%n categories", nullptr, 2), language().twoCategories);
 }
 
-void TestGerman::setupShowsNoSecurityInGermanAndStoresItAsEver_data()
+void TestLanguages::setupShowsNoSecurityInTheLanguageAndStoresItAsEver_data()
 {
     QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("none") << QStringLiteral("none") << QStringLiteral("keine");
-    QTest::newRow("STARTTLS") << QStringLiteral("STARTTLS") << QStringLiteral("STARTTLS");
-    QTest::newRow("TLS") << QStringLiteral("TLS") << QStringLiteral("TLS");
+    QTest::addColumn<bool>("translated");
+    QTest::newRow("none") << QStringLiteral("none") << true;
+    QTest::newRow("STARTTLS") << QStringLiteral("STARTTLS") << false;
+    QTest::newRow("TLS") << QStringLiteral("TLS") << false;
 }
 
-void TestGerman::setupShowsNoSecurityInGermanAndStoresItAsEver()
+void TestLanguages::setupShowsNoSecurityInTheLanguageAndStoresItAsEver()
 {
     QFETCH(QString, stored);
-    QFETCH(QString, shown);
+    QFETCH(bool, translated);
     database->execute(QStringLiteral("UPDATE Lab SET SmtpSecurity = '%1'").arg(stored));
     openWith(int(WorkingWindow::Setup));
     auto *security = window->findChild<QComboBox *>(QStringLiteral("CmbDefSmtpSecurity"));
     QVERIFY(security);
-    QCOMPARE(security->currentText(), shown);
-    // Chosen in German, stored in the words the mail settings read.
+    QCOMPARE(security->currentText(), translated ? language().noSecurity : stored);
+    // Chosen in the language, stored in the words the mail settings read.
     test::click(*window, QStringLiteral("CmdLabEdit"));
-    test::choose(security, QStringLiteral("keine"));
+    test::choose(security, language().noSecurity);
     test::click(*window, QStringLiteral("CmdLabSave"));
     QCOMPARE(database->scalar(QStringLiteral("SELECT SmtpSecurity FROM Lab")).toString(), QStringLiteral("none"));
     QCOMPARE(mail::read(database->connection()).security, mail::Security::None);
 }
 
-QTEST_MAIN(TestGerman)
-#include "tst_german.moc"
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"

@@ -25,8 +25,8 @@ struct QtText {
 };
 
 // Qt's texts that the program shows (the command line's help and refusals, the standard buttons
-// of its questions and dialogs, the print preview's tools) and that a language's file of Qt may
-// lack: Debian's Swedish is Qt's older file, without them. The program's translations carry
+// of its questions and dialogs, the file, print and page dialogs, the print preview's tools)
+// and that a language's file of Qt may lack: Debian's Swedish is Qt's older file, without them. The program's translations carry
 // them too; Qt's file, installed after the program's and so asked first, keeps its own words
 // wherever it has them.
 std::span<const QtText> qtTextsCarried();

@@ -69,6 +69,7 @@ struct Language {
     QString oneTitle;
     QString twoCategories;
     QString noSecurity; // the mail server's "none" as Setup shows it
+    QStringList ownWords{}; // words the language spells as English does, which Qt's texts use
 };
 
 const std::vector<Language> &languages()
@@ -76,7 +77,7 @@ const std::vector<Language> &languages()
     static const std::vector<Language> all{
         {QStringLiteral("de"), QLocale(QLocale::German, QLocale::Germany), QStringLiteral("de_DE.UTF-8"), QStringLiteral("Abbrechen"),
          QStringLiteral("Datei&name:"), QStringLiteral("Drucken"), QStringLiteral("Nächste Seite"), QStringLiteral("16.03.2026"),
-         QStringLiteral("1 Titel"), QStringLiteral("2 Kategorien"), QStringLiteral("keine")},
+         QStringLiteral("1 Titel"), QStringLiteral("2 Kategorien"), QStringLiteral("keine"), {QStringLiteral("Details")}},
         {QStringLiteral("fr"), QLocale(QLocale::French, QLocale::France), QStringLiteral("fr_FR.UTF-8"), QStringLiteral("Annuler"),
          QStringLiteral("&Nom de fichier :"), QStringLiteral("Imprimer"), QStringLiteral("Page suivante"), QStringLiteral("16/03/2026"),
          QStringLiteral("1 titre"), QStringLiteral("2 catégories"), QStringLiteral("aucune")},
@@ -321,7 +322,7 @@ void TestLanguages::initTestCase_data()
 void TestLanguages::initTestCase()
 {
     for (const Language &language : languages())
-        finders[language.code] = std::make_unique<test::EnglishFinder>(language.code, Allowed);
+        finders[language.code] = std::make_unique<test::EnglishFinder>(language.code, Allowed + language.ownWords);
 }
 
 const Language &TestLanguages::language() const
@@ -556,17 +557,24 @@ void TestLanguages::theFileAndPrintDialogsSpeakTheLanguage()
     QVERIFY(box);
     QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), language().cancel);
     QCOMPARE(files.labelText(QFileDialog::FileName), language().fileName);
+    // Their own texts only: what the dialogs list are the folder's files and the printers.
+    QStringList found = english->englishOf(textsOf(&files).own);
     files.close();
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     QPrintDialog print(&printer);
     QCOMPARE(print.windowTitle(), language().print);
+    print.show();
+    found += english->englishOf(textsOf(&print).own);
     QPrintPreviewDialog preview(&printer);
     QStringList previewTexts;
     for (const QAction *action : preview.findChildren<QAction *>())
         previewTexts.append(action->text());
     QVERIFY2(previewTexts.contains(language().nextPage), qPrintable(previewTexts.join(QLatin1String(", "))));
+    preview.show();
+    found += english->englishOf(textsOf(&preview).own);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 void TestLanguages::qtsOwnTextsSpeakTheLanguage()

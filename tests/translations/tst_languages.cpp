@@ -43,6 +43,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -234,6 +235,21 @@ QString cutText(QWidget *widget)
             return {};
         const int needed = button->sizeHint().width();
         return needed > button->width() ? cut(button->text(), needed, button->width()) : QString();
+    }
+    // A column kept at a fixed width elides what runs past it; the others follow their contents.
+    if (auto *grid = qobject_cast<QTableView *>(widget)) {
+        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        const QAbstractItemModel *model = grid->model();
+        for (int column = 0; model && column < model->columnCount(); ++column) {
+            if (grid->horizontalHeader()->sectionResizeMode(column) != QHeaderView::Fixed)
+                continue;
+            for (int row = 0; row < std::min(model->rowCount(), 50); ++row) {
+                const QString text = model->index(row, column).data().toString();
+                if (const int needed = widthOf(text) + margins; needed > grid->columnWidth(column))
+                    return cut(text, needed, grid->columnWidth(column));
+            }
+        }
+        return {};
     }
     if (auto *frame = qobject_cast<QGroupBox *>(widget)) {
         const int needed = widthOf(frame->title()) + 2 * metrics.averageCharWidth();

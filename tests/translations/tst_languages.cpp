@@ -8,6 +8,7 @@
 #include "gui/app/FrmOpenLibrary.h"
 #include "gui/app/WindowLauncher.h"
 #include "gui/find/FrmFind.h"
+#include "gui/loans/FrmHistory.h"
 #include "gui/help/HelpTexts.h"
 #include "library/Holds.h"
 #include "library/LoanLists.h"
@@ -36,6 +37,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -106,6 +108,9 @@ const QDate Today(2026, 3, 16);
 constexpr int ImportPreview = -2;
 constexpr int OpenLibrary = -3;
 constexpr int FindTitles = -4;
+constexpr int FindPeople = -5;
+constexpr int TitleHistory = -6;
+constexpr int PersonHistory = -7;
 
 // The library's own data, and the names the program carries: none of them is translated.
 const QStringList Allowed{QStringLiteral("Lendwise"), QStringLiteral("Zauberberg"), QStringLiteral("Faust"),
@@ -135,6 +140,9 @@ void addWindowRows()
     QTest::newRow("FrmImport") << ImportPreview;
     QTest::newRow("FrmOpenLibrary") << OpenLibrary;
     QTest::newRow("FrmFind") << FindTitles;
+    QTest::newRow("FrmFind people") << FindPeople;
+    QTest::newRow("FrmHistory") << TitleHistory;
+    QTest::newRow("FrmHistory person") << PersonHistory;
 }
 
 // The texts a window shows of its own (captions, labels, buttons, frames, menus, headings, tips)
@@ -326,6 +334,10 @@ private:
     QTemporaryDir scratch;
     QStringList fileHeadings; // a file's own headings, which are the same in every language
     QWidget *window = nullptr;
+    // The history window is one for the whole program; each language needs it made anew.
+    QPointer<QWidget> history;
+    qint64 mountain = 0;
+    qint64 anna = 0;
 };
 
 void TestLanguages::initTestCase_data()
@@ -363,9 +375,9 @@ void TestLanguages::init()
     database = std::make_unique<test::AppTestDatabase>();
     database->execute(QStringLiteral("UPDATE Lab SET L1 = 'Raum', L5 = 'Autor', CompanyName = 'Bücherei Hamburg', MaxLoans = 5"));
     database->addCategory(QStringLiteral("Romane"));
-    const qint64 mountain = database->addTitle(QStringLiteral("Der Zauberberg"), QStringLiteral("Romane"), {{QStringLiteral("T1"), QStringLiteral("Mann")}});
+    mountain = database->addTitle(QStringLiteral("Der Zauberberg"), QStringLiteral("Romane"), {{QStringLiteral("T1"), QStringLiteral("Mann")}});
     database->addTitle(QStringLiteral("Faust"), QStringLiteral("Romane"));
-    const qint64 anna = database->addPerson(QStringLiteral("Anna"), QStringLiteral("Lehmann"), {{QStringLiteral("PeoT1"), QStringLiteral("4.12")}});
+    anna = database->addPerson(QStringLiteral("Anna"), QStringLiteral("Lehmann"), {{QStringLiteral("PeoT1"), QStringLiteral("4.12")}});
     const qint64 jan = database->addPerson(QStringLiteral("Jan"), QStringLiteral("Berg"));
     // One loan a month ago, overdue now, and a reservation waiting for it.
     QVERIFY(loans::checkOut(database->connection(), mountain, anna, {QStringLiteral("In"), 0}, 14, Today.addDays(-30)).done());
@@ -378,6 +390,7 @@ void TestLanguages::init()
 
 void TestLanguages::cleanup()
 {
+    delete history;
     dialog.reset();
     main.reset();
     printers.reset();
@@ -399,12 +412,19 @@ void TestLanguages::openWith(int which)
         dialog = std::make_unique<FrmImport>(plan, main.get());
     } else if (which == OpenLibrary) {
         dialog = std::make_unique<FrmOpenLibrary>(main.get());
-    } else if (which == FindTitles) {
-        // The find window over the titles, showing what it found.
-        QWidget *titles = openWindowOf(*main, int(WorkingWindow::Titles));
-        QVERIFY(test::showActive(titles));
-        test::click(*titles, QStringLiteral("CmdTitFind"));
-        window = titles->findChild<FrmFind *>();
+    } else if (which == TitleHistory || which == PersonHistory) {
+        history = which == TitleHistory ? FrmHistory::showTitleHistory(mountain, QStringLiteral("Der Zauberberg"))
+                                        : FrmHistory::showPersonHistory(anna, QStringLiteral("Anna Lehmann"));
+        window = history;
+        QVERIFY(test::showActive(window));
+        return;
+    } else if (which == FindTitles || which == FindPeople) {
+        // The find window, showing what it found.
+        const bool ofTitles = which == FindTitles;
+        QWidget *list = openWindowOf(*main, int(ofTitles ? WorkingWindow::Titles : WorkingWindow::People));
+        QVERIFY(test::showActive(list));
+        test::click(*list, ofTitles ? QStringLiteral("CmdTitFind") : QStringLiteral("CmdPeoFind"));
+        window = list->findChild<FrmFind *>();
         QVERIFY(window);
         QVERIFY(test::showActive(window));
         test::typeInto(test::control<QLineEdit>(*window, QStringLiteral("TxtFind")), QStringLiteral("e"));

@@ -320,6 +320,7 @@ private slots:
 
 private:
     void openWith(int which);
+    void showPanels();
 
     const Language &language() const;
 
@@ -436,12 +437,31 @@ void TestLanguages::openWith(int which)
     QVERIFY(test::showActive(window));
 }
 
+// The panels a click opens inside a window, as the click lays them out: the print options and
+// the About panel.
+void TestLanguages::showPanels()
+{
+    QString opened;
+    for (const QString &name : {QStringLiteral("CmdTitPrint"), QStringLiteral("CmdPeoPrint")}) {
+        if (test::buttonNamed(window, name)) {
+            test::click(*window, name);
+            opened = QStringLiteral("PnlPrintOption");
+        }
+    }
+    if (auto *about = window->findChild<QAction *>(QStringLiteral("MnuAbout"))) {
+        about->trigger();
+        opened = QStringLiteral("PnlAbout");
+    }
+    test::settle();
+    if (!opened.isEmpty())
+        QVERIFY2(test::control<QWidget>(*window, opened)->isVisible(), qPrintable(opened));
+}
+
 void TestLanguages::everyWindowSpeaksTheLanguage()
 {
     QFETCH(int, which);
     openWith(which);
-    if (auto *options = window->findChild<QWidget *>(QStringLiteral("PnlPrintOption")))
-        options->show();
+    showPanels();
     WindowTexts texts = textsOf(window);
     // The preview heads each column with the file's own heading beside what it becomes.
     for (const QString &heading : fileHeadings) {
@@ -635,6 +655,7 @@ void TestLanguages::noCaptionOrButtonTextIsCut()
 {
     QFETCH(int, which);
     openWith(which);
+    showPanels();
     QStringList cut;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (widget->isVisibleTo(window) && widget->width() > 0) {

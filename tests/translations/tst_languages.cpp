@@ -111,6 +111,7 @@ constexpr int FindTitles = -4;
 constexpr int FindPeople = -5;
 constexpr int TitleHistory = -6;
 constexpr int PersonHistory = -7;
+constexpr int DeskAtWork = -8;
 
 // The library's own data, and the names the program carries: none of them is translated.
 const QStringList Allowed{QStringLiteral("Lendwise"), QStringLiteral("Zauberberg"), QStringLiteral("Faust"),
@@ -143,6 +144,7 @@ void addWindowRows()
     QTest::newRow("FrmFind people") << FindPeople;
     QTest::newRow("FrmHistory") << TitleHistory;
     QTest::newRow("FrmHistory person") << PersonHistory;
+    QTest::newRow("FrmDesk at work") << DeskAtWork;
 }
 
 // The texts a window shows of its own (captions, labels, buttons, frames, menus, headings, tips)
@@ -339,6 +341,7 @@ private:
     QPointer<QWidget> history;
     qint64 mountain = 0;
     qint64 anna = 0;
+    qint64 faust = 0;
 };
 
 void TestLanguages::initTestCase_data()
@@ -377,7 +380,7 @@ void TestLanguages::init()
     database->execute(QStringLiteral("UPDATE Lab SET L1 = 'Raum', L5 = 'Autor', CompanyName = 'Bücherei Hamburg', MaxLoans = 5"));
     database->addCategory(QStringLiteral("Romane"));
     mountain = database->addTitle(QStringLiteral("Der Zauberberg"), QStringLiteral("Romane"), {{QStringLiteral("T1"), QStringLiteral("Mann")}});
-    database->addTitle(QStringLiteral("Faust"), QStringLiteral("Romane"));
+    faust = database->addTitle(QStringLiteral("Faust"), QStringLiteral("Romane"));
     anna = database->addPerson(QStringLiteral("Anna"), QStringLiteral("Lehmann"), {{QStringLiteral("PeoT1"), QStringLiteral("4.12")}});
     const qint64 jan = database->addPerson(QStringLiteral("Jan"), QStringLiteral("Berg"));
     // One loan a month ago, overdue now, and a reservation waiting for it.
@@ -418,6 +421,17 @@ void TestLanguages::openWith(int which)
                                         : FrmHistory::showPersonHistory(anna, QStringLiteral("Anna Lehmann"));
         window = history;
         QVERIFY(test::showActive(window));
+        return;
+    } else if (which == DeskAtWork) {
+        // A borrower chosen, a title lent to her, and a code nobody has: the desk's lines say so.
+        window = openWindowOf(*main, int(WorkingWindow::Desk));
+        QVERIFY(test::showActive(window));
+        for (const QString &code : {QStringLiteral("P%1").arg(anna), QStringLiteral("T%1").arg(faust), QStringLiteral("T999")}) {
+            QTest::keyClicks(QApplication::focusWidget(), code);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QTRY_COMPARE(test::control<QAbstractItemView>(*window, QStringLiteral("dbgDesk"))->model()->rowCount(), 1);
+        QVERIFY(test::control<QLabel>(*window, QStringLiteral("LabDeskStatus"))->text().contains(QStringLiteral("T999")));
         return;
     } else if (which == FindTitles || which == FindPeople) {
         // The find window, showing what it found.

@@ -9,10 +9,13 @@
 #include "store/TextKeys.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using namespace lw;
 using store::DataControl;
@@ -631,7 +634,20 @@ void TestStoreRules::everyConnectionJournalsAndSyncsEachSaveAndWaitsForALock()
     };
     QCOMPARE(setting("journal_mode"), QStringLiteral("delete"));
     QCOMPARE(setting("synchronous"), QStringLiteral("2")); // FULL
-    QCOMPARE(setting("busy_timeout"), QString::number(SqliteConnection::BusyTimeoutMs));
+
+    // Another program's write that ends within the wait is waited for, not reported.
+    const SqliteConnection holder = SqliteConnection::open(db->path(), SqliteConnection::OpenMode::Inspect);
+    holder.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    QElapsedTimer waited;
+    waited.start();
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        holder.execute(QStringLiteral("ROLLBACK"));
+    });
+    const QString refusal = refusalOf([&] { connection.execute(QStringLiteral("BEGIN IMMEDIATE; ROLLBACK")); });
+    release.join();
+    QCOMPARE(refusal, QString());
+    QVERIFY(waited.elapsed() >= 250);
 }
 
 QTEST_GUILESS_MAIN(TestStoreRules)

@@ -368,17 +368,22 @@ LibraryCopyReport copyLibrary(const SqliteConnection &source, PgConnection &targ
         refuse(SQLITE_CONSTRAINT, QCoreApplication::translate("lw::store", "The server database (%1) already holds tables; Lendwise copies a library only "
                                                  "into an empty database. Nothing was copied.").arg(report.server));
     createServerTables(target, false);
+    QStringList loaded;
     for (const CopiedTable &table : copyAndCompare(source, target, KeptCounts::Copied)) {
+        loaded.append(table.table);
         if (!keptCountTables().contains(table.table, Qt::CaseInsensitive))
             report.tables.append(table);
     }
     transaction.commit();
+    markLoadedPagesVisible(target, loaded);
     return report;
 }
 
 void restoreOntoServer(const SqliteConnection &source, PgConnection &target)
 {
     PgTransaction transaction(target);
+    // The rows go in parts far larger than a desk's statement; the desks' limit is for the desks.
+    target.execute(QStringLiteral("SET LOCAL statement_timeout = 0"));
     // A desk starting meanwhile waits, and then finds the restored tables.
     lockServerTables(target);
     // The file is read at the server's own version; the steps since make the rest.

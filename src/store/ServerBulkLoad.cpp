@@ -1,5 +1,7 @@
 #include "store/ServerBulkLoad.h"
 
+#include "store/StoreError.h"
+
 namespace lw::store {
 
 namespace {
@@ -34,6 +36,18 @@ void ServerBulkLoad::finish()
         server_.execute(QStringLiteral("ALTER TABLE %1 ENABLE TRIGGER USER").arg(table));
         // A list's first reading must find the plan that uses its index, not one for empty tables.
         server_.execute(QStringLiteral("ANALYZE %1").arg(table));
+    }
+}
+
+void markLoadedPagesVisible(PgConnection &server, const QStringList &tables)
+{
+    try {
+        // A vacuum runs in no transaction, and past the desks' limit on a statement.
+        server.execute(QStringLiteral("SET statement_timeout = 0"));
+        server.execute(QStringLiteral("VACUUM ") + tables.join(QStringLiteral(", ")));
+        server.execute(QStringLiteral("RESET statement_timeout"));
+    } catch (const StoreError &) {
+        // The copy stands; only its first readings are slower.
     }
 }
 

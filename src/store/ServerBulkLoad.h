@@ -30,4 +30,9 @@ private:
     QStringList indexes_; // CREATE INDEX statements
 };
 
+// Once the load is committed: marks the tables' pages as seen by every transaction, so that the
+// lists' counts and jumps read their indexes alone from the first desk on, rather than only once
+// the server's own vacuum came by. Never throws: that vacuum does it later all the same.
+void markLoadedPagesVisible(PgConnection &server, const QStringList &tables);
+
 } // namespace lw::store

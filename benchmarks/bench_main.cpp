@@ -7,7 +7,7 @@
 // and the titles window's memory are measured in further children. The folder goes when the run
 // ends, so two runs on one machine never share or delete each other's libraries.
 //
-//   lendwise-bench --server-suite <URI of a library on a server> <its titles> <filter or "">
+//   lendwise-bench --server-suite <URI of a library on a server> <its titles> <filter or ""> [<the file it came from>]
 //   times the windows on a library copied to a server (lendwise --copy-to); with --server the
 //   parent copies each library it generates to the server and runs this for it.
 #include "benchmarks/BenchServices.h"
@@ -132,8 +132,10 @@ void reportListOrders(lw::store::PgConnection &server)
     server.execute(QStringLiteral("RESET enable_sort"));
 }
 
-// The windows on a library already on a server (copied there with lendwise --copy-to).
-int runServerSuite(const QString &uri, int titles, const QString &only)
+// The windows on a library already on a server (copied there with lendwise --copy-to). Given
+// the file it was copied from, also the statistics window, which reads only the library the
+// program's globals hold and takes the file only for the facts of the measuring context.
+int runServerSuite(const QString &uri, int titles, const QString &only, const QString &copiedFrom)
 {
     lw::ModuleGlobals &g = lw::globals();
     g.DatabasePath = uri;
@@ -144,6 +146,12 @@ int runServerSuite(const QString &uri, int titles, const QString &only)
     FigureSink sink(titles, only);
     reportListOrders(g.AppDatabase.server());
     measureScreens(sink, barePassOf(g.AppDatabase));
+    if (!copiedFrom.isEmpty()) {
+        const lw::store::SqliteConnection file = lw::store::openLendwiseDatabase(copiedFrom);
+        RecordingPrinters printers;
+        BenchContext context{sink, file, readLibraryFacts(file), messages, printers, {}, QFileInfo(copiedFrom).absolutePath()};
+        measureStatisticsWindow(context);
+    }
     return 0;
 }
 
@@ -256,7 +264,7 @@ std::optional<SizeResults> measureOnServer(ServerCopies &server, const QString &
     copy.medianMs = copied->copyMs;
     copy.runs = 1;
     size.figures.push_back(copy);
-    complete = runChild({QStringLiteral("--server-suite"), copied->uri, QString::number(titles), only}, collectInto(size)) && complete;
+    complete = runChild({QStringLiteral("--server-suite"), copied->uri, QString::number(titles), only, path}, collectInto(size)) && complete;
     return size;
 }
 
@@ -401,10 +409,10 @@ int main(int argc, char *argv[])
             useGeneratedLocale();
             return runSuite(arguments.at(2), arguments.at(3).toInt(), arguments.at(4));
         }
-        if (arguments.size() == 5 && arguments.at(1) == QLatin1String("--server-suite")) {
+        if ((arguments.size() == 5 || arguments.size() == 6) && arguments.at(1) == QLatin1String("--server-suite")) {
             QApplication app(argc, argv);
             useGeneratedLocale();
-            return runServerSuite(arguments.at(2), arguments.at(3).toInt(), arguments.at(4));
+            return runServerSuite(arguments.at(2), arguments.at(3).toInt(), arguments.at(4), arguments.value(5));
         }
         if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--launch")) {
             QApplication app(argc, argv);

@@ -29,34 +29,55 @@ void PrintTopMargin(ReportPrinter &printer)
 
 void PrintHeadingBlock(ReportPrinter &printer, const ReportHeading &report, qint16 page)
 {
-    PrintTopMargin(printer);
+    HeadingBlock(report).print(printer, page);
+}
+
+HeadingBlock::HeadingBlock(const ReportHeading &report)
+    : pageLine_(ReportMargin + report.headingText + report.gap + report.pageLabel),
+      blankLinesBelow_(report.blankLinesAfterRule)
+{
     if (report.companyLine)
-        printer.printLine(ReportMargin + *report.companyLine);
-    printer.printLine(ReportMargin + report.headingText + report.gap + report.pageLabel + FormatPageNumber(page));
+        above_.append(ReportMargin + *report.companyLine);
     if (report.secondLine)
-        printer.printLine(ReportMargin + *report.secondLine);
-    printer.printLine(ReportMargin + QString(report.dashes, QLatin1Char('-')));
-    for (int line = 0; line < report.blankLinesAfterRule; ++line)
+        below_.append(ReportMargin + *report.secondLine);
+    below_.append(ReportMargin + QString(report.dashes, QLatin1Char('-')));
+}
+
+void HeadingBlock::print(ReportPrinter &printer, qint16 page) const
+{
+    PrintTopMargin(printer);
+    for (const QString &line : above_)
+        printer.printLine(line);
+    printer.printLine(pageLine_ + FormatPageNumber(page));
+    for (const QString &line : below_)
+        printer.printLine(line);
+    for (int line = 0; line < blankLinesBelow_; ++line)
         PrintBlankLine(printer);
 }
 
 namespace {
 
 // The text at the end of the line, cut or padded with blanks to the field's width.
-void appendInField(QString &line, const QString &text, int width)
+void appendInField(QString &line, QStringView text, int width)
 {
-    line += QStringView(text).left(width);
+    line += text.left(width);
     if (text.size() < width)
-        line += QString(width - text.size(), QLatin1Char(' '));
+        line.resize(line.size() + width - text.size(), QLatin1Char(' '));
 }
 
 } // namespace
 
-void PrintFieldLine(ReportPrinter &printer, Indent indent, const QString &label, const QString &value)
+void PrintFieldLine(ReportPrinter &printer, Indent indent, QStringView label, QStringView value)
 {
-    // Made in one piece: a printout of a million titles makes some five million of these lines.
     QString line;
     line.reserve(ReportMargin.size() + 1 + LabelFieldWidth + LabelValueGap.size() + ValueFieldWidth);
+    PrintFieldLine(printer, indent, label, value, line);
+}
+
+void PrintFieldLine(ReportPrinter &printer, Indent indent, QStringView label, QStringView value, QString &line)
+{
+    // Emptied, not dropped: the room stays unless the printer kept the last line.
+    line.resize(0);
     line += ReportMargin;
     if (indent == Indent::FurtherLine)
         line += QLatin1Char(' ');

@@ -616,27 +616,25 @@ int DataControl::columnAt(const QString &column) const
 
 QVariant DataControl::field(const QString &column) const
 {
-    return fieldAt(columnAt(column));
+    if (editState_ == EditState::Adding)
+        return column.compare(keyColumn_, Qt::CaseInsensitive) == 0 ? QVariant(pendingKey_) : QVariant();
+    return currentValueAt(columnAt(column));
 }
 
-QVariant DataControl::fieldAt(int index) const
+const QVariant &DataControl::currentValueAt(int index) const
 {
-    if (editState_ == EditState::Adding)
-        return index >= 0 && index == columnAt(keyColumn_) ? QVariant(pendingKey_) : QVariant();
+    static const QVariant none;
     if (!hasCurrent())
-        return {};
-    return valueAtIndex(position_, index);
+        return none;
+    const QVariantList &values = rowValues(position_);
+    return index < 0 || index >= values.size() ? none : values.at(index);
 }
 
 QVariant DataControl::valueAt(int row, const QString &column) const
 {
     if (row < 0 || row >= recordCount())
         return {};
-    return valueAtIndex(row, columnAt(column));
-}
-
-QVariant DataControl::valueAtIndex(int row, int index) const
-{
+    const int index = columnAt(column);
     const QVariantList &values = rowValues(row);
     return index < 0 || index >= values.size() ? QVariant() : values.at(index);
 }

@@ -104,9 +104,10 @@ public:
 
     // The current row's value, or the pending new row's while adding; empty without a row.
     QVariant field(const QString &column) const;
-    // The same by the column's place in the rows (columnIndex), for a walk that reads many rows:
-    // looking the column up by name at every value would cost more than reading it.
-    QVariant fieldAt(int index) const;
+    // The current row's value by the column's place in the rows (columnIndex), without a copy:
+    // for a walk over many rows, where looking each column up by name would cost more than
+    // reading it. A row being added is not current.
+    const QVariant &currentValueAt(int index) const;
     // -1 for a column the table does not have.
     int columnIndex(const QString &column) const { return columnAt(column); }
     QVariant valueAt(int row, const QString &column) const override;
@@ -127,7 +128,6 @@ private:
     void endWalk(bool rowsReadAgain);
     // Forgets what was moved, cached or pending since the rows were last read.
     void startOver(int position);
-    QVariant valueAtIndex(int row, int index) const;
     const QVariantList &rowValues(int row) const;
     void setPosition(int position);
     // Where the row of the key sorts among the source's rows; none when the source does not

@@ -104,7 +104,7 @@ ShownRow::ShownRow(const store::DataControl &data, std::vector<Box> boxes, QStri
 QString ShownRow::text(qsizetype box) const
 {
     const Box &shown = boxes_[size_t(box)];
-    return shown.conversion ? shownAs(*shown.conversion, data_.fieldAt(shown.place)) : QString();
+    return shown.conversion ? shownAs(*shown.conversion, data_.currentValueAt(shown.place)) : QString();
 }
 
 void BoundFields::updateFromBoxes(bool beginEdit, const QVariantMap &alsoStored)

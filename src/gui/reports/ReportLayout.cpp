@@ -4,6 +4,8 @@
 
 #include "gui/reports/FieldText.h"
 
+#include <algorithm>
+
 namespace lw::reports {
 
 namespace {
@@ -55,35 +57,25 @@ void HeadingBlock::print(ReportPrinter &printer, qint16 page) const
         PrintBlankLine(printer);
 }
 
-namespace {
-
-// The text at the end of the line, cut or padded with blanks to the field's width.
-void appendInField(QString &line, QStringView text, int width)
-{
-    line += text.left(width);
-    if (text.size() < width)
-        line.resize(line.size() + width - text.size(), QLatin1Char(' '));
-}
-
-} // namespace
-
 void PrintFieldLine(ReportPrinter &printer, Indent indent, QStringView label, QStringView value)
 {
     QString line;
-    line.reserve(ReportMargin.size() + 1 + LabelFieldWidth + LabelValueGap.size() + ValueFieldWidth);
     PrintFieldLine(printer, indent, label, value, line);
 }
 
 void PrintFieldLine(ReportPrinter &printer, Indent indent, QStringView label, QStringView value, QString &line)
 {
-    // Emptied, not dropped: the room stays unless the printer kept the last line.
-    line.resize(0);
-    line += ReportMargin;
-    if (indent == Indent::FurtherLine)
-        line += QLatin1Char(' ');
-    appendInField(line, label, LabelFieldWidth);
-    line += LabelValueGap;
-    appendInField(line, value, ValueFieldWidth);
+    // Every character between the texts is a blank, so the line is blanks with the two texts
+    // written into their fields, each cut to its field; its room stays for the next line unless
+    // the printer kept this one.
+    const qsizetype labelAt = ReportMargin.size() + (indent == Indent::FurtherLine ? 1 : 0);
+    const qsizetype valueAt = labelAt + LabelFieldWidth + LabelValueGap.size();
+    line.fill(QLatin1Char(' '), valueAt + ValueFieldWidth);
+    QChar *at = line.data();
+    const QStringView shownLabel = label.left(LabelFieldWidth);
+    const QStringView shownValue = value.left(ValueFieldWidth);
+    std::copy(shownLabel.begin(), shownLabel.end(), at + labelAt);
+    std::copy(shownValue.begin(), shownValue.end(), at + valueAt);
     printer.printLine(line);
 }
 

@@ -61,25 +61,6 @@ QVariantMap BoundFields::values() const
     return values;
 }
 
-QString BoundFields::shownText(const QLineEdit *box) const
-{
-    for (const Binding &binding : bindings_) {
-        if (binding.box == box)
-            return shownAs(binding.conversion, data_.field(binding.column));
-    }
-    return {};
-}
-
-QStringList BoundFields::columnsOf(const QList<const QLineEdit *> &boxes) const
-{
-    QStringList columns;
-    for (const Binding &binding : bindings_) {
-        if (boxes.contains(binding.box))
-            columns.append(binding.column);
-    }
-    return columns;
-}
-
 ShownRow BoundFields::shownRow(const QList<const QLineEdit *> &boxes) const
 {
     std::vector<ShownRow::Box> shown;

@@ -68,12 +68,6 @@ public:
     void showStored();
     // Column name -> the text its box shows.
     QVariantMap values() const;
-    // What the box shows for the current row, read from the record source, so that a walk over
-    // the rows does not depend on the boxes having followed each move.
-    QString shownText(const QLineEdit *box) const;
-    // The columns these boxes show, for a walk that reads no more of each row than is shown.
-    QStringList columnsOf(const QList<const QLineEdit *> &boxes) const;
-
     // What these boxes show of each row a walk visits, each box's column and conversion looked up
     // once for the whole walk rather than at every row.
     ShownRow shownRow(const QList<const QLineEdit *> &boxes) const;

@@ -161,7 +161,7 @@ void DataControl::walkAfresh(const QStringList &columns, const std::function<voi
         for (; rows.step(); ++position_) {
             keys_.push_back(rows.int64(0));
             for (size_t c = 0; c < chosen.places.size(); ++c)
-                values[chosen.places[c]] = rows.value(int(c));
+                rows.readInto(int(c), values[chosen.places[c]]);
             visit();
         }
     } catch (...) {
@@ -276,7 +276,7 @@ void DataControl::walkToEnd(const QStringList &columns, const std::function<void
                 more = rows.step();
             if (more && rows.int64(keyAt) == key) {
                 for (size_t c = 0; c < places.size(); ++c)
-                    values[places[c]] = rows.value(int(c));
+                    rows.readInto(int(c), values[places[c]]);
                 walkedRow_ = &values;
                 more = rows.step();
             }

@@ -401,7 +401,7 @@ const QVariantList *KeysetPages::Walk::rowAt(int row)
     } else {
         current_.key = forward_->int64(0);
         for (size_t c = 0; c < columns_.places.size(); ++c)
-            current_.values[columns_.places[c]] = forward_->value(int(c) + 2);
+            forward_->readInto(int(c) + 2, current_.values[columns_.places[c]]);
     }
     return &current_.values;
 }

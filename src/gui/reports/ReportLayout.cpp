@@ -68,10 +68,14 @@ void PrintFieldLine(ReportPrinter &printer, Indent indent, QStringView label, QS
     // Every character between the texts is a blank, so the line is blanks with the two texts
     // written into their fields, each cut to its field; its room stays for the next line unless
     // the printer kept this one.
-    const qsizetype labelAt = ReportMargin.size() + (indent == Indent::FurtherLine ? 1 : 0);
+    constexpr qsizetype FirstLabelAt = ReportMargin.size();
+    constexpr qsizetype LongestLine = FirstLabelAt + 1 + LabelFieldWidth + LabelValueGap.size() + ValueFieldWidth;
+    static const QString blanks(LongestLine, QLatin1Char(' '));
+    const qsizetype labelAt = FirstLabelAt + (indent == Indent::FurtherLine ? 1 : 0);
     const qsizetype valueAt = labelAt + LabelFieldWidth + LabelValueGap.size();
-    line.fill(QLatin1Char(' '), valueAt + ValueFieldWidth);
+    line.resize(valueAt + ValueFieldWidth);
     QChar *at = line.data();
+    std::copy_n(blanks.constData(), line.size(), at);
     const QStringView shownLabel = label.left(LabelFieldWidth);
     const QStringView shownValue = value.left(ValueFieldWidth);
     std::copy(shownLabel.begin(), shownLabel.end(), at + labelAt);

@@ -370,9 +370,7 @@ KeysetPages::Walk::Walk(KeysetPages &pages, int from, Columns columns) : pages_(
     if (!columns_.names.isEmpty()) {
         // A printout reads a few of a row's columns; the rest (the sort keys and find texts
         // among them) would cost more to read and convert than the columns printed.
-        const QString sortsBy = pages.source_.order.isEmpty() ? pages.source_.key : pages.source_.order;
-        sql = QStringLiteral("SELECT %1, %2, %3 FROM %4")
-                  .arg(pages.source_.key, sortsBy, columns_.names.join(QLatin1String(", ")), pages.source_.table);
+        sql = QStringLiteral("SELECT %1, %2 FROM %3").arg(pages.source_.key, columns_.names.join(QLatin1String(", ")), pages.source_.table);
         current_.values.resize(columns_.width);
     }
     Query query = pages.where();
@@ -401,7 +399,7 @@ const QVariantList *KeysetPages::Walk::rowAt(int row)
     } else {
         current_.key = forward_->int64(0);
         for (size_t c = 0; c < columns_.places.size(); ++c)
-            forward_->readInto(int(c) + 2, current_.values[columns_.places[c]]);
+            forward_->readInto(int(c) + 1, current_.values[columns_.places[c]]);
     }
     return &current_.values;
 }

@@ -531,16 +531,8 @@ bool keysFollow(const Collation &collation, const QString &storedLocale, const Q
 // Keys made under another locale, or under another version of its collation, are made again.
 void followLocale(const SqliteConnection &connection, const QString &storedLocale, const QByteArray &storedProbe)
 {
-    const Collation &collation = Collation::current();
-    if (keysFollow(collation, storedLocale, storedProbe))
-        return;
-    LargeCache cache(connection);
-    KeyFunctions functions(connection);
-    Savepoint unit(connection);
-    stampLocale(connection, collation);
-    for (const KeyedTable &keyed : keyedTables())
-        remakeKeys(connection, functions, keyed, false);
-    unit.release();
+    if (!keysFollow(Collation::current(), storedLocale, storedProbe))
+        remakeSortKeys(connection);
 }
 
 struct StoredLocale {
@@ -722,6 +714,17 @@ QString linkedCategoryDescription(const SqliteConnection &connection, const QStr
     SqliteStatement sameName(connection, QStringLiteral("SELECT CatDesc FROM Cat WHERE CatFold = ?"));
     sameName.bind(1, folded(typed));
     return sameName.step() ? sameName.value(0).toString() : typed;
+}
+
+void remakeSortKeys(const SqliteConnection &connection)
+{
+    LargeCache cache(connection);
+    KeyFunctions functions(connection);
+    Savepoint unit(connection);
+    stampLocale(connection, Collation::current());
+    for (const KeyedTable &keyed : keyedTables())
+        remakeKeys(connection, functions, keyed, false);
+    unit.release();
 }
 
 void rebuildAll(const SqliteConnection &connection)

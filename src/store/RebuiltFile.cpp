@@ -118,6 +118,16 @@ std::unique_ptr<RebuiltFile> RebuiltFile::beside(const SqliteConnection &origina
         return nullptr;
     // From here until the rename no other program commits to the old file.
     original.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    // Another copy of the program may have put its own rebuilt file in place while this one
+    // waited for the lock: rebuilding the old one would undo that.
+    int moved = 0;
+    if (sqlite3_file_control(original.handle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved) {
+        original.execute(QStringLiteral("ROLLBACK"));
+        const QString sentence = QCoreApplication::translate("lw::store", "The database file %1 was replaced by another copy of Lendwise while "
+                                                             "this one opened it. Start Lendwise again to work with the file now there.")
+                                     .arg(original.path());
+        throw StoreError(SQLITE_READONLY, SQLITE_READONLY_DBMOVED, sentence, sentence);
+    }
     std::unique_ptr<RebuiltFile> rebuilt(new RebuiltFile(original, target, unfinishedName(target)));
     // Under the lock nobody else is making a copy: one there is what a killed program left.
     QFile::remove(rebuilt->copyPath_);

@@ -5,6 +5,7 @@
 #include "store/DatabaseFile.h"
 #include "store/Migrations.h"
 #include "store/Sqlite.h"
+#include "store/StoreError.h"
 #include "store/TextKeys.h"
 
 #include <QCryptographicHash>
@@ -70,6 +71,7 @@ private slots:
 
     void theLibraryKeepsItsNameLinksPermissionsAndOwner_data();
     void theLibraryKeepsItsNameLinksPermissionsAndOwner();
+    void aFileAnotherCopyReplacedMeanwhileIsNotRebuiltOverIt();
 };
 
 void TestRebuiltFile::cleanup()
@@ -139,6 +141,28 @@ void TestRebuiltFile::theLibraryKeepsItsNameLinksPermissionsAndOwner()
         QCOMPARE(fingerprint(path + QStringLiteral(".before-v%1").arg(store::currentSchemaVersion())), old);
     const QStringList left = QDir(QFileInfo(library).absolutePath()).entryList({QStringLiteral("*.unfinished"), QStringLiteral("*-journal")}, QDir::Files);
     QCOMPARE(left, QStringList());
+}
+
+void TestRebuiltFile::aFileAnotherCopyReplacedMeanwhileIsNotRebuiltOverIt()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lndw32.mdb"));
+    writeFirstVersionFile(path);
+    // This copy has opened the old file; another upgrades it and works on the new one.
+    SqliteConnection late = SqliteConnection::open(path);
+    store::openLendwiseDatabase(path).execute(QStringLiteral("INSERT INTO Cat (CatDesc) VALUES ('Saved meanwhile')"));
+    const QByteArray current = fingerprint(path);
+
+    QString refusal;
+    try {
+        store::upgradeDatabase(late);
+    } catch (const store::StoreError &e) {
+        refusal = e.sentence();
+    }
+
+    QVERIFY2(refusal.contains(QStringLiteral("replaced by another copy")), qPrintable(refusal));
+    QCOMPARE(fingerprint(path), current);
+    QCOMPARE(scalar(path, QStringLiteral("SELECT count(*) FROM Cat WHERE CatDesc = 'Saved meanwhile'")).toInt(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestRebuiltFile)

@@ -2,6 +2,7 @@
 
 #include "store/FieldNames.h"
 #include "store/Progress.h"
+#include "store/SetAside.h"
 #include "store/StoreError.h"
 #include "store/Transaction.h"
 #include "store/WriteGate.h"
@@ -215,34 +216,6 @@ public:
 private:
     const SqliteConnection &connection_;
     qint64 kept_ = -2000;
-};
-
-// Indexes on a column that every row is about to get anew are made again afterwards instead of
-// being kept in step row by row, which costs several times as much; so is the search index, from
-// the finished texts, instead of through its trigger at every row. Part of the caller's unit: a
-// failure before restore() brings everything back with the rest.
-class SetAside {
-public:
-    SetAside(const SqliteConnection &connection, const QString &type, const QString &table, const QString &naming)
-        : connection_(connection)
-    {
-        SqliteStatement made(connection_, QStringLiteral("SELECT name, sql FROM sqlite_schema WHERE type = ? AND tbl_name = ? "
-                                                         "AND sql LIKE ? AND sql NOT LIKE 'CREATE UNIQUE%'"));
-        made.bindAll({type, table, naming});
-        while (made.step())
-            made_.append({made.value(0).toString(), made.value(1).toString()});
-        for (const auto &[name, sql] : made_)
-            connection_.execute(QStringLiteral("DROP %1 \"%2\"").arg(type.toUpper(), name));
-    }
-    void restore()
-    {
-        for (const auto &[name, sql] : made_)
-            connection_.execute(sql);
-    }
-
-private:
-    const SqliteConnection &connection_;
-    QList<std::pair<QString, QString>> made_;
 };
 
 SetAside sortIndexes(const SqliteConnection &connection, const KeyedTable &keyed)

@@ -15,10 +15,14 @@
 #include <unicode/ucol.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <array>
+#include <future>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace lw::store::textkeys {
@@ -329,9 +333,6 @@ public:
     KeyFunctions(const KeyFunctions &) = delete;
     KeyFunctions &operator=(const KeyFunctions &) = delete;
 
-    // Each row's sort key is made once per statement, so the keys made count the rows.
-    void startCounting() { rows_ = 0; }
-
 private:
     using Function = void (*)(sqlite3_context *, int, sqlite3_value **);
     void add(const char *name, int arguments, Function function)
@@ -437,22 +438,80 @@ QString stageOf(const KeyedTable &keyed)
     return QCoreApplication::translate("lw::store", "Sorting the categories for this language");
 }
 
-// Writes every row's sort key, and with `searchTexts` its search text too, in one statement.
-void remakeKeys(const SqliteConnection &connection, KeyFunctions &functions, const KeyedTable &keyed, bool searchTexts)
+struct SourceRow {
+    qint64 key;
+    QVariantMap texts;
+};
+using DerivedRows = std::vector<std::pair<qint64, QVariantMap>>;
+
+// Making the keys and search texts costs several times what the engine's writing of them does,
+// so a block of rows has them made on a few threads at once.
+DerivedRows derivedInParallel(const QString &table, const std::vector<SourceRow> &rows)
 {
+    DerivedRows derived(rows.size());
+    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 2, 5) - 1;
+    const size_t share = (rows.size() + workers - 1) / workers;
+    std::vector<std::thread> threads;
+    for (size_t first = 0; first < rows.size(); first += share) {
+        threads.emplace_back([&, first] {
+            for (size_t i = first; i < std::min(rows.size(), first + share); ++i)
+                derived[i] = {rows[i].key, derivedColumns(table, rows[i].texts)};
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    return derived;
+}
+
+// Writes every row's sort key, and with `searchTexts` its search text too, block by block in the
+// order of the rows: each block's are made while those of the block before are written.
+void remakeKeys(const SqliteConnection &connection, const KeyedTable &keyed, bool searchTexts)
+{
+    constexpr int Block = 4096;
     const QString table = QLatin1String(keyed.table);
+    const QString key = QLatin1String(keyed.key);
     beginStage(stageOf(keyed), rowCount(connection, keyed));
-    functions.startCounting();
     SetAside indexes = sortIndexes(connection, keyed);
     // The rules on a row's texts look only at the texts an update changes, and no key is one of them.
     SetAside rules(connection, QStringLiteral("trigger"), table, QStringLiteral("%BEFORE UPDATE ON%"));
     std::optional<SetAside> trigger;
-    QString assignments = QStringLiteral("%1 = %2").arg(QLatin1String(keyed.sortColumn), sortKeyExpression(keyed));
+    QStringList columns{QLatin1String(keyed.sortColumn)};
     if (searchTexts && keyed.searchIndex) {
         trigger.emplace(searchIndexTrigger(connection, keyed));
-        assignments += QStringLiteral(", %1 = %2").arg(keyed.derived.last(), searchTextExpression(keyed));
+        columns.append(keyed.derived.last());
     }
-    connection.execute(QStringLiteral("UPDATE %1 SET %2").arg(table, assignments));
+    SqliteStatement read(connection, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 > ? ORDER BY %1 LIMIT %4")
+                                         .arg(key, keyed.sources.join(QLatin1String(", ")), table).arg(Block));
+    SqliteStatement write(connection, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                          .arg(table, columns.join(QLatin1String(" = ?, ")), key));
+    const auto madeAfter = [&](qint64 after) {
+        std::vector<SourceRow> rows;
+        read.reset();
+        read.bind(1, after);
+        while (read.step()) {
+            SourceRow row{read.int64(0), {}};
+            for (int c = 0; c < keyed.sources.size(); ++c)
+                row.texts.insert(keyed.sources.at(c), read.value(c + 1));
+            rows.push_back(std::move(row));
+        }
+        return std::async(std::launch::async, [table, rows = std::move(rows)] { return derivedInParallel(table, rows); });
+    };
+    qint64 done = 0;
+    std::future<DerivedRows> made = madeAfter(std::numeric_limits<qint64>::min());
+    for (DerivedRows block = made.get(); !block.empty(); block = made.get()) {
+        made = madeAfter(block.back().first);
+        for (const auto &[rowKey, derived] : block) {
+            QVariantList values;
+            for (const QString &column : columns)
+                values.append(derived.value(column));
+            values.append(rowKey);
+            write.reset();
+            write.bindAll(values);
+            write.run();
+        }
+        done += qint64(block.size());
+        advanceStage(done);
+    }
     rules.restore();
     indexes.restore();
     if (trigger) {
@@ -692,11 +751,10 @@ QString linkedCategoryDescription(const SqliteConnection &connection, const QStr
 void remakeSortKeys(const SqliteConnection &connection)
 {
     LargeCache cache(connection);
-    KeyFunctions functions(connection);
     Savepoint unit(connection);
     stampLocale(connection, Collation::current());
     for (const KeyedTable &keyed : keyedTables())
-        remakeKeys(connection, functions, keyed, false);
+        remakeKeys(connection, keyed, false);
     unit.release();
 }
 
@@ -704,13 +762,12 @@ void rebuildAll(const SqliteConnection &connection)
 {
     const Collation &collation = Collation::current();
     LargeCache cache(connection);
-    KeyFunctions functions(connection);
     Savepoint unit(connection);
     stampLocale(connection, collation);
     for (const KeyedTable &keyed : keyedTables()) {
         // A category whose folded name another already holds stays without it, row by row.
         if (keyed.searchIndex)
-            remakeKeys(connection, functions, keyed, true);
+            remakeKeys(connection, keyed, true);
         else
             fillMissing(connection, keyed);
     }

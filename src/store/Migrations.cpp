@@ -111,7 +111,7 @@ void keepCopy(const SqliteConnection &connection, const QString &copyPath)
         copyFileBytes(connection, copyPath);
     } catch (const StoreError &e) {
         refuse(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The database file %1 needs an upgrade, but its copy %2 could not be written (%3); "
-                                               "nothing was changed.").arg(connection.path(), copyPath, e.sentence()));
+                                               "nothing was changed.").arg(connection.path(), copyPath, e.engineText()));
     }
 }
 

@@ -21,9 +21,9 @@ namespace {
 [[noreturn]] void refuseWrite(const QString &path, int error)
 {
     const int code = error == ENOSPC || error == EDQUOT ? SQLITE_FULL : SQLITE_CANTOPEN;
-    const QString sentence = QCoreApplication::translate("lw::store", "The file %1 could not be written (%2).")
-                                 .arg(path, QString::fromLocal8Bit(std::strerror(error)));
-    throw StoreError(code, code, sentence, sentence);
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    const QString sentence = QCoreApplication::translate("lw::store", "The file %1 could not be written (%2).").arg(path, reason);
+    throw StoreError(code, code, sentence, reason);
 }
 
 class FileHandle {
@@ -111,6 +111,9 @@ RebuiltFile::RebuiltFile(const SqliteConnection &original, QString target, QStri
 
 std::unique_ptr<RebuiltFile> RebuiltFile::beside(const SqliteConnection &original)
 {
+    // A file kept with a write-ahead log holds commits outside its own bytes, which a copy of them would miss.
+    if (original.journalMode() == QLatin1String("wal"))
+        return nullptr;
     const QString target = QFileInfo(original.path()).canonicalFilePath();
     struct stat file {};
     if (target.isEmpty() || ::stat(QFile::encodeName(target).constData(), &file) != 0 || file.st_nlink != 1

@@ -24,7 +24,7 @@ public:
     // A copy of the connection's file beside it, in one transaction of its own; nothing when the
     // file cannot be replaced by a rename without changing what the user has: a file with another
     // name (a hard link), an owner or group this process cannot give a new file, a folder it
-    // cannot write. A symbolic link stays and points to the finished file. Throws StoreError when
+    // cannot write, a write-ahead log beside it. A symbolic link stays and points to the finished file. Throws StoreError when
     // the copy cannot be made (a full disk), nothing changed.
     static std::unique_ptr<RebuiltFile> beside(const SqliteConnection &original);
     // Takes an unfinished copy away and gives the old file's lock back.

@@ -333,6 +333,9 @@ public:
     KeyFunctions(const KeyFunctions &) = delete;
     KeyFunctions &operator=(const KeyFunctions &) = delete;
 
+    // Each row's sort key is made once per statement, so the keys made count the rows.
+    void startCounting() { rows_ = 0; }
+
 private:
     using Function = void (*)(sqlite3_context *, int, sqlite3_value **);
     void add(const char *name, int arguments, Function function)
@@ -463,23 +466,14 @@ DerivedRows derivedInParallel(const QString &table, const std::vector<SourceRow>
     return derived;
 }
 
-// Writes every row's sort key, and with `searchTexts` its search text too, block by block in the
-// order of the rows: each block's are made while those of the block before are written.
-void remakeKeys(const SqliteConnection &connection, const KeyedTable &keyed, bool searchTexts)
+// Writes every row's sort key and search text block by block in the order of the rows: each
+// block's are made while those of the block before are written.
+void writeEveryDerivedColumn(const SqliteConnection &connection, const KeyedTable &keyed)
 {
     constexpr int Block = 4096;
     const QString table = QLatin1String(keyed.table);
     const QString key = QLatin1String(keyed.key);
-    beginStage(stageOf(keyed), rowCount(connection, keyed));
-    SetAside indexes = sortIndexes(connection, keyed);
-    // The rules on a row's texts look only at the texts an update changes, and no key is one of them.
-    SetAside rules(connection, QStringLiteral("trigger"), table, QStringLiteral("%BEFORE UPDATE ON%"));
-    std::optional<SetAside> trigger;
-    QStringList columns{QLatin1String(keyed.sortColumn)};
-    if (searchTexts && keyed.searchIndex) {
-        trigger.emplace(searchIndexTrigger(connection, keyed));
-        columns.append(keyed.derived.last());
-    }
+    const QStringList columns{QLatin1String(keyed.sortColumn), keyed.derived.last()};
     SqliteStatement read(connection, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 > ? ORDER BY %1 LIMIT %4")
                                          .arg(key, keyed.sources.join(QLatin1String(", ")), table).arg(Block));
     SqliteStatement write(connection, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
@@ -511,6 +505,25 @@ void remakeKeys(const SqliteConnection &connection, const KeyedTable &keyed, boo
         }
         done += qint64(block.size());
         advanceStage(done);
+    }
+}
+
+// Writes every row's sort key, and with `searchTexts` its search text too. A sort key alone
+// costs little to make, and is written by one statement.
+void remakeKeys(const SqliteConnection &connection, KeyFunctions &functions, const KeyedTable &keyed, bool searchTexts)
+{
+    const QString table = QLatin1String(keyed.table);
+    beginStage(stageOf(keyed), rowCount(connection, keyed));
+    functions.startCounting();
+    SetAside indexes = sortIndexes(connection, keyed);
+    // The rules on a row's texts look only at the texts an update changes, and no key is one of them.
+    SetAside rules(connection, QStringLiteral("trigger"), table, QStringLiteral("%BEFORE UPDATE ON%"));
+    std::optional<SetAside> trigger;
+    if (searchTexts && keyed.searchIndex) {
+        trigger.emplace(searchIndexTrigger(connection, keyed));
+        writeEveryDerivedColumn(connection, keyed);
+    } else {
+        connection.execute(QStringLiteral("UPDATE %1 SET %2 = %3").arg(table, QLatin1String(keyed.sortColumn), sortKeyExpression(keyed)));
     }
     rules.restore();
     indexes.restore();
@@ -751,10 +764,11 @@ QString linkedCategoryDescription(const SqliteConnection &connection, const QStr
 void remakeSortKeys(const SqliteConnection &connection)
 {
     LargeCache cache(connection);
+    KeyFunctions functions(connection);
     Savepoint unit(connection);
     stampLocale(connection, Collation::current());
     for (const KeyedTable &keyed : keyedTables())
-        remakeKeys(connection, keyed, false);
+        remakeKeys(connection, functions, keyed, false);
     unit.release();
 }
 
@@ -762,12 +776,13 @@ void rebuildAll(const SqliteConnection &connection)
 {
     const Collation &collation = Collation::current();
     LargeCache cache(connection);
+    KeyFunctions functions(connection);
     Savepoint unit(connection);
     stampLocale(connection, collation);
     for (const KeyedTable &keyed : keyedTables()) {
         // A category whose folded name another already holds stays without it, row by row.
         if (keyed.searchIndex)
-            remakeKeys(connection, keyed, true);
+            remakeKeys(connection, functions, keyed, true);
         else
             fillMissing(connection, keyed);
     }

@@ -128,7 +128,7 @@ void measureCategoryReport(BenchContext &c)
 {
     FrmCat window;
     showWindow(window);
-    c.sink.measure(QStringLiteral("category report"), OperationKind::Other,
+    c.sink.measure(QStringLiteral("category report"), OperationKind::Report,
                    [&] { click(window, QStringLiteral("CmdCatPrint")); }, {},
                    [&] { walkQueryDirectly(c.db.handle(), categories::list()); });
     c.sink.check(c.printers.lastLines() > walkQueryDirectly(c.db.handle(), categories::list()),

@@ -194,6 +194,9 @@ QString shownDate(const QString &stored, const QLocale &locale)
 {
     // The dates of a list fall on a few hundred days; each is written once per locale. The
     // calendar's own writing of a date costs more than the rest of a printed line.
+    // Most titles are in, with no date at all.
+    if (stored.isEmpty())
+        return stored;
     thread_local QLocale madeFor(QLocale::C);
     thread_local QHash<QString, QString> written;
     if (madeFor != locale || written.size() > 4096) {

@@ -121,6 +121,9 @@ public:
     int columnCount() const { return statement_->columnCount(); }
     QString columnName(int column) const { return statement_->columnName(column); }
     QVariant value(int column) const { return statement_->value(column); }
+    // The same, put into a value that held this column of the row before: a walk over many rows
+    // then writes each text into the room of the one before instead of making every text anew.
+    void readInto(int column, QVariant &into) const { statement_->readInto(column, into); }
     qint64 int64(int column) const { return statement_->int64(column); }
     QString sql() const { return sql_; }
 

@@ -7,6 +7,7 @@
 #include "store/Transaction.h"
 #include "store/WriteGate.h"
 
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QCoreApplication>
 
@@ -123,14 +124,53 @@ void DataControl::refresh()
             keys.push_back(statement.int64(0));
         keys_ = std::move(keys);
     }
+    startOver(0);
+    emit rowsReset();
+    emit currentChanged();
+}
+
+void DataControl::startOver(int position)
+{
     movedKeys_.clear();
     cache_.clear();
     editState_ = EditState::None;
     standsOnGap_ = false;
     noMatch_ = false;
-    position_ = 0;
-    emit rowsReset();
-    emit currentChanged();
+    position_ = position;
+}
+
+void DataControl::walkAfresh(const QStringList &columns, const std::function<void()> &visit)
+{
+    if (pages_) {
+        refresh();
+        walkToEnd(columns, visit);
+        return;
+    }
+    learnTable();
+    textkeys::bringUpToDate(connection_);
+    const WalkedColumns chosen = walkedColumns(columns);
+    Statement rows(connection_, rowsText(chosen.names.join(QLatin1String(", "))));
+    rows.bindAll(source_.values);
+    startOver(0);
+    keys_.clear();
+    const auto tell = qScopeGuard([this] { endWalk(true); });
+    const QSignalBlocker quiet(this);
+    QVariantList values(columns_.size());
+    walkedRow_ = &values;
+    try {
+        for (; rows.step(); ++position_) {
+            keys_.push_back(rows.int64(0));
+            for (size_t c = 0; c < chosen.places.size(); ++c)
+                rows.readInto(int(c), values[chosen.places[c]]);
+            visit();
+        }
+    } catch (...) {
+        // A walk that stops early (a printout cancelled) leaves the whole list, standing on the
+        // row it stopped at, as a refresh and a walk would have.
+        while (rows.step())
+            keys_.push_back(rows.int64(0));
+        throw;
+    }
 }
 
 void DataControl::followChanges()
@@ -195,17 +235,11 @@ void DataControl::walkToEnd(const QStringList &columns, const std::function<void
 {
     if (!hasCurrent())
         return;
-    struct TellFollowersAtEnd {
-        DataControl *walked;
-        ~TellFollowersAtEnd()
-        {
-            walked->walkedRow_ = nullptr;
-            emit walked->currentChanged();
-        }
-    } tell{this};
+    const auto tell = qScopeGuard([this] { endWalk(false); });
     const QSignalBlocker quiet(this);
+    const WalkedColumns chosen = walkedColumns(columns);
     if (pages_) {
-        KeysetPages::Walk walk(*pages_, position_);
+        KeysetPages::Walk walk(*pages_, position_, chosen);
         for (; hasCurrent(); moveNext()) {
             walkedRow_ = walk.rowAt(position_);
             visit();
@@ -215,16 +249,8 @@ void DataControl::walkToEnd(const QStringList &columns, const std::function<void
     // For every row not added or edited since the refresh the query's order is the record set's,
     // so the query's rows are matched to the record set's in one pass; a row it gives that the
     // record set no longer holds is passed over, and a row it cannot give is read by its key.
-    // The key first, then the columns asked for, each read into its place in the row.
-    std::vector<int> places{columnAt(keyColumn_)};
-    QStringList selected{connection_.quoted(keyColumn_)};
-    for (const QString &column : columns) {
-        if (const int at = columnAt(column); at >= 0 && std::find(places.begin(), places.end(), at) == places.end()) {
-            places.push_back(at);
-            selected.append(connection_.quoted(columns_.at(at)));
-        }
-    }
-    Statement rows(connection_, rowsText(selected.join(QLatin1String(", "))));
+    const std::vector<int> &places = chosen.places;
+    Statement rows(connection_, rowsText(chosen.names.join(QLatin1String(", "))));
     rows.bindAll(source_.values);
     constexpr int keyAt = 0;
     // Where a row the query gives stands in the record set; needed only when the two part ways,
@@ -250,13 +276,36 @@ void DataControl::walkToEnd(const QStringList &columns, const std::function<void
                 more = rows.step();
             if (more && rows.int64(keyAt) == key) {
                 for (size_t c = 0; c < places.size(); ++c)
-                    values[places[c]] = rows.value(int(c));
+                    rows.readInto(int(c), values[places[c]]);
                 walkedRow_ = &values;
                 more = rows.step();
             }
         }
         visit();
     }
+}
+
+// Whatever follows the record set hears of a walk once, when it ends, however it ends; the
+// signals are sent once the walk's blocker is gone.
+void DataControl::endWalk(bool rowsReadAgain)
+{
+    walkedRow_ = nullptr;
+    if (rowsReadAgain)
+        emit rowsReset();
+    emit currentChanged();
+}
+
+// The key first, then the columns asked for, each read into its place in the row.
+WalkedColumns DataControl::walkedColumns(const QStringList &columns) const
+{
+    WalkedColumns chosen{{connection_.quoted(keyColumn_)}, {columnAt(keyColumn_)}, columns_.size()};
+    for (const QString &column : columns) {
+        if (const int at = columnAt(column); at >= 0 && std::find(chosen.places.begin(), chosen.places.end(), at) == chosen.places.end()) {
+            chosen.places.push_back(at);
+            chosen.names.append(connection_.quoted(columns_.at(at)));
+        }
+    }
+    return chosen;
 }
 
 bool DataControl::findFirst(const QString &criteria, const QVariantList &values)
@@ -569,9 +618,16 @@ QVariant DataControl::field(const QString &column) const
 {
     if (editState_ == EditState::Adding)
         return column.compare(keyColumn_, Qt::CaseInsensitive) == 0 ? QVariant(pendingKey_) : QVariant();
+    return currentValueAt(columnAt(column));
+}
+
+const QVariant &DataControl::currentValueAt(int index) const
+{
+    static const QVariant none;
     if (!hasCurrent())
-        return {};
-    return valueAt(position_, column);
+        return none;
+    const QVariantList &values = rowValues(position_);
+    return index < 0 || index >= values.size() ? none : values.at(index);
 }
 
 QVariant DataControl::valueAt(int row, const QString &column) const

@@ -72,6 +72,10 @@ public:
     // The same, reading only these columns of each row (a printout's): any other column of the
     // walked rows is empty until the walk ends.
     void walkToEnd(const QStringList &columns, const std::function<void()> &visit);
+    // Runs the record source again and visits each of its rows from the first, reading only these
+    // columns: refresh() and a walk to the end in the one pass over the rows that a printout of the
+    // whole list needs. A walk cut short by the visit still leaves every row in the record set.
+    void walkAfresh(const QStringList &columns, const std::function<void()> &visit);
 
     // Makes current the first row, in the record set's order, that meets the criteria.
     // Leaves the current row where it was when none does.
@@ -100,6 +104,12 @@ public:
 
     // The current row's value, or the pending new row's while adding; empty without a row.
     QVariant field(const QString &column) const;
+    // The current row's value by the column's place in the rows (columnIndex), without a copy:
+    // for a walk over many rows, where looking each column up by name would cost more than
+    // reading it. A row being added is not current.
+    const QVariant &currentValueAt(int index) const;
+    // -1 for a column the table does not have.
+    int columnIndex(const QString &column) const { return columnAt(column); }
     QVariant valueAt(int row, const QString &column) const override;
     qint64 keyAt(int row) const override;
     QStringList columns() const { return columns_; }
@@ -114,6 +124,10 @@ private:
     int firstMovedMatch(const QString &criteria, const QVariantList &values) const;
     void learnTable();
     int columnAt(const QString &column) const;
+    WalkedColumns walkedColumns(const QStringList &columns) const;
+    void endWalk(bool rowsReadAgain);
+    // Forgets what was moved, cached or pending since the rows were last read.
+    void startOver(int position);
     const QVariantList &rowValues(int row) const;
     void setPosition(int position);
     // Where the row of the key sorts among the source's rows; none when the source does not

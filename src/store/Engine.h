@@ -49,6 +49,8 @@ public:
     virtual QString columnName(int column) const = 0;
     virtual QVariant value(int column) const = 0;
     virtual qint64 int64(int column) const = 0;
+    // The column's value put into `into`, which may keep the room of the value it held.
+    virtual void readInto(int column, QVariant &into) const { into = value(column); }
 };
 
 // One transaction of an engine, open from its making: leaving it without commit() rolls back.

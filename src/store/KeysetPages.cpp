@@ -458,11 +458,17 @@ void KeysetPages::forgetRows()
     keptRows_.clear();
 }
 
-KeysetPages::Walk::Walk(KeysetPages &pages, int from) : pages_(pages)
+KeysetPages::Walk::Walk(KeysetPages &pages, int from, Columns columns) : pages_(pages), columns_(std::move(columns))
 {
     const int live = pages.liveIndex(from);
     const Row *first = live < pages.liveCount_ ? pages.liveRow(live) : nullptr;
     QString sql = pages.selected();
+    if (!columns_.names.isEmpty()) {
+        // A printout reads a few of a row's columns; the rest (the sort keys and find texts
+        // among them) would cost more to read and convert than the columns printed.
+        sql = QStringLiteral("SELECT %1, %2 FROM %3").arg(pages.source_.key, columns_.names.join(QLatin1String(", ")), pages.source_.table);
+        current_.values.resize(columns_.width);
+    }
     Query query = pages.where();
     if (first && (pages.source_.order.isEmpty() || !first->sortsBy.isNull()))
         query = pages.beside(*first, QStringLiteral(">="));
@@ -484,7 +490,13 @@ const QVariantList *KeysetPages::Walk::rowAt(int row)
     }
     if (!forward_->step())
         return nullptr;
-    current_ = rowOf(*forward_);
+    if (columns_.names.isEmpty()) {
+        current_ = rowOf(*forward_);
+    } else {
+        current_.key = forward_->int64(0);
+        for (size_t c = 0; c < columns_.places.size(); ++c)
+            forward_->readInto(int(c) + 1, current_.values[columns_.places[c]]);
+    }
     return &current_.values;
 }
 

@@ -3,6 +3,7 @@
 #include "store/Connection.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QVariantList>
 
 #include <map>
@@ -12,6 +13,14 @@
 #include <vector>
 
 namespace lw::store {
+
+// The columns a walk over a list reads, each with its place in a row as SELECT * gives it; a walk
+// that names none reads every column.
+struct WalkedColumns {
+    QStringList names; // as the engine spells them
+    std::vector<int> places;
+    qsizetype width = 0; // the columns of the whole row
+};
 
 // The rows of a long list as a view shows them, read a block at a time in the list's order:
 // the number of rows first, then each block from where a neighbouring block ends (after the sort
@@ -67,16 +76,18 @@ public:
     void removed(int row);
 
     // The rows from one on, read forward in one pass of the list's query.
+    using Columns = WalkedColumns;
     class Walk {
     public:
-        Walk(KeysetPages &pages, int from);
+        Walk(KeysetPages &pages, int from, Columns columns = {});
         ~Walk();
         // The values of the row, asked for in rising order from the first; null for a row the
-        // store no longer gives.
+        // store no longer gives. A walk over some columns leaves the others' places empty.
         const QVariantList *rowAt(int row);
 
     private:
         KeysetPages &pages_;
+        Columns columns_;
         std::unique_ptr<Statement> forward_;
         int skip_ = 0; // rows of the pass before the first asked for
         Row current_;

@@ -3,6 +3,7 @@
 #include "store/StoreError.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QCoreApplication>
 
 #include <chrono>
@@ -252,6 +253,28 @@ QVariant SqliteStatement::value(int column) const
         return QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column));
     }
     }
+}
+
+void SqliteStatement::readInto(int column, QVariant &into) const
+{
+    if (sqlite3_column_type(stmt_, column) != SQLITE_TEXT || into.typeId() != QMetaType::QString) {
+        into = value(column);
+        return;
+    }
+    auto *text = static_cast<QString *>(into.data());
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column));
+    const int length = sqlite3_column_bytes(stmt_, column);
+    // A text never takes more UTF-16 units than it has UTF-8 bytes.
+    if (!text->isDetached() || text->capacity() < length) {
+        *text = QString::fromUtf8(bytes, length);
+        return;
+    }
+    // As QString::fromUtf8 decodes: a byte-order mark at the start is dropped, a bad sequence
+    // becomes U+FFFD.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    text->resize(length);
+    QChar *const start = text->data();
+    text->truncate(decoder.appendToBuffer(start, QByteArrayView(bytes, length)) - start);
 }
 
 qint64 SqliteStatement::int64(int column) const

@@ -80,6 +80,9 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     QVariant value(int column) const;
+    // The value put into `into`; a text is decoded into the room of the text `into` holds when
+    // no one else shares it.
+    void readInto(int column, QVariant &into) const;
     qint64 int64(int column) const;
     QString sql() const { return sql_; }
 

@@ -22,6 +22,7 @@ public:
     int columnCount() const override { return statement_.columnCount(); }
     QString columnName(int column) const override { return statement_.columnName(column); }
     QVariant value(int column) const override { return statement_.value(column); }
+    void readInto(int column, QVariant &into) const override { statement_.readInto(column, into); }
     qint64 int64(int column) const override { return statement_.int64(column); }
 
 private:

@@ -61,6 +61,9 @@ private slots:
     void findWithoutMatchLeavesTheCurrentRow();
     void walkReadsEveryRowAsTheRecordSetListsIt_data();
     void walkReadsEveryRowAsTheRecordSetListsIt();
+    void walkAfreshReadsTheListAgainFromItsFirstRow_data();
+    void walkAfreshReadsTheListAgainFromItsFirstRow();
+    void walkAfreshCutShortKeepsEveryRow();
     void readOnlyListShowsItsColumnsByKeyInItsOrder();
     void userTextIsOnlyEverAValue_data();
     void userTextIsOnlyEverAValue();
@@ -348,6 +351,73 @@ void TestDataControl::walkReadsEveryRowAsTheRecordSetListsIt()
     QVERIFY(!data->hasCurrent());
     QVERIFY(data->eof());
     QCOMPARE(currentChanges, 1);
+}
+
+void TestDataControl::walkAfreshReadsTheListAgainFromItsFirstRow_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("as read") << "" << QStringList{"apple pie", "Kite", "Mango", "middle march", "Nomad", "Zebra Tales"};
+    QTest::newRow("a title added elsewhere is in the list") << "add Lark elsewhere"
+                                                           << QStringList{"apple pie", "Kite", "Lark", "Mango", "middle march", "Nomad", "Zebra Tales"};
+    QTest::newRow("a title deleted elsewhere is gone") << "delete Mango elsewhere"
+                                                      << QStringList{"apple pie", "Kite", "middle march", "Nomad", "Zebra Tales"};
+    QTest::newRow("a title renamed here is where it sorts now") << "rename Kite to Zz"
+                                                               << QStringList{"apple pie", "Mango", "middle march", "Nomad", "Zebra Tales", "Zz"};
+}
+
+// The printout of a whole list: a refresh and a walk from the first row, in one pass that reads
+// only the columns it was asked for.
+void TestDataControl::walkAfreshReadsTheListAgainFromItsFirstRow()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, expected);
+    const auto data = control(titles::list(std::nullopt, titles::Status::All));
+    if (change == QLatin1String("add Lark elsewhere")) {
+        db->addTitle(QStringLiteral("Lark"), QStringLiteral("Books"));
+    } else if (change == QLatin1String("delete Mango elsewhere")) {
+        db->execute(QStringLiteral("DELETE FROM Tit WHERE TitleName = 'Mango'"));
+    } else if (change == QLatin1String("rename Kite to Zz")) {
+        data->moveTo(1);
+        data->edit();
+        data->update({{TitleName, QStringLiteral("Zz")}});
+    }
+    data->moveTo(3);
+    QSignalSpy resets(data.get(), &DataControl::rowsReset);
+    QSignalSpy moved(data.get(), &DataControl::currentChanged);
+
+    QStringList walked;
+    QStringList categories;
+    const int name = data->columnIndex(TitleName);
+    data->walkAfresh({TitleName}, [&] {
+        walked.append(data->currentValueAt(name).toString());
+        categories.append(data->field(QStringLiteral("CatDesc")).toString());
+    });
+
+    QCOMPARE(walked, expected);
+    QCOMPARE(categories, QStringList(expected.size(), QString()));
+    QVERIFY(data->eof());
+    QVERIFY(!data->hasCurrent());
+    QCOMPARE(names(*data), expected);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(moved.count(), 1);
+}
+
+void TestDataControl::walkAfreshCutShortKeepsEveryRow()
+{
+    const auto data = control(titles::list(std::nullopt, titles::Status::All));
+    db->addTitle(QStringLiteral("Lark"), QStringLiteral("Books"));
+    int visited = 0;
+    struct Cancelled {};
+
+    QVERIFY_THROWS_EXCEPTION(Cancelled, data->walkAfresh({TitleName}, [&] {
+        if (++visited == 3)
+            throw Cancelled();
+    }));
+
+    QCOMPARE(names(*data), (QStringList{"apple pie", "Kite", "Lark", "Mango", "middle march", "Nomad", "Zebra Tales"}));
+    QCOMPARE(data->position(), 2);
+    QCOMPARE(data->field(QStringLiteral("CatDesc")).toString(), QStringLiteral("Books"));
 }
 
 void TestDataControl::readOnlyListShowsItsColumnsByKeyInItsOrder()

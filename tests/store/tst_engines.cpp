@@ -19,6 +19,7 @@ private slots:
     void aStatementGivesTheSameRowsOnEitherEngine_data();
     void aStatementGivesTheSameRowsOnEitherEngine();
     void aStatementRunsAgainWithNewValuesAndCountsWhatItWrote();
+    void aValueReadIntoTheOneBeforeIsTheValueItself();
     void columnsReadTheSameOnEitherEngine_data();
     void columnsReadTheSameOnEitherEngine();
     void aTableIsFoundByItsNameInAnyLetterCase_data();
@@ -98,6 +99,33 @@ void TestEngines::aStatementRunsAgainWithNewValuesAndCountsWhatItWrote()
     count.bind(1, QStringLiteral("Books"));
     QVERIFY(count.step());
     QCOMPARE(count.int64(0), 0);
+}
+
+// A walk over many rows reads each column into the value that held it in the row before; what it
+// reads must be what value() gives, whatever that value held and whoever still holds a copy.
+void TestEngines::aValueReadIntoTheOneBeforeIsTheValueItself()
+{
+    // Each text after the first fits into the room of the one before, but for the one read while
+    // the text before is still held elsewhere, which must stay as it was.
+    const QVariantList values{QStringLiteral("a rather long text to leave room behind it"),
+                              QString(QChar(0xFEFF)) + QStringLiteral("after a byte-order mark"),
+                              QStringLiteral("\u00e9t\u00e9 \U0001F600 \u4e2d"), QStringLiteral("short"),
+                              QStringLiteral("held"), QString(), QVariant(), qint64(42), QStringLiteral("text again"),
+                              QStringLiteral("")};
+    constexpr qsizetype ReadWhileHeld = 4;
+    store::Statement statement(db->connection(), QStringLiteral("SELECT ?"));
+    QVariant into;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        statement.reset();
+        statement.bind(1, values.at(i));
+        QVERIFY(statement.step());
+        const QString held = i == ReadWhileHeld ? into.toString() : QString();
+        const QString heldAsItWas(held.constData(), held.size());
+        statement.readInto(0, into);
+        QCOMPARE(into, statement.value(0));
+        QCOMPARE(into.typeId(), statement.value(0).typeId());
+        QCOMPARE(held, heldAsItWas);
+    }
 }
 
 void TestEngines::columnsReadTheSameOnEitherEngine_data()

@@ -205,23 +205,37 @@ void TestScreenReading::findsWhereReadingEveryKeyFinds()
 void TestScreenReading::walkReadsEveryRowInOrder_data()
 {
     QTest::addColumn<int>("from");
-    QTest::newRow("from the first row") << 0;
-    QTest::newRow("from within the second block") << store::KeysetPages::BlockRows + 5;
-    QTest::newRow("from the last row") << TitleCount - 1;
+    QTest::addColumn<bool>("nameOnly");
+    for (const bool nameOnly : {false, true}) {
+        const char *read = nameOnly ? ", the name only" : ", every column";
+        QTest::addRow("from the first row%s", read) << 0 << nameOnly;
+        QTest::addRow("from within the second block%s", read) << store::KeysetPages::BlockRows + 5 << nameOnly;
+        QTest::addRow("from the last row%s", read) << TitleCount - 1 << nameOnly;
+    }
 }
 
 void TestScreenReading::walkReadsEveryRowInOrder()
 {
     QFETCH(int, from);
+    QFETCH(bool, nameOnly);
     const auto everyKey = control(titles::list(std::nullopt, titles::Status::All), false);
     const auto byScreen = control(titles::list(std::nullopt, titles::Status::All), true);
     QStringList expected = names(*everyKey).mid(from);
 
     byScreen->moveTo(from);
     QStringList walked;
-    byScreen->walkToEnd([&] { walked.append(byScreen->field(TitleName).toString()); });
+    QStringList statuses;
+    const auto visit = [&] {
+        walked.append(byScreen->field(TitleName).toString());
+        statuses.append(byScreen->field(QStringLiteral("Status")).toString());
+    };
+    if (nameOnly)
+        byScreen->walkToEnd({TitleName}, visit);
+    else
+        byScreen->walkToEnd(visit);
 
     QCOMPARE(walked, expected);
+    QCOMPARE(statuses.count(QString()), nameOnly ? statuses.size() : 0);
     QVERIFY(byScreen->eof());
 }
 

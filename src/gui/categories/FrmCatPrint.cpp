@@ -62,18 +62,18 @@ void FrmCat::printCategories(reports::ReportPrinter &printer)
         printListedCategories(report);
 }
 
+// The list is read again as it is printed, and the printout ends on its first category.
 void FrmCat::printListedCategories(reports::CategoryListReport &report)
 {
-    DatCat->refresh();
     report.begin();
-    DatCat->refresh();
     reports::PrintProgress progress(DatCat->recordCount(), this);
-    DatCat->walkToEnd(fields_->columnsOf({TxtCat}), [&] {
-        report.addCategory(titles::shownValue(fields_->shownText(TxtCat)));
+    const ShownRow shown = fields_->shownRow({TxtCat});
+    DatCat->walkAfresh(shown.columns(), [&] {
+        report.addCategory(titles::shownValue(shown.text(0)));
         progress.entryPrinted();
     });
     report.finish();
-    DatCat->refresh();
+    DatCat->moveFirst();
 }
 
 // Re-querying the list would throw away the category being added or edited and leave Save

@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace lw {
 
 FieldConversion storedAs(std::function<QVariant(const QString &typed)> stored)
@@ -16,7 +18,7 @@ BoundFields::BoundFields(store::DataControl &data, QObject *parent) : QObject(pa
     connect(&data_, &store::DataControl::currentChanged, this, &BoundFields::showCurrent);
 }
 
-QString BoundFields::Binding::shown(const QVariant &stored) const
+QString shownAs(const FieldConversion &conversion, const QVariant &stored)
 {
     return conversion ? conversion.shown(stored) : stored.toString();
 }
@@ -26,7 +28,7 @@ void BoundFields::bind(QLineEdit *box, const QString &column, FieldConversion co
     bindings_.append({box, column, std::move(conversion)});
     const QVariant value = data_.field(column);
     shown_.insert(column, value);
-    box->setText(bindings_.back().shown(value));
+    box->setText(shownAs(bindings_.back().conversion, value));
 }
 
 void BoundFields::showCurrent()
@@ -35,7 +37,7 @@ void BoundFields::showCurrent()
     for (const Binding &binding : std::as_const(bindings_)) {
         const QVariant value = data_.field(binding.column);
         shown_.insert(binding.column, value);
-        binding.box->setText(binding.shown(value));
+        binding.box->setText(shownAs(binding.conversion, value));
     }
 }
 
@@ -59,23 +61,31 @@ QVariantMap BoundFields::values() const
     return values;
 }
 
-QString BoundFields::shownText(const QLineEdit *box) const
+ShownRow BoundFields::shownRow(const QList<const QLineEdit *> &boxes) const
 {
-    for (const Binding &binding : bindings_) {
-        if (binding.box == box)
-            return binding.shown(data_.field(binding.column));
+    std::vector<ShownRow::Box> shown;
+    QStringList columns;
+    for (const QLineEdit *box : boxes) {
+        const auto bound = std::find_if(bindings_.begin(), bindings_.end(), [&](const Binding &binding) { return binding.box == box; });
+        if (bound == bindings_.end()) {
+            shown.push_back({});
+            continue;
+        }
+        shown.push_back({&bound->conversion, data_.columnIndex(bound->column)});
+        columns.append(bound->column);
     }
-    return {};
+    return {data_, std::move(shown), std::move(columns)};
 }
 
-QStringList BoundFields::columnsOf(const QList<const QLineEdit *> &boxes) const
+ShownRow::ShownRow(const store::DataControl &data, std::vector<Box> boxes, QStringList columns)
+    : data_(data), boxes_(std::move(boxes)), columns_(std::move(columns))
 {
-    QStringList columns;
-    for (const Binding &binding : bindings_) {
-        if (boxes.contains(binding.box))
-            columns.append(binding.column);
-    }
-    return columns;
+}
+
+QString ShownRow::text(qsizetype box) const
+{
+    const Box &shown = boxes_[size_t(box)];
+    return shown.conversion ? shownAs(*shown.conversion, data_.currentValueAt(shown.place)) : QString();
 }
 
 void BoundFields::updateFromBoxes(bool beginEdit, const QVariantMap &alsoStored)

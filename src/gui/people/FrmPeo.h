@@ -47,6 +47,7 @@ namespace store {
 class DataControl;
 }
 class BoundFields;
+class ShownRow;
 class BoundGrid;
 class RecordWindow;
 class FrmFind;
@@ -97,7 +98,7 @@ private:
     void onCmdPrintGoClicked();
     void onCmdPrintPreviewClicked();
     void printPeople(bool preview);
-    reports::PersonEntry shownPerson() const;
+    static reports::PersonEntry shownPerson(const ShownRow &shown);
 
     RecordWindow *record_ = nullptr;
     store::DataControl *DatPeo = nullptr;

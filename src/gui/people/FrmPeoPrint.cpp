@@ -65,13 +65,14 @@ void FrmPeo::printPeople(bool preview)
         BusyPointer busy;
         const reports::PeopleReportOptions options{PnlPrintOption->fields()};
         const auto printout = [&](reports::ReportPrinter &printer) {
-            // Whoever is selected, the list is printed from its first person.
-            DatPeo->refresh();
+            // Whoever is selected, the list is read again and printed from its first person. Its
+            // length as the panel opened tells the progress.
             reports::PrintProgress progress(DatPeo->recordCount(), this);
             reports::PeopleReport report(printer, options);
             report.begin();
-            DatPeo->walkToEnd(fields_->columnsOf({TxtPeo[0], TxtPeo[1], TxtPeo[2], TxtPeo[3], TxtPeo[4], TxtPeo[5]}), [&] {
-                report.addEntry(shownPerson());
+            const ShownRow shown = fields_->shownRow({TxtPeo[0], TxtPeo[1], TxtPeo[2], TxtPeo[3], TxtPeo[4], TxtPeo[5]});
+            DatPeo->walkAfresh(shown.columns(), [&] {
+                report.addEntry(shownPerson(shown));
                 progress.entryPrinted();
             });
             report.finish();
@@ -83,15 +84,15 @@ void FrmPeo::printPeople(bool preview)
     });
 }
 
-reports::PersonEntry FrmPeo::shownPerson() const
+// The boxes in the order of the report's entry.
+reports::PersonEntry FrmPeo::shownPerson(const ShownRow &shown)
 {
-    const auto shown = [this](int index) { return fields_->shownText(TxtPeo[size_t(index)]); };
-    return {.first = shown(0),
-            .last = shown(1),
-            .field1 = shown(2),
-            .field2 = shown(3),
-            .field3 = shown(4),
-            .field4 = shown(5)};
+    return {.first = shown.text(0),
+            .last = shown.text(1),
+            .field1 = shown.text(2),
+            .field2 = shown.text(3),
+            .field3 = shown.text(4),
+            .field4 = shown.text(5)};
 }
 
 } // namespace lw

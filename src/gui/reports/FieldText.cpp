@@ -2,7 +2,7 @@
 
 namespace lw::reports {
 
-QString stripBlanks(const QString &text)
+QStringView blanksStripped(QStringView text)
 {
     const auto blank = QLatin1Char(' ');
     qsizetype first = 0;
@@ -11,7 +11,14 @@ QString stripBlanks(const QString &text)
         ++first;
     while (end > first && text.at(end - 1) == blank)
         --end;
-    return text.mid(first, end - first);
+    return text.sliced(first, end - first);
+}
+
+QString stripBlanks(const QString &text)
+{
+    const QStringView kept = blanksStripped(text);
+    // A text without blanks at its ends is shared, not copied.
+    return kept.size() == text.size() ? text : kept.toString();
 }
 
 QString placeInField(const QString &text, int width)

@@ -11,21 +11,21 @@ ListReportJob::ListReportJob(ReportPrinter &printer)
 
 void ListReportJob::begin(ReportHeading report)
 {
-    report_ = std::move(report);
+    heading_ = HeadingBlock(report);
     pageCounter_ = 1;
-    PrintHeadingBlock(printer_, report_, pageCounter_);
+    heading_.print(printer_, pageCounter_);
     entryLineCounter_ = 1;
 }
 
-void ListReportJob::printEntryLine(Indent indent, const QString &label, const QString &value)
+void ListReportJob::printEntryLine(Indent indent, QStringView label, QStringView value)
 {
-    PrintFieldLine(printer_, indent, label, value);
+    PrintFieldLine(printer_, indent, label, value, line_);
     ++entryLineCounter_;
 }
 
-void ListReportJob::printIncludedField(const OptionalField &field, const QString &value)
+void ListReportJob::printIncludedField(const OptionalField &field, QStringView value)
 {
-    const QString stripped = stripBlanks(value);
+    const QStringView stripped = blanksStripped(value);
     if (field.included && !stripped.isEmpty())
         printEntryLine(Indent::FurtherLine, field.caption, stripped);
 }
@@ -44,7 +44,7 @@ void ListReportJob::StartNextPage()
 {
     printer_.newPage();
     ++pageCounter_;
-    PrintHeadingBlock(printer_, report_, pageCounter_);
+    heading_.print(printer_, pageCounter_);
     entryLineCounter_ = 1;
 }
 

@@ -25,9 +25,13 @@ public:
     void begin(ReportHeading report);
 
     // A line of the current entry, counted.
-    void printEntryLine(Indent indent, const QString &label, const QString &value);
+    void printEntryLine(Indent indent, QStringView label, QStringView value);
+    void printEntryLine(Indent indent, const QString &label, const QString &value)
+    {
+        printEntryLine(indent, QStringView(label), QStringView(value));
+    }
     // A further line of the entry for a chosen field, when the stripped value is not empty.
-    void printIncludedField(const OptionalField &field, const QString &value);
+    void printIncludedField(const OptionalField &field, QStringView value);
     // The blank line that closes an entry, then the new page once the page is full.
     void closeEntry();
 
@@ -40,9 +44,10 @@ public:
 
 private:
     ReportPrinter &printer_;
-    ReportHeading report_;
+    HeadingBlock heading_;
     qint16 pageCounter_ = 1;
     qint16 entryLineCounter_ = 1;
+    QString line_; // each field line is made here, in the room of the one before
 };
 
 } // namespace lw::reports

@@ -20,9 +20,12 @@ void PeopleReport::begin()
 
 void PeopleReport::addEntry(const PersonEntry &entry)
 {
-    const QString name = stripBlanks(entry.first) + QLatin1Char(' ') + stripBlanks(entry.last);
-    job_.printEntryLine(Indent::FirstLine, nameLabel_, name);
-    const std::array values{entry.field1, entry.field2, entry.field3, entry.field4};
+    name_.resize(0);
+    name_ += blanksStripped(entry.first);
+    name_ += QLatin1Char(' ');
+    name_ += blanksStripped(entry.last);
+    job_.printEntryLine(Indent::FirstLine, nameLabel_, name_);
+    const std::array<QStringView, 4> values{entry.field1, entry.field2, entry.field3, entry.field4};
     for (std::size_t i = 0; i < values.size(); ++i)
         job_.printIncludedField(options_.fields[i], values[i]);
     job_.closeEntry();

@@ -35,6 +35,7 @@ private:
     PeopleReportOptions options_;
     // Translated once for the whole list, not at every person.
     QString nameLabel_;
+    QString name_; // each person's name is put together here, in the room of the one before
 };
 
 } // namespace lw::reports

@@ -4,6 +4,8 @@
 
 #include "gui/reports/FieldText.h"
 
+#include <algorithm>
+
 namespace lw::reports {
 
 namespace {
@@ -29,40 +31,55 @@ void PrintTopMargin(ReportPrinter &printer)
 
 void PrintHeadingBlock(ReportPrinter &printer, const ReportHeading &report, qint16 page)
 {
-    PrintTopMargin(printer);
+    HeadingBlock(report).print(printer, page);
+}
+
+HeadingBlock::HeadingBlock(const ReportHeading &report)
+    : pageLine_(ReportMargin + report.headingText + report.gap + report.pageLabel),
+      blankLinesBelow_(report.blankLinesAfterRule)
+{
     if (report.companyLine)
-        printer.printLine(ReportMargin + *report.companyLine);
-    printer.printLine(ReportMargin + report.headingText + report.gap + report.pageLabel + FormatPageNumber(page));
+        above_.append(ReportMargin + *report.companyLine);
     if (report.secondLine)
-        printer.printLine(ReportMargin + *report.secondLine);
-    printer.printLine(ReportMargin + QString(report.dashes, QLatin1Char('-')));
-    for (int line = 0; line < report.blankLinesAfterRule; ++line)
+        below_.append(ReportMargin + *report.secondLine);
+    below_.append(ReportMargin + QString(report.dashes, QLatin1Char('-')));
+}
+
+void HeadingBlock::print(ReportPrinter &printer, qint16 page) const
+{
+    PrintTopMargin(printer);
+    for (const QString &line : above_)
+        printer.printLine(line);
+    printer.printLine(pageLine_ + FormatPageNumber(page));
+    for (const QString &line : below_)
+        printer.printLine(line);
+    for (int line = 0; line < blankLinesBelow_; ++line)
         PrintBlankLine(printer);
 }
 
-namespace {
-
-// The text at the end of the line, cut or padded with blanks to the field's width.
-void appendInField(QString &line, const QString &text, int width)
+void PrintFieldLine(ReportPrinter &printer, Indent indent, QStringView label, QStringView value)
 {
-    line += QStringView(text).left(width);
-    if (text.size() < width)
-        line += QString(width - text.size(), QLatin1Char(' '));
+    QString line;
+    PrintFieldLine(printer, indent, label, value, line);
 }
 
-} // namespace
-
-void PrintFieldLine(ReportPrinter &printer, Indent indent, const QString &label, const QString &value)
+void PrintFieldLine(ReportPrinter &printer, Indent indent, QStringView label, QStringView value, QString &line)
 {
-    // Made in one piece: a printout of a million titles makes some five million of these lines.
-    QString line;
-    line.reserve(ReportMargin.size() + 1 + LabelFieldWidth + LabelValueGap.size() + ValueFieldWidth);
-    line += ReportMargin;
-    if (indent == Indent::FurtherLine)
-        line += QLatin1Char(' ');
-    appendInField(line, label, LabelFieldWidth);
-    line += LabelValueGap;
-    appendInField(line, value, ValueFieldWidth);
+    // Every character between the texts is a blank, so the line is blanks with the two texts
+    // written into their fields, each cut to its field; its room stays for the next line unless
+    // the printer kept this one.
+    constexpr qsizetype FirstLabelAt = ReportMargin.size();
+    constexpr qsizetype LongestLine = FirstLabelAt + 1 + LabelFieldWidth + LabelValueGap.size() + ValueFieldWidth;
+    static const QString blanks(LongestLine, QLatin1Char(' '));
+    const qsizetype labelAt = FirstLabelAt + (indent == Indent::FurtherLine ? 1 : 0);
+    const qsizetype valueAt = labelAt + LabelFieldWidth + LabelValueGap.size();
+    line.resize(valueAt + ValueFieldWidth);
+    QChar *at = line.data();
+    std::copy_n(blanks.constData(), line.size(), at);
+    const QStringView shownLabel = label.left(LabelFieldWidth);
+    const QStringView shownValue = value.left(ValueFieldWidth);
+    std::copy(shownLabel.begin(), shownLabel.end(), at + labelAt);
+    std::copy(shownValue.begin(), shownValue.end(), at + valueAt);
     printer.printLine(line);
 }
 

@@ -21,18 +21,18 @@ void TitlesReport::begin(const QString &category)
 
 void TitlesReport::addEntry(const TitleEntry &entry)
 {
-    job_.printEntryLine(Indent::FirstLine, words_.title, stripBlanks(entry.title));
-    const std::array values{entry.cost, entry.field1, entry.field2, entry.field3};
+    job_.printEntryLine(Indent::FirstLine, words_.title, blanksStripped(entry.title));
+    const std::array<QStringView, 4> values{entry.cost, entry.field1, entry.field2, entry.field3};
     for (std::size_t i = 0; i < values.size(); ++i)
         job_.printIncludedField(options_.fields[i], values[i]);
     // Only the two exact states get a line; anything else in the status field prints nothing.
     if (options_.status) {
-        const QString status = stripBlanks(entry.status);
+        const QStringView status = blanksStripped(entry.status);
         if (status == QLatin1String("In"))
             job_.printEntryLine(Indent::FurtherLine, words_.status, words_.available);
         else if (status == QLatin1String("Out"))
             job_.printEntryLine(Indent::FurtherLine, words_.status,
-                                words_.outToDue.arg(stripBlanks(entry.borrower), stripBlanks(entry.dateDue)));
+                                words_.outToDue.arg(blanksStripped(entry.borrower), blanksStripped(entry.dateDue)));
     }
     job_.closeEntry();
 }

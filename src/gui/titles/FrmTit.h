@@ -80,6 +80,7 @@ class DataControl;
 class ReadOnlyList;
 }
 class BoundFields;
+class ShownRow;
 class BoundGrid;
 class BoundList;
 class FrmFind;
@@ -206,7 +207,8 @@ private:
     void onCmdPrintGoClicked();
     void onCmdPrintPreviewClicked();
     void printTitles(bool preview);
-    reports::TitleEntry shownTitle() const;
+    QList<const QLineEdit *> printedBoxes() const;
+    static reports::TitleEntry shownTitle(const ShownRow &shown);
 
     store::DataControl *DatTit = nullptr;
     store::ReadOnlyList *people_ = nullptr;

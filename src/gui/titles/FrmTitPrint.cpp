@@ -79,11 +79,9 @@ void FrmTit::printTitles(bool preview)
             reports::PrintProgress progress(DatTit->recordCount() - std::max(firstRow, 0), this);
             reports::TitlesReport report(printer, options);
             report.begin(category);
-            const QStringList printed = fields_->columnsOf({TxtTit[FieldTitle], TxtTit[FieldCost], TxtTit[FieldUser1], TxtTit[FieldUser2],
-                                                            TxtTit[FieldUser3], TxtTit[FieldStatus], TxtTit[FieldBorrowerName],
-                                                            TxtTit[FieldDateDue]});
-            DatTit->walkToEnd(printed, [&] {
-                report.addEntry(shownTitle());
+            const ShownRow shown = fields_->shownRow(printedBoxes());
+            DatTit->walkToEnd(shown.columns(), [&] {
+                report.addEntry(shownTitle(shown));
                 progress.entryPrinted();
             });
             report.finish();
@@ -95,17 +93,23 @@ void FrmTit::printTitles(bool preview)
     });
 }
 
-reports::TitleEntry FrmTit::shownTitle() const
+// In the order of the report's entry.
+QList<const QLineEdit *> FrmTit::printedBoxes() const
 {
-    const auto shown = [this](int index) { return fields_->shownText(TxtTit[index]); };
-    return {.title = shown(FieldTitle),
-            .cost = shown(FieldCost),
-            .field1 = shown(FieldUser1),
-            .field2 = shown(FieldUser2),
-            .field3 = shown(FieldUser3),
-            .status = shown(FieldStatus),
-            .borrower = shown(FieldBorrowerName),
-            .dateDue = shown(FieldDateDue)};
+    return {TxtTit[FieldTitle], TxtTit[FieldCost],   TxtTit[FieldUser1],        TxtTit[FieldUser2],
+            TxtTit[FieldUser3], TxtTit[FieldStatus], TxtTit[FieldBorrowerName], TxtTit[FieldDateDue]};
+}
+
+reports::TitleEntry FrmTit::shownTitle(const ShownRow &shown)
+{
+    return {.title = shown.text(0),
+            .cost = shown.text(1),
+            .field1 = shown.text(2),
+            .field2 = shown.text(3),
+            .field3 = shown.text(4),
+            .status = shown.text(5),
+            .borrower = shown.text(6),
+            .dateDue = shown.text(7)};
 }
 
 } // namespace lw

@@ -5,11 +5,12 @@
 namespace lw::store {
 
 // The tables of counts that each engine's own triggers keep as loans and titles are written
-// (resources/migrations/014.sql). A copy between engines leaves them out: the rows it writes
+// (resources/migrations/014.sql, 016.sql). A copy between engines leaves them out: the rows it writes
 // make the counts on the other side.
 inline const QStringList &keptCountTables()
 {
-    static const QStringList tables{QStringLiteral("LoanMonth"), QStringLiteral("TitTally")};
+    static const QStringList tables{QStringLiteral("LoanMonth"), QStringLiteral("TitTally"), QStringLiteral("TitleLoans"),
+                                    QStringLiteral("PersonLoans")};
     return tables;
 }
 

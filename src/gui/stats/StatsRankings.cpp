@@ -2,105 +2,58 @@
 
 namespace lw::stats {
 
-namespace {
+RankingList::RankingList(QStringList headings, QObject *parent) : RecordTable(parent), headings_(std::move(headings)) {}
+
+void RankingList::show(QVector<Row> rows)
+{
+    beginReplaceRecords();
+    rows_ = std::move(rows);
+    endReplaceRecords();
+}
+
+QVector<RankingList::Row> RankingList::rowsOf(const QVector<statistics::LentTitle> &titles)
+{
+    QVector<Row> rows;
+    for (const statistics::LentTitle &title : titles)
+        rows.append({title.name, {title.loans}});
+    return rows;
+}
+
+QVector<RankingList::Row> RankingList::rowsOf(const QVector<statistics::Borrower> &people)
+{
+    QVector<Row> rows;
+    for (const statistics::Borrower &person : people)
+        rows.append({person.name, {person.loans, person.outNow}});
+    return rows;
+}
+
+int RankingList::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(headings_.size());
+}
 
 // A count stands to the right, as numbers do; a name is plain text, never markup.
-QVariant countCell(int count, int role)
+QVariant RankingList::cell(int record, int column, int role) const
 {
+    const Row &row = rows_[record];
+    if (column == 0)
+        return role == Qt::DisplayRole ? QVariant(row.name) : QVariant();
     if (role == Qt::TextAlignmentRole)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    return role == Qt::DisplayRole ? QVariant(QString::number(count)) : QVariant();
+    return role == Qt::DisplayRole ? QVariant(QString::number(row.counts.value(column - 1))) : QVariant();
 }
 
-QVariant nameCell(const QString &name, int role)
+QVariant RankingList::sortKey(int record, int column) const
 {
-    return role == Qt::DisplayRole ? QVariant(name) : QVariant();
+    const Row &row = rows_[record];
+    return column == 0 ? QVariant(row.name) : QVariant(row.counts.value(column - 1));
 }
 
-} // namespace
-
-void TopTitlesList::show(QVector<statistics::LentTitle> titles)
-{
-    beginReplaceRecords();
-    titles_ = std::move(titles);
-    endReplaceRecords();
-}
-
-int TopTitlesList::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 2;
-}
-
-QVariant TopTitlesList::cell(int record, int column, int role) const
-{
-    const statistics::LentTitle &title = titles_[record];
-    return column == 0 ? nameCell(title.name, role) : countCell(title.loans, role);
-}
-
-QVariant TopTitlesList::sortKey(int record, int column) const
-{
-    return column == 0 ? QVariant(titles_[record].name) : QVariant(titles_[record].loans);
-}
-
-QVariant TopTitlesList::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant RankingList::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return section == 0 ? tr("Title") : section == 1 ? tr("Loans") : QVariant();
-}
-
-void TopBorrowersList::show(QVector<statistics::Borrower> borrowers)
-{
-    beginReplaceRecords();
-    borrowers_ = std::move(borrowers);
-    endReplaceRecords();
-}
-
-int TopBorrowersList::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 3;
-}
-
-QVariant TopBorrowersList::cell(int record, int column, int role) const
-{
-    const statistics::Borrower &person = borrowers_[record];
-    switch (column) {
-    case 0:
-        return nameCell(person.name, role);
-    case 1:
-        return countCell(person.loans, role);
-    default:
-        return countCell(person.outNow, role);
-    }
-}
-
-QVariant TopBorrowersList::sortKey(int record, int column) const
-{
-    const statistics::Borrower &person = borrowers_[record];
-    switch (column) {
-    case 0:
-        return person.name;
-    case 1:
-        return person.loans;
-    default:
-        return person.outNow;
-    }
-}
-
-QVariant TopBorrowersList::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (section) {
-    case 0:
-        return tr("Person");
-    case 1:
-        return tr("Loans");
-    case 2:
-        return tr("Out now");
-    default:
-        return {};
-    }
+    return headings_.value(section);
 }
 
 } // namespace lw::stats

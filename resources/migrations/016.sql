@@ -10,7 +10,6 @@ CREATE TABLE TitleLoans (
     Name TEXT COLLATE NOCASE,
     PRIMARY KEY (TitID, Year)
 ) WITHOUT ROWID;
-CREATE INDEX TitleLoansRanked ON TitleLoans (Year, Loans DESC, Name, TitID);
 
 CREATE TABLE PersonLoans (
     PeoID INTEGER NOT NULL,
@@ -19,6 +18,17 @@ CREATE TABLE PersonLoans (
     Name TEXT COLLATE NOCASE,
     PRIMARY KEY (PeoID, Year)
 ) WITHOUT ROWID;
+
+-- Filled from the loans before their indexes are made, so that each index is sorted once.
+INSERT INTO TitleLoans (TitID, Year, Loans, Name)
+    SELECT l.TitID, substr(l.DateOut, 1, 4), count(*), coalesce((SELECT TitleName FROM Tit WHERE TitID = l.TitID), max(l.TitleName))
+    FROM Loan l WHERE l.DateOut <> '' GROUP BY l.TitID, substr(l.DateOut, 1, 4);
+INSERT INTO PersonLoans (PeoID, Year, Loans, Name)
+    SELECT l.PeoID, substr(l.DateOut, 1, 4), count(*),
+           coalesce((SELECT trim(PeoFname) || ' ' || trim(PeoLname) FROM Peo WHERE PeoID = l.PeoID), max(trim(l.PeoName)))
+    FROM Loan l WHERE l.DateOut <> '' GROUP BY l.PeoID, substr(l.DateOut, 1, 4);
+
+CREATE INDEX TitleLoansRanked ON TitleLoans (Year, Loans DESC, Name, TitID);
 CREATE INDEX PersonLoansRanked ON PersonLoans (Year, Loans DESC, Name, PeoID);
 
 CREATE TRIGGER LoanRankAdded AFTER INSERT ON Loan WHEN new.DateOut <> ''
@@ -79,11 +89,3 @@ BEGIN
     UPDATE PersonLoans SET Name = trim(new.PeoFname) || ' ' || trim(new.PeoLname)
     WHERE PeoID = new.PeoID AND new.PeoFname IS NOT NULL AND new.PeoLname IS NOT NULL;
 END;
-
-INSERT INTO TitleLoans (TitID, Year, Loans, Name)
-    SELECT l.TitID, substr(l.DateOut, 1, 4), count(*), coalesce((SELECT TitleName FROM Tit WHERE TitID = l.TitID), max(l.TitleName))
-    FROM Loan l WHERE l.DateOut <> '' GROUP BY l.TitID, substr(l.DateOut, 1, 4);
-INSERT INTO PersonLoans (PeoID, Year, Loans, Name)
-    SELECT l.PeoID, substr(l.DateOut, 1, 4), count(*),
-           coalesce((SELECT trim(PeoFname) || ' ' || trim(PeoLname) FROM Peo WHERE PeoID = l.PeoID), max(trim(l.PeoName)))
-    FROM Loan l WHERE l.DateOut <> '' GROUP BY l.PeoID, substr(l.DateOut, 1, 4);

@@ -3,6 +3,8 @@
 #include "library/LoanUndo.h"
 #include "library/Loans.h"
 #include "library/Statistics.h"
+#include "store/Migrations.h"
+#include "store/ServerMigrations.h"
 #include "store/Transaction.h"
 #include "support/TestDatabase.h"
 
@@ -38,6 +40,7 @@ private slots:
     void theCountsKeptFollowEveryWriteLikeAPassOverEveryRow();
     void theLoansKeptByYearFollowEveryWriteLikeACountOfTheLoans_data();
     void theLoansKeptByYearFollowEveryWriteLikeACountOfTheLoans();
+    void theUpgradeKeepsTheLoansByYearOfTheLoansThere();
     void theRankingsFromTheKeptCountsAreThoseOfEveryLoan_data();
     void theRankingsFromTheKeptCountsAreThoseOfEveryLoan();
     void theStatusLineCountsTheOverdueAsTheOverdueListDoes_data();
@@ -364,6 +367,36 @@ void TestStatistics::theLoansKeptByYearFollowEveryWriteLikeACountOfTheLoans()
     if (!change.isEmpty())
         db->execute(change);
 
+    QCOMPARE(keptLoansByYear(), loansByYearOfEveryRow());
+}
+
+void TestStatistics::theUpgradeKeepsTheLoansByYearOfTheLoansThere()
+{
+    // The library as it was before the step, then loans written meanwhile, then the step itself
+    // as the upgrade runs it. Later versions' tables stay, so the step is taken on its own.
+    constexpr int Version = 16;
+    QString step;
+    if (db->isServer()) {
+        db->execute(QStringLiteral("DROP TRIGGER lendwise_rank_loans ON Loan; DROP TRIGGER lendwise_rank_title_name ON Tit; "
+                                   "DROP TRIGGER lendwise_rank_person_name ON Peo; DROP TABLE TitleLoans, PersonLoans"));
+        for (const store::ServerMigration &migration : store::serverMigrations())
+            step = migration.version == Version ? migration.script : step;
+    } else {
+        db->execute(QStringLiteral("DROP TRIGGER LoanRankAdded; DROP TRIGGER LoanRankRemoved; DROP TRIGGER LoanRankChanged; "
+                                   "DROP TRIGGER TitRankNamed; DROP TRIGGER TitRankRenamed; DROP TRIGGER PeoRankNamed; "
+                                   "DROP TRIGGER PeoRankRenamed; DROP TABLE TitleLoans; DROP TABLE PersonLoans"));
+        for (const store::Migration &migration : store::migrations())
+            step = migration.version == Version ? migration.script : step;
+    }
+    lend(tape, bob, QStringLiteral("2024-02-01"), QStringLiteral("2024-02-15"), QStringLiteral("2024-02-10"));
+    db->execute(QStringLiteral("UPDATE Peo SET PeoFname = 'Robert' WHERE PeoFname = 'Bob'"));
+    QVERIFY(!step.isEmpty());
+    db->execute(step);
+
+    QCOMPARE(keptLoansByYear(), loansByYearOfEveryRow());
+    QCOMPARE(keptLoansByYear().size(), 10); // six of the titles, four of the people
+    // And the triggers count on from there.
+    lend(atlas, bob, QStringLiteral("2024-03-01"), QStringLiteral("2024-03-15"), QStringLiteral("2024-03-09"));
     QCOMPARE(keptLoansByYear(), loansByYearOfEveryRow());
 }
 

@@ -10,7 +10,6 @@ CREATE TABLE TitleLoans (
     Name text COLLATE nocase,
     PRIMARY KEY (TitID, Year)
 );
-CREATE INDEX TitleLoansRanked ON TitleLoans (Year, Loans DESC, Name, TitID);
 
 CREATE TABLE PersonLoans (
     PeoID integer NOT NULL,
@@ -19,6 +18,16 @@ CREATE TABLE PersonLoans (
     Name text COLLATE nocase,
     PRIMARY KEY (PeoID, Year)
 );
+
+-- Filled from the loans before their indexes are made, so that each index is sorted once.
+INSERT INTO TitleLoans (TitID, Year, Loans, Name)
+    SELECT l.TitID, substr(l.DateOut, 1, 4), count(*), coalesce(min(t.TitleName), max(l.TitleName))
+    FROM Loan l LEFT JOIN Tit t ON t.TitID = l.TitID WHERE l.DateOut <> '' GROUP BY l.TitID, substr(l.DateOut, 1, 4);
+INSERT INTO PersonLoans (PeoID, Year, Loans, Name)
+    SELECT l.PeoID, substr(l.DateOut, 1, 4), count(*), coalesce(min(trim(p.PeoFname) || ' ' || trim(p.PeoLname)), max(trim(l.PeoName)))
+    FROM Loan l LEFT JOIN Peo p ON p.PeoID = l.PeoID WHERE l.DateOut <> '' GROUP BY l.PeoID, substr(l.DateOut, 1, 4);
+
+CREATE INDEX TitleLoansRanked ON TitleLoans (Year, Loans DESC, Name, TitID);
 CREATE INDEX PersonLoansRanked ON PersonLoans (Year, Loans DESC, Name, PeoID);
 
 -- A loan counts for its title first and its person second, in every change, so that two desks
@@ -71,13 +80,6 @@ END
 $$;
 CREATE OR REPLACE TRIGGER lendwise_rank_person_name AFTER INSERT OR UPDATE OF PeoFname, PeoLname ON Peo
     FOR EACH ROW EXECUTE FUNCTION lendwise_rank_person_name();
-
-INSERT INTO TitleLoans (TitID, Year, Loans, Name)
-    SELECT l.TitID, substr(l.DateOut, 1, 4), count(*), coalesce(min(t.TitleName), max(l.TitleName))
-    FROM Loan l LEFT JOIN Tit t ON t.TitID = l.TitID WHERE l.DateOut <> '' GROUP BY l.TitID, substr(l.DateOut, 1, 4);
-INSERT INTO PersonLoans (PeoID, Year, Loans, Name)
-    SELECT l.PeoID, substr(l.DateOut, 1, 4), count(*), coalesce(min(trim(p.PeoFname) || ' ' || trim(p.PeoLname)), max(trim(l.PeoName)))
-    FROM Loan l LEFT JOIN Peo p ON p.PeoID = l.PeoID WHERE l.DateOut <> '' GROUP BY l.PeoID, substr(l.DateOut, 1, 4);
 
 -- The counts are written by whoever writes the loans, titles and people, a desk's role included,
 -- which may not write the tables of counts themselves: the triggers write them as their owner.

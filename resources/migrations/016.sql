@@ -9,7 +9,7 @@ CREATE TABLE TitleLoans (
     Loans INTEGER NOT NULL,
     Name TEXT COLLATE NOCASE,
     PRIMARY KEY (TitID, Year)
-) WITHOUT ROWID;
+);
 
 CREATE TABLE PersonLoans (
     PeoID INTEGER NOT NULL,
@@ -17,7 +17,7 @@ CREATE TABLE PersonLoans (
     Loans INTEGER NOT NULL,
     Name TEXT COLLATE NOCASE,
     PRIMARY KEY (PeoID, Year)
-) WITHOUT ROWID;
+);
 
 -- Filled from the loans before their indexes are made, so that each index is sorted once.
 INSERT INTO TitleLoans (TitID, Year, Loans, Name)

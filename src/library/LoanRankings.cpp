@@ -102,6 +102,26 @@ QHash<qint64, int> placesByName(const store::Connection &connection, const KeptC
     return places;
 }
 
+// Those read with loans in the stretch, most first: the first `count` and every one tied with
+// the last of them.
+QVector<RankedLoans> leadersOf(const QHash<qint64, RankedLoans> &seen, int count)
+{
+    QVector<RankedLoans> leaders;
+    for (const RankedLoans &one : seen)
+        if (one.loans > 0)
+            leaders.append(one);
+    std::sort(leaders.begin(), leaders.end(), [](const RankedLoans &a, const RankedLoans &b) { return a.loans > b.loans; });
+    if (leaders.size() > count) {
+        const int last = leaders[count - 1].loans;
+        leaders.erase(std::find_if(leaders.begin() + count, leaders.end(), [&](const RankedLoans &one) { return one.loans < last; }),
+                      leaders.end());
+    }
+    return leaders;
+}
+
+// A block of each year's walk a round, larger each round up to this.
+constexpr int LargestBlock = 4096;
+
 } // namespace
 
 // The years' counts bound what any one not yet read can have in the stretch: no more than the
@@ -120,7 +140,7 @@ QVector<RankedLoans> mostLoans(const store::Connection &connection, Ranked ranke
     QHash<qint64, RankedLoans> seen;
     qint64 found = 0;
 
-    for (int block = count + 2;; block *= 2) {
+    for (int block = count + 2;; block = std::min(2 * block, LargestBlock)) {
         bool readAny = false;
         for (YearWalk &walk : walks) {
             for (int taken = 0; taken < block; ++taken) {
@@ -139,17 +159,7 @@ QVector<RankedLoans> mostLoans(const store::Connection &connection, Ranked ranke
             }
         }
 
-        // The leaders so far: all those with at least as many loans as the last one shown.
-        QVector<RankedLoans> leaders;
-        for (const RankedLoans &one : std::as_const(seen))
-            if (one.loans > 0)
-                leaders.append(one);
-        std::sort(leaders.begin(), leaders.end(), [](const RankedLoans &a, const RankedLoans &b) { return a.loans > b.loans; });
-        if (leaders.size() > count) {
-            const int last = leaders[count - 1].loans;
-            leaders.erase(std::find_if(leaders.begin() + count, leaders.end(), [&](const RankedLoans &one) { return one.loans < last; }),
-                          leaders.end());
-        }
+        QVector<RankedLoans> leaders = leadersOf(seen, count);
         int bound = 0;
         QList<qint64> named;
         for (const RankedLoans &one : std::as_const(leaders))

@@ -1,6 +1,7 @@
 #include "library/LoanRankings.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <vector>
@@ -102,19 +103,28 @@ QHash<qint64, int> placesByName(const store::Connection &connection, const KeptC
     return places;
 }
 
-// Those read with loans in the stretch, most first: the first `count` and every one tied with
-// the last of them.
-QVector<RankedLoans> leadersOf(const QHash<qint64, RankedLoans> &seen, int count)
+// The leaders so far and those just read with loans in the stretch, most loans first and then
+// by name, cut to the first `count`: one cut off can never come back, its count being exact.
+// The names are put in order by the store a bounded number at a time.
+QVector<RankedLoans> bestOf(const store::Connection &connection, const KeptCounts &kept, QVector<RankedLoans> leaders,
+                            const QVector<RankedLoans> &read, int count)
 {
-    QVector<RankedLoans> leaders;
-    for (const RankedLoans &one : seen)
-        if (one.loans > 0)
-            leaders.append(one);
-    std::sort(leaders.begin(), leaders.end(), [](const RankedLoans &a, const RankedLoans &b) { return a.loans > b.loans; });
-    if (leaders.size() > count) {
-        const int last = leaders[count - 1].loans;
-        leaders.erase(std::find_if(leaders.begin() + count, leaders.end(), [&](const RankedLoans &one) { return one.loans < last; }),
-                      leaders.end());
+    constexpr int NamesAtOnce = 500;
+    for (qsizetype start = 0; start < read.size(); start += NamesAtOnce) {
+        QVector<RankedLoans> candidates = leaders;
+        for (const RankedLoans &one : read.mid(start, NamesAtOnce))
+            if (one.loans > 0 && (leaders.size() < count || one.loans >= leaders.last().loans))
+                candidates.append(one);
+        QList<qint64> ids;
+        for (const RankedLoans &one : std::as_const(candidates))
+            ids.append(one.id);
+        const QHash<qint64, int> places = placesByName(connection, kept, ids);
+        std::sort(candidates.begin(), candidates.end(), [&](const RankedLoans &a, const RankedLoans &b) {
+            return a.loans != b.loans ? a.loans > b.loans : places.value(a.id) < places.value(b.id);
+        });
+        if (candidates.size() > count)
+            candidates.resize(count);
+        leaders = std::move(candidates);
     }
     return leaders;
 }
@@ -137,10 +147,12 @@ QVector<RankedLoans> mostLoans(const store::Connection &connection, Ranked ranke
     for (int year = from.year(); year <= until.addDays(-1).year(); ++year)
         walks.emplace_back(connection, kept, year);
     store::Statement counted(connection, QStringLiteral("SELECT count(*) FROM Loan WHERE %1 = ? AND DateOut >= ? AND DateOut < ?").arg(kept.key));
-    QHash<qint64, RankedLoans> seen;
+    QSet<qint64> seen;
     qint64 found = 0;
+    QVector<RankedLoans> leaders;
 
     for (int block = count + 2;; block = std::min(2 * block, LargestBlock)) {
+        QVector<RankedLoans> read;
         bool readAny = false;
         for (YearWalk &walk : walks) {
             for (int taken = 0; taken < block; ++taken) {
@@ -152,45 +164,39 @@ QVector<RankedLoans> mostLoans(const store::Connection &connection, Ranked ranke
                     counted.reset();
                     counted.bindAll({entry->id, iso(from), iso(until)});
                     const int loans = counted.step() ? int(counted.int64(0)) : 0;
-                    seen.insert(entry->id, {entry->id, entry->name, loans});
+                    seen.insert(entry->id);
+                    read.append({entry->id, entry->name, loans});
                     found += loans;
                 }
                 walk.take();
             }
         }
-
-        QVector<RankedLoans> leaders = leadersOf(seen, count);
+        leaders = bestOf(connection, kept, std::move(leaders), read, count);
+        if (!readAny || found >= inStretch)
+            return leaders;
+        if (leaders.size() < count)
+            continue;
+        const RankedLoans &lastShown = leaders.last();
         int bound = 0;
-        QList<qint64> named;
-        for (const RankedLoans &one : std::as_const(leaders))
-            named.append(one.id);
+        QList<qint64> named{lastShown.id};
         for (YearWalk &walk : walks) {
             if (const YearEntry *reached = walk.next()) {
                 bound += reached->loans;
                 named.append(reached->id);
             }
         }
-        const QHash<qint64, int> places = placesByName(connection, kept, named);
-        std::sort(leaders.begin(), leaders.end(), [&](const RankedLoans &a, const RankedLoans &b) {
-            return a.loans != b.loans ? a.loans > b.loans : places.value(a.id) < places.value(b.id);
-        });
-
-        bool settled = !readAny || found >= inStretch;
-        if (!settled && leaders.size() >= count) {
-            const RankedLoans &lastShown = leaders[count - 1];
-            // One not yet read with as many loans as the bound stands, in every year's walk,
-            // after the entry the walk reached: it comes later by name than the last shown once
-            // any of those does.
-            settled = lastShown.loans > bound;
+        if (lastShown.loans > bound)
+            return leaders;
+        // One not yet read with as many loans as the bound stands, in every year's walk, after
+        // the entry the walk reached: it comes later by name than the last shown once any of
+        // those does.
+        if (lastShown.loans == bound) {
+            const QHash<qint64, int> places = placesByName(connection, kept, named);
             for (YearWalk &walk : walks) {
                 const YearEntry *reached = walk.next();
-                settled = settled || (lastShown.loans == bound && reached && places.value(lastShown.id) < places.value(reached->id));
+                if (reached && places.value(lastShown.id) < places.value(reached->id))
+                    return leaders;
             }
-        }
-        if (settled) {
-            if (leaders.size() > count)
-                leaders.resize(count);
-            return leaders;
         }
     }
 }

@@ -404,13 +404,18 @@ void TestStatistics::theRankingsFromTheKeptCountsAreThoseOfEveryLoan_data()
 {
     QTest::addColumn<QDate>("today");
     QTest::addColumn<int>("period");
+    QTest::addColumn<bool>("oneLoanEach");
     for (const QDate today : {QDate(2026, 12, 20), QDate(2026, 6, 15), QDate(2027, 1, 10)}) {
         for (const auto &[name, period] : {std::pair{"the last 12 months", statistics::Period::LastTwelveMonths},
                                           std::pair{"this year", statistics::Period::ThisYear},
                                           std::pair{"last year", statistics::Period::LastYear},
                                           std::pair{"everything", statistics::Period::Everything}})
-            QTest::addRow("%s, on %s", name, qPrintable(today.toString(Qt::ISODate))) << today << int(period);
+            QTest::addRow("%s, on %s", name, qPrintable(today.toString(Qt::ISODate))) << today << int(period) << false;
     }
+    // Every title tied on one loan in each of two years: the walks read past many blocks of ties.
+    QTest::newRow("one loan each, the last 12 months over two years") << QDate(2026, 6, 15) << int(statistics::Period::LastTwelveMonths)
+                                                                      << true;
+    QTest::newRow("one loan each, everything") << QDate(2026, 6, 15) << int(statistics::Period::Everything) << true;
 }
 
 // Many titles and people tied on a few loans, across two years and within one, so that the
@@ -420,12 +425,14 @@ void TestStatistics::theRankingsFromTheKeptCountsAreThoseOfEveryLoan()
 {
     QFETCH(QDate, today);
     QFETCH(int, period);
+    QFETCH(bool, oneLoanEach);
+    const int titleCount = oneLoanEach ? 1200 : 40;
     test::TestDatabase lent;
     store::Transaction written(lent.connection());
     lent.addCategory(QStringLiteral("Books"));
     QVector<qint64> titles, people;
-    for (int i = 1; i <= 40; ++i)
-        titles.append(lent.addTitle(QStringLiteral("Title %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Books")));
+    for (int i = 1; i <= titleCount; ++i)
+        titles.append(lent.addTitle(QStringLiteral("Title %1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Books")));
     for (int i = 1; i <= 16; ++i)
         people.append(lent.addPerson(QStringLiteral("Person"), QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0'))));
     quint32 next = 7;
@@ -433,15 +440,16 @@ void TestStatistics::theRankingsFromTheKeptCountsAreThoseOfEveryLoan()
         next = next * 1103515245u + 12345u;
         return int((next >> 16) % quint32(n));
     };
-    for (int i = 0; i < 300; ++i) {
-        const QDate out = QDate(2025, 1, 1).addDays(below(730));
-        const int title = below(3) == 0 ? below(8) : below(40); // the first eight lent more often
+    for (int i = 0; i < (oneLoanEach ? titleCount : 300); ++i) {
+        // From July to June, each title once; or over two years, the first eight more often.
+        const QDate out = oneLoanEach ? QDate(2025, 7, 1).addDays(below(365)) : QDate(2025, 1, 1).addDays(below(730));
+        const int title = oneLoanEach ? i : below(3) == 0 ? below(8) : below(40);
         lent.insert(QStringLiteral("Loan"), {{QStringLiteral("TitID"), titles[title]}, {QStringLiteral("PeoID"), people[below(16)]},
                                             {QStringLiteral("DateOut"), out.toString(Qt::ISODate)},
                                             {QStringLiteral("DateDue"), out.addDays(14).toString(Qt::ISODate)},
                                             {QStringLiteral("DateIn"), out.addDays(7).toString(Qt::ISODate)}});
     }
-    lent.execute(QStringLiteral("DELETE FROM Tit WHERE TitleName = 'Title 03'"));
+    lent.execute(QStringLiteral("DELETE FROM Tit WHERE TitleName = 'Title 0003'"));
     written.commit();
 
     const statistics::Figures figures = statistics::gather(lent.connection(), today, statistics::Period(period));
@@ -469,7 +477,7 @@ void TestStatistics::theRankingsFromTheKeptCountsAreThoseOfEveryLoan()
     for (const statistics::Borrower &person : figures.topBorrowers)
         peopleShown.append(QStringLiteral("%1 %2").arg(person.name).arg(person.loans));
     QCOMPARE(titlesShown, rankedFromRows(QStringLiteral("TitID"), QStringLiteral(
-        "coalesce((SELECT TitleName FROM Tit t WHERE t.TitID = l.TitID), 'Title 03')")));
+        "coalesce((SELECT TitleName FROM Tit t WHERE t.TitID = l.TitID), 'Title 0003')")));
     QCOMPARE(peopleShown, rankedFromRows(QStringLiteral("PeoID"), QStringLiteral(
         "(SELECT trim(PeoFname) || ' ' || trim(PeoLname) FROM Peo p WHERE p.PeoID = l.PeoID)")));
 }

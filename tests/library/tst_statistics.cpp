@@ -25,6 +25,7 @@ class TestStatistics : public QObject {
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void monthsAreTheLastTwelveWithEmptyOnesAsZero();
     void categoriesSplitTheirTitlesIntoInOutAndOverdue();
@@ -56,6 +57,9 @@ private:
     QStringList loansByYearOfEveryRow();
 
     std::unique_ptr<test::TestDatabase> db;
+    // Libraries of many loans the rankings are read from.
+    test::TestDatabase &lentLibrary(bool oneLoanEach);
+    std::unique_ptr<test::TestDatabase> manyLoans_, oneLoanEach_;
     qint64 walden = 0, atlas = 0, tape = 0, gone = 0;
     qint64 ann = 0, bob = 0;
 };
@@ -102,6 +106,12 @@ void TestStatistics::init()
 void TestStatistics::cleanup()
 {
     db.reset();
+}
+
+void TestStatistics::cleanupTestCase()
+{
+    manyLoans_.reset();
+    oneLoanEach_.reset();
 }
 
 void TestStatistics::monthsAreTheLastTwelveWithEmptyOnesAsZero()
@@ -418,16 +428,15 @@ void TestStatistics::theRankingsFromTheKeptCountsAreThoseOfEveryLoan_data()
     QTest::newRow("one loan each, everything") << QDate(2026, 6, 15) << int(statistics::Period::Everything) << true;
 }
 
-// Many titles and people tied on a few loans, across two years and within one, so that the
-// ranking from the years' counts must read past the ties and leave out the loans of a year
-// that fall outside the period.
-void TestStatistics::theRankingsFromTheKeptCountsAreThoseOfEveryLoan()
+// Read only by the rankings' rows, so made once for all of them.
+test::TestDatabase &TestStatistics::lentLibrary(bool oneLoanEach)
 {
-    QFETCH(QDate, today);
-    QFETCH(int, period);
-    QFETCH(bool, oneLoanEach);
+    std::unique_ptr<test::TestDatabase> &kept = oneLoanEach ? oneLoanEach_ : manyLoans_;
+    if (kept)
+        return *kept;
     const int titleCount = oneLoanEach ? 1200 : 40;
-    test::TestDatabase lent;
+    auto made = std::make_unique<test::TestDatabase>();
+    test::TestDatabase &lent = *made;
     store::Transaction written(lent.connection());
     lent.addCategory(QStringLiteral("Books"));
     QVector<qint64> titles, people;
@@ -451,6 +460,19 @@ void TestStatistics::theRankingsFromTheKeptCountsAreThoseOfEveryLoan()
     }
     lent.execute(QStringLiteral("DELETE FROM Tit WHERE TitleName = 'Title 0003'"));
     written.commit();
+    kept = std::move(made);
+    return *kept;
+}
+
+// Many titles and people tied on a few loans, across two years and within one, so that the
+// ranking from the years' counts must read past the ties and leave out the loans of a year
+// that fall outside the period.
+void TestStatistics::theRankingsFromTheKeptCountsAreThoseOfEveryLoan()
+{
+    QFETCH(QDate, today);
+    QFETCH(int, period);
+    QFETCH(bool, oneLoanEach);
+    test::TestDatabase &lent = lentLibrary(oneLoanEach);
 
     const statistics::Figures figures = statistics::gather(lent.connection(), today, statistics::Period(period));
 

@@ -68,11 +68,9 @@ bool moveTitles(const store::Connection &connection, const QString &from, const 
             move.run();
         } catch (const store::StoreError &e) {
             // The titles' rule for the description is the category's own: told for what was typed.
-            if ((e.extendedCode() & 0xff) != SQLITE_CONSTRAINT)
+            if (!e.refusesValues())
                 throw;
-            throw store::StoreError(e.code(), e.extendedCode(),
-                                    store::describeFailure(e.extendedCode(), e.engineText(), {{QStringLiteral("CatDesc"), to}}, e.systemError()),
-                                    e.engineText(), e.systemError());
+            throw e.toldWith({{QStringLiteral("CatDesc"), to}});
         }
         moved += move.changes();
         last = end;

@@ -17,6 +17,7 @@ namespace {
 
 using store::Connection;
 using store::Statement;
+using store::run;
 
 const QString HoldColumns = QStringLiteral(
     "SELECT HoldID, TitID, PeoID, coalesce(TitleName, ''), coalesce(PeoName, ''), Placed, ReadySince, ReadyUntil, Ended, "
@@ -53,13 +54,6 @@ std::vector<Hold> queueOf(const Connection &connection, qint64 titId)
     std::vector<Hold> queue = holdsOf(connection, HoldColumns + QStringLiteral("WHERE TitID = ? AND Ended IS NULL") + QueueOrder, {titId});
     numberPlaces(queue);
     return queue;
-}
-
-void run(const Connection &connection, const QString &sql, const QVariantList &values)
-{
-    Statement statement(connection, sql);
-    statement.bindAll(values);
-    statement.run();
 }
 
 struct LockedTitle {

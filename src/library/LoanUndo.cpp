@@ -3,19 +3,15 @@
 #include "library/Permissions.h"
 #include "store/Transaction.h"
 
+#include <functional>
+
 namespace lw::loans {
 
 namespace {
 
 using store::Connection;
 using store::Statement;
-
-void run(const Connection &connection, const QString &sql, const QVariantList &values)
-{
-    Statement statement(connection, sql);
-    statement.bindAll(values);
-    statement.run();
-}
+using store::run;
 
 std::optional<TitleLoan> lockedTitleLoan(const Connection &connection, qint64 titId, bool locking)
 {
@@ -47,6 +43,21 @@ bool stillAsLeft(const Connection &connection, qint64 titId, const TitleLoan &af
     return now && sameLoan(*now, after);
 }
 
+// Takes back a step of the desk in one transaction: its loans by `undoLoans`, then the title as
+// it was before. False, with nothing changed, when the title is no longer as the step left it.
+bool undoStep(const Connection &connection, qint64 titId, const TitleLoan &before, const TitleLoan &after,
+              const std::function<void()> &undoLoans)
+{
+    permissions::require(connection, permissions::Work::Lending);
+    store::Transaction transaction(connection);
+    if (!stillAsLeft(connection, titId, after))
+        return false;
+    undoLoans();
+    restoreTitle(connection, titId, before);
+    transaction.commit();
+    return true;
+}
+
 } // namespace
 
 std::optional<TitleLoan> readTitleLoan(const Connection &connection, qint64 titId)
@@ -56,49 +67,34 @@ std::optional<TitleLoan> readTitleLoan(const Connection &connection, qint64 titI
 
 bool undoCheckOut(const Connection &connection, qint64 titId, const TitleLoan &before, const TitleLoan &after)
 {
-    permissions::require(connection, permissions::Work::Lending);
-    store::Transaction transaction(connection);
-    if (!stillAsLeft(connection, titId, after))
-        return false;
-    run(connection, QStringLiteral("DELETE FROM Loan WHERE TitID = ? AND PeoID = ? AND DateOut = ? AND DateIn IS NULL"),
-        {titId, after.peoId, after.dateOut});
-    restoreTitle(connection, titId, before);
-    transaction.commit();
-    return true;
+    return undoStep(connection, titId, before, after, [&] {
+        run(connection, QStringLiteral("DELETE FROM Loan WHERE TitID = ? AND PeoID = ? AND DateOut = ? AND DateIn IS NULL"),
+            {titId, after.peoId, after.dateOut});
+    });
 }
 
 bool undoCheckIn(const Connection &connection, qint64 titId, const TitleLoan &before, const TitleLoan &after)
 {
-    permissions::require(connection, permissions::Work::Lending);
-    store::Transaction transaction(connection);
-    if (!stillAsLeft(connection, titId, after))
-        return false;
-    // The newest loan of the title is the one the check-in closed; a loan opened since would
-    // have changed the title.
-    run(connection, QStringLiteral("UPDATE Loan SET DateIn = NULL WHERE LoanID = (SELECT max(LoanID) FROM Loan WHERE TitID = ?) "
-                                   "AND DateIn IS NOT NULL"),
-        {titId});
-    restoreTitle(connection, titId, before);
-    transaction.commit();
-    return true;
+    return undoStep(connection, titId, before, after, [&] {
+        // The newest loan of the title is the one the check-in closed; a loan opened since would
+        // have changed the title.
+        run(connection, QStringLiteral("UPDATE Loan SET DateIn = NULL WHERE LoanID = (SELECT max(LoanID) FROM Loan WHERE TitID = ?) "
+                                       "AND DateIn IS NOT NULL"),
+            {titId});
+    });
 }
 
 bool undoRenewal(const Connection &connection, qint64 titId, const TitleLoan &before, const TitleLoan &after)
 {
-    permissions::require(connection, permissions::Work::Lending);
-    store::Transaction transaction(connection);
-    if (!stillAsLeft(connection, titId, after))
-        return false;
-    // The renewal's own row goes with it, so the history no longer tells of it.
-    run(connection, QStringLiteral("DELETE FROM LoanRenewal WHERE RenewalID = (SELECT max(RenewalID) FROM LoanRenewal WHERE LoanID = "
-                                   "(SELECT LoanID FROM Loan WHERE TitID = ? AND DateIn IS NULL))"),
-        {titId});
-    run(connection, QStringLiteral("UPDATE Loan SET DateDue = ?, Renewals = CASE WHEN Renewals > 0 THEN Renewals - 1 ELSE 0 END "
-                                   "WHERE TitID = ? AND DateIn IS NULL"),
-        {before.dateDue, titId});
-    restoreTitle(connection, titId, before);
-    transaction.commit();
-    return true;
+    return undoStep(connection, titId, before, after, [&] {
+        // The renewal's own row goes with it, so the history no longer tells of it.
+        run(connection, QStringLiteral("DELETE FROM LoanRenewal WHERE RenewalID = (SELECT max(RenewalID) FROM LoanRenewal WHERE LoanID = "
+                                       "(SELECT LoanID FROM Loan WHERE TitID = ? AND DateIn IS NULL))"),
+            {titId});
+        run(connection, QStringLiteral("UPDATE Loan SET DateDue = ?, Renewals = CASE WHEN Renewals > 0 THEN Renewals - 1 ELSE 0 END "
+                                       "WHERE TitID = ? AND DateIn IS NULL"),
+            {before.dateDue, titId});
+    });
 }
 
 } // namespace lw::loans

@@ -18,6 +18,7 @@ namespace {
 
 using store::Connection;
 using store::Statement;
+using store::run;
 
 struct StoredTitle {
     QString titleName;
@@ -38,9 +39,9 @@ std::optional<StoredTitle> readTitle(const Connection &connection, qint64 titId)
             return std::nullopt;
     } catch (const store::StoreError &e) {
         // The read takes the row's lock, so here is where a desk waits for another that holds it.
-        if (e.extendedCode() != SQLITE_BUSY_TIMEOUT)
+        if (!e.heldTooLong())
             throw;
-        throw store::StoreError(e.code(), e.extendedCode(), store::heldElsewhereSentence(QStringLiteral("Tit")), e.engineText());
+        throw e.toldAs(store::heldElsewhereSentence(QStringLiteral("Tit")));
     }
     return StoredTitle{statement.value(0).toString(), statement.value(1).toString(), statement.int64(2),
                        statement.value(3).toString(), statement.value(4).toString(), statement.value(5).toString()};
@@ -56,13 +57,6 @@ QVariant isoOrEmpty(const QString &stored)
 {
     const auto date = store::isoDateOf(stored);
     return date ? QVariant(store::isoDate(*date)) : QVariant();
-}
-
-void run(const Connection &connection, const QString &sql, const QVariantList &values)
-{
-    Statement statement(connection, sql);
-    statement.bindAll(values);
-    statement.run();
 }
 
 // A title out without an open loan (set out by hand, or by a copy of the program that kept no

@@ -5,8 +5,6 @@
 
 #include <QCoreApplication>
 
-#include <sqlite3.h>
-
 namespace lw::permissions {
 
 namespace {
@@ -44,8 +42,7 @@ void require(const store::Connection &connection, Work work)
 {
     if (mayDo(connection, work))
         return;
-    const QString sentence = refusal(connection, work);
-    throw store::StoreError(store::FailureKind::ReadOnly, SQLITE_PERM, sentence, sentence);
+    throw store::roleRefusal(refusal(connection, work));
 }
 
 } // namespace lw::permissions

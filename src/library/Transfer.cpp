@@ -238,9 +238,9 @@ QVariant storedText(const QString &value)
 // a full disk, ends the whole import.
 std::optional<QString> refusalOf(const store::StoreError &e, const QVariantMap &written)
 {
-    if ((e.extendedCode() & 0xff) != SQLITE_CONSTRAINT)
+    if (!e.refusesValues())
         return std::nullopt;
-    return store::describeFailure(e.extendedCode(), e.engineText(), written, e.systemError());
+    return e.toldWith(written).sentence();
 }
 
 // Adds rows one at a time and gives their keys, each statement made once and used for every row

@@ -1,17 +1,14 @@
 #include "library/UnreadDates.h"
 
+#include "library/ListedNotice.h"
 #include "store/StoreError.h"
 #include "store/Transaction.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
 namespace lw::loans {
 
 namespace {
-
-// A message box holds only so many lines; the rest are counted.
-constexpr size_t ListedAtMost = 20;
 
 bool hasUnreadDateTable(const store::Connection &connection)
 {
@@ -48,22 +45,15 @@ std::vector<UnreadDate> takeUnreadDates(const store::Connection &connection)
 
 QString unreadDatesNotice(const std::vector<UnreadDate> &dates)
 {
-    if (dates.empty())
-        return {};
-    QStringList lines;
-    for (size_t i = 0; i < dates.size() && i < ListedAtMost; ++i) {
-        const UnreadDate &date = dates[i];
-        lines.append(QCoreApplication::translate("lw::loans", "%1: %2 \"%3\"")
-                         .arg(date.titleName, date.field == QLatin1String("DateOut") ? QCoreApplication::translate("lw::loans", "date out")
-                                                                                      : QCoreApplication::translate("lw::loans", "date due"),
-                              date.stored));
-    }
-    if (dates.size() > ListedAtMost)
-        lines.append(QCoreApplication::translate("lw::loans", "and %1 more.").arg(dates.size() - ListedAtMost));
-    return QCoreApplication::translate("lw::loans", "These dates could not be read for certain when the database was brought "
-                                                    "up to date, so they were left as they were. Please correct them in the "
-                                                    "titles window:\n\n")
-        + lines.join(QLatin1Char('\n'));
+    return listedNotice(QCoreApplication::translate("lw::loans", "These dates could not be read for certain when the database was brought "
+                                                                 "up to date, so they were left as they were. Please correct them in the "
+                                                                 "titles window:\n\n"),
+                        dates.size(), [&dates](size_t item) {
+                            const UnreadDate &date = dates[item];
+                            const QString field = date.field == QLatin1String("DateOut") ? QCoreApplication::translate("lw::loans", "date out")
+                                                                                         : QCoreApplication::translate("lw::loans", "date due");
+                            return QCoreApplication::translate("lw::loans", "%1: %2 \"%3\"").arg(date.titleName, field, date.stored);
+                        });
 }
 
 } // namespace lw::loans

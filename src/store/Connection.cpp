@@ -66,4 +66,11 @@ void Statement::bindAll(const QVariantList &values)
         bind(i + 1, values.at(i));
 }
 
+void run(const Connection &connection, const QString &sql, const QVariantList &values)
+{
+    Statement statement(connection, sql);
+    statement.bindAll(values);
+    statement.run();
+}
+
 } // namespace lw::store

@@ -129,4 +129,7 @@ private:
     std::unique_ptr<EngineStatement> statement_;
 };
 
+// Runs one statement that gives no rows, with its values bound in order.
+void run(const Connection &connection, const QString &sql, const QVariantList &values);
+
 } // namespace lw::store

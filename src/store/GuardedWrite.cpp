@@ -59,13 +59,12 @@ qint64 runWrite(const Connection &connection, const QString &table, const QStrin
             own->commit();
         return result;
     } catch (const StoreError &e) {
-        if (e.extendedCode() == SQLITE_BUSY_TIMEOUT && connection.isServer())
-            throw StoreError(e.code(), e.extendedCode(), heldElsewhereSentence(table), e.engineText(), e.systemError());
+        if (e.heldTooLong() && connection.isServer())
+            throw e.toldAs(heldElsewhereSentence(table));
         // Only a refusal of the row's own values is told better with them.
-        if ((e.extendedCode() & 0xff) != SQLITE_CONSTRAINT)
+        if (!e.refusesValues())
             throw;
-        throw StoreError(e.code(), e.extendedCode(), describeFailure(e.extendedCode(), e.engineText(), written, e.systemError()),
-                         e.engineText(), e.systemError());
+        throw e.toldWith(written);
     }
 }
 

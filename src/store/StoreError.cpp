@@ -33,6 +33,28 @@ StoreError::StoreError(FailureKind kind, int code, QString sentence, QString eng
     kind_ = kind;
 }
 
+bool StoreError::refusesValues() const
+{
+    return (extendedCode_ & 0xff) == SQLITE_CONSTRAINT;
+}
+
+bool StoreError::heldTooLong() const
+{
+    return extendedCode_ == SQLITE_BUSY_TIMEOUT;
+}
+
+StoreError StoreError::toldAs(QString sentence) const
+{
+    StoreError told(code_, extendedCode_, std::move(sentence), engineText_, systemError_);
+    told.kind_ = kind_;
+    return told;
+}
+
+StoreError StoreError::toldWith(const QVariantMap &written) const
+{
+    return toldAs(describeFailure(extendedCode_, engineText_, written, systemError_));
+}
+
 FailureKind kindOf(int extendedCode)
 {
     switch (extendedCode) {
@@ -72,6 +94,11 @@ FailureKind kindOf(int extendedCode)
     default:
         return FailureKind::Other;
     }
+}
+
+StoreError roleRefusal(const QString &sentence)
+{
+    return StoreError(FailureKind::ReadOnly, SQLITE_PERM, sentence, sentence);
 }
 
 QString controlCharactersSentence(const QString &table, const QString &column, const QString &value)

@@ -33,6 +33,16 @@ public:
     StoreError(FailureKind kind, int code, QString sentence, QString engineText);
 
     FailureKind kind() const { return kind_; }
+    // The row's own values broke a rule of the store (a clash, a missing link, a width or form
+    // rule), as against the disk, the file or the server failing.
+    bool refusesValues() const;
+    // Another desk or program held the row for longer than this one waits for it.
+    bool heldTooLong() const;
+    // The same failure told in another sentence.
+    StoreError toldAs(QString sentence) const;
+    // The same failure, its sentence told with the values of the row being stored (by column
+    // name), so that it can name what was typed and how long it was.
+    StoreError toldWith(const QVariantMap &written) const;
 
     int code() const { return code_; }
     int extendedCode() const { return extendedCode_; }
@@ -52,6 +62,9 @@ private:
 
 // The kind of an engine's extended code.
 FailureKind kindOf(int extendedCode);
+
+// The refusal of work that the desk's login may not do, told in the sentence given.
+StoreError roleRefusal(const QString &sentence);
 
 // Turns the engine's answer into the sentence a user can act on. `written` holds the values
 // of the row being stored, by column name, so a width refusal can give the length tried; the

@@ -15,6 +15,7 @@
 #include "store/StoreError.h"
 #include "store/Transaction.h"
 #include "store/WriteGate.h"
+#include "support/Refusals.h"
 #include "support/ScriptedMessages.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@
 #include <thread>
 
 using namespace lw;
+using test::refusalOf;
 using namespace lw::faults;
 using store::DataControl;
 using store::SqliteConnection;
@@ -50,16 +52,6 @@ std::optional<QByteArray> contentOf(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
-}
-
-QString refusalOf(const std::function<void()> &write)
-{
-    try {
-        write();
-    } catch (const StoreError &e) {
-        return e.sentence();
-    }
-    return {};
 }
 
 QString pragma(const SqliteConnection &connection, const QString &name)

@@ -1,26 +1,13 @@
-# Fails when a file above the store asks which engine holds the library, or reaches for one
-# engine's own connection through it: such a caller asks for a capability instead, or the store
-# offers the operation. Run as: cmake -DSOURCE_DIR=<repository> -P check-engine-questions.cmake
+# Fails when a file above the store asks which engine holds the library, reaches for one
+# engine's own connection through it, or reads one engine's codes: such a caller asks for a
+# capability or the store's own question (StoreError) instead, or the store offers the operation.
+# Run as: cmake -DSOURCE_DIR=<repository> -P check-engine-questions.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/SourceLines.cmake)
 set(folders src/library src/gui tools)
-set(questions "isServer()" ".file()" ".server()" "Engine::Server" "Engine::File")
+set(questions "isServer\\(\\)|\\.file\\(\\)|\\.server\\(\\)|Engine::Server|Engine::File|SQLITE_[A-Z]|sqlite3_[a-z]|<sqlite3\\.h>")
 set(breaches "")
 foreach(folder IN LISTS folders)
-    file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
-    foreach(file IN LISTS files)
-        file(STRINGS "${file}" lines)
-        foreach(question IN LISTS questions)
-            foreach(line IN LISTS lines)
-                string(FIND "${line}" "${question}" at)
-                if(NOT at EQUAL -1)
-                    file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
-                    string(STRIP "${line}" line)
-                    list(APPEND breaches "${shown} asks its engine: ${line}")
-                endif()
-            endforeach()
-        endforeach()
-    endforeach()
+    lines_matching(found "${folder}" "${questions}")
+    list(APPEND breaches ${found})
 endforeach()
-if(breaches)
-    list(JOIN breaches "\n" text)
-    message(FATAL_ERROR "${text}")
-endif()
+fail_on_breaches("Files above the store that ask their engine:" "${breaches}")

@@ -5,6 +5,7 @@
 #include "support/FixedClock.h"
 #include "support/TestDatabase.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace lw;
@@ -48,6 +49,8 @@ private slots:
     void historyOfATitleIsNewestFirst();
     void eventsListEachLendingRenewalAndReturnAndTheRenewalsCountedBeforeTheirDatesWereKept();
     void theDatesTheUpgradeLeftAreToldOnce();
+    void aLongNoticeListsTheFirstTwentyAndCountsTheRest_data();
+    void aLongNoticeListsTheFirstTwentyAndCountsTheRest();
     void historyOfAPersonHasTitlesOutOnTopAndOutlivesADeletedTitle();
 
 private:
@@ -180,6 +183,33 @@ void TestLoanLists::theDatesTheUpgradeLeftAreToldOnce()
     // A file whose upgrade noted nothing.
     db->execute(QStringLiteral("DROP TABLE UnreadDate"));
     QVERIFY(loans::takeUnreadDates(db->connection()).empty());
+}
+
+void TestLoanLists::aLongNoticeListsTheFirstTwentyAndCountsTheRest_data()
+{
+    QTest::addColumn<int>("dates");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("one") << 1 << 1 << QStringLiteral("Title 1: date due \"x\"");
+    QTest::newRow("as many as a box holds") << 20 << 20 << QStringLiteral("Title 20: date due \"x\"");
+    QTest::newRow("one over") << 21 << 20 << QStringLiteral("and 1 more.");
+    QTest::newRow("many over") << 45 << 20 << QStringLiteral("and 25 more.");
+}
+
+void TestLoanLists::aLongNoticeListsTheFirstTwentyAndCountsTheRest()
+{
+    QFETCH(int, dates);
+    QFETCH(int, listed);
+    QFETCH(QString, last);
+    std::vector<loans::UnreadDate> unread;
+    for (int i = 1; i <= dates; ++i)
+        unread.push_back({QStringLiteral("Title %1").arg(i), QStringLiteral("DateDue"), QStringLiteral("x")});
+
+    const QStringList lines = loans::unreadDatesNotice(unread).section(QStringLiteral("\n\n"), 1).split(QLatin1Char('\n'));
+
+    QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^Title \\d+: "))).size(), qsizetype(listed));
+    QCOMPARE(lines.first(), QStringLiteral("Title 1: date due \"x\""));
+    QCOMPARE(lines.last(), last);
 }
 
 void TestLoanLists::eventsListEachLendingRenewalAndReturnAndTheRenewalsCountedBeforeTheirDatesWereKept()

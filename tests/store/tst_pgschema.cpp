@@ -5,6 +5,7 @@
 #include "store/ServerSchema.h"
 #include "store/StoreError.h"
 #include "support/PgTestDatabase.h"
+#include "support/Refusals.h"
 
 #include <QTest>
 
@@ -14,21 +15,12 @@
 #include <thread>
 
 using namespace lw;
+using test::refusalOf;
 using store::PgConnection;
 using store::PgTransaction;
 using store::StoreError;
 
 namespace {
-
-QString refusalOf(const std::function<void()> &write)
-{
-    try {
-        write();
-    } catch (const StoreError &e) {
-        return e.sentence();
-    }
-    return {};
-}
 
 // Names the schema quotes keep their letters; the others are matched in any case.
 QString identifier(const QString &column)

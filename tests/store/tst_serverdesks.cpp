@@ -4,6 +4,7 @@
 #include "library/TitleLists.h"
 #include "store/StoreError.h"
 #include "support/PgTestDatabase.h"
+#include "support/Refusals.h"
 
 #include <QTest>
 
@@ -13,21 +14,12 @@
 #include <thread>
 
 using namespace lw;
+using test::refusalOf;
 using store::Connection;
 using store::DataControl;
 using store::StoreError;
 
 namespace {
-
-QString refusalOf(const std::function<void()> &work)
-{
-    try {
-        work();
-    } catch (const StoreError &e) {
-        return e.sentence();
-    }
-    return {};
-}
 
 // What a desk shows of the current title's loan.
 QVariantMap loanOnShow(const DataControl &titles)

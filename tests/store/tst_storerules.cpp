@@ -7,6 +7,7 @@
 #include "store/Sqlite.h"
 #include "store/StoreError.h"
 #include "store/TextKeys.h"
+#include "support/Refusals.h"
 #include "support/TestDatabase.h"
 
 #include <QTest>
@@ -15,23 +16,13 @@
 #include <memory>
 
 using namespace lw;
+using test::refusalOf;
 using store::DataControl;
 using store::SqliteConnection;
 using store::SqliteStatement;
 using store::StoreError;
 
 namespace {
-
-// The sentence of the refusal a write meets; empty when the write was stored.
-QString refusalOf(const std::function<void()> &write)
-{
-    try {
-        write();
-    } catch (const StoreError &e) {
-        return e.sentence();
-    }
-    return {};
-}
 
 QString repeated(const QString &character, int times)
 {

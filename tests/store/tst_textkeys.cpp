@@ -7,6 +7,7 @@
 #include "store/Sqlite.h"
 #include "store/StoreError.h"
 #include "store/TextKeys.h"
+#include "support/Refusals.h"
 #include "support/TestDatabase.h"
 
 #include <QCollator>
@@ -19,6 +20,7 @@
 #include <memory>
 
 using namespace lw;
+using test::refusalOf;
 using store::DataControl;
 using store::Snapshot;
 using store::StoreError;
@@ -33,16 +35,6 @@ const QString CatDesc = QStringLiteral("CatDesc");
 const QStringList ShelvedTitles{QStringLiteral("Zebra Tales"),  QStringLiteral("Über Land"), QStringLiteral("Apple Trees"),
                                 QStringLiteral("école du soir"), QStringLiteral("Umbrella"),  QStringLiteral("Ärzte heute"),
                                 QStringLiteral("Tapes"),         QStringLiteral("ubiquity"),  QStringLiteral("Ωmega Guide")};
-
-QString refusalOf(const std::function<void()> &write)
-{
-    try {
-        write();
-    } catch (const StoreError &e) {
-        return e.sentence();
-    }
-    return {};
-}
 
 QString clashSentence(const QString &description)
 {

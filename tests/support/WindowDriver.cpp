@@ -210,17 +210,48 @@ int rowShowing(const QTableView *grid, int column, const QString &text)
     return found.row();
 }
 
-QStringList gridRows(QWidget *window, const QString &gridName, const QList<int> &columns)
+namespace {
+
+QList<int> everyColumn(const QAbstractItemModel &model)
+{
+    QList<int> columns;
+    for (int column = 0; column < model.columnCount(); ++column)
+        columns.append(column);
+    return columns;
+}
+
+QStringList rowTexts(const QAbstractItemModel &model, const QList<int> &columns)
 {
     QStringList rows;
-    const QAbstractItemModel *model = window->findChild<QTableView *>(gridName)->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
+    for (int row = 0; row < model.rowCount(); ++row) {
         QStringList cells;
         for (int column : columns)
-            cells.append(model->index(row, column).data().toString());
+            cells.append(model.index(row, column).data().toString());
         rows.append(cells.join(QLatin1Char('|')));
     }
     return rows;
+}
+
+} // namespace
+
+QStringList gridRows(QWidget *window, const QString &gridName, const QList<int> &columns)
+{
+    return rowTexts(*window->findChild<QTableView *>(gridName)->model(), columns);
+}
+
+QStringList wholeRows(const QTableView *grid)
+{
+    const QAbstractItemModel &model = *grid->model();
+    return rowTexts(model, everyColumn(model));
+}
+
+QStringList headedRows(const QTableView *grid)
+{
+    const QAbstractItemModel &model = *grid->model();
+    QStringList headings;
+    for (int column : everyColumn(model))
+        headings.append(model.headerData(column, Qt::Horizontal).toString());
+    return QStringList{headings.join(QLatin1Char('|'))} + wholeRows(grid);
 }
 
 void closeAndDelete(QWidget *window)

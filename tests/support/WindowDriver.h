@@ -82,6 +82,10 @@ int rowShowing(const QTableView *grid, int column, const QString &text);
 
 // The grid's rows, top to bottom, each as the texts of `columns` joined by '|' ("Ann|Lee").
 QStringList gridRows(QWidget *window, const QString &gridName, const QList<int> &columns = {0});
+// The grid's rows, top to bottom, each as the texts of all its columns joined by '|'.
+QStringList wholeRows(const QTableView *grid);
+// The same under a first line of the grid's headings, joined alike.
+QStringList headedRows(const QTableView *grid);
 
 // Closes the window as the close box of its frame does, and waits until it is gone. The window is
 // handed over to be deleted on closing; false when it still stands after the wait.

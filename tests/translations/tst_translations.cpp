@@ -2,6 +2,7 @@
 // that are gone, none unfinished, and each translation keeps what the program fills in or
 // relies on (its %1, %n, accelerator, line breaks and edge blanks). Then the compiled files:
 // found where the program looks, English for a language without its own.
+#include "library/TitleTexts.h"
 #include "library/Translations.h"
 
 #include <QCoreApplication>
@@ -223,6 +224,34 @@ private slots:
         QCOMPARE(QCoreApplication::translate("lw::batch", "%n title(s)", nullptr, 3), QStringLiteral("3 titles"));
         QCOMPARE(QCoreApplication::translate("lw::store", "The library was not changed."), QStringLiteral("The library was not changed."));
         lw::translations::install(QLocale(), QStringLiteral(LENDWISE_TEST_TRANSLATIONS));
+    }
+
+    // The words the program stores are shown in the language, matched as the lists match them;
+    // English shows every value exactly as stored.
+    void storedValuesAreShownInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("German status") << QStringLiteral("de_DE") << QStringLiteral("Out") << QStringLiteral("Verliehen");
+        QTest::newRow("German status in another case, blanks around") << QStringLiteral("de_DE") << QStringLiteral(" out ") << QStringLiteral("Verliehen");
+        QTest::newRow("Swedish status") << QStringLiteral("sv_SE") << QStringLiteral("In") << QStringLiteral("Inne");
+        QTest::newRow("French special category") << QStringLiteral("fr_FR") << QStringLiteral("All Categories") << QStringLiteral("Toutes les catégories");
+        QTest::newRow("a category only like the special one") << QStringLiteral("es_ES") << QStringLiteral("All categories") << QStringLiteral("All categories");
+        QTest::newRow("a word holding a status") << QStringLiteral("de_DE") << QStringLiteral("Outdoor") << QStringLiteral("Outdoor");
+        QTest::newRow("English, as stored") << QStringLiteral("en_US") << QStringLiteral(" out ") << QStringLiteral(" out ");
+        QTest::newRow("no translation, as stored") << QStringLiteral("it_IT") << QStringLiteral("Out") << QStringLiteral("Out");
+    }
+
+    void storedValuesAreShownInTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        lw::translations::install(QLocale(locale), QStringLiteral(LENDWISE_TEST_TRANSLATIONS));
+        const QString result = lw::titles::shownValue(stored);
+        lw::translations::install(QLocale(), QStringLiteral(LENDWISE_TEST_TRANSLATIONS));
+        QCOMPARE(result, shown);
     }
 };
 

@@ -3,16 +3,9 @@
 namespace lw {
 
 ImportPreviewList::ImportPreviewList(const transfer::ImportPlan &plan, QObject *parent)
-    : RecordTable(parent), columns_(plan.columns)
+    : RecordTableOf(int(plan.columns.size()), parent), columns_(plan.columns)
 {
-    beginReplaceRecords();
-    records_ = plan.preview;
-    endReplaceRecords();
-}
-
-int ImportPreviewList::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(columns_.size());
+    replaceRecords(plan.preview);
 }
 
 QString ImportPreviewList::becomes(int column) const
@@ -23,21 +16,21 @@ QString ImportPreviewList::becomes(int column) const
 
 QVariant ImportPreviewList::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole)
-        return {};
-    if (orientation == Qt::Vertical) {
-        const int record = recordAt(section);
-        return record < 0 ? QVariant() : QVariant(tr("line %1").arg(records_[size_t(record)].line));
-    }
-    if (section < 0 || section >= columnCount())
-        return {};
-    return columns_[size_t(section)].heading + QLatin1Char('\n') + becomes(section);
+    if (orientation != Qt::Vertical || role != Qt::DisplayRole)
+        return RecordTableOf::headerData(section, orientation, role);
+    const csv::Record *record = shownAt(section);
+    return record ? QVariant(tr("line %1").arg(record->line)) : QVariant();
+}
+
+QString ImportPreviewList::heading(int column) const
+{
+    return columns_[size_t(column)].heading + QLatin1Char('\n') + becomes(column);
 }
 
 QVariant ImportPreviewList::cell(int record, int column, int role) const
 {
     // A file's text is shown as it is, never as markup.
-    return role == Qt::DisplayRole ? QVariant(records_[size_t(record)].fields.value(column)) : QVariant();
+    return role == Qt::DisplayRole ? QVariant(kept(record).fields.value(column)) : QVariant();
 }
 
 } // namespace lw

@@ -7,23 +7,21 @@ namespace lw {
 
 // The first rows of a file to import as a grid: each column's heading says what it becomes, each
 // row's heading its line in the file.
-class ImportPreviewList : public RecordTable {
+class ImportPreviewList : public RecordTableOf<csv::Record> {
     Q_OBJECT
 public:
     explicit ImportPreviewList(const transfer::ImportPlan &plan, QObject *parent = nullptr);
 
-    int columnCount(const QModelIndex &parent = {}) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     // What a column becomes, "(not imported)" for one that is not read.
     QString becomes(int column) const;
 
 protected:
-    int recordCount() const override { return int(records_.size()); }
     QVariant cell(int record, int column, int role) const override;
+    QString heading(int column) const override;
 
 private:
     std::vector<transfer::ColumnUse> columns_;
-    std::vector<csv::Record> records_;
 };
 
 } // namespace lw

@@ -4,6 +4,7 @@
 #include "gui/conventions/RoleAccess.h"
 #include "library/Categories.h"
 #include "library/CategoryLists.h"
+#include "library/TitleTexts.h"
 #include "gui/conventions/BoundFields.h"
 #include "gui/conventions/BoundGrid.h"
 #include "gui/conventions/CharacterLimit.h"
@@ -109,7 +110,9 @@ void FrmCat::buildControls()
 QWidget *FrmCat::buildListPanel()
 {
     auto *panel = makeGroupingPanel(this);
-    dbgCat = new BoundGrid(FrmCatNames::dbgCat, *DatCat, {{QStringLiteral("CatDesc"), QStringLiteral("CatDesc")}}, panel);
+    // English heads the column with the field's own name, as the office has always seen it.
+    //: The heading of the list of categories: a category's name.
+    dbgCat = new BoundGrid(FrmCatNames::dbgCat, *DatCat, {{tr("CatDesc"), QStringLiteral("CatDesc"), {}, titles::shownValue}}, panel);
     dbgCat->setMinimumSize(QSize(230, 220));
     describeControl(dbgCat, tr("Categories"));
 

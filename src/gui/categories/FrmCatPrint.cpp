@@ -6,6 +6,7 @@
 #include "gui/conventions/EditMode.h"
 #include "gui/conventions/ErrorTrap.h"
 #include "gui/conventions/Panel3D.h"
+#include "library/TitleTexts.h"
 #include "store/DataControl.h"
 #include "store/Snapshot.h"
 #include "gui/reports/CategoryListReport.h"
@@ -68,7 +69,7 @@ void FrmCat::printListedCategories(reports::CategoryListReport &report)
     DatCat->refresh();
     reports::PrintProgress progress(DatCat->recordCount(), this);
     DatCat->walkToEnd(fields_->columnsOf({TxtCat}), [&] {
-        report.addCategory(fields_->shownText(TxtCat));
+        report.addCategory(titles::shownValue(fields_->shownText(TxtCat)));
         progress.entryPrinted();
     });
     report.finish();
@@ -83,7 +84,7 @@ void FrmCat::printStoredCategories(reports::CategoryListReport &report)
     report.begin();
     reports::PrintProgress progress(stored.recordCount(), this);
     for (; !stored.eof(); stored.moveNext()) {
-        report.addCategory(stored.field(QStringLiteral("CatDesc")).toString());
+        report.addCategory(titles::shownValue(stored.field(QStringLiteral("CatDesc")).toString()));
         progress.entryPrinted();
     }
     report.finish();

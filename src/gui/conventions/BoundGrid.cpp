@@ -60,7 +60,9 @@ QVariant RecordSetModel::data(const QModelIndex &index, int role) const
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    return data_.valueAt(index.row(), columns_.at(index.column()).field).toString();
+    const GridColumn &column = columns_.at(index.column());
+    const QString value = data_.valueAt(index.row(), column.field).toString();
+    return column.shown ? column.shown(value) : value;
 }
 
 QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -18,6 +18,8 @@ struct GridColumn {
     QString field;
     // The colour of the column's text in a row, where it differs from the grid's.
     std::function<QVariant(int row)> foreground{};
+    // The text a stored value is shown as, where it differs from the value.
+    std::function<QString(const QString &stored)> shown{};
 };
 
 // The rows of a list as a table model. Values are read from the list when the view asks for

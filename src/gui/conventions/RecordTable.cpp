@@ -38,9 +38,34 @@ int compareKeys(const QVariant &a, const QVariant &b, const QCollator &collator)
 
 } // namespace
 
+RecordTable::RecordTable(int columns, QObject *parent) : QAbstractTableModel(parent), columns_(columns) {}
+
 int RecordTable::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(rows_.size());
+}
+
+int RecordTable::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : columns_;
+}
+
+QVariant RecordTable::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
+        return {};
+    return heading(section);
+}
+
+QString RecordTable::heading(int) const
+{
+    return {};
+}
+
+void RecordTable::headingsChanged()
+{
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 QVariant RecordTable::data(const QModelIndex &index, int role) const

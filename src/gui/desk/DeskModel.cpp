@@ -23,7 +23,7 @@ QString doneText(desk::Done done)
 
 } // namespace
 
-DeskModel::DeskModel(const desk::Session &session, QObject *parent) : RecordTable(parent), session_(session)
+DeskModel::DeskModel(const desk::Session &session, QObject *parent) : RecordTable(ColumnCount, parent), session_(session)
 {
 }
 
@@ -31,11 +31,6 @@ void DeskModel::sessionChanged()
 {
     beginReplaceRecords();
     endReplaceRecords();
-}
-
-int DeskModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QVariant DeskModel::cell(int record, int column, int role) const
@@ -72,11 +67,9 @@ QVariant DeskModel::sortKey(int record, int column) const
     }
 }
 
-QVariant DeskModel::headerData(int section, Qt::Orientation orientation, int role) const
+QString DeskModel::heading(int column) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (section) {
+    switch (column) {
     case ColumnTime:
         return tr("Time");
     case ColumnPerson:

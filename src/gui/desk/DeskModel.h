@@ -16,13 +16,11 @@ public:
     // The session's list changed: shown again from its start.
     void sessionChanged();
 
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
 protected:
     int recordCount() const override { return int(session_.transactions().size()); }
     QVariant cell(int record, int column, int role) const override;
     QVariant sortKey(int record, int column) const override;
+    QString heading(int column) const override;
 
 private:
     const desk::Session &session_;

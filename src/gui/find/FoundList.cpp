@@ -6,24 +6,17 @@
 
 namespace lw {
 
-FoundList::FoundList(QStringList headers, QObject *parent) : RecordTable(parent), headers_(std::move(headers)) {}
+FoundList::FoundList(QStringList headers, QObject *parent) : RecordTableOf(int(headers.size()), parent), headers_(std::move(headers)) {}
 
 void FoundList::show(std::vector<find::Found> rows)
 {
-    beginReplaceRecords();
-    rows_ = std::move(rows);
-    endReplaceRecords();
+    replaceRecords(std::move(rows));
 }
 
 qint64 FoundList::keyAt(int row) const
 {
-    const int record = recordAt(row);
-    return record < 0 ? 0 : rows_[size_t(record)].key;
-}
-
-int FoundList::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(headers_.size());
+    const find::Found *found = shownAt(row);
+    return found ? found->key : 0;
 }
 
 QVariant FoundList::cell(int record, int column, int role) const
@@ -31,21 +24,19 @@ QVariant FoundList::cell(int record, int column, int role) const
     // Shown as plain text only: a stored name is never read as markup.
     if (role != Qt::DisplayRole)
         return {};
-    return rows_[size_t(record)].columns.value(column);
+    return kept(record).columns.value(column);
 }
 
 QVariant FoundList::sortKey(int record, int column) const
 {
-    const QString text = rows_[size_t(record)].columns.value(column);
+    const QString text = kept(record).columns.value(column);
     const QDate day = QDate::fromString(text, loans::shortDatePattern(QLocale()));
     return day.isValid() ? QVariant(day) : QVariant(text);
 }
 
-QVariant FoundList::headerData(int section, Qt::Orientation orientation, int role) const
+QString FoundList::heading(int column) const
 {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
-        return {};
-    return headers_.value(section);
+    return headers_.value(column);
 }
 
 } // namespace lw

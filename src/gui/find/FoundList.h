@@ -10,7 +10,7 @@
 namespace lw {
 
 // The rows a search found, as the find window's grid shows them.
-class FoundList : public RecordTable {
+class FoundList : public RecordTableOf<find::Found> {
     Q_OBJECT
 public:
     explicit FoundList(QStringList headers, QObject *parent = nullptr);
@@ -18,18 +18,14 @@ public:
     void show(std::vector<find::Found> rows);
     qint64 keyAt(int row) const;
 
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
 protected:
-    int recordCount() const override { return int(rows_.size()); }
     QVariant cell(int record, int column, int role) const override;
     // A column's date sorts by its day; the search gives every column as its text.
     QVariant sortKey(int record, int column) const override;
+    QString heading(int column) const override;
 
 private:
     QStringList headers_;
-    std::vector<find::Found> rows_;
 };
 
 } // namespace lw

@@ -10,6 +10,7 @@
 #include "gui/conventions/WindowPlacement.h"
 #include "gui/find/FoundList.h"
 #include "library/Finder.h"
+#include "library/TitleTexts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,6 +83,21 @@ void FrmFind::showForTyping()
     TxtFind->selectAll();
 }
 
+namespace {
+
+// A found title's columns: its title, category, status, borrower and due date.
+constexpr int FoundStatusColumn = 2;
+
+void showStatusInTheLanguage(std::vector<find::Found> &rows)
+{
+    for (find::Found &row : rows) {
+        if (row.columns.size() > FoundStatusColumn)
+            row.columns[FoundStatusColumn] = titles::shownValue(row.columns.at(FoundStatusColumn));
+    }
+}
+
+} // namespace
+
 void FrmFind::onTxtFindChanged()
 {
     trapErrors([&] {
@@ -89,6 +105,8 @@ void FrmFind::onTxtFindChanged()
         const QString typed = TxtFind->text();
         std::vector<find::Found> rows = subject_ == Subject::Titles ? find::titlesContaining(db, typed)
                                                                     : find::peopleContaining(db, typed);
+        if (subject_ == Subject::Titles)
+            showStatusInTheLanguage(rows);
         const int count = int(rows.size());
         found_->show(std::move(rows));
         if (count > 0)

@@ -10,26 +10,19 @@ enum Column { TitleColumn, PersonColumn, PlacedColumn, PlaceColumn, ReadyUntilCo
 
 } // namespace
 
-HoldList::HoldList(QObject *parent) : RecordTable(parent) {}
+HoldList::HoldList(QObject *parent) : RecordTableOf(ColumnCount, parent) {}
 
 void HoldList::show(std::vector<holds::Hold> rows)
 {
-    beginReplaceRecords();
-    rows_ = std::move(rows);
-    endReplaceRecords();
+    replaceRecords(std::move(rows));
 }
 
 std::optional<holds::Hold> HoldList::holdAt(int row) const
 {
-    const int record = recordAt(row);
-    if (record < 0)
+    const holds::Hold *hold = shownAt(row);
+    if (!hold)
         return std::nullopt;
-    return rows_[size_t(record)];
-}
-
-int HoldList::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
+    return *hold;
 }
 
 QVariant HoldList::cell(int record, int column, int role) const
@@ -37,7 +30,7 @@ QVariant HoldList::cell(int record, int column, int role) const
     // Shown as plain text only: a stored name is never read as markup.
     if (role != Qt::DisplayRole)
         return {};
-    const holds::Hold &hold = rows_[size_t(record)];
+    const holds::Hold &hold = kept(record);
     switch (column) {
     case TitleColumn: return hold.title;
     case PersonColumn: return hold.person;
@@ -50,7 +43,7 @@ QVariant HoldList::cell(int record, int column, int role) const
 
 QVariant HoldList::sortKey(int record, int column) const
 {
-    const holds::Hold &hold = rows_[size_t(record)];
+    const holds::Hold &hold = kept(record);
     switch (column) {
     case PlacedColumn: return hold.placed;
     case PlaceColumn: return hold.place;
@@ -59,11 +52,9 @@ QVariant HoldList::sortKey(int record, int column) const
     }
 }
 
-QVariant HoldList::headerData(int section, Qt::Orientation orientation, int role) const
+QString HoldList::heading(int column) const
 {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
-        return {};
-    switch (section) {
+    switch (column) {
     case TitleColumn: return tr("Title");
     case PersonColumn: return tr("Person");
     case PlacedColumn: return tr("Placed");

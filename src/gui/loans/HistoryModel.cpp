@@ -2,25 +2,18 @@
 
 namespace lw {
 
-HistoryModel::HistoryModel(QObject *parent) : RecordTable(parent) {}
+HistoryModel::HistoryModel(QObject *parent) : RecordTableOf(ColumnCount, parent) {}
 
 void HistoryModel::show(std::vector<loans::LoanEvent> events, Other other)
 {
-    beginReplaceRecords();
-    events_ = std::move(events);
     other_ = other;
-    endReplaceRecords();
-    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-}
-
-int HistoryModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
+    replaceRecords(std::move(events));
+    headingsChanged();
 }
 
 QVariant HistoryModel::cell(int record, int column, int role) const
 {
-    const loans::LoanEvent &event = events_[size_t(record)];
+    const loans::LoanEvent &event = kept(record);
     if (role == Qt::UserRole)
         return other_ == Other::Person ? event.peoId : event.titId;
     if (role != Qt::DisplayRole)
@@ -41,7 +34,7 @@ QVariant HistoryModel::cell(int record, int column, int role) const
 
 QVariant HistoryModel::sortKey(int record, int column) const
 {
-    const loans::LoanEvent &event = events_[size_t(record)];
+    const loans::LoanEvent &event = kept(record);
     switch (column) {
     case ColumnDate:
         return event.date;
@@ -52,11 +45,9 @@ QVariant HistoryModel::sortKey(int record, int column) const
     }
 }
 
-QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const
+QString HistoryModel::heading(int column) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (section) {
+    switch (column) {
     case ColumnDate:
         return tr("Date");
     case ColumnEvent:

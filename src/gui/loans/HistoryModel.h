@@ -10,7 +10,7 @@ namespace lw {
 // The events of a history as a table: the date, what happened, the due date it set, and the
 // person (a title's history) or the title (a person's history). Each row's key is what a double
 // click opens.
-class HistoryModel : public RecordTable {
+class HistoryModel : public RecordTableOf<loans::LoanEvent> {
     Q_OBJECT
 public:
     enum class Other { Person, Title };
@@ -19,18 +19,14 @@ public:
 
     void show(std::vector<loans::LoanEvent> events, Other other);
 
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
 protected:
-    int recordCount() const override { return int(events_.size()); }
     QVariant cell(int record, int column, int role) const override;
     QVariant sortKey(int record, int column) const override;
+    QString heading(int column) const override;
 
 private:
     enum Column { ColumnDate, ColumnEvent, ColumnDue, ColumnOther, ColumnCount };
 
-    std::vector<loans::LoanEvent> events_;
     Other other_ = Other::Person;
 };
 

@@ -4,18 +4,13 @@
 
 namespace lw {
 
+NoticeList::NoticeList(QObject *parent) : RecordTableOf(ColumnCount, parent) {}
+
 void NoticeList::show(std::vector<notices::Notice> notices, Other other)
 {
-    beginReplaceRecords();
-    notices_ = std::move(notices);
     other_ = other;
-    endReplaceRecords();
-    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-}
-
-int NoticeList::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
+    replaceRecords(std::move(notices));
+    headingsChanged();
 }
 
 QVariant NoticeList::cell(int record, int column, int role) const
@@ -23,7 +18,7 @@ QVariant NoticeList::cell(int record, int column, int role) const
     // Shown as plain text only: a stored name or a server's reason is never read as markup.
     if (role != Qt::DisplayRole)
         return {};
-    const notices::Notice &notice = notices_[size_t(record)];
+    const notices::Notice &notice = kept(record);
     switch (column) {
     case ColumnReminded:
         return loans::listedDate(notice.queued.date());
@@ -41,15 +36,13 @@ QVariant NoticeList::cell(int record, int column, int role) const
 QVariant NoticeList::sortKey(int record, int column) const
 {
     if (column == ColumnReminded)
-        return notices_[size_t(record)].queued;
+        return kept(record).queued;
     return cell(record, column, Qt::DisplayRole);
 }
 
-QVariant NoticeList::headerData(int section, Qt::Orientation orientation, int role) const
+QString NoticeList::heading(int column) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (section) {
+    switch (column) {
     case ColumnReminded:
         return tr("Reminded");
     case ColumnReminder:

@@ -2,36 +2,22 @@
 
 namespace lw {
 
+OutListModel::OutListModel(QObject *parent) : RecordTableOf(ColumnCount, parent) {}
+
 void OutListModel::setTitles(std::vector<loans::OverdueTitle> titles)
 {
-    beginReplaceRecords();
-    titles_ = std::move(titles);
-    endReplaceRecords();
-}
-
-std::vector<loans::OverdueTitle> OutListModel::titles() const
-{
-    std::vector<loans::OverdueTitle> shown;
-    shown.reserve(titles_.size());
-    for (int row = 0; row < rowCount(); ++row)
-        shown.push_back(titles_[size_t(recordAt(row))]);
-    return shown;
+    replaceRecords(std::move(titles));
 }
 
 qint64 OutListModel::titleAt(int row) const
 {
-    const int record = recordAt(row);
-    return record < 0 ? 0 : titles_[size_t(record)].titId;
-}
-
-int OutListModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : ColumnCount;
+    const loans::OverdueTitle *title = shownAt(row);
+    return title ? title->titId : 0;
 }
 
 QVariant OutListModel::cell(int record, int column, int role) const
 {
-    const loans::OverdueTitle &title = titles_[size_t(record)];
+    const loans::OverdueTitle &title = kept(record);
     if (role == Qt::TextAlignmentRole)
         return column == ColumnDays ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     if (role != Qt::DisplayRole)
@@ -56,7 +42,7 @@ QVariant OutListModel::cell(int record, int column, int role) const
 
 QVariant OutListModel::sortKey(int record, int column) const
 {
-    const loans::OverdueTitle &title = titles_[size_t(record)];
+    const loans::OverdueTitle &title = kept(record);
     switch (column) {
     case ColumnOut:
         return title.out;
@@ -69,11 +55,9 @@ QVariant OutListModel::sortKey(int record, int column) const
     }
 }
 
-QVariant OutListModel::headerData(int section, Qt::Orientation orientation, int role) const
+QString OutListModel::heading(int column) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (section) {
+    switch (column) {
     case ColumnPerson:
         return tr("Person");
     case ColumnTitle:

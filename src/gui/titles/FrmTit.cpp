@@ -6,6 +6,7 @@
 #include "library/PeopleLists.h"
 #include "library/Settings.h"
 #include "library/TitleLists.h"
+#include "library/TitleTexts.h"
 #include "gui/conventions/BoundFields.h"
 #include "gui/conventions/BusyPointer.h"
 #include "gui/conventions/ControlEvents.h"
@@ -27,14 +28,19 @@ namespace lw {
 
 namespace {
 
+// Each entry of the category list keeps the name as stored beside the name it shows.
+constexpr int StoredNameRole = Qt::UserRole + 1;
+
 // The category list is sorted as the store sorts, in the user's language.
-void addSorted(QComboBox *list, const QString &text, const QVariant &data)
+void addSorted(QComboBox *list, const QString &stored, const QVariant &data)
 {
+    const QString text = titles::shownValue(stored);
     const QByteArray key = store::textkeys::sortKey(text);
     int at = list->count();
     while (at > 0 && store::textkeys::sortKey(list->itemText(at - 1)) > key)
         --at;
     list->insertItem(at, text, data);
+    list->setItemData(at, stored, StoredNameRole);
 }
 
 } // namespace
@@ -116,6 +122,16 @@ void FrmTit::fillCategoryList()
     store::Snapshot categories(globals().AppDatabase, categories::list());
     for (; !categories.eof(); categories.moveNext())
         addSorted(CmbCat, categories.field(QStringLiteral("CatDesc")).toString(), categories.field(QStringLiteral("CatNumb")));
+}
+
+QString FrmTit::chosenCategory() const
+{
+    return CmbCat->currentData(StoredNameRole).toString();
+}
+
+int FrmTit::entryOfCategory(const QString &stored) const
+{
+    return CmbCat->findData(stored, StoredNameRole, Qt::MatchExactly);
 }
 
 void FrmTit::readTitleSettings()

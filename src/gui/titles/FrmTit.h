@@ -147,6 +147,9 @@ private:
     // was read again for another.
     bool followCategoryList();
     void fillCategoryList();
+    // The chosen category's name as stored; the list shows the special one in the user's language.
+    QString chosenCategory() const;
+    int entryOfCategory(const QString &stored) const;
     void readTitleSettings();
     void fillPeopleList();
     void RefreshTitleList();

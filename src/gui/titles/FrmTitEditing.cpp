@@ -81,7 +81,7 @@ void FrmTit::onCmdTitAddClicked()
                                       "you can add another title."));
             return;
         }
-        const QString refusal = titles::refusalToAdd(CmbCat->count(), CmbCat->currentIndex() < 0 ? QString() : CmbCat->currentText());
+        const QString refusal = titles::refusalToAdd(CmbCat->count(), CmbCat->currentIndex() < 0 ? QString() : chosenCategory());
         if (!refusal.isEmpty()) {
             showNotice(refusal);
             return;
@@ -89,7 +89,7 @@ void FrmTit::onCmdTitAddClicked()
         g.TitMode = EditModeAdding;
         DatTit->addNew();
         lockListFor(CmdTitAdd);
-        setField(FieldCategory, CmbCat->currentText().trimmed());
+        setField(FieldCategory, chosenCategory().trimmed());
         setField(FieldCategoryNumber, QString::number(CmbCat->currentData().toLongLong()));
         setField(FieldStatus, titles::StatusIn);
         TxtTit[FieldTitle]->setFocus();
@@ -148,7 +148,7 @@ void FrmTit::onCmdTitCancelClicked()
             return;
         }
         leaveUpdateMode();
-        DatTit->setRecordSource(titles::namingCategory(CmbCat->currentText().trimmed()));
+        DatTit->setRecordSource(titles::namingCategory(chosenCategory().trimmed()));
         DatTit->refresh();
     });
 }

@@ -17,6 +17,7 @@
 #include "library/Codes.h"
 #include "library/LoanDates.h"
 #include "library/LoanLists.h"
+#include "library/TitleTexts.h"
 #include "store/DataControl.h"
 
 #include <QComboBox>
@@ -148,11 +149,15 @@ QWidget *FrmTit::buildListBlock()
                                               DatTit->valueAt(row, QStringLiteral("DateDue")).toString(), clock().today());
         return overdue ? QVariant(warningColour(dbgTit->palette().color(QPalette::Base))) : QVariant();
     };
-    dbgTit = new BoundGrid(FrmTitNames::dbgTit, *DatTit, {{tr("Status"), QStringLiteral("Status"), overdueInRed},
+    dbgTit = new BoundGrid(FrmTitNames::dbgTit, *DatTit, {{tr("Status"), QStringLiteral("Status"), overdueInRed, titles::shownValue},
                                                                 {tr("Title"), QStringLiteral("TitleName")}},
                            Panel3D1);
     dbgTit->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-    dbgTit->setColumnWidth(0, 56);
+    // Wide enough for the status in the user's language as well.
+    const QFontMetrics metrics(dbgTit->font());
+    const int statusWidth = std::max(metrics.horizontalAdvance(titles::shownValue(titles::StatusIn)),
+                                     metrics.horizontalAdvance(titles::shownValue(titles::StatusOut)));
+    dbgTit->setColumnWidth(0, std::max(56, statusWidth + 2 * metrics.averageCharWidth()));
     dbgTit->setMinimumHeight(240);
     describeControl(dbgTit, tr("Titles"));
 

@@ -33,7 +33,7 @@ void FrmTit::RefreshTitleList()
     if (CmbCat->currentIndex() < 0)
         return;
     BusyPointer busy;
-    const bool everyCategory = CmbCat->currentText().trimmed() == titles::AllCategories;
+    const bool everyCategory = chosenCategory().trimmed() == titles::AllCategories;
     const qint64 category = CmbCat->currentData().toLongLong();
     titles::Status status = titles::Status::All;
     if (OptIn->isChecked())
@@ -57,12 +57,12 @@ void FrmTit::onCmbCatClicked()
 // While adding or editing, the category list gives the title its category instead of filtering.
 void FrmTit::assignChosenCategory()
 {
-    const QString chosen = CmbCat->currentText().trimmed();
+    const QString chosen = chosenCategory().trimmed();
     if (chosen == titles::AllCategories || CmbCat->currentIndex() < 0)
         return;
     const QString number = QString::number(CmbCat->currentData().toLongLong());
     if (field(FieldCategory).trimmed().isEmpty()) {
-        setField(FieldCategory, CmbCat->currentText());
+        setField(FieldCategory, chosenCategory());
         setField(FieldCategoryNumber, number);
         return;
     }
@@ -89,7 +89,7 @@ void FrmTit::showTitle(qint64 titId)
         if (findTitleNumbered(titId))
             return;
         // Not in the list as it is filtered: list every title of its category, or of all of them.
-        int entry = CmbCat->findText(titles::AllCategories);
+        int entry = entryOfCategory(titles::AllCategories);
         if (entry < 0) {
             const store::Snapshot title(globals().AppDatabase, titles::numbered(titId));
             entry = CmbCat->findData(title.field(QStringLiteral("CatNumb")));
@@ -177,7 +177,7 @@ void FrmTit::onFrmFindChosen(qint64 titId)
 
 void FrmTit::showAllTitles(qint64 titId)
 {
-    int entry = CmbCat->findText(titles::AllCategories, Qt::MatchExactly);
+    int entry = entryOfCategory(titles::AllCategories);
     // Without the special category the title's own category lists it.
     if (entry < 0) {
         const store::Snapshot title(globals().AppDatabase, titles::numbered(titId));

@@ -31,19 +31,6 @@ namespace {
 const QDate Today(2026, 12, 20);
 const QString Blank;
 
-QStringList tableRows(const QTableView *grid)
-{
-    QStringList rows;
-    const QAbstractItemModel *model = grid->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < model->columnCount(); ++column)
-            cells.append(model->index(row, column).data().toString());
-        rows.append(cells.join(QLatin1Char('|')));
-    }
-    return rows;
-}
-
 } // namespace
 
 // The reservations as a desk works them through the windows: the titles window reserves, lends
@@ -199,14 +186,14 @@ void TestHoldWindows::theReservationsWindowListsWhatIsChosen()
     QCOMPARE(window->windowTitle().trimmed(), QStringLiteral("Reservations"));
     auto *grid = window->findChild<QTableView *>(FrmHoldsNames::dbgHolds);
     QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Place in queue"));
-    QCOMPARE(tableRows(grid), (QStringList{QStringLiteral("Beamer|Ann Lee|12/20/2026|1|12/27/2026"),
+    QCOMPARE(test::wholeRows(grid), (QStringList{QStringLiteral("Beamer|Ann Lee|12/20/2026|1|12/27/2026"),
                                            QStringLiteral("Beamer|Bob Ray|12/20/2026|2|")}));
 
     auto *show = window->findChild<QComboBox *>(FrmHoldsNames::CmbHoldsShow);
     test::choose(show, QStringLiteral("Waiting"));
-    QCOMPARE(tableRows(grid), QStringList{QStringLiteral("Beamer|Bob Ray|12/20/2026|2|")});
+    QCOMPARE(test::wholeRows(grid), QStringList{QStringLiteral("Beamer|Bob Ray|12/20/2026|2|")});
     test::choose(show, QStringLiteral("Ready"));
-    QCOMPARE(tableRows(grid), QStringList{QStringLiteral("Beamer|Ann Lee|12/20/2026|1|12/27/2026")});
+    QCOMPARE(test::wholeRows(grid), QStringList{QStringLiteral("Beamer|Ann Lee|12/20/2026|1|12/27/2026")});
 }
 
 // A reservation is a row of its own: placing or cancelling one at another desk changes no title,
@@ -216,15 +203,15 @@ void TestHoldWindows::anOpenReservationsWindowFollowsAnotherDesksReservations()
     QWidget *window = openHolds();
     QVERIFY(window);
     auto *grid = window->findChild<QTableView *>(FrmHoldsNames::dbgHolds);
-    QCOMPARE(tableRows(grid), QStringList{});
+    QCOMPARE(test::wholeRows(grid), QStringList{});
     const store::Connection otherDesk = store::openLibrary(db->path());
 
     QCOMPARE(holds::reserve(otherDesk, beamer, ann, 14, Today).outcome, holds::Reservation::Queued);
-    QTRY_COMPARE_WITH_TIMEOUT(tableRows(grid), QStringList{QStringLiteral("Beamer|Ann Lee|12/20/2026|1|")}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(test::wholeRows(grid), QStringList{QStringLiteral("Beamer|Ann Lee|12/20/2026|1|")}, 5000);
 
     const qint64 hold = db->scalar(QStringLiteral("SELECT HoldID FROM Hold")).toLongLong();
     QVERIFY(holds::cancel(otherDesk, hold, Today).done);
-    QTRY_COMPARE_WITH_TIMEOUT(tableRows(grid), QStringList{}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(test::wholeRows(grid), QStringList{}, 5000);
 }
 
 void TestHoldWindows::cancellingTheReadyHoldSetsTheTitleAsideForTheNext()
@@ -246,7 +233,7 @@ void TestHoldWindows::cancellingTheReadyHoldSetsTheTitleAsideForTheNext()
     QVERIFY(test::clickButton(window, FrmHoldsNames::CmdHoldsCancel));
     QCOMPARE(messages->described(), (QStringList{question(QStringLiteral("Cancel the reservation of Ann Lee for Beamer?")),
                                                  notice(QStringLiteral("Reserved for Bob Ray: put it aside."))}));
-    QCOMPARE(tableRows(window->findChild<QTableView *>(FrmHoldsNames::dbgHolds)),
+    QCOMPARE(test::wholeRows(window->findChild<QTableView *>(FrmHoldsNames::dbgHolds)),
              QStringList{QStringLiteral("Beamer|Bob Ray|12/20/2026|1|12/27/2026")});
 }
 
@@ -297,7 +284,7 @@ void TestHoldWindows::theTitlesWindowOpensTheReservationsOfItsTitle()
     QWidget *window = main->launcher().openWindow(WorkingWindow::Holds);
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->findChild<QLabel *>(FrmHoldsNames::LabHolds)->text(), QStringLiteral("Reservations of the title: Atlas"));
-    QCOMPARE(tableRows(window->findChild<QTableView *>(FrmHoldsNames::dbgHolds)),
+    QCOMPARE(test::wholeRows(window->findChild<QTableView *>(FrmHoldsNames::dbgHolds)),
              QStringList{QStringLiteral("Atlas|Zed Cole|12/20/2026|1|")});
 }
 
@@ -346,7 +333,7 @@ void TestHoldWindows::theHistoryShowsTheReservationsAmongTheLoans()
 
     QWidget *history = test::topLevel(QStringLiteral("FrmHistory"));
     QVERIFY(history);
-    const QStringList rows = tableRows(history->findChild<QTableView *>(QStringLiteral("dbgHistory")));
+    const QStringList rows = test::wholeRows(history->findChild<QTableView *>(QStringLiteral("dbgHistory")));
     // Of one day, the loans' lendings and return come first.
     QCOMPARE(rows.size(), 7);
     QCOMPARE(rows.mid(3), (QStringList{QStringLiteral("12/20/2026|Reservation collected||Ann Lee"),
@@ -359,7 +346,7 @@ void TestHoldWindows::theHistoryShowsTheReservationsAmongTheLoans()
     QTest::qWait(2 * store::ChangeFeed::PollMs);
     const qint64 bobsHold = db->scalar(QStringLiteral("SELECT HoldID FROM Hold WHERE PeoID = ? AND Ended IS NULL"), {bob}).toLongLong();
     QVERIFY(holds::cancel(otherDesk, bobsHold, Today).done);
-    QTRY_VERIFY_WITH_TIMEOUT(tableRows(history->findChild<QTableView *>(QStringLiteral("dbgHistory")))
+    QTRY_VERIFY_WITH_TIMEOUT(test::wholeRows(history->findChild<QTableView *>(QStringLiteral("dbgHistory")))
                                  .contains(QStringLiteral("12/20/2026|Reservation cancelled||Bob Ray")),
                              5000);
 }

@@ -28,23 +28,6 @@ namespace {
 const QDate Today(2026, 12, 20);
 const QString Blank;
 
-QStringList tableRows(const QTableView *grid)
-{
-    QStringList rows;
-    const QAbstractItemModel *model = grid->model();
-    QStringList headers;
-    for (int column = 0; column < model->columnCount(); ++column)
-        headers.append(model->headerData(column, Qt::Horizontal).toString());
-    rows.append(headers.join(QLatin1Char('|')));
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < model->columnCount(); ++column)
-            cells.append(model->index(row, column).data().toString());
-        rows.append(cells.join(QLatin1Char('|')));
-    }
-    return rows;
-}
-
 } // namespace
 
 class TestLoanWindows : public QObject {
@@ -130,7 +113,7 @@ void TestLoanWindows::theOverdueWindowListsWhoHasWhatPastItsDueDate()
     QWidget *overdue = openOverdue();
     QVERIFY(overdue);
     QCOMPARE(overdue->objectName(), QStringLiteral("FrmOverdue"));
-    QCOMPARE(tableRows(overdue->findChild<QTableView *>(QStringLiteral("dbgOverdue"))),
+    QCOMPARE(test::headedRows(overdue->findChild<QTableView *>(QStringLiteral("dbgOverdue"))),
              (QStringList{QStringLiteral("Person|Title|Category|Out|Due|Days"), QStringLiteral("Ann Lee|Atlas|Books|11/1/2026|11/15/2026|35"),
                           QStringLiteral("Ann Lee|Birds|Books|12/1/2026|12/15/2026|5"), QStringLiteral("Bob Ray|Clocks|Tapes|12/1/2026|12/8/2026|12")}));
 
@@ -138,7 +121,7 @@ void TestLoanWindows::theOverdueWindowListsWhoHasWhatPastItsDueDate()
     QVERIFY(loans::checkIn(db->connection(), birds, {QStringLiteral("Out"), ann}, Today).done());
     overdue->hide();
     openOverdue();
-    QCOMPARE(tableRows(overdue->findChild<QTableView *>(QStringLiteral("dbgOverdue"))).size(), 3);
+    QCOMPARE(test::headedRows(overdue->findChild<QTableView *>(QStringLiteral("dbgOverdue"))).size(), 3);
 }
 
 void TestLoanWindows::theOverdueWindowShowsWhatIsChosen_data()
@@ -166,7 +149,7 @@ void TestLoanWindows::theOverdueWindowShowsWhatIsChosen()
     emit show->activated(show->currentIndex());
     auto *grid = overdue->findChild<QTableView *>(QStringLiteral("dbgOverdue"));
     QAbstractItemModelTester tester(grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QCOMPARE(tableRows(grid).mid(1), rows);
+    QCOMPARE(test::headedRows(grid).mid(1), rows);
 
     // The reminders are the chosen list's: one page per borrower in it.
     QVERIFY(test::clickButton(overdue, QStringLiteral("CmdOverdueReminders")));
@@ -339,14 +322,14 @@ void TestLoanWindows::theTitlesWindowOpensTheOverdueWindowAndAHistory()
     QWidget *history = test::topLevel(QStringLiteral("FrmHistory"));
     QVERIFY(history);
     const auto *grid = history->findChild<QTableView *>(QStringLiteral("dbgHistory"));
-    QCOMPARE(tableRows(grid),
+    QCOMPARE(test::headedRows(grid),
              (QStringList{QStringLiteral("Date|Event|Due|Person"), QStringLiteral("12/10/2026|Renewed|12/24/2026|Bob Ray"),
                           QStringLiteral("12/2/2026|Lent|12/16/2026|Bob Ray"), QStringLiteral("12/1/2026|Returned||Ann Lee"),
                           QStringLiteral("11/1/2026|Lent|11/15/2026|Ann Lee")}));
 
     // An open history follows the loans, whoever changes them.
     QVERIFY(loans::checkIn(db->connection(), atlas, {QStringLiteral("Out"), bob}, QDate(2026, 12, 12)).done());
-    QTRY_COMPARE(tableRows(grid).value(1), QStringLiteral("12/12/2026|Returned||Bob Ray"));
+    QTRY_COMPARE(test::headedRows(grid).value(1), QStringLiteral("12/12/2026|Returned||Bob Ray"));
 
     QVERIFY(test::clickButton(titles, QStringLiteral("CmdTitOverdue")));
     QVERIFY(main->launcher().openWindow(WorkingWindow::Overdue));
@@ -363,7 +346,7 @@ void TestLoanWindows::thePeopleWindowOpensAPersonsHistoryNewestFirst()
     QVERIFY(test::clickButton(people, QStringLiteral("CmdPeoHistory")));
     QWidget *history = test::topLevel(QStringLiteral("FrmHistory"));
     QVERIFY(history);
-    QCOMPARE(tableRows(history->findChild<QTableView *>(QStringLiteral("dbgHistory"))),
+    QCOMPARE(test::headedRows(history->findChild<QTableView *>(QStringLiteral("dbgHistory"))),
              (QStringList{QStringLiteral("Date|Event|Due|Title"), QStringLiteral("12/1/2026|Lent|12/15/2026|Birds"),
                           QStringLiteral("12/1/2026|Returned||Atlas"), QStringLiteral("11/1/2026|Lent|11/15/2026|Atlas")}));
 }

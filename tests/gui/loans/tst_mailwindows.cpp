@@ -10,8 +10,8 @@
 #include "support/FixedClock.h"
 #include "support/ScriptedMessages.h"
 #include "support/SmtpTestServer.h"
+#include "support/WindowDriver.h"
 
-#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
@@ -28,19 +28,6 @@ using namespace lw;
 namespace {
 
 const QDate Today(2026, 12, 20);
-
-QStringList rowsOf(const QTableView *grid)
-{
-    QStringList rows;
-    const QAbstractItemModel *model = grid->model();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < model->columnCount(); ++column)
-            cells.append(model->index(row, column).data().toString());
-        rows.append(cells.join(QLatin1Char('|')));
-    }
-    return rows;
-}
 
 } // namespace
 
@@ -178,7 +165,7 @@ void TestMailWindows::eMailSendsToTheListedBorrowersAndSaysHowManyWentAndWhichFa
     QVERIFY(window.findChild<QToolButton *>(FrmOverdueNames::CmdOverdueMail)->isEnabled());
 
     FrmHistory *history = FrmHistory::showTitleHistory(laptop, QStringLiteral("Laptop"));
-    QCOMPARE(rowsOf(history->findChild<QTableView *>(QStringLiteral("dbgHistoryNotices"))),
+    QCOMPARE(test::wholeRows(history->findChild<QTableView *>(QStringLiteral("dbgHistoryNotices"))),
              QStringList{QStringLiteral("12/20/2026|overdue|Ann Lee|sent")});
     history->close();
     qunsetenv("LENDWISE_SMTP_CA_FILE");

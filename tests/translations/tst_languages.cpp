@@ -1,12 +1,14 @@
-// Lendwise under German: every window, every printout and every command-line answer without an
-// English word left (names, numbers and the library's own data aside), Qt's file and print
-// dialogs in German too, and no caption or button text cut at German length.
+// Lendwise under each language it speaks: every window, every printout and every command-line
+// answer without an English word left (names, numbers and the library's own data aside), Qt's
+// file and print dialogs in the language too, and no caption or button text cut at its length.
 #include "EnglishFinder.h"
 
 #include "gui/app/FrmImport.h"
 #include "gui/app/FrmMain.h"
 #include "gui/app/FrmOpenLibrary.h"
 #include "gui/app/WindowLauncher.h"
+#include "gui/find/FrmFind.h"
+#include "gui/loans/FrmHistory.h"
 #include "gui/help/HelpTexts.h"
 #include "library/Holds.h"
 #include "library/LoanLists.h"
@@ -33,7 +35,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -41,22 +45,73 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <map>
 #include <memory>
 
 using namespace lw;
 
 namespace {
 
+// What each language must show where Qt or the locale speaks, beside the program's own texts.
+struct Language {
+    QString code;
+    QLocale locale;
+    QString environment; // the locale's name as LANG gives it to the program
+    QString cancel;      // the file dialog's Cancel
+    QString fileName;    // the file dialog's label of the name
+    QString print;       // the print dialog's caption
+    QString nextPage;    // the print preview's button
+    QString date;        // 16 March 2026 as the lists show it
+    QString oneTitle;
+    QString twoCategories;
+    QString noSecurity; // the mail server's "none" as Setup shows it
+    QStringList ownWords{}; // words the language spells as English does, which Qt's texts use
+};
+
+const std::vector<Language> &languages()
+{
+    static const std::vector<Language> all{
+        {QStringLiteral("de"), QLocale(QLocale::German, QLocale::Germany), QStringLiteral("de_DE.UTF-8"), QStringLiteral("Abbrechen"),
+         QStringLiteral("Datei&name:"), QStringLiteral("Drucken"), QStringLiteral("Nächste Seite"), QStringLiteral("16.03.2026"),
+         QStringLiteral("1 Titel"), QStringLiteral("2 Kategorien"), QStringLiteral("keine"), {QStringLiteral("Details")}},
+        {QStringLiteral("fr"), QLocale(QLocale::French, QLocale::France), QStringLiteral("fr_FR.UTF-8"), QStringLiteral("Annuler"),
+         QStringLiteral("&Nom de fichier :"), QStringLiteral("Imprimer"), QStringLiteral("Page suivante"), QStringLiteral("16/03/2026"),
+         QStringLiteral("1 titre"), QStringLiteral("2 catégories"), QStringLiteral("aucune")},
+        {QStringLiteral("es"), QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("es_ES.UTF-8"), QStringLiteral("Cancelar"),
+         QStringLiteral("&Nombre de fichero:"), QStringLiteral("Imprimir"), QStringLiteral("Página siguiente"), QStringLiteral("16/3/2026"),
+         QStringLiteral("1 título"), QStringLiteral("2 categorías"), QStringLiteral("ninguna")},
+        {QStringLiteral("sv"), QLocale(QLocale::Swedish, QLocale::Sweden), QStringLiteral("sv_SE.UTF-8"), QStringLiteral("Avbryt"),
+         QStringLiteral("Fil&namn:"), QStringLiteral("Skriv ut"), QStringLiteral("Nästa sida"), QStringLiteral("2026-03-16"),
+         QStringLiteral("1 titel"), QStringLiteral("2 kategorier"), QStringLiteral("ingen")},
+    };
+    return all;
+}
+
+const Language &languageOf(const QString &code)
+{
+    for (const Language &language : languages()) {
+        if (language.code == code)
+            return language;
+    }
+    qFatal("no language %s", qPrintable(code));
+}
+
 const QDate Today(2026, 3, 16);
 // The dialogs the main window opens, beside its working windows.
 constexpr int ImportPreview = -2;
 constexpr int OpenLibrary = -3;
+constexpr int FindTitles = -4;
+constexpr int FindPeople = -5;
+constexpr int TitleHistory = -6;
+constexpr int PersonHistory = -7;
+constexpr int DeskAtWork = -8;
 
 // The library's own data, and the names the program carries: none of them is translated.
 const QStringList Allowed{QStringLiteral("Lendwise"), QStringLiteral("Zauberberg"), QStringLiteral("Faust"),
@@ -64,7 +119,9 @@ const QStringList Allowed{QStringLiteral("Lendwise"), QStringLiteral("Zauberberg
                           QStringLiteral("Berg"),     QStringLiteral("Raum"),       QStringLiteral("Autor"),
                           QStringLiteral("Bücherei"), QStringLiteral("Hamburg"), QStringLiteral("Effi"), QStringLiteral("Briest"),    QStringLiteral("Company"),
                           QStringLiteral("postgresql"), QStringLiteral("host"),     QStringLiteral("database")};
-// Stored values the windows show as they are stored.
+
+// Stored values that a box bound to its column shows as they are stored: what the box shows is
+// what a save writes. Everywhere else they are shown in the language.
 const QStringList StoredValues{QStringLiteral("All Categories"), QStringLiteral("In"), QStringLiteral("Out")};
 
 void addWindowRows()
@@ -83,6 +140,11 @@ void addWindowRows()
     QTest::newRow("FrmHolds") << int(WorkingWindow::Holds);
     QTest::newRow("FrmImport") << ImportPreview;
     QTest::newRow("FrmOpenLibrary") << OpenLibrary;
+    QTest::newRow("FrmFind") << FindTitles;
+    QTest::newRow("FrmFind people") << FindPeople;
+    QTest::newRow("FrmHistory") << TitleHistory;
+    QTest::newRow("FrmHistory person") << PersonHistory;
+    QTest::newRow("FrmDesk at work") << DeskAtWork;
 }
 
 // The texts a window shows of its own (captions, labels, buttons, frames, menus, headings, tips)
@@ -119,7 +181,7 @@ WindowTexts textsOf(QWidget *window)
         else if (auto *frame = qobject_cast<QGroupBox *>(widget))
             texts.own.append(frame->title());
         else if (auto *box = qobject_cast<QLineEdit *>(widget))
-            texts.shown << box->text() << box->placeholderText();
+            texts.shown << (StoredValues.contains(box->text().trimmed()) ? QString() : box->text()) << box->placeholderText();
         else if (auto *list = qobject_cast<QComboBox *>(widget))
             addModelTexts(list->model(), texts);
         else if (auto *view = qobject_cast<QAbstractItemView *>(widget))
@@ -130,8 +192,6 @@ WindowTexts textsOf(QWidget *window)
             texts.own << action->text() << action->toolTip();
     }
     texts.own.removeAll(QString());
-    for (const QString &stored : StoredValues)
-        texts.shown.removeAll(stored);
     return texts;
 }
 
@@ -186,6 +246,21 @@ QString cutText(QWidget *widget)
         const int needed = button->sizeHint().width();
         return needed > button->width() ? cut(button->text(), needed, button->width()) : QString();
     }
+    // A column kept at a fixed width elides what runs past it; the others follow their contents.
+    if (auto *grid = qobject_cast<QTableView *>(widget)) {
+        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        const QAbstractItemModel *model = grid->model();
+        for (int column = 0; model && column < model->columnCount(); ++column) {
+            if (grid->horizontalHeader()->sectionResizeMode(column) != QHeaderView::Fixed)
+                continue;
+            for (int row = 0; row < std::min(model->rowCount(), 50); ++row) {
+                const QString text = model->index(row, column).data().toString();
+                if (const int needed = widthOf(text) + margins; needed > grid->columnWidth(column))
+                    return cut(text, needed, grid->columnWidth(column));
+            }
+        }
+        return {};
+    }
     if (auto *frame = qobject_cast<QGroupBox *>(widget)) {
         const int needed = widthOf(frame->title()) + 2 * metrics.averageCharWidth();
         if (!frame->title().isEmpty() && needed > frame->width())
@@ -200,12 +275,12 @@ struct Outcome {
     QString err;
 };
 
-Outcome runProgram(const QStringList &arguments)
+Outcome runProgram(const Language &language, const QStringList &arguments)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"LC_ALL", "LANG", "LANGUAGE", "LC_MESSAGES"})
-        environment.insert(QString::fromLatin1(name), QStringLiteral("de_DE.UTF-8"));
+        environment.insert(QString::fromLatin1(name), language.environment);
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -218,35 +293,41 @@ Outcome runProgram(const QStringList &arguments)
 
 } // namespace
 
-class TestGerman : public QObject {
+class TestLanguages : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data();
     void initTestCase();
     void cleanupTestCase();
     void init();
     void cleanup();
 
-    void everyWindowSpeaksGerman_data() { addWindowRows(); }
-    void everyWindowSpeaksGerman();
-    void everyPrintoutSpeaksGerman_data();
-    void everyPrintoutSpeaksGerman();
-    void everyHelpTopicSpeaksGerman();
-    void everyMailAndItsLineSpeakGerman_data();
-    void everyMailAndItsLineSpeakGerman();
-    void theCommandLineSpeaksGerman_data();
-    void theCommandLineSpeaksGerman();
-    void theFileAndPrintDialogsSpeakGerman();
+    void everyWindowSpeaksTheLanguage_data() { addWindowRows(); }
+    void everyWindowSpeaksTheLanguage();
+    void everyPrintoutSpeaksTheLanguage_data();
+    void everyPrintoutSpeaksTheLanguage();
+    void everyHelpTopicSpeaksTheLanguage();
+    void everyMailAndItsLineSpeakTheLanguage_data();
+    void everyMailAndItsLineSpeakTheLanguage();
+    void theCommandLineSpeaksTheLanguage_data();
+    void theCommandLineSpeaksTheLanguage();
+    void theFileAndPrintDialogsSpeakTheLanguage();
+    void qtsOwnTextsSpeakTheLanguage();
     void noCaptionOrButtonTextIsCut_data() { addWindowRows(); }
     void noCaptionOrButtonTextIsCut();
-    void theDatesAndNumbersAreGerman();
-    void setupShowsNoSecurityInGermanAndStoresItAsEver_data();
-    void setupShowsNoSecurityInGermanAndStoresItAsEver();
+    void theDatesAndNumbersFollowTheLanguage();
+    void setupShowsNoSecurityInTheLanguageAndStoresItAsEver_data();
+    void setupShowsNoSecurityInTheLanguageAndStoresItAsEver();
 
 private:
     void openWith(int which);
+    void showPanels();
 
-    std::unique_ptr<test::EnglishFinder> english;
+    const Language &language() const;
+
+    std::map<QString, std::unique_ptr<test::EnglishFinder>> finders;
+    const test::EnglishFinder *english = nullptr;
     std::unique_ptr<test::FixedClock> clock;
     std::unique_ptr<test::AppTestDatabase> database;
     std::unique_ptr<test::ScriptedMessages> messages;
@@ -256,31 +337,51 @@ private:
     QTemporaryDir scratch;
     QStringList fileHeadings; // a file's own headings, which are the same in every language
     QWidget *window = nullptr;
+    // The history window is one for the whole program; each language needs it made anew.
+    QPointer<QWidget> history;
+    qint64 mountain = 0;
+    qint64 anna = 0;
+    qint64 faust = 0;
 };
 
-void TestGerman::initTestCase()
+void TestLanguages::initTestCase_data()
 {
-    const QLocale german(QLocale::German, QLocale::Germany);
-    QLocale::setDefault(german);
-    translations::install(german);
-    english = std::make_unique<test::EnglishFinder>(QStringLiteral("de"), Allowed);
+    QTest::addColumn<QString>("language");
+    for (const Language &language : languages())
+        QTest::newRow(qPrintable(language.code)) << language.code;
 }
 
-void TestGerman::cleanupTestCase()
+void TestLanguages::initTestCase()
+{
+    for (const Language &language : languages())
+        finders[language.code] = std::make_unique<test::EnglishFinder>(language.code, Allowed + language.ownWords);
+}
+
+const Language &TestLanguages::language() const
+{
+    QFETCH_GLOBAL(QString, language);
+    return languageOf(language);
+}
+
+void TestLanguages::cleanupTestCase()
 {
     QLocale::setDefault(QLocale::system());
     translations::install(QLocale::system());
 }
 
-void TestGerman::init()
+void TestLanguages::init()
 {
+    // The windows take their texts when they are made: the language first.
+    QLocale::setDefault(language().locale);
+    translations::install(language().locale);
+    english = finders.at(language().code).get();
     clock = std::make_unique<test::FixedClock>(Today);
     database = std::make_unique<test::AppTestDatabase>();
     database->execute(QStringLiteral("UPDATE Lab SET L1 = 'Raum', L5 = 'Autor', CompanyName = 'Bücherei Hamburg', MaxLoans = 5"));
     database->addCategory(QStringLiteral("Romane"));
-    const qint64 mountain = database->addTitle(QStringLiteral("Der Zauberberg"), QStringLiteral("Romane"), {{QStringLiteral("T1"), QStringLiteral("Mann")}});
-    database->addTitle(QStringLiteral("Faust"), QStringLiteral("Romane"));
-    const qint64 anna = database->addPerson(QStringLiteral("Anna"), QStringLiteral("Lehmann"), {{QStringLiteral("PeoT1"), QStringLiteral("4.12")}});
+    mountain = database->addTitle(QStringLiteral("Der Zauberberg"), QStringLiteral("Romane"), {{QStringLiteral("T1"), QStringLiteral("Mann")}});
+    faust = database->addTitle(QStringLiteral("Faust"), QStringLiteral("Romane"));
+    anna = database->addPerson(QStringLiteral("Anna"), QStringLiteral("Lehmann"), {{QStringLiteral("PeoT1"), QStringLiteral("4.12")}});
     const qint64 jan = database->addPerson(QStringLiteral("Jan"), QStringLiteral("Berg"));
     // One loan a month ago, overdue now, and a reservation waiting for it.
     QVERIFY(loans::checkOut(database->connection(), mountain, anna, {QStringLiteral("In"), 0}, 14, Today.addDays(-30)).done());
@@ -291,8 +392,9 @@ void TestGerman::init()
     QVERIFY(test::showActive(main.get()));
 }
 
-void TestGerman::cleanup()
+void TestLanguages::cleanup()
 {
+    delete history;
     dialog.reset();
     main.reset();
     printers.reset();
@@ -301,7 +403,7 @@ void TestGerman::cleanup()
     clock.reset();
 }
 
-void TestGerman::openWith(int which)
+void TestLanguages::openWith(int which)
 {
     if (which == ImportPreview) {
         const QString path = scratch.filePath(QStringLiteral("titel.csv"));
@@ -314,18 +416,66 @@ void TestGerman::openWith(int which)
         dialog = std::make_unique<FrmImport>(plan, main.get());
     } else if (which == OpenLibrary) {
         dialog = std::make_unique<FrmOpenLibrary>(main.get());
+    } else if (which == TitleHistory || which == PersonHistory) {
+        history = which == TitleHistory ? FrmHistory::showTitleHistory(mountain, QStringLiteral("Der Zauberberg"))
+                                        : FrmHistory::showPersonHistory(anna, QStringLiteral("Anna Lehmann"));
+        window = history;
+        QVERIFY(test::showActive(window));
+        return;
+    } else if (which == DeskAtWork) {
+        // A borrower chosen, a title lent to her, and a code nobody has: the desk's lines say so.
+        window = openWindowOf(*main, int(WorkingWindow::Desk));
+        QVERIFY(test::showActive(window));
+        for (const QString &code : {QStringLiteral("P%1").arg(anna), QStringLiteral("T%1").arg(faust), QStringLiteral("T999")}) {
+            QTest::keyClicks(QApplication::focusWidget(), code);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QTRY_COMPARE(test::control<QAbstractItemView>(*window, QStringLiteral("dbgDesk"))->model()->rowCount(), 1);
+        QVERIFY(test::control<QLabel>(*window, QStringLiteral("LabDeskStatus"))->text().contains(QStringLiteral("T999")));
+        return;
+    } else if (which == FindTitles || which == FindPeople) {
+        // The find window, showing what it found.
+        const bool ofTitles = which == FindTitles;
+        QWidget *list = openWindowOf(*main, int(ofTitles ? WorkingWindow::Titles : WorkingWindow::People));
+        QVERIFY(test::showActive(list));
+        test::click(*list, ofTitles ? QStringLiteral("CmdTitFind") : QStringLiteral("CmdPeoFind"));
+        window = list->findChild<FrmFind *>();
+        QVERIFY(window);
+        QVERIFY(test::showActive(window));
+        test::typeInto(test::control<QLineEdit>(*window, QStringLiteral("TxtFind")), QStringLiteral("e"));
+        QTRY_VERIFY(test::control<QAbstractItemView>(*window, QStringLiteral("dbgFind"))->model()->rowCount() >= 2);
+        return;
     }
     window = dialog ? dialog.get() : openWindowOf(*main, which);
     QVERIFY(window);
     QVERIFY(test::showActive(window));
 }
 
-void TestGerman::everyWindowSpeaksGerman()
+// The panels a click opens inside a window, as the click lays them out: the print options and
+// the About panel.
+void TestLanguages::showPanels()
+{
+    QString opened;
+    for (const QString &name : {QStringLiteral("CmdTitPrint"), QStringLiteral("CmdPeoPrint")}) {
+        if (test::buttonNamed(window, name)) {
+            test::click(*window, name);
+            opened = QStringLiteral("PnlPrintOption");
+        }
+    }
+    if (auto *about = window->findChild<QAction *>(QStringLiteral("MnuAbout"))) {
+        about->trigger();
+        opened = QStringLiteral("PnlAbout");
+    }
+    test::settle();
+    if (!opened.isEmpty())
+        QVERIFY2(test::control<QWidget>(*window, opened)->isVisible(), qPrintable(opened));
+}
+
+void TestLanguages::everyWindowSpeaksTheLanguage()
 {
     QFETCH(int, which);
     openWith(which);
-    if (auto *options = window->findChild<QWidget *>(QStringLiteral("PnlPrintOption")))
-        options->show();
+    showPanels();
     WindowTexts texts = textsOf(window);
     // The preview heads each column with the file's own heading beside what it becomes.
     for (const QString &heading : fileHeadings) {
@@ -345,7 +495,7 @@ void TestGerman::everyWindowSpeaksGerman()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
-void TestGerman::everyPrintoutSpeaksGerman_data()
+void TestLanguages::everyPrintoutSpeaksTheLanguage_data()
 {
     QTest::addColumn<int>("which");
     QTest::addColumn<QStringList>("buttons");
@@ -359,7 +509,7 @@ void TestGerman::everyPrintoutSpeaksGerman_data()
     QTest::newRow("reservations") << int(WorkingWindow::Holds) << QStringList{QStringLiteral("CmdHoldsPrint")};
 }
 
-void TestGerman::everyPrintoutSpeaksGerman()
+void TestLanguages::everyPrintoutSpeaksTheLanguage()
 {
     QFETCH(int, which);
     QFETCH(QStringList, buttons);
@@ -377,7 +527,7 @@ void TestGerman::everyPrintoutSpeaksGerman()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
-void TestGerman::everyHelpTopicSpeaksGerman()
+void TestLanguages::everyHelpTopicSpeaksTheLanguage()
 {
     QStringList texts;
     for (const HelpTopic &topic : helpTopics())
@@ -386,7 +536,7 @@ void TestGerman::everyHelpTopicSpeaksGerman()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
-void TestGerman::everyMailAndItsLineSpeakGerman_data()
+void TestLanguages::everyMailAndItsLineSpeakTheLanguage_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("daysToDate");
@@ -397,7 +547,7 @@ void TestGerman::everyMailAndItsLineSpeakGerman_data()
     QTest::newRow("ready to collect") << int(reminders::Kind::ReadyToCollect) << 4;
 }
 
-void TestGerman::everyMailAndItsLineSpeakGerman()
+void TestLanguages::everyMailAndItsLineSpeakTheLanguage()
 {
     QFETCH(int, kind);
     QFETCH(int, daysToDate);
@@ -425,7 +575,7 @@ void TestGerman::everyMailAndItsLineSpeakGerman()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n')) + QLatin1Char('\n') + texts.join(QLatin1Char('\n'))));
 }
 
-void TestGerman::theCommandLineSpeaksGerman_data()
+void TestLanguages::theCommandLineSpeaksTheLanguage_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
@@ -437,10 +587,12 @@ void TestGerman::theCommandLineSpeaksGerman_data()
     QTest::newRow("an import done") << QStringList{QStringLiteral("--import-people"), QStringLiteral("@/people.csv")} << 0;
     QTest::newRow("backup") << QStringList{QStringLiteral("--backup"), QStringLiteral("@/copy.lwb")} << 0;
     QTest::newRow("a file that is no file") << QStringList{QStringLiteral("--import-people"), QStringLiteral("@")} << 1;
+    // Qt's own sentence, which a language's file of Qt may lack.
+    QTest::newRow("a value missing") << QStringList{QStringLiteral("--check"), QStringLiteral("--database")} << 1;
     QTest::newRow("two commands") << QStringList{QStringLiteral("--check"), QStringLiteral("--backup"), QStringLiteral("@/x.lwb")} << 1;
 }
 
-void TestGerman::theCommandLineSpeaksGerman()
+void TestLanguages::theCommandLineSpeaksTheLanguage()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
@@ -454,9 +606,9 @@ void TestGerman::theCommandLineSpeaksGerman()
     write(QStringLiteral("people.csv"), "First name,Last name\nEva,Lind\nOle,Sund\n");
     for (QString &argument : arguments)
         argument.replace(QLatin1Char('@'), folder.path());
-    if (!database->isServer())
+    if (!database->isServer() && !arguments.endsWith(QStringLiteral("--database")))
         arguments << QStringLiteral("--database") << database->path();
-    const Outcome outcome = runProgram(arguments);
+    const Outcome outcome = runProgram(language(), arguments);
     QCOMPARE(outcome.status == 0, status == 0);
     QVERIFY(!(outcome.out + outcome.err).trimmed().isEmpty());
     // The options and the paths are the same in every language.
@@ -465,7 +617,7 @@ void TestGerman::theCommandLineSpeaksGerman()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n')) + QLatin1Char('\n') + outcome.out + outcome.err));
 }
 
-void TestGerman::theFileAndPrintDialogsSpeakGerman()
+void TestLanguages::theFileAndPrintDialogsSpeakTheLanguage()
 {
     QFileDialog files(nullptr, QString(), QString(), QStringLiteral("*.csv"));
     files.setOption(QFileDialog::DontUseNativeDialog);
@@ -473,25 +625,51 @@ void TestGerman::theFileAndPrintDialogsSpeakGerman()
     files.show();
     auto *box = files.findChild<QDialogButtonBox *>();
     QVERIFY(box);
-    QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
-    QCOMPARE(files.labelText(QFileDialog::FileName), QStringLiteral("Datei&name:"));
+    QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), language().cancel);
+    QCOMPARE(files.labelText(QFileDialog::FileName), language().fileName);
+    // Their own texts only: what the dialogs list are the folder's files and the printers.
+    QStringList found = english->englishOf(textsOf(&files).own);
     files.close();
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     QPrintDialog print(&printer);
-    QCOMPARE(print.windowTitle(), QStringLiteral("Drucken"));
+    QCOMPARE(print.windowTitle(), language().print);
+    print.show();
+    found += english->englishOf(textsOf(&print).own);
     QPrintPreviewDialog preview(&printer);
     QStringList previewTexts;
     for (const QAction *action : preview.findChildren<QAction *>())
         previewTexts.append(action->text());
-    QVERIFY2(previewTexts.contains(QStringLiteral("Nächste Seite")), qPrintable(previewTexts.join(QLatin1String(", "))));
+    QVERIFY2(previewTexts.contains(language().nextPage), qPrintable(previewTexts.join(QLatin1String(", "))));
+    preview.show();
+    found += english->englishOf(textsOf(&preview).own);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
-void TestGerman::noCaptionOrButtonTextIsCut()
+void TestLanguages::qtsOwnTextsSpeakTheLanguage()
+{
+    // Whichever file gives them, Qt's or the program's, the user reads them in the language.
+    QStringList shown;
+    for (const translations::QtText &text : translations::qtTextsCarried())
+        shown.append(QCoreApplication::translate(text.context, text.source));
+    const QStringList found = english->englishOf(shown);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+
+    // A question's buttons, as every refusal and question of the program has them.
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Lendwise"), QStringLiteral("?"),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+    QStringList buttons;
+    for (const QAbstractButton *button : question.buttons())
+        buttons.append(button->text());
+    QCOMPARE(english->englishOf(buttons), QStringList());
+}
+
+void TestLanguages::noCaptionOrButtonTextIsCut()
 {
     QFETCH(int, which);
     openWith(which);
+    showPanels();
     QStringList cut;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (widget->isVisibleTo(window) && widget->width() > 0) {
@@ -502,38 +680,38 @@ void TestGerman::noCaptionOrButtonTextIsCut()
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
-void TestGerman::theDatesAndNumbersAreGerman()
+void TestLanguages::theDatesAndNumbersFollowTheLanguage()
 {
-    QCOMPARE(loans::listedDate(QDate(2026, 3, 16)), QStringLiteral("16.03.2026"));
-    QCOMPARE(QCoreApplication::translate("lw::batch", "%n title(s)", nullptr, 1), QStringLiteral("1 Titel"));
-    QCOMPARE(QCoreApplication::translate("lw::store", "%n categories", nullptr, 2), QStringLiteral("2 Kategorien"));
+    QCOMPARE(loans::listedDate(QDate(2026, 3, 16)), language().date);
+    QCOMPARE(QCoreApplication::translate("lw::batch", "%n title(s)", nullptr, 1), language().oneTitle);
+    QCOMPARE(QCoreApplication::translate("lw::store", "%n categories", nullptr, 2), language().twoCategories);
 }
 
-void TestGerman::setupShowsNoSecurityInGermanAndStoresItAsEver_data()
+void TestLanguages::setupShowsNoSecurityInTheLanguageAndStoresItAsEver_data()
 {
     QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("none") << QStringLiteral("none") << QStringLiteral("keine");
-    QTest::newRow("STARTTLS") << QStringLiteral("STARTTLS") << QStringLiteral("STARTTLS");
-    QTest::newRow("TLS") << QStringLiteral("TLS") << QStringLiteral("TLS");
+    QTest::addColumn<bool>("translated");
+    QTest::newRow("none") << QStringLiteral("none") << true;
+    QTest::newRow("STARTTLS") << QStringLiteral("STARTTLS") << false;
+    QTest::newRow("TLS") << QStringLiteral("TLS") << false;
 }
 
-void TestGerman::setupShowsNoSecurityInGermanAndStoresItAsEver()
+void TestLanguages::setupShowsNoSecurityInTheLanguageAndStoresItAsEver()
 {
     QFETCH(QString, stored);
-    QFETCH(QString, shown);
+    QFETCH(bool, translated);
     database->execute(QStringLiteral("UPDATE Lab SET SmtpSecurity = '%1'").arg(stored));
     openWith(int(WorkingWindow::Setup));
     auto *security = window->findChild<QComboBox *>(QStringLiteral("CmbDefSmtpSecurity"));
     QVERIFY(security);
-    QCOMPARE(security->currentText(), shown);
-    // Chosen in German, stored in the words the mail settings read.
+    QCOMPARE(security->currentText(), translated ? language().noSecurity : stored);
+    // Chosen in the language, stored in the words the mail settings read.
     test::click(*window, QStringLiteral("CmdLabEdit"));
-    test::choose(security, QStringLiteral("keine"));
+    test::choose(security, language().noSecurity);
     test::click(*window, QStringLiteral("CmdLabSave"));
     QCOMPARE(database->scalar(QStringLiteral("SELECT SmtpSecurity FROM Lab")).toString(), QStringLiteral("none"));
     QCOMPARE(mail::read(database->connection()).security, mail::Security::None);
 }
 
-QTEST_MAIN(TestGerman)
-#include "tst_german.moc"
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"

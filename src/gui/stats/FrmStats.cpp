@@ -84,10 +84,10 @@ void FrmStats::buildControls()
 {
     chtLoansByMonth = makeChartView(FrmStatsNames::chtLoansByMonth, FrmStats::tr("Loans per month"), this);
     chtByCategory = makeChartView(FrmStatsNames::chtByCategory, FrmStats::tr("Titles per category"), this);
-    topTitles_ = new stats::RankingList({FrmStats::tr("Title"), FrmStats::tr("Loans")}, this);
+    topTitles_ = new stats::RankingList(stats::RankingList::Of::Titles, this);
     dbgTopTitles = makeGrid(FrmStatsNames::dbgTopTitles, topTitles_);
     dbgTopTitles->setAccessibleName(FrmStats::tr("The most lent titles"));
-    topPeople_ = new stats::RankingList({FrmStats::tr("Person"), FrmStats::tr("Loans"), FrmStats::tr("Out now")}, this);
+    topPeople_ = new stats::RankingList(stats::RankingList::Of::People, this);
     dbgTopPeople = makeGrid(FrmStatsNames::dbgTopPeople, topPeople_);
     dbgTopPeople->setAccessibleName(FrmStats::tr("The most active borrowers"));
 
@@ -154,8 +154,8 @@ void FrmStats::showFigures()
 {
     replaceChart(chtLoansByMonth, stats::loansByMonthChart(figures_, palette()), stats::loansByMonthText(figures_));
     replaceChart(chtByCategory, stats::byCategoryChart(figures_, palette()), stats::byCategoryText(figures_));
-    topTitles_->show(stats::RankingList::rowsOf(figures_.topTitles));
-    topPeople_->show(stats::RankingList::rowsOf(figures_.topBorrowers));
+    topTitles_->show(figures_.topTitles);
+    topPeople_->show(figures_.topBorrowers);
 }
 
 QImage FrmStats::chartsPicture() const

@@ -1,59 +1,62 @@
 #include "gui/stats/StatsRankings.h"
 
+#include <QCoreApplication>
+
+#include <array>
+
 namespace lw::stats {
 
-RankingList::RankingList(QStringList headings, QObject *parent) : RecordTable(parent), headings_(std::move(headings)) {}
+namespace {
 
-void RankingList::show(QVector<Row> rows)
+// In the window's own context, where its printout finds the same words.
+const std::array<const char *, 2> TitlesHeadings{QT_TRANSLATE_NOOP("lw::FrmStats", "Title"), QT_TRANSLATE_NOOP("lw::FrmStats", "Loans")};
+const std::array<const char *, 3> PeopleHeadings{QT_TRANSLATE_NOOP("lw::FrmStats", "Person"), QT_TRANSLATE_NOOP("lw::FrmStats", "Loans"),
+                                                 QT_TRANSLATE_NOOP("lw::FrmStats", "Out now")};
+
+} // namespace
+
+RankingList::RankingList(Of of, QObject *parent)
+    : RecordTableOf(of == Of::Titles ? int(TitlesHeadings.size()) : int(PeopleHeadings.size()), parent), of_(of)
 {
-    beginReplaceRecords();
-    rows_ = std::move(rows);
-    endReplaceRecords();
 }
 
-QVector<RankingList::Row> RankingList::rowsOf(const QVector<statistics::LentTitle> &titles)
+void RankingList::show(const QVector<statistics::LentTitle> &titles)
 {
-    QVector<Row> rows;
+    std::vector<RankedLine> lines;
     for (const statistics::LentTitle &title : titles)
-        rows.append({title.name, {title.loans}});
-    return rows;
+        lines.push_back({title.name, {title.loans}});
+    replaceRecords(std::move(lines));
 }
 
-QVector<RankingList::Row> RankingList::rowsOf(const QVector<statistics::Borrower> &people)
+void RankingList::show(const QVector<statistics::Borrower> &people)
 {
-    QVector<Row> rows;
+    std::vector<RankedLine> lines;
     for (const statistics::Borrower &person : people)
-        rows.append({person.name, {person.loans, person.outNow}});
-    return rows;
-}
-
-int RankingList::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(headings_.size());
+        lines.push_back({person.name, {person.loans, person.outNow}});
+    replaceRecords(std::move(lines));
 }
 
 // A count stands to the right, as numbers do; a name is plain text, never markup.
 QVariant RankingList::cell(int record, int column, int role) const
 {
-    const Row &row = rows_[record];
+    const RankedLine &line = kept(record);
     if (column == 0)
-        return role == Qt::DisplayRole ? QVariant(row.name) : QVariant();
+        return role == Qt::DisplayRole ? QVariant(line.name) : QVariant();
     if (role == Qt::TextAlignmentRole)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    return role == Qt::DisplayRole ? QVariant(QString::number(row.counts.value(column - 1))) : QVariant();
+    return role == Qt::DisplayRole ? QVariant(QString::number(line.counts.at(size_t(column - 1)))) : QVariant();
 }
 
 QVariant RankingList::sortKey(int record, int column) const
 {
-    const Row &row = rows_[record];
-    return column == 0 ? QVariant(row.name) : QVariant(row.counts.value(column - 1));
+    const RankedLine &line = kept(record);
+    return column == 0 ? QVariant(line.name) : QVariant(line.counts.at(size_t(column - 1)));
 }
 
-QVariant RankingList::headerData(int section, Qt::Orientation orientation, int role) const
+QString RankingList::heading(int column) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    return headings_.value(section);
+    const char *source = of_ == Of::Titles ? TitlesHeadings.at(size_t(column)) : PeopleHeadings.at(size_t(column));
+    return QCoreApplication::translate("lw::FrmStats", source);
 }
 
 } // namespace lw::stats

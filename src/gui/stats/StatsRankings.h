@@ -3,37 +3,38 @@
 #include "gui/conventions/RecordTable.h"
 #include "library/Statistics.h"
 
-#include <QStringList>
+#include <vector>
 
 namespace lw::stats {
 
-// A ranking of the period as a grid: a name, then its counts, each column under the heading
-// the window gives (Title, Loans; Person, Loans, Out now).
-class RankingList : public RecordTable {
+// One line of a ranking: a name and its counts.
+struct RankedLine {
+    QString name;
+    std::vector<int> counts;
+};
+
+// A ranking of the period as a grid: the most lent titles (Title, Loans) or the most active
+// borrowers (Person, Loans, Out now).
+class RankingList : public RecordTableOf<RankedLine> {
     Q_OBJECT
 public:
-    struct Row {
-        QString name;
-        QVector<int> counts;
+    enum class Of {
+        Titles,
+        People,
     };
 
-    explicit RankingList(QStringList headings, QObject *parent = nullptr);
+    explicit RankingList(Of of, QObject *parent = nullptr);
 
-    void show(QVector<Row> rows);
-    static QVector<Row> rowsOf(const QVector<statistics::LentTitle> &titles);
-    static QVector<Row> rowsOf(const QVector<statistics::Borrower> &people);
-
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    void show(const QVector<statistics::LentTitle> &titles);
+    void show(const QVector<statistics::Borrower> &people);
 
 protected:
-    int recordCount() const override { return int(rows_.size()); }
     QVariant cell(int record, int column, int role) const override;
     QVariant sortKey(int record, int column) const override;
+    QString heading(int column) const override;
 
 private:
-    QStringList headings_;
-    QVector<Row> rows_;
+    Of of_;
 };
 
 } // namespace lw::stats

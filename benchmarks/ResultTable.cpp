@@ -90,9 +90,9 @@ const Figure *launchOf(const SizeResults &size)
     return found == size.figures.end() ? nullptr : &*found;
 }
 
-void printSize(QTextStream &out, const SizeResults &size, bool judging, const Figure *smallestLaunch)
+void printSize(QTextStream &out, const SizeResults &size, bool judging, const Figure *smallestLaunch, const QString &where = {})
 {
-    out << "\n### " << count(size.titles) << " titles, " << count(std::max(1, size.titles / 10)) << " people\n\n";
+    out << "\n### " << count(size.titles) << " titles, " << count(std::max(1, size.titles / 10)) << " people" << where << "\n\n";
     out << "| operation | time ms | baseline ms | ratio | peak MB | +peak MB | runs |" << (judging ? " goal |" : " |") << "\n";
     out << "|---|---:|---:|---:|---:|---:|---:|---|\n";
     for (const Figure &figure : size.figures) {
@@ -252,6 +252,31 @@ void printResults(QTextStream &out, const std::vector<SizeResults> &sizes, const
     printFileSizes(out, sizes);
     printNotes(out, sizes);
     out.flush();
+}
+
+void printServerResults(QTextStream &out, const std::vector<SizeResults> &sizes)
+{
+    if (sizes.empty())
+        return;
+    out << "\n## On the server\n\nThe same windows on each library copied to the server (lendwise --copy-to, timed "
+           "beside them), each baseline the server's own pass over what the window paints.\n";
+    for (const SizeResults &size : sizes)
+        printSize(out, size, &size == &sizes.back(), nullptr, QStringLiteral(", on the server"));
+    printGrowth(out, sizes);
+    out.flush();
+}
+
+QString encodeListOrder(const QString &list, bool indexed)
+{
+    return QStringLiteral("ORDER\t%1\t%2").arg(indexed ? 1 : 0).arg(list);
+}
+
+std::optional<std::pair<QString, bool>> decodeListOrder(const QString &line)
+{
+    const QStringList parts = line.split(QLatin1Char('\t'));
+    if (parts.size() != 3 || parts.at(0) != QLatin1String("ORDER"))
+        return std::nullopt;
+    return std::pair{parts.at(2), parts.at(1) == QLatin1String("1")};
 }
 
 } // namespace lw::bench

@@ -7,22 +7,30 @@
 // and the titles window's memory are measured in further children. The folder goes when the run
 // ends, so two runs on one machine never share or delete each other's libraries.
 //
-//   lendwise-bench --server-suite <URI of a library on a server> <its titles> <filter or "">
-//   times the windows on a library copied to a server (lendwise --copy-to).
+//   lendwise-bench --server-suite <URI of a library on a server> <its titles> <filter or ""> [<the file it came from>]
+//   times the windows on a library copied to a server (lendwise --copy-to); with --server the
+//   parent copies each library it generates to the server and runs this for it.
 #include "benchmarks/BenchServices.h"
 #include "benchmarks/EngineBaseline.h"
+#include "benchmarks/GoalTable.h"
 #include "benchmarks/LibraryGenerator.h"
 #include "benchmarks/Measurements.h"
 #include "benchmarks/ResultTable.h"
+#include "benchmarks/ServerCopies.h"
 #include "benchmarks/StartupMeasurements.h"
 #include "support/WindowDriver.h"
 
 #include "gui/app/FrmMain.h"
 #include "gui/app/Globals.h"
 #include "gui/app/Startup.h"
+#include "library/CategoryLists.h"
+#include "library/PeopleLists.h"
+#include "library/TitleLists.h"
 #include "store/DatabaseFile.h"
 #include "store/TextKeys.h"
 #include "store/Library.h"
+#include "store/KeysetPages.h"
+#include "store/PgEngine.h"
 #include "store/StoreError.h"
 
 #include <QApplication>
@@ -34,6 +42,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <map>
 
 namespace {
 
@@ -91,8 +101,41 @@ int runSuite(const QString &path, int titles, const QString &only)
     return 0;
 }
 
-// The windows on a library already on a server (copied there with lendwise --copy-to).
-int runServerSuite(const QString &uri, int titles, const QString &only)
+// Whether an index gives each list of the windows in its order: a screenful of each, as the
+// windows read it, planned by the server with sorting made the last resort, so that a small
+// list the server would rather sort still tells whether an index could serve it.
+void reportListOrders(lw::store::PgConnection &server)
+{
+    server.execute(QStringLiteral("SET enable_sort = off"));
+    const qint64 category = server.query(QStringLiteral("SELECT coalesce(min(CatNumb), 0) FROM Cat WHERE CatNumb > 1")).value(0, 0).toLongLong();
+    std::vector<std::pair<QString, lw::store::RecordSource>> lists;
+    for (const auto &[label, status] : {std::pair{"All", lw::titles::Status::All}, std::pair{"In", lw::titles::Status::In},
+                                        std::pair{"Out", lw::titles::Status::Out}}) {
+        lists.emplace_back(QStringLiteral("titles, every category, %1").arg(QLatin1String(label)), lw::titles::list(std::nullopt, status));
+        lists.emplace_back(QStringLiteral("titles, one category, %1").arg(QLatin1String(label)), lw::titles::list(category, status));
+    }
+    lists.emplace_back(QStringLiteral("people by name"), lw::people::byName());
+    lists.emplace_back(QStringLiteral("categories"), lw::categories::list());
+    const std::map<QString, QString> keys{{QStringLiteral("Tit"), QStringLiteral("TitID")}, {QStringLiteral("Peo"), QStringLiteral("PeoID")},
+                                          {QStringLiteral("Cat"), QStringLiteral("CatNumb")}};
+    for (const auto &[label, list] : lists) {
+        const QString where = list.condition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + list.condition;
+        const QString sql = QStringLiteral("EXPLAIN SELECT * FROM %1%2 ORDER BY %3, %4 LIMIT %5")
+                                .arg(list.table, where, list.order, keys.at(list.table))
+                                .arg(lw::store::KeysetPages::BlockRows);
+        const lw::store::PgResult plan = server.query(lw::store::numberedPlaceholders(sql), list.values);
+        bool sorts = false;
+        for (int row = 0; row < plan.rowCount(); ++row)
+            sorts = sorts || plan.value(row, 0).toString().contains(QLatin1String("Sort  ("));
+        QTextStream(stdout) << encodeListOrder(label, !sorts) << Qt::endl;
+    }
+    server.execute(QStringLiteral("RESET enable_sort"));
+}
+
+// The windows on a library already on a server (copied there with lendwise --copy-to). Given
+// the file it was copied from, also the statistics window, which reads only the library the
+// program's globals hold and takes the file only for the facts of the measuring context.
+int runServerSuite(const QString &uri, int titles, const QString &only, const QString &copiedFrom)
 {
     lw::ModuleGlobals &g = lw::globals();
     g.DatabasePath = uri;
@@ -101,7 +144,14 @@ int runServerSuite(const QString &uri, int titles, const QString &only)
     g.AppTitle = QString::fromLatin1(lw::AppTitleText);
     AnsweringMessages messages;
     FigureSink sink(titles, only);
+    reportListOrders(g.AppDatabase.server());
     measureScreens(sink, barePassOf(g.AppDatabase));
+    if (!copiedFrom.isEmpty()) {
+        const lw::store::SqliteConnection file = lw::store::openLendwiseDatabase(copiedFrom);
+        RecordingPrinters printers;
+        BenchContext context{sink, file, readLibraryFacts(file), messages, printers, {}, QFileInfo(copiedFrom).absolutePath()};
+        measureStatisticsWindow(context);
+    }
     return 0;
 }
 
@@ -176,7 +226,47 @@ std::optional<WindowMemory> measureWindowMemory(const QString &path, int titles)
 struct RunOptions {
     QList<int> sizes = DefaultSizes;
     QString only;
+    QString server; // the URI of a database on a server to copy each library to; empty: none
 };
+
+// Reads the figures and findings a measuring child writes about one library.
+std::function<void(const QString &)> collectInto(SizeResults &size)
+{
+    return [&size](const QString &line) {
+        if (const auto figure = decodeFigure(line)) {
+            err() << "  " << figure->second.operation << ": " << figure->second.medianMs << " ms" << Qt::endl;
+            size.figures.push_back(figure->second);
+        } else if (const auto used = decodeFileSize(line)) {
+            size.usedBytes = used;
+        } else if (const auto order = decodeListOrder(line)) {
+            size.listOrders.push_back(*order);
+        } else if (line.startsWith(QLatin1String("NOTE\t"))) {
+            size.notes.append(line.section(QLatin1Char('\t'), 2));
+        }
+    };
+}
+
+// The library copied to the server and its windows timed there; nothing when it did not go.
+std::optional<SizeResults> measureOnServer(ServerCopies &server, const QString &path, int titles, bool largest, const QString &only,
+                                           bool &complete)
+{
+    QString why;
+    const std::optional<ServerLibrary> copied = server.copy(path, titles, largest, why);
+    if (!copied) {
+        err() << "not on the server: " << titles << " titles, " << why << Qt::endl;
+        complete = complete && !largest;
+        return std::nullopt;
+    }
+    err() << "copied " << titles << " titles to the server in " << qint64(copied->copyMs) << " ms" << Qt::endl;
+    SizeResults size{titles, {}, {}, {}, {}};
+    Figure copy;
+    copy.operation = QStringLiteral("copy the library to the server (lendwise --copy-to)");
+    copy.medianMs = copied->copyMs;
+    copy.runs = 1;
+    size.figures.push_back(copy);
+    complete = runChild({QStringLiteral("--server-suite"), copied->uri, QString::number(titles), only, path}, collectInto(size)) && complete;
+    return size;
+}
 
 int runAll(const RunOptions &options)
 {
@@ -193,6 +283,11 @@ int runAll(const RunOptions &options)
     if (auto empty = measureWindowMemory(emptyPath, 0))
         memory.push_back(*empty);
 
+    std::optional<ServerCopies> server;
+    std::vector<SizeResults> onServer;
+    if (!options.server.isEmpty())
+        server.emplace(options.server);
+
     bool complete = true;
     for (const int titles : options.sizes) {
         const QString path = folder.filePath(QStringLiteral("titles-%1.mdb").arg(titles));
@@ -201,17 +296,8 @@ int runAll(const RunOptions &options)
         generateLibrary(path, titles);
         err() << "generated " << titles << " titles in " << generation.elapsed() << " ms: " << path << Qt::endl;
 
-        SizeResults size{titles, {}, {}, {}};
-        complete = runChild({QStringLiteral("--suite"), path, QString::number(titles), options.only}, [&](const QString &line) {
-            if (const auto figure = decodeFigure(line)) {
-                err() << "  " << figure->second.operation << ": " << figure->second.medianMs << " ms" << Qt::endl;
-                size.figures.push_back(figure->second);
-            } else if (const auto used = decodeFileSize(line)) {
-                size.usedBytes = used;
-            } else if (line.startsWith(QLatin1String("NOTE\t"))) {
-                size.notes.append(line.section(QLatin1Char('\t'), 2));
-            }
-        }) && complete;
+        SizeResults size{titles, {}, {}, {}, {}};
+        complete = runChild({QStringLiteral("--suite"), path, QString::number(titles), options.only}, collectInto(size)) && complete;
         if (auto launch = measureLaunch(path))
             size.figures.insert(size.figures.begin(), *launch);
         else
@@ -221,10 +307,16 @@ int runAll(const RunOptions &options)
         results.push_back(std::move(size));
         if (auto window = measureWindowMemory(path, titles))
             memory.push_back(*window);
+        if (server) {
+            if (auto there = measureOnServer(*server, path, titles, titles == options.sizes.back(), options.only, complete))
+                onServer.push_back(std::move(*there));
+        }
     }
 
     QTextStream out(stdout);
     printResults(out, results, memory);
+    printServerResults(out, onServer);
+    printGoals(out, results, onServer, memory);
     if (!complete)
         err() << "A measuring process failed; its figures are incomplete." << Qt::endl;
     return complete ? 0 : 1;
@@ -259,7 +351,13 @@ std::optional<RunOptions> parseOptions(const QCoreApplication &app, int &status)
                                    QStringLiteral("list"));
     const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Measure only the operations whose names contain this text."),
                                   QStringLiteral("text"));
-    parser.addOptions({help, sizes, only});
+    const QCommandLineOption server(QStringLiteral("server"),
+                                    QStringLiteral("Also copy each library to this PostgreSQL server and time its windows there: the URI of "
+                                                   "a database whose login may make databases (one is made and dropped for each library, as "
+                                                   "on the server scripts/pg-test-server starts), or of an empty database, which then receives "
+                                                   "the largest library alone."),
+                                    QStringLiteral("URI"));
+    parser.addOptions({help, sizes, only, server});
     if (!parser.parse(app.arguments()) || !parser.positionalArguments().isEmpty()) {
         err() << (parser.errorText().isEmpty() ? QStringLiteral("Unexpected argument: ") + parser.positionalArguments().join(QLatin1Char(' '))
                                                 : parser.errorText())
@@ -283,6 +381,12 @@ std::optional<RunOptions> parseOptions(const QCoreApplication &app, int &status)
         options.sizes = *given;
     }
     options.only = parser.value(only);
+    options.server = parser.value(server);
+    if (parser.isSet(server) && !lw::store::isServerAddress(options.server)) {
+        err() << "--server takes a server's URI, such as postgresql:///lendwise?host=/tmp/socket&user=lendwise." << Qt::endl;
+        status = 2;
+        return std::nullopt;
+    }
     return options;
 }
 
@@ -305,10 +409,10 @@ int main(int argc, char *argv[])
             useGeneratedLocale();
             return runSuite(arguments.at(2), arguments.at(3).toInt(), arguments.at(4));
         }
-        if (arguments.size() == 5 && arguments.at(1) == QLatin1String("--server-suite")) {
+        if ((arguments.size() == 5 || arguments.size() == 6) && arguments.at(1) == QLatin1String("--server-suite")) {
             QApplication app(argc, argv);
             useGeneratedLocale();
-            return runServerSuite(arguments.at(2), arguments.at(3).toInt(), arguments.at(4));
+            return runServerSuite(arguments.at(2), arguments.at(3).toInt(), arguments.at(4), arguments.value(5));
         }
         if (arguments.size() == 3 && arguments.at(1) == QLatin1String("--launch")) {
             QApplication app(argc, argv);

@@ -94,6 +94,30 @@ KeysetPages::Row KeysetPages::rowOf(const Statement &statement)
 
 std::vector<KeysetPages::Row> KeysetPages::read(const Query &query, const QString &order, int limit, int offset) const
 {
+    // Far into the list, the row the block begins with is found first by its sort value and key
+    // alone, which the index on the two holds: a server then passes over the rows before it in
+    // the index without fetching each of them from the table. The block is read on from there,
+    // and by place as before when that row has no sort value or the rows from it fall short.
+    if (offset > 0) {
+        const QString sortsBy = source_.order.isEmpty() ? source_.key : source_.order;
+        Statement edge(connection_, QStringLiteral("SELECT %1, %2 FROM %3").arg(source_.key, sortsBy, source_.table) + query.where
+                                        + QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT 1 OFFSET ?"));
+        edge.bindAll(query.values + QVariantList{offset});
+        if (!edge.step())
+            return {};
+        const Row first{edge.int64(0), edge.value(1), {}};
+        if (!first.sortsBy.isNull()) {
+            const QString comparison = order == ascending() ? QStringLiteral(">=") : QStringLiteral("<=");
+            const QString from = source_.order.isEmpty() ? QStringLiteral("%1 %2 ?").arg(source_.key, comparison)
+                                                         : QStringLiteral("(%1, %2) %3 (?, ?)").arg(source_.order, source_.key, comparison);
+            const QVariantList fromValues = source_.order.isEmpty() ? QVariantList{first.key} : QVariantList{first.sortsBy, first.key};
+            Query onward{(query.where.isEmpty() ? QStringLiteral(" WHERE ") : query.where + QStringLiteral(" AND ")) + from,
+                         query.values + fromValues};
+            std::vector<Row> rows = read(onward, order, limit, 0);
+            if (int(rows.size()) == limit)
+                return rows;
+        }
+    }
     Statement statement(connection_, selected() + query.where + QStringLiteral(" ORDER BY ") + order + QStringLiteral(" LIMIT ? OFFSET ?"));
     statement.bindAll(query.values + QVariantList{limit, offset});
     std::vector<Row> rows;

@@ -2,6 +2,7 @@
 
 #include "store/KeptCounts.h"
 #include "store/Migrations.h"
+#include "store/ServerBulkLoad.h"
 #include "store/ServerCollation.h"
 #include "store/ServerMigrations.h"
 #include "store/ServerSchema.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -142,11 +144,15 @@ QString serverKeyColumn(PgConnection &server, const QString &table)
     return key.rowCount() == 1 ? key.value(0, 0).toString() : QString();
 }
 
+// Whether the counts the engines keep go with the rows, or are made by the triggers on the other
+// side as the rows arrive.
+enum class KeptCounts { Copied, Counted };
+
 // The library's tables, as the file's schema has them and the server's has them too; the
 // categories first, since a title names its category, and the known tables in the order a
 // summary names them. The file's own indexes and stamps, and
 // the server's record of its version, stay each engine's.
-QList<TableToCopy> tablesOfBoth(const SqliteConnection &file, PgConnection &server)
+QList<TableToCopy> tablesOfBoth(const SqliteConnection &file, PgConnection &server, KeptCounts counts)
 {
     SqliteStatement tables(file, QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
                                                 "AND sql NOT LIKE 'CREATE VIRTUAL%' "
@@ -155,7 +161,7 @@ QList<TableToCopy> tablesOfBoth(const SqliteConnection &file, PgConnection &serv
     QList<TableToCopy> both;
     while (tables.step()) {
         const QString name = tables.value(0).toString();
-        if (keptCountTables().contains(name, Qt::CaseInsensitive))
+        if (counts == KeptCounts::Counted && keptCountTables().contains(name, Qt::CaseInsensitive))
             continue;
         if (server.query(QStringLiteral("SELECT to_regclass($1) IS NOT NULL"), {name.toLower()}).value(0, 0).toBool())
             both.append({name, serverKeyColumn(server, name)});
@@ -168,54 +174,103 @@ QString quoted(const QString &name)
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
-qint64 copyRows(const SqliteConnection &file, PgConnection &server, const TableToCopy &table)
+// Rows go to the server in parts of this many, each through one COPY. A part the server refuses
+// is sent again a row at a time, so that the refusal names its row as the server told it.
+constexpr int PartRows = 10000;
+
+// One table's columns as each engine spells them.
+struct CopiedColumns {
+    QString table;
+    QStringList inFile;
+    QStringList onServer; // quoted
+    int key = -1; // the place of the key column, -1 for a table without one
+};
+
+void insertOneByOne(PgConnection &server, const CopiedColumns &columns, const QList<QVariantList> &rows)
 {
-    const QString name = table.name;
-    const QStringList fromFile = fileColumns(file, name);
-    if (fromFile.isEmpty())
-        return 0;
-    const QStringList toServer = matchColumns(fromFile, serverColumns(server, name), name);
-    QStringList fileNames;
-    QStringList serverNames;
     QStringList places;
-    for (int i = 0; i < fromFile.size(); ++i) {
-        fileNames.append(quoted(fromFile.at(i)));
-        serverNames.append(quoted(toServer.at(i)));
-        places.append(QStringLiteral("$%1").arg(i + 1));
-    }
+    for (qsizetype i = 1; i <= columns.inFile.size(); ++i)
+        places.append(QStringLiteral("$%1").arg(i));
     const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                               .arg(name, serverNames.join(QStringLiteral(", ")), places.join(QStringLiteral(", ")));
-    SqliteStatement rows(file, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(fileNames.join(QStringLiteral(", ")), name));
-    const auto key = std::find_if(fromFile.cbegin(), fromFile.cend(),
-                                  [&](const QString &column) { return column.compare(table.key, Qt::CaseInsensitive) == 0; });
-    const int keyColumn = key == fromFile.cend() ? -1 : int(key - fromFile.cbegin());
-    const auto search = std::find_if(fromFile.cbegin(), fromFile.cend(),
-                                     [&](const QString &column) { return textkeys::isSearchTextColumn(name, column); });
-    const int searchText = search == fromFile.cend() ? -1 : int(search - fromFile.cbegin());
-    qint64 copied = 0;
-    while (rows.step()) {
-        QVariantList values;
+                               .arg(columns.table, columns.onServer.join(QStringLiteral(", ")), places.join(QStringLiteral(", ")));
+    for (const QVariantList &values : rows) {
         QVariantMap written;
-        for (int i = 0; i < fromFile.size(); ++i) {
-            values.append(rows.value(i));
-            written.insert(fromFile.at(i), rows.value(i));
-        }
-        // A file makes its search texts when it is first searched; one not searched yet has none,
-        // and they are made here rather than at the server's first search.
-        if (searchText >= 0 && values.at(searchText).isNull())
-            values[searchText] = textkeys::derivedColumns(name, written).value(fromFile.at(searchText));
+        for (qsizetype i = 0; i < columns.inFile.size(); ++i)
+            written.insert(columns.inFile.at(i), values.at(i));
         try {
             server.run(insert, values, written);
         } catch (const StoreError &e) {
-            const QString which = keyColumn >= 0 ? oneRowWithKey(name, fromFile.at(keyColumn), rows.value(keyColumn).toString())
-                                                 : QCoreApplication::translate("lw::store", "A row of %1").arg(name);
+            const QString which = columns.key >= 0
+                                      ? oneRowWithKey(columns.table, columns.inFile.at(columns.key), values.at(columns.key).toString())
+                                      : QCoreApplication::translate("lw::store", "A row of %1").arg(columns.table);
             const QString notSaved = QLatin1Char(' ') + QCoreApplication::translate("lw::store", "Nothing was saved.");
             refuse(e.extendedCode(), QCoreApplication::translate("lw::store", "%1 could not be copied: %2 Nothing was copied.")
                                          .arg(which, QString(e.sentence()).remove(notSaved)),
                    e.engineText());
         }
-        ++copied;
     }
+}
+
+void sendPart(PgConnection &server, const CopiedColumns &columns, const QList<QVariantList> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    server.execute(QStringLiteral("SAVEPOINT lendwise_copy_part"));
+    try {
+        PgCopyIn copy(server, columns.table, columns.onServer);
+        for (const QVariantList &values : rows)
+            copy.addRow(values);
+        copy.finish();
+    } catch (const StoreError &e) {
+        if (e.kind() == FailureKind::ConnectionLost)
+            throw;
+        server.execute(QStringLiteral("ROLLBACK TO SAVEPOINT lendwise_copy_part"));
+        insertOneByOne(server, columns, rows);
+    }
+    server.execute(QStringLiteral("RELEASE SAVEPOINT lendwise_copy_part"));
+}
+
+qint64 copyRows(const SqliteConnection &file, PgConnection &server, const TableToCopy &table)
+{
+    CopiedColumns columns{table.name, fileColumns(file, table.name), {}, -1};
+    if (columns.inFile.isEmpty())
+        return 0;
+    QStringList fileNames;
+    for (const QString &column : matchColumns(columns.inFile, serverColumns(server, table.name), table.name))
+        columns.onServer.append(quoted(column));
+    for (const QString &column : std::as_const(columns.inFile))
+        fileNames.append(quoted(column));
+    const auto key = std::find_if(columns.inFile.cbegin(), columns.inFile.cend(),
+                                  [&](const QString &column) { return column.compare(table.key, Qt::CaseInsensitive) == 0; });
+    columns.key = key == columns.inFile.cend() ? -1 : int(key - columns.inFile.cbegin());
+    const auto search = std::find_if(columns.inFile.cbegin(), columns.inFile.cend(),
+                                     [&](const QString &column) { return textkeys::isSearchTextColumn(table.name, column); });
+    const int searchText = search == columns.inFile.cend() ? -1 : int(search - columns.inFile.cbegin());
+    SqliteStatement rows(file, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(fileNames.join(QStringLiteral(", ")), table.name));
+    QList<QVariantList> part;
+    part.reserve(PartRows);
+    qint64 copied = 0;
+    while (rows.step()) {
+        QVariantList values;
+        values.reserve(columns.inFile.size());
+        for (qsizetype i = 0; i < columns.inFile.size(); ++i)
+            values.append(rows.value(int(i)));
+        // A file makes its search texts when it is first searched; one not searched yet has none,
+        // and they are made here rather than at the server's first search.
+        if (searchText >= 0 && values.at(searchText).isNull()) {
+            QVariantMap written;
+            for (qsizetype i = 0; i < columns.inFile.size(); ++i)
+                written.insert(columns.inFile.at(i), values.at(i));
+            values[searchText] = textkeys::derivedColumns(table.name, written).value(columns.inFile.at(searchText));
+        }
+        part.append(std::move(values));
+        ++copied;
+        if (part.size() == PartRows) {
+            sendPart(server, columns, part);
+            part.clear();
+        }
+    }
+    sendPart(server, columns, part);
     return copied;
 }
 
@@ -258,15 +313,27 @@ QString LibraryCopyReport::summary() const
 
 namespace {
 
-// Copies every table both hold and compares the counts, in the caller's server transaction.
-QList<CopiedTable> copyAndCompare(const SqliteConnection &source, PgConnection &target)
+// Copies every table both hold and compares the counts, in the caller's server transaction. Into
+// tables just made, the rows and the kept counts are loaded whole, with the server's triggers
+// and its indexes that guard nothing put aside meanwhile.
+QList<CopiedTable> copyAndCompare(const SqliteConnection &source, PgConnection &target, KeptCounts counts)
 {
     QList<CopiedTable> copied;
     FileSnapshot snapshot(source);
-    for (const TableToCopy &table : tablesOfBoth(source, target)) {
+    const QList<TableToCopy> tables = tablesOfBoth(source, target, counts);
+    std::optional<ServerBulkLoad> load;
+    if (counts == KeptCounts::Copied) {
+        QStringList names;
+        for (const TableToCopy &table : tables)
+            names.append(table.name);
+        load.emplace(target, names);
+    }
+    for (const TableToCopy &table : tables) {
         copied.append({table.name, copyRows(source, target, table)});
         continueKeys(source, target, table);
     }
+    if (load)
+        load->finish();
     for (const CopiedTable &table : copied) {
         const qint64 inFile = fileRowCount(source, table.table);
         const qint64 onServer = target.query(QStringLiteral("SELECT count(*) FROM %1").arg(table.table)).value(0, 0).toLongLong();
@@ -301,19 +368,27 @@ LibraryCopyReport copyLibrary(const SqliteConnection &source, PgConnection &targ
         refuse(SQLITE_CONSTRAINT, QCoreApplication::translate("lw::store", "The server database (%1) already holds tables; Lendwise copies a library only "
                                                  "into an empty database. Nothing was copied.").arg(report.server));
     createServerTables(target, false);
-    report.tables = copyAndCompare(source, target);
+    QStringList loaded;
+    for (const CopiedTable &table : copyAndCompare(source, target, KeptCounts::Copied)) {
+        loaded.append(table.table);
+        if (!keptCountTables().contains(table.table, Qt::CaseInsensitive))
+            report.tables.append(table);
+    }
     transaction.commit();
+    markLoadedPagesVisible(target, loaded);
     return report;
 }
 
 void restoreOntoServer(const SqliteConnection &source, PgConnection &target)
 {
     PgTransaction transaction(target);
+    // The rows go in parts far larger than a desk's statement; the desks' limit is for the desks.
+    target.execute(QStringLiteral("SET LOCAL statement_timeout = 0"));
     // A desk starting meanwhile waits, and then finds the restored tables.
     lockServerTables(target);
     // The file is read at the server's own version; the steps since make the rest.
     QStringList names;
-    for (const TableToCopy &table : tablesOfBoth(source, target))
+    for (const TableToCopy &table : tablesOfBoth(source, target, KeptCounts::Counted))
         names.append(table.name);
     // Emptied at once, their triggers do not see it: the restored rows count themselves anew.
     names += keptCountTables();
@@ -321,7 +396,7 @@ void restoreOntoServer(const SqliteConnection &source, PgConnection &target)
     const QString sortLocale = serverSortLocale(target);
     // Emptying the tables tells every listening desk, which reads its lists again.
     target.execute(QStringLiteral("TRUNCATE %1").arg(names.join(QStringLiteral(", "))));
-    copyAndCompare(source, target);
+    copyAndCompare(source, target, KeptCounts::Counted);
     target.run(QStringLiteral("UPDATE Lab SET SortLocale = nullif($1, '')"), {sortLocale});
     transaction.commit();
 }
@@ -333,7 +408,7 @@ void copyServerToFile(PgConnection &source, const SqliteConnection &target)
     source.execute(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"));
     target.execute(QStringLiteral("BEGIN IMMEDIATE"));
     try {
-        for (const TableToCopy &table : tablesOfBoth(target, source)) {
+        for (const TableToCopy &table : tablesOfBoth(target, source, KeptCounts::Counted)) {
             const QStringList columns = fileColumns(target, table.name);
             QStringList onServer;
             for (const QString &column : matchColumns(columns, serverColumns(source, table.name), table.name))

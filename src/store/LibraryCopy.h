@@ -24,7 +24,9 @@ struct LibraryCopyReport {
 // copies every row with its keys, continues the keys after the highest the file ever gave,
 // and compares the rows per table before anything is kept. All of it is one server
 // transaction, so on any failure (a StoreError with one sentence) the database stays empty.
-// The file is only read, in one read transaction, so desks may go on using it meanwhile.
+// The file is only read, in one read transaction, so desks may go on using it meanwhile. The rows
+// go in large parts through the server's COPY; a part the server refuses goes again a row at
+// a time, so that the refusal names the row.
 // The tables copied are those of the file's schema that the server's schema has too.
 LibraryCopyReport copyLibrary(const SqliteConnection &source, PgConnection &target);
 

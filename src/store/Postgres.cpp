@@ -132,6 +132,49 @@ QByteArray parameterText(const QVariant &value)
     }
 }
 
+// The server takes a text only up to its first NUL; the rest would be lost unnoticed.
+[[noreturn]] void refuseNul(const QString &server)
+{
+    refuse(SQLITE_CONSTRAINT_CHECK, QCoreApplication::translate("lw::store", "A text holds a NUL character, which the database server (%1) cannot keep. "
+                                                   "Nothing was saved.").arg(server),
+           QStringLiteral("NUL in a text value"));
+}
+
+// One value of a row in COPY's text form: \N for none, and the characters that part values
+// and rows escaped. False for a text the server cannot take.
+bool appendCopyValue(QByteArray &line, const QVariant &value)
+{
+    if (value.isNull()) {
+        line.append("\\N");
+        return true;
+    }
+    const QByteArray text = parameterText(value);
+    for (const char c : text) {
+        switch (c) {
+        case '\0':
+            return false;
+        case '\\':
+            line.append("\\\\");
+            break;
+        case '\t':
+            line.append("\\t");
+            break;
+        case '\n':
+            line.append("\\n");
+            break;
+        case '\r':
+            line.append("\\r");
+            break;
+        default:
+            line.append(c);
+        }
+    }
+    return true;
+}
+
+// What the client library writes to the server at once; large enough that a row costs no call.
+constexpr qsizetype CopyWriteBytes = 1 << 20;
+
 } // namespace
 
 int PgResult::rowCount() const
@@ -393,11 +436,8 @@ PgResult PgConnection::query(const QString &sql, const QVariantList &values, con
     pointers.reserve(size_t(values.size()));
     for (const QVariant &value : values) {
         texts.append(value.isNull() ? QByteArray() : parameterText(value));
-        // The server takes a text only up to its first NUL; the rest would be lost unnoticed.
         if (texts.last().contains('\0'))
-            refuse(SQLITE_CONSTRAINT_CHECK, QCoreApplication::translate("lw::store", "A text holds a NUL character, which the database server (%1) cannot keep. "
-                                                           "Nothing was saved.").arg(serverName()),
-                   QStringLiteral("NUL in a text value"));
+            refuseNul(serverName());
         pointers.push_back(value.isNull() ? nullptr : texts.last().constData());
     }
     return checked(answer(PQsendQueryParams(handle(), sql.toUtf8().constData(), int(pointers.size()), nullptr, pointers.data(),
@@ -445,6 +485,65 @@ void PgTransaction::commit()
     }
     open_ = false;
     connection_.inTransaction_ = false;
+}
+
+PgCopyIn::PgCopyIn(PgConnection &connection, const QString &table, const QStringList &columns) : connection_(connection)
+{
+    connection_.ensureConnected();
+    const QString sql = QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, columns.join(QStringLiteral(", ")));
+    PGresult *started = PQexec(connection_.handle(), sql.toUtf8().constData());
+    if (started && PQresultStatus(started) == PGRES_COPY_IN) {
+        PQclear(started);
+        open_ = true;
+        return;
+    }
+    connection_.checked(started, {});
+}
+
+PgCopyIn::~PgCopyIn()
+{
+    if (open_ && PQstatus(connection_.handle()) == CONNECTION_OK)
+        PQclear(end("copy abandoned"));
+}
+
+void PgCopyIn::addRow(const QVariantList &values)
+{
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            pending_.append('\t');
+        if (!appendCopyValue(pending_, values.at(i)))
+            refuseNul(connection_.serverName());
+    }
+    pending_.append('\n');
+    if (pending_.size() >= CopyWriteBytes)
+        send();
+}
+
+void PgCopyIn::send()
+{
+    if (pending_.isEmpty())
+        return;
+    // The server may have refused a row already; its answer tells why.
+    if (PQputCopyData(connection_.handle(), pending_.constData(), int(pending_.size())) != 1) {
+        open_ = false;
+        connection_.checked(connection_.answer(true), {});
+        refuse(SQLITE_ERROR, QCoreApplication::translate("lw::store", "The database server (%1) stopped taking the rows, so nothing was saved.")
+                                 .arg(connection_.serverName()),
+               firstLine(PQerrorMessage(connection_.handle())));
+    }
+    pending_.clear();
+}
+
+PGresult *PgCopyIn::end(const char *failure)
+{
+    open_ = false;
+    return connection_.answer(PQputCopyEnd(connection_.handle(), failure) == 1);
+}
+
+qint64 PgCopyIn::finish()
+{
+    send();
+    return connection_.checked(end(nullptr), {}).affectedRows();
 }
 
 } // namespace lw::store

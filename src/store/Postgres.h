@@ -100,6 +100,7 @@ public:
 
 private:
     friend class PgTransaction;
+    friend class PgCopyIn;
     struct Finish {
         void operator()(PGconn *conn) const { PQfinish(conn); }
     };
@@ -130,6 +131,35 @@ public:
 private:
     PgConnection &connection_;
     bool open_ = true;
+};
+
+// Streams rows into one table through the server's COPY, many times faster than a statement a
+// row: the rows go as text in large writes and the server answers once, at finish(). A failure
+// (a row the table refuses, a lost connection) is one StoreError there, or from addRow() for a
+// value the server could not take; the server then keeps none of the rows. Leaving the scope
+// before finish() abandons the copy, which fails the statement: the caller's transaction or
+// savepoint is then to be rolled back.
+class PgCopyIn {
+public:
+    // Columns as the server spells them, quoted where needed.
+    PgCopyIn(PgConnection &connection, const QString &table, const QStringList &columns);
+    ~PgCopyIn();
+    PgCopyIn(const PgCopyIn &) = delete;
+    PgCopyIn &operator=(const PgCopyIn &) = delete;
+
+    // One row, its values in the order of the columns.
+    void addRow(const QVariantList &values);
+    // Ends the copy and gives the number of rows the server took.
+    qint64 finish();
+
+private:
+    void send();
+    // Ends the copy on the server, abandoned when `failure` is given, and gives its answer.
+    PGresult *end(const char *failure);
+
+    PgConnection &connection_;
+    QByteArray pending_;
+    bool open_ = false;
 };
 
 } // namespace lw::store

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QCoreApplication>
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace lw::store {
@@ -14,6 +16,24 @@ namespace {
 QString engineMessage(sqlite3 *db, int code)
 {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(code));
+}
+
+// Waits for a lock another connection holds. The engine's own busy timeout sleeps longer the
+// longer a connection has waited (up to 100 ms between tries), so under a steady stream of
+// writers a desk that has waited a while mostly sleeps through the moments the lock is free,
+// and loses them to desks that came later: the tail of the waits then runs past any limit.
+// Trying again every millisecond gives every waiting desk the same chance at each release.
+int waitForLock(void *, int tries)
+{
+    using Clock = std::chrono::steady_clock;
+    // One connection waits for one lock at a time, on its own thread; a wait starts at try 0.
+    thread_local Clock::time_point waitingSince;
+    if (tries == 0)
+        waitingSince = Clock::now();
+    if (Clock::now() - waitingSince >= std::chrono::milliseconds(SqliteConnection::BusyTimeoutMs))
+        return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 1;
 }
 
 } // namespace
@@ -53,7 +73,7 @@ SqliteConnection SqliteConnection::open(const QString &path, OpenMode mode)
                          describeFailure(db ? sqlite3_extended_errcode(db) : rc, engineMessage(db, rc)),
                          engineMessage(db, rc));
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, BusyTimeoutMs);
+    sqlite3_busy_handler(db, &waitForLock, nullptr);
     if (mode == OpenMode::Inspect)
         return connection;
     connection.execute(QStringLiteral("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL;"));

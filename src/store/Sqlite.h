@@ -9,7 +9,7 @@
 namespace lw::store {
 
 // Owns one open connection to an SQLite file. Foreign keys, the rollback journal with full
-// syncs and a busy timeout are set for every connection, so that a crash or a second program
+// syncs and a wait for another's lock are set for every connection, so that a crash or a second program
 // holding the file never costs a save that has returned.
 class SqliteConnection {
 public:
@@ -48,7 +48,8 @@ public:
     bool finishRollback() const;
     qint64 lastInsertRowId() const;
 
-    // A desk waits this long for another desk's write to end before it says the file is in use.
+    // A desk waits this long for another desk's write to end before it says the file is in use,
+    // trying again every millisecond meanwhile (Sqlite.cpp).
     static constexpr int BusyTimeoutMs = 10000;
 
 private:

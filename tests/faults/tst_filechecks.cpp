@@ -430,7 +430,7 @@ void TestFileChecks::missingTriggerOrIndexIsMadeAgainAtOpen_data()
     QTest::newRow("the look-up by category dropped") << "DROP INDEX TitByCategoryName";
     QTest::newRow("every trigger and index dropped")
         << "DROP TRIGGER CatRespelled; DROP TRIGGER \"width Cat insert\"; DROP TRIGGER \"width Lab update\"; DROP INDEX TitBySort; "
-           "DROP INDEX PeoBySort; DROP INDEX LoanOpenByDue";
+           "DROP INDEX PeoBySort; DROP INDEX LoanByDateOut";
 }
 
 void TestFileChecks::missingTriggerOrIndexIsMadeAgainAtOpen()

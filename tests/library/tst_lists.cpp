@@ -3,10 +3,14 @@
 #include "library/Settings.h"
 #include "library/TitleLists.h"
 #include "store/DataControl.h"
+#include "store/KeysetPages.h"
 #include "store/ReadOnlyList.h"
+#include "store/Sqlite.h"
 #include "support/TestDatabase.h"
 
 #include <QTest>
+
+#include <sqlite3.h>
 
 #include <functional>
 #include <memory>
@@ -50,6 +54,8 @@ private slots:
     void borrowersAreNamedInFullByName();
     void jumpsLandOnTheRowTheRulesName_data();
     void jumpsLandOnTheRowTheRulesName();
+    void aListReadByScreenIsReadInTheOrderOfAnIndex_data();
+    void aListReadByScreenIsReadInTheOrderOfAnIndex();
 
 private:
     std::optional<qint64> categoryNumbered(const QString &description);
@@ -211,6 +217,74 @@ void TestLists::jumpsLandOnTheRowTheRulesName()
 
     QCOMPARE(list.findFirst(lookup.condition, lookup.values), !expected.isEmpty());
     QCOMPARE(list.field(QStringLiteral("TitleName")).toString(), expected.isEmpty() ? before : expected);
+}
+
+void TestLists::aListReadByScreenIsReadInTheOrderOfAnIndex_data()
+{
+    QTest::addColumn<QString>("category"); // empty: every category
+    QTest::addColumn<titles::Status>("status");
+    using titles::Status;
+    QTest::newRow("every category, all") << "" << Status::All;
+    QTest::newRow("every category, in") << "" << Status::In;
+    QTest::newRow("every category, out") << "" << Status::Out;
+    QTest::newRow("one category, all") << "books" << Status::All;
+    QTest::newRow("one category, in") << "books" << Status::In;
+    QTest::newRow("one category, out") << "books" << Status::Out;
+}
+
+// A list of a million titles shows its first screen and every scroll without sorting its rows:
+// each statement the list runs to read them, block by block, by place from either end, and at a
+// letter jump, follows an index in the list's order, and its count reads an index only.
+void TestLists::aListReadByScreenIsReadInTheOrderOfAnIndex()
+{
+    QFETCH(QString, category);
+    QFETCH(titles::Status, status);
+    if (db->isServer())
+        QSKIP("The file's look-ups; a server plans with its own.");
+    // Several blocks of each list, so that blocks are sought from their neighbours.
+    for (int i = 0; i < 420; ++i) {
+        QVariantMap more;
+        if (i % 3 == 0)
+            more = {{QStringLiteral("Status"), QStringLiteral("Out")}, {QStringLiteral("PeoID"), 1}};
+        db->addTitle(QStringLiteral("Title %1").arg(i * 7919 % 420), i % 2 ? QStringLiteral("books") : QStringLiteral("Tapes"), more);
+    }
+    sqlite3 *file = db->connection().file().handle();
+    QStringList run;
+    sqlite3_trace_v2(file, SQLITE_TRACE_STMT, [](unsigned, void *statements, void *statement, void *) {
+        char *sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt *>(statement));
+        // The list's reads and counts; the store's own look-ups beside them are not the list's.
+        if (sql && QByteArray(sql).contains("FROM \"Tit\" WHERE ("))
+            static_cast<QStringList *>(statements)->append(QString::fromUtf8(sql));
+        sqlite3_free(sql);
+        return 0;
+    }, &run);
+    {
+        store::DataControl list(db->connection());
+        list.setRecordSource(titles::list(categoryNumbered(category), status));
+        list.readByScreen();
+        list.refresh();
+        QVERIFY(list.recordCount() > 2 * store::KeysetPages::BlockRows);
+        for (int row = 0; row < list.recordCount(); ++row)
+            list.valueAt(row, QStringLiteral("TitleName"));
+        list.refresh();
+        list.valueAt(list.recordCount() - 1, QStringLiteral("TitleName"));
+        list.valueAt(list.recordCount() / 2, QStringLiteral("TitleName"));
+        const RowLookup jump = titles::atOrAfter(db->connection(), QStringLiteral("Title 1"));
+        QVERIFY(list.findFirst(jump.condition, jump.values));
+    }
+    sqlite3_trace_v2(file, 0, nullptr, nullptr);
+
+    QVERIFY(!run.isEmpty());
+    for (const QString &statement : std::as_const(run)) {
+        store::SqliteStatement plan(db->connection().file(), QStringLiteral("EXPLAIN QUERY PLAN ") + statement);
+        QStringList steps;
+        while (plan.step())
+            steps.append(plan.value(3).toString());
+        const QString planned = steps.join(QLatin1Char('\n'));
+        const bool counts = statement.startsWith(QLatin1String("SELECT count(*)"));
+        QVERIFY2(!planned.contains(QLatin1String("TEMP B-TREE")) && planned.contains(counts ? QLatin1String("COVERING INDEX") : QLatin1String("INDEX")),
+                 qPrintable(statement + QLatin1Char('\n') + planned));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLists)

@@ -1,7 +1,9 @@
 // Many desks on one library at once: each desk is a process with its own connection, lending,
 // taking back, renaming and editing titles with guarded writes, on a PostgreSQL server and on one
 // shared SQLite file. Afterwards the titles are read back to count what must never happen: a
-// title lent twice, a save lost. Prints the figures; fails when either count is not 0.
+// title lent twice, a save lost, an operation that failed (a desk waits up to 10 s for another's
+// write, and no write of this load holds the library that long). Prints the figures; fails when
+// any of these counts is not 0.
 //
 //   lendwise-desks [--postgres URI] [--sqlite] [--desks N] [--operations N] [--titles N] [--unguarded]
 //
@@ -290,11 +292,22 @@ void print(const QString &engine, const Settings &settings, const Figures &f)
                 qPrintable(engine), settings.desks, f.unopened, settings.desks * settings.operations, f.done, f.conflicts,
                 f.failed, f.lentTwice, f.lostSaves);
     // The tail is where a desk waits on another: the median and the 95th hundredth hide it.
-    for (int kind = 0; kind < Kinds; ++kind)
-        std::printf("%-11s   %-9s failed %4d, mean %7.2f ms, median %7.2f ms, p95 %7.2f ms, p99 %8.2f ms, max %8.2f ms (%lld)\n", "",
-                    KindNames[kind], f.failedOf[kind], meanMs(f.micros[kind]), percentile(f.micros[kind], 0.5),
-                    percentile(f.micros[kind], 0.95), percentile(f.micros[kind], 0.99), maximumMs(f.micros[kind]),
-                    static_cast<long long>(f.micros[kind].size()));
+    const auto printTimes = [](const char *what, int failed, const QList<qint64> &micros) {
+        std::printf("%-11s   %-9s failed %4d, mean %7.2f ms, median %7.2f ms, p95 %7.2f ms, p99 %8.2f ms, max %8.2f ms (%lld)\n", "", what,
+                    failed, meanMs(micros), percentile(micros, 0.5), percentile(micros, 0.95), percentile(micros, 0.99),
+                    maximumMs(micros), static_cast<long long>(micros.size()));
+    };
+    QList<qint64> every;
+    for (int kind = 0; kind < Kinds; ++kind) {
+        printTimes(KindNames[kind], f.failedOf[kind], f.micros[kind]);
+        every += f.micros[kind];
+    }
+    printTimes("all", f.failed, every);
+}
+
+bool sound(const Figures &f)
+{
+    return f.lentTwice == 0 && f.lostSaves == 0 && f.failed == 0 && f.unopened == 0;
 }
 
 // Runs the desks as processes of their own, each opening its own connection, and gathers their logs.
@@ -441,23 +454,23 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Name a server with --postgres URI, or --sqlite, and counts of at least 1.\n");
         return 2;
     }
-    bool sound = true;
+    bool allSound = true;
     try {
         if (!settings.postgres.isEmpty()) {
             QTemporaryDir folder;
             const Figures figures = onServer(settings, folder.path());
             print(QStringLiteral("PostgreSQL"), settings, figures);
-            sound = sound && figures.lentTwice == 0 && figures.lostSaves == 0;
+            allSound = allSound && sound(figures);
         }
         if (settings.sqlite) {
             QTemporaryDir folder;
             const Figures figures = onFile(settings, folder.path());
             print(QStringLiteral("SQLite"), settings, figures);
-            sound = sound && figures.lentTwice == 0 && figures.lostSaves == 0;
+            allSound = allSound && sound(figures);
         }
     } catch (const StoreError &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    return sound ? 0 : 3;
+    return allSound ? 0 : 3;
 }

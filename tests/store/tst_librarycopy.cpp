@@ -2,6 +2,7 @@
 #include "store/ServerMigrations.h"
 #include "store/ServerSchema.h"
 #include "store/StoreError.h"
+#include "store/TextKeys.h"
 #include "support/PgTestDatabase.h"
 #include "support/TestDatabase.h"
 
@@ -50,6 +51,9 @@ private slots:
     void cleanup();
 
     void everyRowArrivesWithItsKeysAndTheServerGoesOnFromThem();
+    void textsArriveAsTheyAre_data();
+    void textsArriveAsTheyAre();
+    void copiedTablesAreThoseMadeThereWithTheirCounts();
     void databaseThatIsNotEmptyIsRefusedAndLeftAlone();
     void refusedRowLeavesTheServerDatabaseEmpty_data();
     void refusedRowLeavesTheServerDatabaseEmpty();
@@ -115,6 +119,84 @@ void TestLibraryCopy::everyRowArrivesWithItsKeysAndTheServerGoesOnFromThem()
              (QStringList{QStringLiteral("Novels"), QStringLiteral("Novels")}));
 }
 
+// The rows travel as COPY's text, where a tab parts values, a line break parts rows and a
+// backslash escapes; none of them may change a text on its way.
+void TestLibraryCopy::textsArriveAsTheyAre_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a tab") << QStringLiteral("Dune\tPart Two");
+    QTest::newRow("backslashes") << QStringLiteral("C:\\shelf\\n and \\t\\");
+    QTest::newRow("the text COPY writes for none") << QStringLiteral("\\N");
+    QTest::newRow("an empty text, which is not none") << QString(QLatin1String(""));
+    QTest::newRow("accents and CJK") << QStringLiteral("\u00c9l\u00e9gie \u6771\u4eac");
+}
+
+void TestLibraryCopy::textsArriveAsTheyAre()
+{
+    QFETCH(QString, text);
+    file->addCategory(QStringLiteral("Books"));
+    const qint64 title = file->addTitle(QStringLiteral("Emma"), QStringLiteral("Books"), {{QStringLiteral("T1"), text}});
+
+    store::copyLibrary(file->connection().file(), server->connection());
+
+    const QVariant arrived = server->scalar(QStringLiteral("SELECT T1 FROM Tit WHERE TitID = $1"), {title});
+    QVERIFY(!arrived.isNull());
+    QCOMPARE(arrived.toString(), text);
+    // The search text keeps its fields apart by line breaks.
+    QVariantMap row{{QStringLiteral("TitleName"), QStringLiteral("Emma")}, {QStringLiteral("T1"), text}};
+    QCOMPARE(server->scalar(QStringLiteral("SELECT TitFind FROM Tit WHERE TitID = $1"), {title}).toString(),
+             store::textkeys::derivedColumns(QStringLiteral("Tit"), row).value(QStringLiteral("TitFind")).toString());
+}
+
+// The copy puts the new tables' indexes and triggers aside while the rows go in; afterwards the
+// tables are as the program makes them on a server, and the counts the statistics read are
+// those of the rows and go on following them.
+void TestLibraryCopy::copiedTablesAreThoseMadeThereWithTheirCounts()
+{
+    file->addCategory(QStringLiteral("Books"));
+    file->addCategory(QStringLiteral("Tapes"));
+    const qint64 ann = file->addPerson(QStringLiteral("Ann"), QStringLiteral("Lee"));
+    file->execute(QStringLiteral("BEGIN"));
+    for (int n = 0; n < 30; ++n) {
+        const bool out = n % 3 == 0;
+        QVariantMap more{{QStringLiteral("Status"), out ? QStringLiteral("Out") : QStringLiteral("In")}};
+        if (out) {
+            more.insert(QStringLiteral("PeoID"), ann);
+            more.insert(QStringLiteral("DateDue"), QStringLiteral("2026-01-%1").arg(10 + n % 5));
+        }
+        file->addTitle(QStringLiteral("Title %1").arg(n), n % 2 ? QStringLiteral("Books") : QStringLiteral("Tapes"), more);
+    }
+    file->execute(QStringLiteral("INSERT INTO Loan (TitID, PeoID, DateOut, DateDue, DateIn) VALUES "
+                                 "(2, %1, '2025-11-03', '2025-11-17', '2025-11-30'), (3, %1, '2025-12-01', '2025-12-15', '2025-12-02'), "
+                                 "(1, %1, '2026-01-02', '2026-01-16', NULL)").arg(ann));
+    file->execute(QStringLiteral("COMMIT"));
+
+    store::copyLibrary(file->connection().file(), server->connection());
+
+    test::PgTestDatabase madeThere;
+    for (const QString &shape : {QStringLiteral("SELECT tablename, indexname, indexdef FROM pg_indexes WHERE schemaname = current_schema() "
+                                                "ORDER BY 1, 2"),
+                                 QStringLiteral("SELECT tgrelid::regclass::text, tgname, tgenabled FROM pg_trigger WHERE NOT tgisinternal "
+                                                "ORDER BY 1, 2")})
+        QCOMPARE(serverRows(server->connection(), shape), serverRows(madeThere.connection(), shape));
+    const QString titlesCounted = QStringLiteral(
+        "SELECT CatDesc, Status, DateDue, Titles FROM TitTally WHERE Titles <> 0 ORDER BY 1, 2, 3");
+    const QString titlesOnFile = QStringLiteral(
+        "SELECT CatDesc, Status, CASE WHEN lower(Status) = 'out' THEN DateDue ELSE '' END, count(*) FROM Tit GROUP BY 1, 2, 3 ORDER BY 1, 2, 3");
+    const QString loansCounted = QStringLiteral("SELECT Month, Started, ReturnedLate FROM LoanMonth ORDER BY 1");
+    const QString loansOnFile = QStringLiteral(
+        "SELECT substr(DateOut, 1, 7), count(*), count(CASE WHEN DateIn > DateDue THEN 1 END) FROM Loan GROUP BY 1 ORDER BY 1");
+    QCOMPARE(serverRows(server->connection(), titlesCounted), serverRows(server->connection(), titlesOnFile));
+    QCOMPARE(serverRows(server->connection(), loansCounted), serverRows(server->connection(), loansOnFile));
+    QCOMPARE(serverRows(server->connection(), loansCounted).size(), 3);
+
+    // The triggers count again what is written after the copy.
+    server->connection().run(QStringLiteral("UPDATE Tit SET Status = 'Out', DateDue = '2026-02-01' WHERE TitID = 2"));
+    server->connection().run(QStringLiteral("INSERT INTO Loan (TitID, PeoID, DateOut, DateDue) VALUES (2, $1, '2026-01-20', '2026-02-01')"), {ann});
+    QCOMPARE(serverRows(server->connection(), titlesCounted), serverRows(server->connection(), titlesOnFile));
+    QCOMPARE(serverRows(server->connection(), loansCounted), serverRows(server->connection(), loansOnFile));
+}
+
 void TestLibraryCopy::databaseThatIsNotEmptyIsRefusedAndLeftAlone()
 {
     server->connection().execute(QStringLiteral("CREATE TABLE notes (line text)"));
@@ -137,26 +219,39 @@ void TestLibraryCopy::refusedRowLeavesTheServerDatabaseEmpty_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("sentenceStart");
+    QTest::addColumn<int>("titlesBefore"); // titles the server takes before the change's
     QTest::newRow("text where the server keeps a number")
         << "INSERT INTO Tit (TitleName, PeoID) VALUES ('Dune', 'none')"
-        << "The title with TitID 2 could not be copied: The database server";
+        << "The title with TitID 2 could not be copied: The database server" << 0;
+    QTest::newRow("text where the server keeps a number, after a whole part of titles")
+        << "INSERT INTO Tit (TitleName, PeoID) VALUES ('Dune', 'none')"
+        << "The title with TitID 10002 could not be copied: The database server" << 10000;
+    // The server checks a title's category once the whole part is in, not row by row.
+    QTest::newRow("a title of a category the file no longer holds")
+        << "PRAGMA foreign_keys = OFF; INSERT INTO Tit (TitleName, CatDesc) VALUES ('Dune', 'Scrolls')"
+        << "The title with TitID 52 could not be copied: The category \"Scrolls\" is not on file" << 50;
     QTest::newRow("two categories the server holds for one")
         << "INSERT INTO Cat (CatDesc) VALUES ('\u00c9t\u00e9'), ('\u00e9t\u00e9')"
-        << "The category with CatNumb 4 could not be copied: The category \"\u00e9t\u00e9\" is already on file.";
+        << "The category with CatNumb 4 could not be copied: The category \"\u00e9t\u00e9\" is already on file." << 0;
     QTest::newRow("a loan date the server cannot read")
         << "INSERT INTO Loan (TitID, PeoID, DateOut) VALUES (1, 1, '1/5/26')"
-        << "The loan with LoanID 1 could not be copied: The database server";
+        << "The loan with LoanID 1 could not be copied: The database server" << 0;
     QTest::newRow("a column the server lacks")
         << "ALTER TABLE Peo ADD COLUMN PeoPhone TEXT"
-        << "The file's table Peo has a column PeoPhone that the server's tables do not have";
+        << "The file's table Peo has a column PeoPhone that the server's tables do not have" << 0;
 }
 
 void TestLibraryCopy::refusedRowLeavesTheServerDatabaseEmpty()
 {
     QFETCH(QString, change);
     QFETCH(QString, sentenceStart);
+    QFETCH(int, titlesBefore);
     file->addCategory(QStringLiteral("Books"));
     file->addTitle(QStringLiteral("Emma"), QStringLiteral("Books"));
+    file->execute(QStringLiteral("BEGIN"));
+    for (int n = 0; n < titlesBefore; ++n)
+        file->addTitle(QStringLiteral("Emma %1").arg(n), QStringLiteral("Books"));
+    file->execute(QStringLiteral("COMMIT"));
     file->execute(change);
 
     QString refusal;

@@ -147,8 +147,8 @@ void TestMigrations::aFirstVersionFileLackingItsLookUpsAndTriggerIsUpgradedWhole
     QCOMPARE(refusalOpening(path_), QString());
 
     QCOMPARE(scalar(path_, QStringLiteral("PRAGMA user_version")), store::currentSchemaVersion());
-    QCOMPARE(scalar(path_, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name IN ('TitByCategoryStatus', 'CatRespelled')")), 2);
-    QCOMPARE(scalar(path_, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name = 'TitByName'")), 0);
+    QCOMPARE(scalar(path_, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name IN ('TitByCategory', 'CatRespelled')")), 2);
+    QCOMPARE(scalar(path_, QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE name IN ('TitByName', 'TitByCategoryStatus')")), 0);
     QCOMPARE(fingerprint(path_ + QStringLiteral(".before-v%1").arg(store::currentSchemaVersion())), before);
 }
 

@@ -123,6 +123,9 @@ void TestScreenReading::showsTheRowsOfReadingEveryKey_data()
 {
     QTest::addColumn<store::RecordSource>("source");
     QTest::addColumn<Moves>("moves");
+    // Two thirds of the titles without a name, which both engines sort apart from the named (each
+    // at its own end), so that a block read by its place holds both.
+    QTest::addColumn<bool>("someUnnamed");
     const std::pair<const char *, store::RecordSource> sources[] = {
         {"every title", titles::list(std::nullopt, titles::Status::All)},
         {"titles in", titles::list(std::nullopt, titles::Status::In)},
@@ -130,9 +133,10 @@ void TestScreenReading::showsTheRowsOfReadingEveryKey_data()
         {"one category by its bound name, by key", titles::namingCategory(QStringLiteral("Books"))},
     };
     for (const auto &[name, source] : sources) {
-        QTest::addRow("%s, forward", name) << source << Moves::Forward;
-        QTest::addRow("%s, backward", name) << source << Moves::Backward;
-        QTest::addRow("%s, jumping", name) << source << Moves::Jumping;
+        QTest::addRow("%s, forward", name) << source << Moves::Forward << false;
+        QTest::addRow("%s, backward", name) << source << Moves::Backward << false;
+        QTest::addRow("%s, jumping", name) << source << Moves::Jumping << false;
+        QTest::addRow("%s, jumping, most without a name", name) << source << Moves::Jumping << true;
     }
 }
 
@@ -140,6 +144,9 @@ void TestScreenReading::showsTheRowsOfReadingEveryKey()
 {
     QFETCH(store::RecordSource, source);
     QFETCH(Moves, moves);
+    QFETCH(bool, someUnnamed);
+    if (someUnnamed)
+        db->execute(QStringLiteral("UPDATE Tit SET TitleName = NULL WHERE TitID % 3 <> 0"));
     const auto everyKey = control(source, false);
     const auto byScreen = control(source, true);
     QCOMPARE(byScreen->recordCount(), everyKey->recordCount());

@@ -10,10 +10,14 @@
 #include "support/Refusals.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using namespace lw;
 using test::refusalOf;
@@ -75,6 +79,7 @@ private slots:
     void foreignKeysAreOnForEveryConnection();
     void everyConnectionJournalsAndSyncsEachSaveAndWaitsForALock_data() { foreignKeysAreOnForEveryConnection_data(); }
     void everyConnectionJournalsAndSyncsEachSaveAndWaitsForALock();
+    void aDeskWaitingForTheLockGetsItBetweenAnotherDesksWrites();
 
 private:
     // Stores one row the way the windows do: a new row through a record source, or, for the
@@ -622,7 +627,54 @@ void TestStoreRules::everyConnectionJournalsAndSyncsEachSaveAndWaitsForALock()
     };
     QCOMPARE(setting("journal_mode"), QStringLiteral("delete"));
     QCOMPARE(setting("synchronous"), QStringLiteral("2")); // FULL
-    QCOMPARE(setting("busy_timeout"), QString::number(SqliteConnection::BusyTimeoutMs));
+
+    // Another program's write that ends within the wait is waited for, not reported.
+    const SqliteConnection holder = SqliteConnection::open(db->path(), SqliteConnection::OpenMode::Inspect);
+    holder.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    QElapsedTimer waited;
+    waited.start();
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        holder.execute(QStringLiteral("ROLLBACK"));
+    });
+    const QString refusal = refusalOf([&] { connection.execute(QStringLiteral("BEGIN IMMEDIATE; ROLLBACK")); });
+    release.join();
+    QCOMPARE(refusal, QString());
+    QVERIFY(waited.elapsed() >= 250);
+}
+
+// Another desk writes back to back, leaving the lock free for a moment between its writes. A
+// desk that waits must take one of those moments, not sleep through them all until the other
+// stops: that is how saves failed with twenty desks on one file.
+void TestStoreRules::aDeskWaitingForTheLockGetsItBetweenAnotherDesksWrites()
+{
+    if (db->isServer())
+        QSKIP("A file's lock; the server waits for rows on its own.");
+    using namespace std::chrono;
+    const SqliteConnection busy = SqliteConnection::open(db->path(), SqliteConnection::OpenMode::Inspect);
+    const SqliteConnection waiting = SqliteConnection::open(db->path(), SqliteConnection::OpenMode::Inspect);
+    constexpr auto Writing = seconds(8);
+    std::atomic<bool> stop = false;
+    std::thread writer([&] {
+        const auto until = steady_clock::now() + Writing;
+        while (!stop && steady_clock::now() < until) {
+            busy.execute(QStringLiteral("BEGIN IMMEDIATE"));
+            std::this_thread::sleep_for(milliseconds(20));
+            busy.execute(QStringLiteral("ROLLBACK"));
+            std::this_thread::sleep_for(microseconds(100));
+        }
+    });
+    std::this_thread::sleep_for(milliseconds(50));
+    QElapsedTimer waited;
+    waited.start();
+    const QString refusal = refusalOf([&] { waiting.execute(QStringLiteral("BEGIN IMMEDIATE; ROLLBACK")); });
+    const qint64 took = waited.elapsed();
+    stop = true;
+    writer.join();
+    QCOMPARE(refusal, QString());
+    // Trying each millisecond it takes a moment within a few hundred; sleeping up to 100 ms
+    // between tries, as the engine's own wait does, it sleeps through them for seconds.
+    QVERIFY2(took < 2000, qPrintable(QStringLiteral("waited %1 ms").arg(took)));
 }
 
 QTEST_GUILESS_MAIN(TestStoreRules)

@@ -4160,6 +4160,10 @@ holds %n row(s) of people.</source>
         <source>Sorting the categories for this language</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The database server (%1) stopped taking the rows, so nothing was saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lw::store::ChangeFeed</name>

@@ -4212,6 +4212,10 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
         <source>Sorting the categories for this language</source>
         <translation>Die Kategorien werden für diese Sprache sortiert</translation>
     </message>
+    <message>
+        <source>The database server (%1) stopped taking the rows, so nothing was saved.</source>
+        <translation>Der Datenbankserver (%1) hat keine Zeilen mehr angenommen, daher wurde nichts gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>lw::store::ChangeFeed</name>

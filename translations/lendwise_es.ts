@@ -4212,6 +4212,10 @@ contiene %n filas de personas.</numerusform>
         <source>Sorting the categories for this language</source>
         <translation>Ordenando las categorías para este idioma</translation>
     </message>
+    <message>
+        <source>The database server (%1) stopped taking the rows, so nothing was saved.</source>
+        <translation>El servidor de base de datos (%1) dejó de aceptar las filas, así que no se guardó nada.</translation>
+    </message>
 </context>
 <context>
     <name>lw::store::ChangeFeed</name>

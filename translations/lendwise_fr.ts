@@ -4212,6 +4212,10 @@ contient %n lignes de personnes.</numerusform>
         <source>Sorting the categories for this language</source>
         <translation>Tri des catégories pour cette langue</translation>
     </message>
+    <message>
+        <source>The database server (%1) stopped taking the rows, so nothing was saved.</source>
+        <translation>Le serveur de base de données (%1) a cessé d’accepter les lignes ; rien n’a été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>lw::store::ChangeFeed</name>

@@ -4212,6 +4212,10 @@ innehåller %n rader med personer.</numerusform>
         <source>Sorting the categories for this language</source>
         <translation>Kategorierna sorteras för det här språket</translation>
     </message>
+    <message>
+        <source>The database server (%1) stopped taking the rows, so nothing was saved.</source>
+        <translation>Databasservern (%1) slutade ta emot raderna, så ingenting sparades.</translation>
+    </message>
 </context>
 <context>
     <name>lw::store::ChangeFeed</name>

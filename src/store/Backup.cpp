@@ -3,6 +3,7 @@
 #include "store/DatabaseFile.h"
 #include "store/SchemaCheck.h"
 #include "store/LibraryCopy.h"
+#include "store/RebuiltFile.h"
 #include "store/StoreError.h"
 
 #include <QDateTime>
@@ -158,9 +159,13 @@ void keepReplaced(const SqliteConnection &live, const QString &kept)
     try {
         copyDatabase(live, kept, CopyCheck::None);
     } catch (const StoreError &) {
-        if (!QFile::copy(live.path(), kept))
+        // Read through the engine's own handle: closing another one would give up its lock.
+        try {
+            copyFileBytes(live, kept);
+        } catch (const StoreError &) {
             refuse(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The library %1 could not be kept as %2, so the backup was not "
                                                    "restored.").arg(live.path(), kept));
+        }
     }
 }
 

@@ -1,18 +1,25 @@
 #include "store/DatabaseFile.h"
 
+#include "store/CheckStamp.h"
 #include "store/IntegrityCheck.h"
 #include "store/Migrations.h"
 #include "store/Progress.h"
+#include "store/RebuiltFile.h"
 #include "store/SchemaCheck.h"
 #include "store/StoreError.h"
+#include "store/TextKeys.h"
 #include "store/Transaction.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringList>
-#include <QCoreApplication>
+
+#include <memory>
+#include <optional>
+#include <thread>
 
 namespace lw::store {
 
@@ -101,6 +108,71 @@ void checkWritable(const SqliteConnection &connection, const QString &path)
     }
 }
 
+// Reads the file as it was through on a connection of its own; the sentence names the file the
+// user knows, not a copy of it.
+void checkOldFile(const QString &old, const QString &path)
+{
+    const SqliteConnection connection = SqliteConnection::open(old, SqliteConnection::OpenMode::Inspect);
+    connection.execute(QStringLiteral("PRAGMA trusted_schema = OFF"));
+    checkOpenedDatabase(connection, path);
+}
+
+// Keys made for another language are made again in a copy beside the file, which then takes its
+// place as an upgrade's does: the old file is never written. A file not known to be sound is read
+// through meanwhile, and replaced only once that found no damage; the new file is then known to be
+// sound as well. Where the file cannot be replaced so, or the copy cannot be made, the keys are
+// made in the file itself before the first list (textkeys::bringUpToDate()).
+void followLanguage(SqliteConnection &connection, const QString &path, bool checked)
+{
+    if (textkeys::followsLocale(connection))
+        return;
+    std::unique_ptr<RebuiltFile> rebuilt;
+    try {
+        rebuilt = RebuiltFile::beside(connection);
+    } catch (const StoreError &) {
+    }
+    if (!rebuilt)
+        return;
+    const bool sound = checked || stampedSound(path);
+    std::optional<StoreError> damage;
+    std::thread check;
+    if (!sound) {
+        check = std::thread([&] {
+            try {
+                checkOldFile(path, path);
+            } catch (const StoreError &e) {
+                damage = e;
+            }
+        });
+    }
+    const auto joined = qScopeGuard([&] {
+        if (check.joinable())
+            check.join();
+    });
+    bool made = false;
+    try {
+        textkeys::remakeSortKeys(rebuilt->copy());
+        if (check.joinable())
+            check.join();
+        if (!damage) {
+            rebuilt->replaceOriginal();
+            made = true;
+        }
+    } catch (const StoreError &) {
+        // A full disk, say: the keys are made in place later, as they were before.
+    }
+    if (check.joinable())
+        check.join();
+    rebuilt.reset();
+    if (damage)
+        throw *damage;
+    if (!made)
+        return;
+    connection = SqliteConnection::open(path);
+    if (const auto identity = identityOf(path))
+        stampSound(path, *identity);
+}
+
 } // namespace
 
 SqliteConnection openLendwiseDatabase(const QString &path)
@@ -129,7 +201,8 @@ SqliteConnection openLendwiseDatabase(const QString &path)
     // An upgrade checks the copy it keeps of the file while its steps run, and commits only
     // once that has passed.
     const bool upgrade = version < currentSchemaVersion();
-    if (writeAheadLog || (!upgrade && !missing.isEmpty()))
+    const bool checkedWhole = writeAheadLog || (!upgrade && !missing.isEmpty());
+    if (checkedWhole)
         checkOpenedDatabase(connection, path);
     // A file of ours that some tool switched to a write-ahead log goes back to one file at rest.
     try {
@@ -141,14 +214,11 @@ SqliteConnection openLendwiseDatabase(const QString &path)
     if (version < currentSchemaVersion()) {
         // The parts of its own version that it lacks come first: the steps may drop or change them.
         const bool checked = writeAheadLog;
-        upgradeDatabase(connection, [&] { makeSchemaParts(connection, missing); }, [&](const QString &copy) {
-            if (checked)
-                return;
-            const SqliteConnection old = SqliteConnection::open(copy, SqliteConnection::OpenMode::Inspect);
-            old.execute(QStringLiteral("PRAGMA trusted_schema = OFF"));
-            // The sentence names the file the user knows, not its copy.
-            checkOpenedDatabase(old, path);
-        });
+        upgradeDatabase(connection, [&](const SqliteConnection &steps) { makeSchemaParts(steps, missing); },
+                        [&](const QString &old) {
+                            if (!checked)
+                                checkOldFile(old, path);
+                        });
         missing = checkSchema(connection, currentSchemaVersion());
     }
     if (!missing.isEmpty()) {
@@ -156,6 +226,7 @@ SqliteConnection openLendwiseDatabase(const QString &path)
         makeSchemaParts(connection, missing);
         transaction.commit();
     }
+    followLanguage(connection, path, checkedWhole || upgrade);
     return connection;
 }
 

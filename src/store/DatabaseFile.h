@@ -17,8 +17,10 @@ inline constexpr char DatabaseFileName[] = "lndw32.mdb";
 // and the path; a refused file is left as it was, byte for byte. Never creates the file. Only
 // checks that cost the same whatever the file's size are made here, before the first window; the
 // rest wait for checkOpenedDatabase(), unless the file needs a write first (an upgrade, a part of
-// the schema made again, a write-ahead log put back to one file), which is made only once they
-// have passed.
+// the schema made again, a write-ahead log put back to one file, every sort key made for another
+// language), which is made only once they have passed. An upgrade and new sort keys are written
+// to a copy beside the file that then takes its place (store/RebuiltFile.h); the connection
+// returned is one to that file.
 SqliteConnection openLendwiseDatabase(const QString &path);
 
 // The checks that read the whole file: every page, every index against its table and every

@@ -1,6 +1,7 @@
 #include "store/LoanMigration.h"
 
 #include "store/Progress.h"
+#include "store/SetAside.h"
 #include "store/StoredDates.h"
 #include "store/StoreError.h"
 
@@ -78,6 +79,8 @@ void convertDatesAndOpenLoans(const SqliteConnection &connection, const QLocale 
     readEveryDateText(connection, locale, today);
     const TrimmedNames names(connection);
     beginStage(QCoreApplication::translate("lw::store", "Writing a loan for every title that is out"));
+    // The loans are written all at once, so their indexes are made once they are in.
+    SetAside loanIndexes(connection, QStringLiteral("index"), QStringLiteral("Loan"), QStringLiteral("%"));
     connection.execute(QStringLiteral(
         "INSERT INTO UnreadDate (TitID, TitleName, Field, Stored) "
         "SELECT TitID, TitleName, Field, Stored FROM ("
@@ -98,6 +101,7 @@ void convertDatesAndOpenLoans(const SqliteConnection &connection, const QLocale 
         "               DateDue = (SELECT Iso FROM temp.DateReading WHERE Stored = Tit.DateDue COLLATE BINARY) "
         "WHERE DateOut IS NOT NULL OR DateDue IS NOT NULL;"
         "DROP TABLE temp.DateReading;").arg(UnreadKind).arg(ReadKind));
+    loanIndexes.restore();
 }
 
 } // namespace lw::store

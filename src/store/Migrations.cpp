@@ -2,6 +2,7 @@
 
 #include "store/LoanMigration.h"
 #include "store/Progress.h"
+#include "store/RebuiltFile.h"
 #include "store/StoreError.h"
 #include "store/TextKeys.h"
 #include "store/Transaction.h"
@@ -12,14 +13,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QCoreApplication>
 
-#include <cerrno>
-#include <cstring>
+#include <memory>
 #include <optional>
 #include <thread>
-
-#include <unistd.h>
 
 namespace lw::store {
 
@@ -41,6 +38,7 @@ QString migrationScript(int version)
 
 void runSteps(const SqliteConnection &connection, int fromVersion)
 {
+    bool derivedColumns = false;
     for (const Migration &step : migrations()) {
         if (step.version <= fromVersion)
             continue;
@@ -48,8 +46,49 @@ void runSteps(const SqliteConnection &connection, int fromVersion)
         connection.execute(step.script);
         if (step.rewriteRows)
             step.rewriteRows(connection);
+        derivedColumns = derivedColumns || step.bringsDerivedColumns;
     }
+    // Later steps change the search texts and their indexes again: made once, in their last form.
+    if (derivedColumns)
+        textkeys::rebuildAll(connection);
     connection.execute(QStringLiteral("PRAGMA user_version = %1").arg(currentSchemaVersion()));
+}
+
+struct CheckedSteps {
+    std::optional<StoreError> damage;
+    std::optional<StoreError> failure;
+};
+
+// The steps on `work` while `checkOld` reads the old file at `oldPath` through on a thread of its own.
+CheckedSteps runCheckedSteps(const SqliteConnection &work, int version, const std::function<void(const SqliteConnection &)> &beforeSteps,
+                             const std::function<void(const QString &)> &checkOld, const QString &oldPath)
+{
+    CheckedSteps outcome;
+    std::thread check;
+    if (checkOld) {
+        check = std::thread([&] {
+            try {
+                checkOld(oldPath);
+            } catch (const StoreError &e) {
+                outcome.damage = e;
+            }
+        });
+    }
+    const auto joined = qScopeGuard([&] {
+        if (check.joinable())
+            check.join();
+    });
+    try {
+        if (beforeSteps)
+            beforeSteps(work);
+        runSteps(work, version);
+        beginStage(QCoreApplication::translate("lw::store", "Checking the whole library before it is changed"));
+    } catch (const StoreError &e) {
+        outcome.failure = e;
+    }
+    if (check.joinable())
+        check.join();
+    return outcome;
 }
 
 // The copy is written under a name that says it is unfinished, and gets its real name only once
@@ -68,33 +107,12 @@ QString freeCopyName(const QString &path, int version)
 void keepCopy(const SqliteConnection &connection, const QString &copyPath)
 {
     beginStage(QCoreApplication::translate("lw::store", "Keeping a copy of the library as it was"));
-    QFile source(connection.path());
-    QFile copy(copyPath);
-    QString reason;
-    bool made = false;
-    if (!source.open(QIODevice::ReadOnly)) {
-        reason = source.errorString();
-    } else if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        reason = copy.errorString();
-    } else {
-        made = true;
-        while (reason.isEmpty() && !source.atEnd()) {
-            const QByteArray block = source.read(1 << 20);
-            if (block.isEmpty() || copy.write(block) != block.size())
-                reason = block.isEmpty() ? source.errorString() : copy.errorString();
-        }
-        if (reason.isEmpty() && !copy.flush())
-            reason = copy.errorString();
-        if (reason.isEmpty() && ::fsync(copy.handle()) != 0)
-            reason = QString::fromLocal8Bit(std::strerror(errno));
+    try {
+        copyFileBytes(connection, copyPath);
+    } catch (const StoreError &e) {
+        refuse(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The database file %1 needs an upgrade, but its copy %2 could not be written (%3); "
+                                               "nothing was changed.").arg(connection.path(), copyPath, e.engineText()));
     }
-    copy.close();
-    if (reason.isEmpty())
-        return;
-    if (made)
-        QFile::remove(copyPath);
-    refuse(SQLITE_CANTOPEN, QCoreApplication::translate("lw::store", "The database file %1 needs an upgrade, but its copy %2 could not be written (%3); "
-                                           "nothing was changed.").arg(connection.path(), copyPath, reason));
 }
 
 QString upgradeFailure(const SqliteConnection &connection, int version, const StoreError &failure)
@@ -121,7 +139,7 @@ const std::vector<Migration> &migrations()
         {2, migrationScript(2),
          [](const SqliteConnection &connection) { convertDatesAndOpenLoans(connection, QLocale(), QDate::currentDate()); }},
         {3, migrationScript(3), {}},
-        {4, migrationScript(4), textkeys::rebuildAll},
+        {4, migrationScript(4), {}, true},
         {5, migrationScript(5), {}},
         {6, migrationScript(6), {}},
         {7, migrationScript(7), {}},
@@ -151,21 +169,18 @@ int schemaVersionOf(const SqliteConnection &connection)
     return version == 0 ? 1 : version;
 }
 
-QString upgradeDatabase(const SqliteConnection &connection, const std::function<void()> &beforeSteps,
-                        const std::function<void(const QString &)> &checkOld)
-{
-    const int version = checkedVersionOf(connection);
-    const int current = currentSchemaVersion();
-    if (version == current)
-        return {};
+namespace {
 
-    const QString copyPath = freeCopyName(connection.path(), current);
-    const QString partialPath = copyPath + QStringLiteral(".partial");
-    std::optional<StoreError> failure;
-    std::optional<StoreError> damage;
+// Every row is written again in the file itself, under its journal: for a file whose folder
+// takes no new file of the same owner, or that has another name.
+void upgradeInPlace(const SqliteConnection &connection, int version, const QString &partialPath,
+                    const std::function<void(const SqliteConnection &)> &beforeSteps,
+                    const std::function<void(const QString &)> &checkOld)
+{
+    CheckedSteps outcome;
     {
-        // Every row is written again: with the engine's usual small cache each page of a large
-        // library would go to the journal and the disk more than once.
+        // With the engine's usual small cache each page of a large library would go to the
+        // journal and the disk more than once.
         const qint64 usualCache = [&] {
             SqliteStatement cacheSize(connection, QStringLiteral("PRAGMA cache_size"));
             return cacheSize.step() ? cacheSize.int64(0) : -2000;
@@ -182,42 +197,61 @@ QString upgradeDatabase(const SqliteConnection &connection, const std::function<
         keepCopy(connection, partialPath);
         // The copy is the file as it was, byte for byte, and no other program writes it: it is
         // read through while the steps run, instead of before them.
-        std::thread check;
-        if (checkOld) {
-            check = std::thread([&] {
-                try {
-                    checkOld(partialPath);
-                } catch (const StoreError &e) {
-                    damage = e;
-                }
-            });
-        }
-        const auto joined = qScopeGuard([&] {
-            if (check.joinable())
-                check.join();
-        });
+        outcome = runCheckedSteps(connection, version, beforeSteps, checkOld, partialPath);
         try {
-            if (beforeSteps)
-                beforeSteps();
-            runSteps(connection, version);
-            beginStage(QCoreApplication::translate("lw::store", "Checking the whole library before it is changed"));
-            if (check.joinable())
-                check.join();
-            // A damaged file may also have made a step fail; the damage is what the user is told.
-            if (damage)
-                throw *damage;
-            transaction.commit();
+            if (!outcome.damage && !outcome.failure)
+                transaction.commit();
         } catch (const StoreError &e) {
-            if (check.joinable())
-                check.join();
-            failure = damage ? *damage : e;
+            outcome.failure = e;
         }
     }
-    if (failure) {
-        QFile::remove(partialPath);
-        if (damage && connection.finishRollback())
-            throw *damage;
-        refuse(failure->code(), upgradeFailure(connection, version, *failure));
+    if (!outcome.damage && !outcome.failure)
+        return;
+    QFile::remove(partialPath);
+    // A damaged file may also have made a step fail; the damage is what the user is told.
+    if (outcome.damage && connection.finishRollback())
+        throw *outcome.damage;
+    refuse((outcome.damage ? *outcome.damage : *outcome.failure).code(),
+           upgradeFailure(connection, version, outcome.damage ? *outcome.damage : *outcome.failure));
+}
+
+} // namespace
+
+QString upgradeDatabase(SqliteConnection &connection, const std::function<void(const SqliteConnection &)> &beforeSteps,
+                        const std::function<void(const QString &)> &checkOld)
+{
+    const int version = checkedVersionOf(connection);
+    const int current = currentSchemaVersion();
+    if (version == current)
+        return {};
+
+    const QString copyPath = freeCopyName(connection.path(), current);
+    const QString partialPath = copyPath + QStringLiteral(".partial");
+    std::unique_ptr<RebuiltFile> rebuilt;
+    try {
+        beginStage(QCoreApplication::translate("lw::store", "Keeping a copy of the library as it was"));
+        rebuilt = RebuiltFile::beside(connection);
+    } catch (const StoreError &e) {
+        refuse(e.code(), upgradeFailure(connection, version, e));
+    }
+    if (!rebuilt) {
+        upgradeInPlace(connection, version, partialPath, beforeSteps, checkOld);
+    } else {
+        // The old file is never written: the checks read it while the steps rewrite its copy,
+        // and it stays, as it was, under the copy's name.
+        CheckedSteps outcome = runCheckedSteps(rebuilt->copy(), version, beforeSteps, checkOld, connection.path());
+        try {
+            if (!outcome.damage && !outcome.failure)
+                rebuilt->replaceOriginal(partialPath);
+        } catch (const StoreError &e) {
+            outcome.failure = e;
+        }
+        rebuilt.reset();
+        if (outcome.damage)
+            throw *outcome.damage;
+        if (outcome.failure)
+            refuse(outcome.failure->code(), upgradeFailure(connection, version, *outcome.failure));
+        connection = SqliteConnection::open(connection.path());
     }
     if (!QFile::rename(partialPath, copyPath))
         QFile::remove(partialPath);
@@ -240,7 +274,9 @@ void settleUnfinishedCopies(const SqliteConnection &connection)
     const QFileInfo file(connection.path());
     const QDir folder = file.absoluteDir();
     const QStringList left = folder.entryList({file.fileName() + QStringLiteral(".before-v*.partial*")}, QDir::Files | QDir::Hidden);
-    if (left.isEmpty())
+    const QString unfinished = RebuiltFile::unfinishedName(file.canonicalFilePath());
+    const bool unfinishedLeft = QFileInfo::exists(unfinished);
+    if (left.isEmpty() && !unfinishedLeft)
         return;
     // Under the write lock, so that another copy of the program in the middle of its upgrade
     // keeps the copy it is writing.
@@ -252,6 +288,9 @@ void settleUnfinishedCopies(const SqliteConnection &connection)
             // Nothing was written under the lock, so there is nothing to undo.
         }
     });
+    // Whoever made it gave up the lock, so it was cut off.
+    if (unfinishedLeft)
+        QFile::remove(unfinished);
     const int version = schemaVersionOf(connection);
     static const QRegularExpression copyOf(QStringLiteral("\\.before-v(\\d+)(\\.\\d+)?\\.partial$"));
     for (const QString &name : left) {

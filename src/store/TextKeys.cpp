@@ -2,6 +2,7 @@
 
 #include "store/FieldNames.h"
 #include "store/Progress.h"
+#include "store/SetAside.h"
 #include "store/StoreError.h"
 #include "store/Transaction.h"
 #include "store/WriteGate.h"
@@ -14,10 +15,14 @@
 #include <unicode/ucol.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <array>
+#include <future>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace lw::store::textkeys {
@@ -215,34 +220,6 @@ public:
 private:
     const SqliteConnection &connection_;
     qint64 kept_ = -2000;
-};
-
-// Indexes on a column that every row is about to get anew are made again afterwards instead of
-// being kept in step row by row, which costs several times as much; so is the search index, from
-// the finished texts, instead of through its trigger at every row. Part of the caller's unit: a
-// failure before restore() brings everything back with the rest.
-class SetAside {
-public:
-    SetAside(const SqliteConnection &connection, const QString &type, const QString &table, const QString &naming)
-        : connection_(connection)
-    {
-        SqliteStatement made(connection_, QStringLiteral("SELECT name, sql FROM sqlite_schema WHERE type = ? AND tbl_name = ? "
-                                                         "AND sql LIKE ? AND sql NOT LIKE 'CREATE UNIQUE%'"));
-        made.bindAll({type, table, naming});
-        while (made.step())
-            made_.append({made.value(0).toString(), made.value(1).toString()});
-        for (const auto &[name, sql] : made_)
-            connection_.execute(QStringLiteral("DROP %1 \"%2\"").arg(type.toUpper(), name));
-    }
-    void restore()
-    {
-        for (const auto &[name, sql] : made_)
-            connection_.execute(sql);
-    }
-
-private:
-    const SqliteConnection &connection_;
-    QList<std::pair<QString, QString>> made_;
 };
 
 SetAside sortIndexes(const SqliteConnection &connection, const KeyedTable &keyed)
@@ -464,7 +441,75 @@ QString stageOf(const KeyedTable &keyed)
     return QCoreApplication::translate("lw::store", "Sorting the categories for this language");
 }
 
-// Writes every row's sort key, and with `searchTexts` its search text too, in one statement.
+struct SourceRow {
+    qint64 key;
+    QVariantMap texts;
+};
+using DerivedRows = std::vector<std::pair<qint64, QVariantMap>>;
+
+// Making the keys and search texts costs several times what the engine's writing of them does,
+// so a block of rows has them made on a few threads at once.
+DerivedRows derivedInParallel(const QString &table, const std::vector<SourceRow> &rows)
+{
+    DerivedRows derived(rows.size());
+    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 2, 5) - 1;
+    const size_t share = (rows.size() + workers - 1) / workers;
+    std::vector<std::thread> threads;
+    for (size_t first = 0; first < rows.size(); first += share) {
+        threads.emplace_back([&, first] {
+            for (size_t i = first; i < std::min(rows.size(), first + share); ++i)
+                derived[i] = {rows[i].key, derivedColumns(table, rows[i].texts)};
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    return derived;
+}
+
+// Writes every row's sort key and search text block by block in the order of the rows: each
+// block's are made while those of the block before are written.
+void writeEveryDerivedColumn(const SqliteConnection &connection, const KeyedTable &keyed)
+{
+    constexpr int Block = 4096;
+    const QString table = QLatin1String(keyed.table);
+    const QString key = QLatin1String(keyed.key);
+    const QStringList columns{QLatin1String(keyed.sortColumn), keyed.derived.last()};
+    SqliteStatement read(connection, QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 > ? ORDER BY %1 LIMIT %4")
+                                         .arg(key, keyed.sources.join(QLatin1String(", ")), table).arg(Block));
+    SqliteStatement write(connection, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                          .arg(table, columns.join(QLatin1String(" = ?, ")), key));
+    const auto madeAfter = [&](qint64 after) {
+        std::vector<SourceRow> rows;
+        read.reset();
+        read.bind(1, after);
+        while (read.step()) {
+            SourceRow row{read.int64(0), {}};
+            for (int c = 0; c < keyed.sources.size(); ++c)
+                row.texts.insert(keyed.sources.at(c), read.value(c + 1));
+            rows.push_back(std::move(row));
+        }
+        return std::async(std::launch::async, [table, rows = std::move(rows)] { return derivedInParallel(table, rows); });
+    };
+    qint64 done = 0;
+    std::future<DerivedRows> made = madeAfter(std::numeric_limits<qint64>::min());
+    for (DerivedRows block = made.get(); !block.empty(); block = made.get()) {
+        made = madeAfter(block.back().first);
+        for (const auto &[rowKey, derived] : block) {
+            QVariantList values;
+            for (const QString &column : columns)
+                values.append(derived.value(column));
+            values.append(rowKey);
+            write.reset();
+            write.bindAll(values);
+            write.run();
+        }
+        done += qint64(block.size());
+        advanceStage(done);
+    }
+}
+
+// Writes every row's sort key, and with `searchTexts` its search text too. A sort key alone
+// costs little to make, and is written by one statement.
 void remakeKeys(const SqliteConnection &connection, KeyFunctions &functions, const KeyedTable &keyed, bool searchTexts)
 {
     const QString table = QLatin1String(keyed.table);
@@ -474,12 +519,12 @@ void remakeKeys(const SqliteConnection &connection, KeyFunctions &functions, con
     // The rules on a row's texts look only at the texts an update changes, and no key is one of them.
     SetAside rules(connection, QStringLiteral("trigger"), table, QStringLiteral("%BEFORE UPDATE ON%"));
     std::optional<SetAside> trigger;
-    QString assignments = QStringLiteral("%1 = %2").arg(QLatin1String(keyed.sortColumn), sortKeyExpression(keyed));
     if (searchTexts && keyed.searchIndex) {
         trigger.emplace(searchIndexTrigger(connection, keyed));
-        assignments += QStringLiteral(", %1 = %2").arg(keyed.derived.last(), searchTextExpression(keyed));
+        writeEveryDerivedColumn(connection, keyed);
+    } else {
+        connection.execute(QStringLiteral("UPDATE %1 SET %2 = %3").arg(table, QLatin1String(keyed.sortColumn), sortKeyExpression(keyed)));
     }
-    connection.execute(QStringLiteral("UPDATE %1 SET %2").arg(table, assignments));
     rules.restore();
     indexes.restore();
     if (trigger) {
@@ -531,16 +576,8 @@ bool keysFollow(const Collation &collation, const QString &storedLocale, const Q
 // Keys made under another locale, or under another version of its collation, are made again.
 void followLocale(const SqliteConnection &connection, const QString &storedLocale, const QByteArray &storedProbe)
 {
-    const Collation &collation = Collation::current();
-    if (keysFollow(collation, storedLocale, storedProbe))
-        return;
-    LargeCache cache(connection);
-    KeyFunctions functions(connection);
-    Savepoint unit(connection);
-    stampLocale(connection, collation);
-    for (const KeyedTable &keyed : keyedTables())
-        remakeKeys(connection, functions, keyed, false);
-    unit.release();
+    if (!keysFollow(Collation::current(), storedLocale, storedProbe))
+        remakeSortKeys(connection);
 }
 
 struct StoredLocale {
@@ -722,6 +759,17 @@ QString linkedCategoryDescription(const SqliteConnection &connection, const QStr
     SqliteStatement sameName(connection, QStringLiteral("SELECT CatDesc FROM Cat WHERE CatFold = ?"));
     sameName.bind(1, folded(typed));
     return sameName.step() ? sameName.value(0).toString() : typed;
+}
+
+void remakeSortKeys(const SqliteConnection &connection)
+{
+    LargeCache cache(connection);
+    KeyFunctions functions(connection);
+    Savepoint unit(connection);
+    stampLocale(connection, Collation::current());
+    for (const KeyedTable &keyed : keyedTables())
+        remakeKeys(connection, functions, keyed, false);
+    unit.release();
 }
 
 void rebuildAll(const SqliteConnection &connection)

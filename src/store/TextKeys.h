@@ -72,6 +72,9 @@ void bringUpToDate(const Connection &connection);
 // orders it (a file from before the keys were kept counts as following it); when not, the next
 // bringUpToDate() makes every key again, which takes seconds on a large library.
 bool followsLocale(const SqliteConnection &connection);
+// Makes every sort key again for the user's language and stamps the file with it, in the
+// caller's transaction or in one of its own; a failure is thrown, not passed over.
+void remakeSortKeys(const SqliteConnection &connection);
 // Makes every derived column and the search indexes from the texts on file, as the upgrade that
 // brings them in does; a failure is thrown, not passed over.
 void rebuildAll(const SqliteConnection &connection);

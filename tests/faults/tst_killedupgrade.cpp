@@ -213,10 +213,10 @@ void TestKilledUpgrade::aKillAtAnyMomentLeavesTheOldFileOrTheFinishedOne()
     qInfo("%s", finished ? "finished before the kill" : "left as it was");
 
     // The next start goes on from there and finishes, with the copy of the old file beside it
-    // for an upgrade and no copy half written.
+    // for an upgrade and no copy half written or half rebuilt.
     QVERIFY(runUpgrader(path, locale, std::nullopt).finished);
     QCOMPARE(unfinishedPart(path, locale), QString());
-    const QStringList beside = QDir(scratch.path()).entryList({QStringLiteral("*.partial"), QStringLiteral("*-journal")}, QDir::Files);
+    const QStringList beside = QDir(scratch.path()).entryList({QStringLiteral("*.partial"), QStringLiteral("*-journal"), QStringLiteral("*.unfinished")}, QDir::Files);
     QCOMPARE(beside, QStringList());
     if (upgrade)
         QCOMPARE(contentOf(path + QStringLiteral(".before-v%1").arg(store::currentSchemaVersion())), before);

@@ -2,6 +2,7 @@
 #include "store/Migrations.h"
 #include "store/Sqlite.h"
 #include "store/StoreError.h"
+#include "store/TextKeys.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -96,6 +97,7 @@ private slots:
     void theUpgradeStoresDatesAsIsoAndOpensALoanForEveryTitleOut_data();
     void theUpgradeStoresDatesAsIsoAndOpensALoanForEveryTitleOut();
     void theUpgradeTakesTheCategoryOutOfTheSearchTextsAndIndexesThemAgain();
+    void aFirstVersionFileGetsTheKeysAndSearchTextsASaveWrites();
     void theUpgradeCountsTheLoansAndTitlesOnFileForTheStatistics();
 
 private:
@@ -317,6 +319,41 @@ void TestMigrations::theUpgradeCountsTheLoansAndTitlesOnFileForTheStatistics()
              (QStringList{"2026-11|1|0|", "2026-12|2|0|"}));
     QCOMPARE(rows(QStringLiteral("SELECT CatDesc, Status, DateDue, Titles FROM TitTally WHERE Titles <> 0 ORDER BY 1, 2, 3")),
              (QStringList{"books|in||1", "books|out|2026-11-16|1", "books|out|2026-12-15|1", "maps|in||1", "maps|out|2026-12-15|1"}));
+}
+
+void TestMigrations::aFirstVersionFileGetsTheKeysAndSearchTextsASaveWrites()
+{
+    // Every field a search looks at, the cost among them, which a later step's rewrite of the
+    // texts must not take for the category it once held.
+    writeVersionOneFile(path_, QStringLiteral(
+        "INSERT INTO Peo (PeoFname, PeoLname, PeoT1) VALUES ('Åsa', 'Öberg', 'Room 4');"
+        "INSERT INTO Tit (CatNumb, CatDesc, TitleName, TitleCost, T1, T2, T3, Status, PeoID, PeoName) "
+        "VALUES (2, 'Books', 'Émile', '12.50', 'Shelf 4', 'ISBN 1', 'Ward', 'Out', 1, 'Åsa Öberg');"));
+
+    store::openLendwiseDatabase(path_);
+
+    SqliteConnection connection = SqliteConnection::open(path_);
+    const auto sameAsASave = [&](const QString &table, const QStringList &columns) {
+        SqliteStatement rows(connection, QStringLiteral("SELECT * FROM %1").arg(table));
+        int compared = 0;
+        while (rows.step()) {
+            QVariantMap row;
+            for (int c = 0; c < rows.columnCount(); ++c)
+                row.insert(rows.columnName(c), rows.value(c));
+            const QVariantMap derived = store::textkeys::derivedColumns(table, row);
+            for (const QString &column : columns) {
+                if (row.value(column) != derived.value(column))
+                    return QStringLiteral("%1.%2 of row %3").arg(table, column, rows.value(0).toString());
+            }
+            ++compared;
+        }
+        return compared > 0 ? QString() : QStringLiteral("no rows in %1").arg(table);
+    };
+    QCOMPARE(sameAsASave(QStringLiteral("Tit"), {QStringLiteral("TitFind"), QStringLiteral("TitSort")}), QString());
+    QCOMPARE(sameAsASave(QStringLiteral("Peo"), {QStringLiteral("PeoFind"), QStringLiteral("PeoSort")}), QString());
+    SqliteStatement byCost(connection, QStringLiteral("SELECT count(*) FROM TitFts WHERE TitFts MATCH '\"2.5\"'"));
+    QVERIFY(byCost.step());
+    QCOMPARE(byCost.int64(0), 1);
 }
 
 QTEST_GUILESS_MAIN(TestMigrations)

@@ -4216,6 +4216,14 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
         <source>The database server (%1) stopped taking the rows, so nothing was saved.</source>
         <translation>Der Datenbankserver (%1) hat keine Zeilen mehr angenommen, daher wurde nichts gespeichert.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written (%2).</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>The database file %1 was replaced by another copy of Lendwise while this one opened it. Start Lendwise again to work with the file now there.</source>
+        <translation>Die Datenbankdatei %1 wurde von einer anderen Lendwise-Instanz ersetzt, während diese sie öffnete. Starten Sie Lendwise erneut, um mit der jetzt vorhandenen Datei zu arbeiten.</translation>
+    </message>
 </context>
 <context>
     <name>lw::store::ChangeFeed</name>

@@ -4216,6 +4216,14 @@ contiene %n filas de personas.</numerusform>
         <source>The database server (%1) stopped taking the rows, so nothing was saved.</source>
         <translation>El servidor de base de datos (%1) dejó de aceptar las filas, así que no se guardó nada.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written (%2).</source>
+        <translation>No se pudo escribir el archivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The database file %1 was replaced by another copy of Lendwise while this one opened it. Start Lendwise again to work with the file now there.</source>
+        <translation>Otra copia de Lendwise reemplazó el archivo de base de datos %1 mientras esta lo abría. Inicie Lendwise de nuevo para trabajar con el archivo que hay ahora.</translation>
+    </message>
 </context>
 <context>
     <name>lw::store::ChangeFeed</name>

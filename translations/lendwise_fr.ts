@@ -4214,7 +4214,15 @@ contient %n lignes de personnes.</numerusform>
     </message>
     <message>
         <source>The database server (%1) stopped taking the rows, so nothing was saved.</source>
-        <translation>Le serveur de base de données (%1) a cessé d’accepter les lignes ; rien n’a été enregistré.</translation>
+        <translation>Le serveur de base de données (%1) a cessé d’accepter les lignes&#xa0;; rien n’a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written (%2).</source>
+        <translation>Le fichier %1 n’a pas pu être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>The database file %1 was replaced by another copy of Lendwise while this one opened it. Start Lendwise again to work with the file now there.</source>
+        <translation>Le fichier de base de données %1 a été remplacé par une autre instance de Lendwise pendant que celle-ci l’ouvrait. Redémarrez Lendwise pour travailler avec le fichier qui s’y trouve maintenant.</translation>
     </message>
 </context>
 <context>

@@ -4216,6 +4216,14 @@ innehåller %n rader med personer.</numerusform>
         <source>The database server (%1) stopped taking the rows, so nothing was saved.</source>
         <translation>Databasservern (%1) slutade ta emot raderna, så ingenting sparades.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be written (%2).</source>
+        <translation>Filen %1 kunde inte skrivas (%2).</translation>
+    </message>
+    <message>
+        <source>The database file %1 was replaced by another copy of Lendwise while this one opened it. Start Lendwise again to work with the file now there.</source>
+        <translation>Databasfilen %1 ersattes av en annan instans av Lendwise medan den här öppnade den. Starta Lendwise igen för att arbeta med filen som finns där nu.</translation>
+    </message>
 </context>
 <context>
     <name>lw::store::ChangeFeed</name>

@@ -1,5 +1,6 @@
 #include "library/Statistics.h"
 
+#include "library/LoanRankings.h"
 #include "library/TitleTexts.h"
 #include "store/TextKeys.h"
 
@@ -116,31 +117,20 @@ QVector<Category> categories(const store::Connection &connection, QDate today)
 QVector<LentTitle> topTitles(const store::Connection &connection, const Span &span)
 {
     QVector<LentTitle> shown;
-    store::Statement statement(connection, QStringLiteral(
-        "SELECT coalesce(t.TitleName, max(l.TitleName)) AS Name, count(*) AS Loans FROM Loan l "
-        "LEFT JOIN Tit t ON t.TitID = l.TitID WHERE l.DateOut >= ? AND l.DateOut < ? GROUP BY l.TitID, t.TitleName "
-        "ORDER BY Loans DESC, Name LIMIT ?"));
-    statement.bindAll({iso(span.from), iso(span.until), TopCount});
-    while (statement.step())
-        shown.append({statement.value(0).toString(), int(statement.int64(1))});
+    for (const RankedLoans &title : mostLoans(connection, Ranked::Titles, span.from, span.until, TopCount))
+        shown.append({title.name, title.loans});
     return shown;
 }
 
 QVector<Borrower> topBorrowers(const store::Connection &connection, const Span &span)
 {
     QVector<Borrower> shown;
-    // Names and what is out now are looked up only for the borrowers who can still be among the
-    // first ten: those with at least as many loans as the tenth most active.
-    store::Statement statement(connection, QStringLiteral(
-        "WITH lent AS (SELECT PeoID, count(*) AS Loans FROM Loan WHERE DateOut >= ?1 AND DateOut < ?3 GROUP BY PeoID) "
-        "SELECT coalesce(trim(p.PeoFname) || ' ' || trim(p.PeoLname), (SELECT max(PeoName) FROM Loan WHERE PeoID = lent.PeoID)) AS Name, "
-        "lent.Loans, (SELECT count(*) FROM Loan o WHERE o.PeoID = lent.PeoID AND o.DateIn IS NULL) "
-        "FROM lent LEFT JOIN Peo p ON p.PeoID = lent.PeoID "
-        "WHERE lent.Loans >= coalesce((SELECT Loans FROM lent ORDER BY Loans DESC LIMIT 1 OFFSET ?2 - 1), 0) "
-        "ORDER BY lent.Loans DESC, Name LIMIT ?2"));
-    statement.bindAll({iso(span.from), TopCount, iso(span.until)});
-    while (statement.step())
-        shown.append({statement.value(0).toString().trimmed(), int(statement.int64(1)), int(statement.int64(2))});
+    store::Statement outNow(connection, QStringLiteral("SELECT count(*) FROM Loan WHERE PeoID = ? AND DateIn IS NULL"));
+    for (const RankedLoans &person : mostLoans(connection, Ranked::People, span.from, span.until, TopCount)) {
+        outNow.reset();
+        outNow.bind(1, person.id);
+        shown.append({person.name.trimmed(), person.loans, outNow.step() ? int(outNow.int64(0)) : 0});
+    }
     return shown;
 }
 

@@ -7,7 +7,7 @@
 #include <QVector>
 
 // The library at a glance: what goes out, what comes back late, what is out now, and who
-// borrows most, read from the loan records and the titles in one pass each.
+// borrows most, read from the counts the store keeps as loans and titles are written.
 namespace lw::statistics {
 
 // The stretch of time the loan figures cover; what is out now does not depend on it.
@@ -59,8 +59,7 @@ inline constexpr int TopCount = 10;
 // Beyond this many months the loans are counted by year.
 inline constexpr int MostMonthsShown = 24;
 
-// Titles and people deleted since keep their loans in the counts, under the names the loans
-// were made with.
+// Titles and people deleted since keep their loans in the counts, under the names they last had.
 Figures gather(const store::Connection &connection, QDate today, Period period = Period::LastTwelveMonths);
 
 // The categories a chart can name: the `shown` largest by their titles, in the order of the

@@ -151,6 +151,7 @@ const std::vector<Migration> &migrations()
         {13, migrationScript(13), {}},
         {14, migrationScript(14), {}},
         {15, migrationScript(15), {}},
+        {16, migrationScript(16), {}},
         {17, migrationScript(17), {}},
         {18, migrationScript(18), {}},
     };

@@ -293,7 +293,7 @@ void TestDatabaseFile::deliveredDatabaseHoldsTheTablesAndTheRowsItComesWith()
     // The search indexes keep tables of their own beside them.
     QCOMPARE(texts(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
                                   "AND name NOT LIKE '%Fts%' ORDER BY name")),
-             (QStringList{"Cat", "Hold", "KeyLocale", "Lab", "Loan", "LoanMonth", "LoanRenewal", "Notice", "Peo", "RepairedLoan", "Tit", "TitGroup", "TitTally", "UnreadDate"}));
+             (QStringList{"Cat", "Hold", "KeyLocale", "Lab", "Loan", "LoanMonth", "LoanRenewal", "Notice", "Peo", "PersonLoans", "RepairedLoan", "Tit", "TitGroup", "TitTally", "TitleLoans", "UnreadDate"}));
     QCOMPARE(texts(QStringLiteral("SELECT CatDesc FROM Cat")), QStringList{"All Categories"});
     QCOMPARE(texts(QStringLiteral("SELECT count(*) FROM Tit UNION ALL SELECT count(*) FROM Peo")), (QStringList{"0", "0"}));
 

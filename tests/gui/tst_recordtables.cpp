@@ -79,13 +79,13 @@ std::unique_ptr<RecordTable> filledModel(const QString &which, desk::Session &se
         return model;
     }
     if (which == QLatin1String("statistics titles")) {
-        auto model = std::make_unique<stats::TopTitlesList>();
-        model->show({{QStringLiteral("Walden"), 12}, {QStringLiteral("Atlas"), 9}});
+        auto model = std::make_unique<stats::RankingList>(stats::RankingList::Of::Titles);
+        model->show(QVector<statistics::LentTitle>{{QStringLiteral("Walden"), 12}, {QStringLiteral("Atlas"), 9}});
         return model;
     }
     if (which == QLatin1String("statistics borrowers")) {
-        auto model = std::make_unique<stats::TopBorrowersList>();
-        model->show({{QStringLiteral("Ann Lee"), 3, 1}, {QStringLiteral("Bob Ray"), 3, 0}});
+        auto model = std::make_unique<stats::RankingList>(stats::RankingList::Of::People);
+        model->show(QVector<statistics::Borrower>{{QStringLiteral("Ann Lee"), 3, 1}, {QStringLiteral("Bob Ray"), 3, 0}});
         return model;
     }
     if (which == QLatin1String("import preview")) {

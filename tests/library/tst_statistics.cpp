@@ -1,4 +1,11 @@
+#include "library/LibrarySummary.h"
+#include "library/LoanLists.h"
+#include "library/LoanUndo.h"
+#include "library/Loans.h"
 #include "library/Statistics.h"
+#include "store/Migrations.h"
+#include "store/ServerMigrations.h"
+#include "store/Transaction.h"
 #include "support/TestDatabase.h"
 
 #include <QTest>
@@ -18,6 +25,7 @@ class TestStatistics : public QObject {
 private slots:
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void monthsAreTheLastTwelveWithEmptyOnesAsZero();
     void categoriesSplitTheirTitlesIntoInOutAndOverdue();
@@ -31,14 +39,27 @@ private slots:
     void aChartNamesTheLargestCategoriesAndSumsTheRest();
     void theCountsKeptFollowEveryWriteLikeAPassOverEveryRow_data();
     void theCountsKeptFollowEveryWriteLikeAPassOverEveryRow();
+    void theLoansKeptByYearFollowEveryWriteLikeACountOfTheLoans_data();
+    void theLoansKeptByYearFollowEveryWriteLikeACountOfTheLoans();
+    void theUpgradeKeepsTheLoansByYearOfTheLoansThere();
+    void theRankingsFromTheKeptCountsAreThoseOfEveryLoan_data();
+    void theRankingsFromTheKeptCountsAreThoseOfEveryLoan();
+    void theStatusLineCountsTheOverdueAsTheOverdueListDoes_data();
+    void theStatusLineCountsTheOverdueAsTheOverdueListDoes();
 
 private:
     qint64 lend(qint64 title, qint64 person, const QString &out, const QString &due, const QString &in = {});
     // The months' and categories' figures as a pass over every loan and title makes them.
     QStringList countedByPassingEveryRow();
     static QStringList shownFigures(const statistics::Figures &figures);
+    // The loans of each title and person by year as kept, and as a count of the loans makes them.
+    QStringList keptLoansByYear();
+    QStringList loansByYearOfEveryRow();
 
     std::unique_ptr<test::TestDatabase> db;
+    // Libraries of many loans the rankings are read from.
+    test::TestDatabase &lentLibrary(bool oneLoanEach);
+    std::unique_ptr<test::TestDatabase> manyLoans_, oneLoanEach_;
     qint64 walden = 0, atlas = 0, tape = 0, gone = 0;
     qint64 ann = 0, bob = 0;
 };
@@ -85,6 +106,12 @@ void TestStatistics::init()
 void TestStatistics::cleanup()
 {
     db.reset();
+}
+
+void TestStatistics::cleanupTestCase()
+{
+    manyLoans_.reset();
+    oneLoanEach_.reset();
 }
 
 void TestStatistics::monthsAreTheLastTwelveWithEmptyOnesAsZero()
@@ -290,6 +317,220 @@ void TestStatistics::theCountsKeptFollowEveryWriteLikeAPassOverEveryRow()
     const statistics::Figures figures = statistics::gather(db->connection(), Today, statistics::Period::ThisYear);
 
     QCOMPARE(shownFigures(figures), countedByPassingEveryRow());
+}
+
+QStringList TestStatistics::keptLoansByYear()
+{
+    return db->rows(QStringLiteral("SELECT 'title', TitID, Year, Loans, Name FROM TitleLoans WHERE Loans <> 0 UNION ALL "
+                                   "SELECT 'person', PeoID, Year, Loans, Name FROM PersonLoans WHERE Loans <> 0 ORDER BY 1, 2, 3"));
+}
+
+QStringList TestStatistics::loansByYearOfEveryRow()
+{
+    // A deleted title or person keeps the name of its loans.
+    return db->rows(QStringLiteral(
+        "SELECT 'title', l.TitID, substr(l.DateOut, 1, 4), count(*), coalesce(min(t.TitleName), max(l.TitleName)) "
+        "FROM Loan l LEFT JOIN Tit t ON t.TitID = l.TitID GROUP BY l.TitID, substr(l.DateOut, 1, 4) UNION ALL "
+        "SELECT 'person', l.PeoID, substr(l.DateOut, 1, 4), count(*), coalesce(min(trim(p.PeoFname) || ' ' || trim(p.PeoLname)), max(l.PeoName)) "
+        "FROM Loan l LEFT JOIN Peo p ON p.PeoID = l.PeoID GROUP BY l.PeoID, substr(l.DateOut, 1, 4) ORDER BY 1, 2, 3"));
+}
+
+void TestStatistics::theLoansKeptByYearFollowEveryWriteLikeACountOfTheLoans_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("as set up") << "" << "";
+    // Through the program's own operations, as a desk writes them.
+    QTest::newRow("lent") << "lend" << "";
+    QTest::newRow("renewed") << "renew" << "";
+    QTest::newRow("taken back") << "take back" << "";
+    QTest::newRow("lent, then undone") << "lend and undo" << "";
+    // As another desk or the sqlite3 shell writes them.
+    QTest::newRow("a loan deleted") << "" << "DELETE FROM Loan WHERE DateOut = '2026-10-02'";
+    QTest::newRow("a loan moved to another year") << "" << "UPDATE Loan SET DateOut = '2025-10-05' WHERE DateOut = '2026-10-05'";
+    QTest::newRow("a loan given to another title and person")
+        << "" << "UPDATE Loan SET TitID = (SELECT TitID FROM Tit WHERE TitleName = 'Atlas'), PeoID = PeoID + 1 WHERE DateOut = '2026-10-05'";
+    QTest::newRow("a title renamed") << "" << "UPDATE Tit SET TitleName = 'Walden Two' WHERE TitleName = 'Walden'";
+    QTest::newRow("a person renamed") << "" << "UPDATE Peo SET PeoLname = 'Roberts' WHERE PeoLname = 'Roe'";
+    QTest::newRow("a title deleted") << "" << "DELETE FROM Tit WHERE TitleName = 'Atlas'";
+    QTest::newRow("a person deleted") << "" << "DELETE FROM Peo WHERE PeoLname = 'Roe'";
+    QTest::newRow("every loan deleted") << "" << "DELETE FROM Loan";
+}
+
+void TestStatistics::theLoansKeptByYearFollowEveryWriteLikeACountOfTheLoans()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, change);
+    const store::Connection &connection = db->connection();
+    const loans::ShownLoan shownIn{QStringLiteral("In"), 0};
+    if (operation == QLatin1String("lend")) {
+        QVERIFY(loans::checkOut(connection, tape, bob, shownIn, 14, Today).done());
+    } else if (operation == QLatin1String("renew")) {
+        QVERIFY(loans::renew(connection, walden, {QStringLiteral("Out"), ann}, 14, Today).done());
+    } else if (operation == QLatin1String("take back")) {
+        QVERIFY(loans::checkIn(connection, atlas, {QStringLiteral("Out"), ann}, Today).done());
+    } else if (operation == QLatin1String("lend and undo")) {
+        const std::optional<loans::TitleLoan> before = loans::readTitleLoan(connection, tape);
+        QVERIFY(loans::checkOut(connection, tape, ann, shownIn, 14, Today).done());
+        QVERIFY(loans::undoCheckOut(connection, tape, *before, *loans::readTitleLoan(connection, tape)));
+    }
+    if (!change.isEmpty())
+        db->execute(change);
+
+    QCOMPARE(keptLoansByYear(), loansByYearOfEveryRow());
+}
+
+void TestStatistics::theUpgradeKeepsTheLoansByYearOfTheLoansThere()
+{
+    // The library as it was before the step, then loans written meanwhile, then the step itself
+    // as the upgrade runs it. Later versions' tables stay, so the step is taken on its own.
+    constexpr int Version = 16;
+    QString step;
+    if (db->isServer()) {
+        db->execute(QStringLiteral("DROP TRIGGER lendwise_rank_loans ON Loan; DROP TRIGGER lendwise_rank_title_name ON Tit; "
+                                   "DROP TRIGGER lendwise_rank_person_name ON Peo; DROP TABLE TitleLoans, PersonLoans"));
+        for (const store::ServerMigration &migration : store::serverMigrations())
+            step = migration.version == Version ? migration.script : step;
+    } else {
+        db->execute(QStringLiteral("DROP TRIGGER LoanRankAdded; DROP TRIGGER LoanRankRemoved; DROP TRIGGER LoanRankChanged; "
+                                   "DROP TRIGGER TitRankNamed; DROP TRIGGER TitRankRenamed; DROP TRIGGER PeoRankNamed; "
+                                   "DROP TRIGGER PeoRankRenamed; DROP TABLE TitleLoans; DROP TABLE PersonLoans"));
+        for (const store::Migration &migration : store::migrations())
+            step = migration.version == Version ? migration.script : step;
+    }
+    lend(tape, bob, QStringLiteral("2024-02-01"), QStringLiteral("2024-02-15"), QStringLiteral("2024-02-10"));
+    db->execute(QStringLiteral("UPDATE Peo SET PeoFname = 'Robert' WHERE PeoFname = 'Bob'"));
+    QVERIFY(!step.isEmpty());
+    db->execute(step);
+
+    QCOMPARE(keptLoansByYear(), loansByYearOfEveryRow());
+    QCOMPARE(keptLoansByYear().size(), 10); // six of the titles, four of the people
+    // And the triggers count on from there.
+    lend(atlas, bob, QStringLiteral("2024-03-01"), QStringLiteral("2024-03-15"), QStringLiteral("2024-03-09"));
+    QCOMPARE(keptLoansByYear(), loansByYearOfEveryRow());
+}
+
+void TestStatistics::theRankingsFromTheKeptCountsAreThoseOfEveryLoan_data()
+{
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<bool>("oneLoanEach");
+    for (const QDate today : {QDate(2026, 12, 20), QDate(2026, 6, 15), QDate(2027, 1, 10)}) {
+        for (const auto &[name, period] : {std::pair{"the last 12 months", statistics::Period::LastTwelveMonths},
+                                          std::pair{"this year", statistics::Period::ThisYear},
+                                          std::pair{"last year", statistics::Period::LastYear},
+                                          std::pair{"everything", statistics::Period::Everything}})
+            QTest::addRow("%s, on %s", name, qPrintable(today.toString(Qt::ISODate))) << today << int(period) << false;
+    }
+    // Every title tied on one loan in each of two years: the walks read past many blocks of ties.
+    QTest::newRow("one loan each, the last 12 months over two years") << QDate(2026, 6, 15) << int(statistics::Period::LastTwelveMonths)
+                                                                      << true;
+    QTest::newRow("one loan each, everything") << QDate(2026, 6, 15) << int(statistics::Period::Everything) << true;
+}
+
+// Read only by the rankings' rows, so made once for all of them.
+test::TestDatabase &TestStatistics::lentLibrary(bool oneLoanEach)
+{
+    std::unique_ptr<test::TestDatabase> &kept = oneLoanEach ? oneLoanEach_ : manyLoans_;
+    if (kept)
+        return *kept;
+    const int titleCount = oneLoanEach ? 1200 : 40;
+    auto made = std::make_unique<test::TestDatabase>();
+    test::TestDatabase &lent = *made;
+    store::Transaction written(lent.connection());
+    lent.addCategory(QStringLiteral("Books"));
+    QVector<qint64> titles, people;
+    for (int i = 1; i <= titleCount; ++i)
+        titles.append(lent.addTitle(QStringLiteral("Title %1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Books")));
+    for (int i = 1; i <= 16; ++i)
+        people.append(lent.addPerson(QStringLiteral("Person"), QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0'))));
+    quint32 next = 7;
+    const auto below = [&](int n) {
+        next = next * 1103515245u + 12345u;
+        return int((next >> 16) % quint32(n));
+    };
+    for (int i = 0; i < (oneLoanEach ? titleCount : 300); ++i) {
+        // From July to June, each title once; or over two years, the first eight more often.
+        const QDate out = oneLoanEach ? QDate(2025, 7, 1).addDays(below(365)) : QDate(2025, 1, 1).addDays(below(730));
+        const int title = oneLoanEach ? i : below(3) == 0 ? below(8) : below(40);
+        lent.insert(QStringLiteral("Loan"), {{QStringLiteral("TitID"), titles[title]}, {QStringLiteral("PeoID"), people[below(16)]},
+                                            {QStringLiteral("DateOut"), out.toString(Qt::ISODate)},
+                                            {QStringLiteral("DateDue"), out.addDays(14).toString(Qt::ISODate)},
+                                            {QStringLiteral("DateIn"), out.addDays(7).toString(Qt::ISODate)}});
+    }
+    lent.execute(QStringLiteral("DELETE FROM Tit WHERE TitleName = 'Title 0003'"));
+    written.commit();
+    kept = std::move(made);
+    return *kept;
+}
+
+// Many titles and people tied on a few loans, across two years and within one, so that the
+// ranking from the years' counts must read past the ties and leave out the loans of a year
+// that fall outside the period.
+void TestStatistics::theRankingsFromTheKeptCountsAreThoseOfEveryLoan()
+{
+    QFETCH(QDate, today);
+    QFETCH(int, period);
+    QFETCH(bool, oneLoanEach);
+    test::TestDatabase &lent = lentLibrary(oneLoanEach);
+
+    const statistics::Figures figures = statistics::gather(lent.connection(), today, statistics::Period(period));
+
+    // The same from the loans themselves, one by one.
+    const QDate from = figures.months.first().first;
+    const QDate until = figures.byYear ? figures.months.last().first.addYears(1) : figures.months.last().first.addMonths(1);
+    const auto rankedFromRows = [&](const QString &key, const QString &name) {
+        QMap<QString, QPair<QString, int>> counted; // by key
+        for (const QString &row : lent.rows(QStringLiteral("SELECT l.%1, %2 FROM Loan l WHERE l.DateOut >= '%3' AND l.DateOut < '%4'")
+                                                .arg(key, name, from.toString(Qt::ISODate), until.toString(Qt::ISODate)))) {
+            auto &one = counted[row.section(QLatin1Char('|'), 0, 0)];
+            one = {row.section(QLatin1Char('|'), 1), one.second + 1};
+        }
+        QVector<QPair<QString, int>> ranked(counted.begin(), counted.end());
+        std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.second != b.second ? a.second > b.second : a.first < b.first; });
+        QStringList shown;
+        for (const auto &[title, loans] : ranked.mid(0, statistics::TopCount))
+            shown.append(QStringLiteral("%1 %2").arg(title).arg(loans));
+        return shown;
+    };
+    QStringList titlesShown, peopleShown;
+    for (const statistics::LentTitle &title : figures.topTitles)
+        titlesShown.append(QStringLiteral("%1 %2").arg(title.name).arg(title.loans));
+    for (const statistics::Borrower &person : figures.topBorrowers)
+        peopleShown.append(QStringLiteral("%1 %2").arg(person.name).arg(person.loans));
+    QCOMPARE(titlesShown, rankedFromRows(QStringLiteral("TitID"), QStringLiteral(
+        "coalesce((SELECT TitleName FROM Tit t WHERE t.TitID = l.TitID), 'Title 0003')")));
+    QCOMPARE(peopleShown, rankedFromRows(QStringLiteral("PeoID"), QStringLiteral(
+        "(SELECT trim(PeoFname) || ' ' || trim(PeoLname) FROM Peo p WHERE p.PeoID = l.PeoID)")));
+}
+
+void TestStatistics::theStatusLineCountsTheOverdueAsTheOverdueListDoes_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<qint64>("overdue");
+    // Walden is due on the 15th, Atlas on the 24th.
+    QTest::newRow("as set up") << "" << qint64(1);
+    QTest::newRow("due today is not overdue") << "UPDATE Tit SET DateDue = '2026-12-20' WHERE TitleName = 'Walden'" << qint64(0);
+    QTest::newRow("due yesterday") << "UPDATE Tit SET DateDue = '2026-12-19' WHERE TitleName = 'Atlas'" << qint64(2);
+    QTest::newRow("out in small letters") << "UPDATE Tit SET Status = 'out', DateDue = '2026-01-01' WHERE TitleName = 'Bird Songs'"
+                                          << qint64(2);
+    QTest::newRow("a due text that is no day") << "UPDATE Tit SET DateDue = '2026-02-31' WHERE TitleName = 'Atlas'" << qint64(1);
+    QTest::newRow("taken back") << "UPDATE Tit SET Status = 'In', DateDue = NULL WHERE TitleName = 'Walden'" << qint64(0);
+}
+
+void TestStatistics::theStatusLineCountsTheOverdueAsTheOverdueListDoes()
+{
+    QFETCH(QString, change);
+    QFETCH(qint64, overdue);
+    if (!change.isEmpty())
+        db->execute(change);
+
+    const summary::Counts counts = summary::countsOf(db->connection(), Today);
+
+    QCOMPARE(counts.overdue, overdue);
+    QCOMPARE(counts.overdue, qint64(loans::overdueTitles(db->connection(), Today).size()));
+    QCOMPARE(counts.titles, db->scalar(QStringLiteral("SELECT count(*) FROM Tit")).toLongLong());
+    QCOMPARE(counts.out, db->scalar(QStringLiteral("SELECT count(*) FROM Tit WHERE Status = 'Out'")).toLongLong());
 }
 
 QTEST_GUILESS_MAIN(TestStatistics)

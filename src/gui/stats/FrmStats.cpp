@@ -84,10 +84,10 @@ void FrmStats::buildControls()
 {
     chtLoansByMonth = makeChartView(FrmStatsNames::chtLoansByMonth, FrmStats::tr("Loans per month"), this);
     chtByCategory = makeChartView(FrmStatsNames::chtByCategory, FrmStats::tr("Titles per category"), this);
-    topTitles_ = new stats::TopTitlesList(this);
+    topTitles_ = new stats::RankingList(stats::RankingList::Of::Titles, this);
     dbgTopTitles = makeGrid(FrmStatsNames::dbgTopTitles, topTitles_);
     dbgTopTitles->setAccessibleName(FrmStats::tr("The most lent titles"));
-    topPeople_ = new stats::TopBorrowersList(this);
+    topPeople_ = new stats::RankingList(stats::RankingList::Of::People, this);
     dbgTopPeople = makeGrid(FrmStatsNames::dbgTopPeople, topPeople_);
     dbgTopPeople->setAccessibleName(FrmStats::tr("The most active borrowers"));
 

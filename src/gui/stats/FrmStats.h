@@ -15,8 +15,7 @@ namespace lw {
 
 class RecordTable;
 namespace stats {
-class TopTitlesList;
-class TopBorrowersList;
+class RankingList;
 } // namespace stats
 
 // The objectNames of the window and its controls: the window names them by these, and its
@@ -67,8 +66,8 @@ private:
     QChartView *chtByCategory = nullptr;
     QTableView *dbgTopTitles = nullptr;
     QTableView *dbgTopPeople = nullptr;
-    stats::TopTitlesList *topTitles_ = nullptr;
-    stats::TopBorrowersList *topPeople_ = nullptr;
+    stats::RankingList *topTitles_ = nullptr;
+    stats::RankingList *topPeople_ = nullptr;
     CaptionedButton CmdStatsRefresh;
     QComboBox *CmbStatsPeriod = nullptr;
     CaptionedButton CmdStatsPrint;

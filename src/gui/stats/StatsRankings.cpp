@@ -1,106 +1,62 @@
 #include "gui/stats/StatsRankings.h"
 
+#include <QCoreApplication>
+
+#include <array>
+
 namespace lw::stats {
 
 namespace {
 
-// A count stands to the right, as numbers do; a name is plain text, never markup.
-QVariant countCell(int count, int role)
-{
-    if (role == Qt::TextAlignmentRole)
-        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-    return role == Qt::DisplayRole ? QVariant(QString::number(count)) : QVariant();
-}
-
-QVariant nameCell(const QString &name, int role)
-{
-    return role == Qt::DisplayRole ? QVariant(name) : QVariant();
-}
+// In the window's own context, where its printout finds the same words.
+const std::array<const char *, 2> TitlesHeadings{QT_TRANSLATE_NOOP("lw::FrmStats", "Title"), QT_TRANSLATE_NOOP("lw::FrmStats", "Loans")};
+const std::array<const char *, 3> PeopleHeadings{QT_TRANSLATE_NOOP("lw::FrmStats", "Person"), QT_TRANSLATE_NOOP("lw::FrmStats", "Loans"),
+                                                 QT_TRANSLATE_NOOP("lw::FrmStats", "Out now")};
 
 } // namespace
 
-void TopTitlesList::show(QVector<statistics::LentTitle> titles)
+RankingList::RankingList(Of of, QObject *parent)
+    : RecordTableOf(of == Of::Titles ? int(TitlesHeadings.size()) : int(PeopleHeadings.size()), parent), of_(of)
 {
-    beginReplaceRecords();
-    titles_ = std::move(titles);
-    endReplaceRecords();
 }
 
-int TopTitlesList::columnCount(const QModelIndex &parent) const
+void RankingList::show(const QVector<statistics::LentTitle> &titles)
 {
-    return parent.isValid() ? 0 : 2;
+    std::vector<RankedLine> lines;
+    for (const statistics::LentTitle &title : titles)
+        lines.push_back({title.name, {title.loans}});
+    replaceRecords(std::move(lines));
 }
 
-QVariant TopTitlesList::cell(int record, int column, int role) const
+void RankingList::show(const QVector<statistics::Borrower> &people)
 {
-    const statistics::LentTitle &title = titles_[record];
-    return column == 0 ? nameCell(title.name, role) : countCell(title.loans, role);
+    std::vector<RankedLine> lines;
+    for (const statistics::Borrower &person : people)
+        lines.push_back({person.name, {person.loans, person.outNow}});
+    replaceRecords(std::move(lines));
 }
 
-QVariant TopTitlesList::sortKey(int record, int column) const
+// A count stands to the right, as numbers do; a name is plain text, never markup.
+QVariant RankingList::cell(int record, int column, int role) const
 {
-    return column == 0 ? QVariant(titles_[record].name) : QVariant(titles_[record].loans);
+    const RankedLine &line = kept(record);
+    if (column == 0)
+        return role == Qt::DisplayRole ? QVariant(line.name) : QVariant();
+    if (role == Qt::TextAlignmentRole)
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    return role == Qt::DisplayRole ? QVariant(QString::number(line.counts.at(size_t(column - 1)))) : QVariant();
 }
 
-QVariant TopTitlesList::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant RankingList::sortKey(int record, int column) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    return section == 0 ? tr("Title") : section == 1 ? tr("Loans") : QVariant();
+    const RankedLine &line = kept(record);
+    return column == 0 ? QVariant(line.name) : QVariant(line.counts.at(size_t(column - 1)));
 }
 
-void TopBorrowersList::show(QVector<statistics::Borrower> borrowers)
+QString RankingList::heading(int column) const
 {
-    beginReplaceRecords();
-    borrowers_ = std::move(borrowers);
-    endReplaceRecords();
-}
-
-int TopBorrowersList::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 3;
-}
-
-QVariant TopBorrowersList::cell(int record, int column, int role) const
-{
-    const statistics::Borrower &person = borrowers_[record];
-    switch (column) {
-    case 0:
-        return nameCell(person.name, role);
-    case 1:
-        return countCell(person.loans, role);
-    default:
-        return countCell(person.outNow, role);
-    }
-}
-
-QVariant TopBorrowersList::sortKey(int record, int column) const
-{
-    const statistics::Borrower &person = borrowers_[record];
-    switch (column) {
-    case 0:
-        return person.name;
-    case 1:
-        return person.loans;
-    default:
-        return person.outNow;
-    }
-}
-
-QVariant TopBorrowersList::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return {};
-    switch (section) {
-    case 0:
-        return tr("Person");
-    case 1:
-        return tr("Loans");
-    case 2:
-        return tr("Out now");
-    default:
-        return {};
-    }
+    const char *source = of_ == Of::Titles ? TitlesHeadings.at(size_t(column)) : PeopleHeadings.at(size_t(column));
+    return QCoreApplication::translate("lw::FrmStats", source);
 }
 
 } // namespace lw::stats

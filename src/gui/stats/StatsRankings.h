@@ -3,46 +3,38 @@
 #include "gui/conventions/RecordTable.h"
 #include "library/Statistics.h"
 
+#include <vector>
+
 namespace lw::stats {
 
-// The most lent titles of the period as a grid: Title, Loans.
-class TopTitlesList : public RecordTable {
-    Q_OBJECT
-public:
-    using RecordTable::RecordTable;
-
-    void show(QVector<statistics::LentTitle> titles);
-
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-
-protected:
-    int recordCount() const override { return int(titles_.size()); }
-    QVariant cell(int record, int column, int role) const override;
-    QVariant sortKey(int record, int column) const override;
-
-private:
-    QVector<statistics::LentTitle> titles_;
+// One line of a ranking: a name and its counts.
+struct RankedLine {
+    QString name;
+    std::vector<int> counts;
 };
 
-// The most active borrowers of the period as a grid: Person, Loans, Out now.
-class TopBorrowersList : public RecordTable {
+// A ranking of the period as a grid: the most lent titles (Title, Loans) or the most active
+// borrowers (Person, Loans, Out now).
+class RankingList : public RecordTableOf<RankedLine> {
     Q_OBJECT
 public:
-    using RecordTable::RecordTable;
+    enum class Of {
+        Titles,
+        People,
+    };
 
-    void show(QVector<statistics::Borrower> borrowers);
+    explicit RankingList(Of of, QObject *parent = nullptr);
 
-    int columnCount(const QModelIndex &parent = {}) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    void show(const QVector<statistics::LentTitle> &titles);
+    void show(const QVector<statistics::Borrower> &people);
 
 protected:
-    int recordCount() const override { return int(borrowers_.size()); }
     QVariant cell(int record, int column, int role) const override;
     QVariant sortKey(int record, int column) const override;
+    QString heading(int column) const override;
 
 private:
-    QVector<statistics::Borrower> borrowers_;
+    Of of_;
 };
 
 } // namespace lw::stats

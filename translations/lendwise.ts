@@ -2056,6 +2056,14 @@ holds %n row(s) of people.</source>
         <source>%1, as of %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmTit</name>
@@ -3365,32 +3373,6 @@ holds %n row(s) of people.</source>
     </message>
     <message>
         <source>Did not send the %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>lw::stats::TopBorrowersList</name>
-    <message>
-        <source>Person</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loans</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Out now</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>lw::stats::TopTitlesList</name>
-    <message>
-        <source>Title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loans</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2078,6 +2078,14 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
         <source>Most active borrowers</source>
         <translation>Aktivste Entleiher</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Leser</translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmTit</name>
@@ -3406,32 +3414,6 @@ enthält %Ln Zeilen mit Lesern.</numerusform>
     <message>
         <source>Did not send the %1: %2</source>
         <translation>Die %1 wurde nicht gesendet: %2</translation>
-    </message>
-</context>
-<context>
-    <name>lw::stats::TopBorrowersList</name>
-    <message>
-        <source>Person</source>
-        <translation>Leser</translation>
-    </message>
-    <message>
-        <source>Loans</source>
-        <translation>Ausleihen</translation>
-    </message>
-    <message>
-        <source>Out now</source>
-        <translation>Jetzt verliehen</translation>
-    </message>
-</context>
-<context>
-    <name>lw::stats::TopTitlesList</name>
-    <message>
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>Loans</source>
-        <translation>Ausleihen</translation>
     </message>
 </context>
 <context>

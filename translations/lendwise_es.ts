@@ -2078,6 +2078,14 @@ contiene %n filas de personas.</numerusform>
         <source>Most active borrowers</source>
         <translation>Lectores más activos</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmTit</name>
@@ -3406,32 +3414,6 @@ contiene %n filas de personas.</numerusform>
     <message>
         <source>Did not send the %1: %2</source>
         <translation>No se envió el %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>lw::stats::TopBorrowersList</name>
-    <message>
-        <source>Person</source>
-        <translation>Persona</translation>
-    </message>
-    <message>
-        <source>Loans</source>
-        <translation>Préstamos</translation>
-    </message>
-    <message>
-        <source>Out now</source>
-        <translation>Prestados ahora</translation>
-    </message>
-</context>
-<context>
-    <name>lw::stats::TopTitlesList</name>
-    <message>
-        <source>Title</source>
-        <translation>Título</translation>
-    </message>
-    <message>
-        <source>Loans</source>
-        <translation>Préstamos</translation>
     </message>
 </context>
 <context>

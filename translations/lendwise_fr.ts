@@ -2078,6 +2078,14 @@ contient %n lignes de personnes.</numerusform>
         <source>Most active borrowers</source>
         <translation>Emprunteurs les plus actifs</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Personne</translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmTit</name>
@@ -3406,32 +3414,6 @@ contient %n lignes de personnes.</numerusform>
     <message>
         <source>Did not send the %1: %2</source>
         <translation>Le %1 n&apos;a pas été envoyé&#xa0;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>lw::stats::TopBorrowersList</name>
-    <message>
-        <source>Person</source>
-        <translation>Personne</translation>
-    </message>
-    <message>
-        <source>Loans</source>
-        <translation>Prêts</translation>
-    </message>
-    <message>
-        <source>Out now</source>
-        <translation>En prêt</translation>
-    </message>
-</context>
-<context>
-    <name>lw::stats::TopTitlesList</name>
-    <message>
-        <source>Title</source>
-        <translation>Titre</translation>
-    </message>
-    <message>
-        <source>Loans</source>
-        <translation>Prêts</translation>
     </message>
 </context>
 <context>

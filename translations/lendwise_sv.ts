@@ -2078,6 +2078,14 @@ innehåller %n rader med personer.</numerusform>
         <source>Most active borrowers</source>
         <translation>Mest aktiva låntagare</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
 </context>
 <context>
     <name>lw::FrmTit</name>
@@ -3406,32 +3414,6 @@ innehåller %n rader med personer.</numerusform>
     <message>
         <source>Did not send the %1: %2</source>
         <translation>Skickade inte %1: %2</translation>
-    </message>
-</context>
-<context>
-    <name>lw::stats::TopBorrowersList</name>
-    <message>
-        <source>Person</source>
-        <translation>Person</translation>
-    </message>
-    <message>
-        <source>Loans</source>
-        <translation>Lån</translation>
-    </message>
-    <message>
-        <source>Out now</source>
-        <translation>Utlånade nu</translation>
-    </message>
-</context>
-<context>
-    <name>lw::stats::TopTitlesList</name>
-    <message>
-        <source>Title</source>
-        <translation>Titel</translation>
-    </message>
-    <message>
-        <source>Loans</source>
-        <translation>Lån</translation>
     </message>
 </context>
 <context>

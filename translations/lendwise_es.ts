@@ -953,13 +953,13 @@
     </message>
     <message>
         <source>The first %1 found are shown; type more to narrow the list.</source>
-        <translation>Se muestran los %1 primeros encontrados; escriba más para acotar la lista.</translation>
+        <translation>Se muestran los %L1 primeros encontrados; escriba más para acotar la lista.</translation>
     </message>
     <message numerus="yes">
         <source>%n found.</source>
         <translation>
-            <numerusform>%n encontrado.</numerusform>
-            <numerusform>%n encontrados.</numerusform>
+            <numerusform>%Ln encontrado.</numerusform>
+            <numerusform>%Ln encontrados.</numerusform>
         </translation>
     </message>
     <message>
@@ -1223,9 +1223,9 @@
 holds %n row(s) of titles.</source>
         <translation>
             <numerusform>%1
-contiene %n fila de títulos.</numerusform>
+contiene %Ln fila de títulos.</numerusform>
             <numerusform>%1
-contiene %n filas de títulos.</numerusform>
+contiene %Ln filas de títulos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1233,23 +1233,23 @@ contiene %n filas de títulos.</numerusform>
 holds %n row(s) of people.</source>
         <translation>
             <numerusform>%1
-contiene %n fila de personas.</numerusform>
+contiene %Ln fila de personas.</numerusform>
             <numerusform>%1
-contiene %n filas de personas.</numerusform>
+contiene %Ln filas de personas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them the library already holds.</source>
         <translation>
-            <numerusform>%n de ellas ya está en la biblioteca.</numerusform>
-            <numerusform>%n de ellas ya están en la biblioteca.</numerusform>
+            <numerusform>%Ln de ellas ya está en la biblioteca.</numerusform>
+            <numerusform>%Ln de ellas ya están en la biblioteca.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&amp;Skip the %n row(s) already on file instead of refusing the whole file</source>
         <translation>
-            <numerusform>&amp;Omitir la %n fila ya registrada en lugar de rechazar todo el archivo</numerusform>
-            <numerusform>&amp;Omitir las %n filas ya registradas en lugar de rechazar todo el archivo</numerusform>
+            <numerusform>&amp;Omitir la %Ln fila ya registrada en lugar de rechazar todo el archivo</numerusform>
+            <numerusform>&amp;Omitir las %Ln filas ya registradas en lugar de rechazar todo el archivo</numerusform>
         </translation>
     </message>
     <message>
@@ -1508,15 +1508,15 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%n title(s)</source>
         <translation>
-            <numerusform>%n título</numerusform>
-            <numerusform>%n títulos</numerusform>
+            <numerusform>%Ln título</numerusform>
+            <numerusform>%Ln títulos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person(s)</source>
         <translation>
-            <numerusform>%n persona</numerusform>
-            <numerusform>%n personas</numerusform>
+            <numerusform>%Ln persona</numerusform>
+            <numerusform>%Ln personas</numerusform>
         </translation>
     </message>
     <message>
@@ -1570,8 +1570,8 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>The file names %n category(ies) that are not on file: %1. Do you want them created with the titles? If not, their titles are refused.</source>
         <translation>
-            <numerusform>El archivo nombra %n categoría que no está registrada: %1. ¿Quiere crearla con los títulos? Si no, sus títulos se rechazan.</numerusform>
-            <numerusform>El archivo nombra %n categorías que no están registradas: %1. ¿Quiere crearlas con los títulos? Si no, sus títulos se rechazan.</numerusform>
+            <numerusform>El archivo nombra %Ln categoría que no está registrada: %1. ¿Quiere crearla con los títulos? Si no, sus títulos se rechazan.</numerusform>
+            <numerusform>El archivo nombra %Ln categorías que no están registradas: %1. ¿Quiere crearlas con los títulos? Si no, sus títulos se rechazan.</numerusform>
         </translation>
     </message>
     <message>
@@ -1587,10 +1587,10 @@ contiene %n filas de personas.</numerusform>
 
 %1</source>
         <translation>
-            <numerusform>No se importó nada: se rechazó %n fila del archivo.
+            <numerusform>No se importó nada: se rechazó %Ln fila del archivo.
 
 %1</numerusform>
-            <numerusform>No se importó nada: se rechazaron %n filas del archivo.
+            <numerusform>No se importó nada: se rechazaron %Ln filas del archivo.
 
 %1</numerusform>
         </translation>
@@ -1602,15 +1602,15 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%n title(s) already on file were left out.</source>
         <translation>
-            <numerusform>Se omitió %n título ya registrado.</numerusform>
-            <numerusform>Se omitieron %n títulos ya registrados.</numerusform>
+            <numerusform>Se omitió %Ln título ya registrado.</numerusform>
+            <numerusform>Se omitieron %Ln títulos ya registrados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person(s) already on file were left out.</source>
         <translation>
-            <numerusform>Se omitió %n persona ya registrada.</numerusform>
-            <numerusform>Se omitieron %n personas ya registradas.</numerusform>
+            <numerusform>Se omitió %Ln persona ya registrada.</numerusform>
+            <numerusform>Se omitieron %Ln personas ya registradas.</numerusform>
         </translation>
     </message>
     <message>
@@ -1652,8 +1652,8 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%n title(s), %1 out, %2 overdue</source>
         <translation>
-            <numerusform>%n título; prestados: %1, vencidos: %2</numerusform>
-            <numerusform>%n títulos; prestados: %1, vencidos: %2</numerusform>
+            <numerusform>%Ln título; prestados: %L1, vencidos: %L2</numerusform>
+            <numerusform>%Ln títulos; prestados: %L1, vencidos: %L2</numerusform>
         </translation>
     </message>
     <message>
@@ -1809,15 +1809,15 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%n reminder(s) went by e-mail.</source>
         <translation>
-            <numerusform>Se envió %n recordatorio por correo electrónico.</numerusform>
-            <numerusform>Se enviaron %n recordatorios por correo electrónico.</numerusform>
+            <numerusform>Se envió %Ln recordatorio por correo electrónico.</numerusform>
+            <numerusform>Se enviaron %Ln recordatorios por correo electrónico.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n borrower(s) without an e-mail address; the reminder(s) can be printed with Reminders.</source>
         <translation>
-            <numerusform>%n lector sin dirección de correo electrónico; el recordatorio se puede imprimir con Recordatorios.</numerusform>
-            <numerusform>%n lectores sin dirección de correo electrónico; los recordatorios se pueden imprimir con Recordatorios.</numerusform>
+            <numerusform>%Ln lector sin dirección de correo electrónico; el recordatorio se puede imprimir con Recordatorios.</numerusform>
+            <numerusform>%Ln lectores sin dirección de correo electrónico; los recordatorios se pueden imprimir con Recordatorios.</numerusform>
         </translation>
     </message>
     <message>
@@ -2040,11 +2040,11 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>%1: %2 loans, %3 returned late</source>
-        <translation>%1: préstamos %2, devueltos con retraso %3</translation>
+        <translation>%1: préstamos %L2, devueltos con retraso %L3</translation>
     </message>
     <message>
         <source>%1: %2 in, %3 out, %4 overdue</source>
-        <translation>%1: disponibles %2, prestados %3, vencidos %4</translation>
+        <translation>%1: disponibles %L2, prestados %L3, vencidos %L4</translation>
     </message>
     <message>
         <source>This year</source>
@@ -2733,15 +2733,15 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%n title(s)</source>
         <translation>
-            <numerusform>%n título</numerusform>
-            <numerusform>%n títulos</numerusform>
+            <numerusform>%Ln título</numerusform>
+            <numerusform>%Ln títulos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person(s)</source>
         <translation>
-            <numerusform>%n persona</numerusform>
-            <numerusform>%n personas</numerusform>
+            <numerusform>%Ln persona</numerusform>
+            <numerusform>%Ln personas</numerusform>
         </translation>
     </message>
     <message>
@@ -2751,22 +2751,22 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>Nothing was imported from %1: %n row(s) refused (--%2 makes the categories that are not on file: %3).</source>
         <translation>
-            <numerusform>No se importó nada de %1: se rechazó %n fila (--%2 crea las categorías que no están registradas: %3).</numerusform>
-            <numerusform>No se importó nada de %1: se rechazaron %n filas (--%2 crea las categorías que no están registradas: %3).</numerusform>
+            <numerusform>No se importó nada de %1: se rechazó %Ln fila (--%2 crea las categorías que no están registradas: %3).</numerusform>
+            <numerusform>No se importó nada de %1: se rechazaron %Ln filas (--%2 crea las categorías que no están registradas: %3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was imported from %1: %n row(s) refused.</source>
         <translation>
-            <numerusform>No se importó nada de %1: se rechazó %n fila.</numerusform>
-            <numerusform>No se importó nada de %1: se rechazaron %n filas.</numerusform>
+            <numerusform>No se importó nada de %1: se rechazó %Ln fila.</numerusform>
+            <numerusform>No se importó nada de %1: se rechazaron %Ln filas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
         <translation>
-            <numerusform>%n fila</numerusform>
-            <numerusform>%n filas</numerusform>
+            <numerusform>%Ln fila</numerusform>
+            <numerusform>%Ln filas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2794,15 +2794,15 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>The library %1 has %n problem(s), the first: %2.</source>
         <translation>
-            <numerusform>La biblioteca %1 tiene %n problema; el primero: %2.</numerusform>
-            <numerusform>La biblioteca %1 tiene %n problemas; el primero: %2.</numerusform>
+            <numerusform>La biblioteca %1 tiene %Ln problema; el primero: %2.</numerusform>
+            <numerusform>La biblioteca %1 tiene %Ln problemas; el primero: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n category(ies)</source>
         <translation>
-            <numerusform>%n categoría</numerusform>
-            <numerusform>%n categorías</numerusform>
+            <numerusform>%Ln categoría</numerusform>
+            <numerusform>%Ln categorías</numerusform>
         </translation>
     </message>
     <message>
@@ -2904,7 +2904,7 @@ contiene %n filas de personas.</numerusform>
     <name>lw::desk</name>
     <message>
         <source>%1: %2 out, %3 overdue</source>
-        <translation>%1 (prestados: %2, vencidos: %3)</translation>
+        <translation>%1 (prestados: %L2, vencidos: %L3)</translation>
     </message>
     <message>
         <source>Warning: %1 has overdue titles.</source>
@@ -3048,8 +3048,8 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>This person has %n open reservation(s), which deleting them cancels.</source>
         <translation>
-            <numerusform>Esta persona tiene %n reserva abierta, que se anula al eliminarla.</numerusform>
-            <numerusform>Esta persona tiene %n reservas abiertas, que se anulan al eliminarla.</numerusform>
+            <numerusform>Esta persona tiene %Ln reserva abierta, que se anula al eliminarla.</numerusform>
+            <numerusform>Esta persona tiene %Ln reservas abiertas, que se anulan al eliminarla.</numerusform>
         </translation>
     </message>
     <message>
@@ -3294,8 +3294,8 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>Warning! This person has %n title(s) checked out. You cannot delete the person until you check in the titles checked out under this name.</source>
         <translation>
-            <numerusform>¡Atención! Esta persona tiene %n título prestado. No puede eliminar a la persona hasta que registre la devolución del título prestado a su nombre.</numerusform>
-            <numerusform>¡Atención! Esta persona tiene %n títulos prestados. No puede eliminar a la persona hasta que registre la devolución de los títulos prestados a su nombre.</numerusform>
+            <numerusform>¡Atención! Esta persona tiene %Ln título prestado. No puede eliminar a la persona hasta que registre la devolución del título prestado a su nombre.</numerusform>
+            <numerusform>¡Atención! Esta persona tiene %Ln títulos prestados. No puede eliminar a la persona hasta que registre la devolución de los títulos prestados a su nombre.</numerusform>
         </translation>
     </message>
 </context>
@@ -3335,8 +3335,8 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%1: due in %n day(s)</source>
         <translation>
-            <numerusform>%1: vence dentro de %n día</numerusform>
-            <numerusform>%1: vence dentro de %n días</numerusform>
+            <numerusform>%1: vence dentro de %Ln día</numerusform>
+            <numerusform>%1: vence dentro de %Ln días</numerusform>
         </translation>
     </message>
     <message>
@@ -3425,8 +3425,8 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%n row(s) of table %1 name a category that is not on file</source>
         <translation>
-            <numerusform>%n fila de la tabla %1 nombra una categoría que no está registrada</numerusform>
-            <numerusform>%n filas de la tabla %1 nombran una categoría que no está registrada</numerusform>
+            <numerusform>%Ln fila de la tabla %1 nombra una categoría que no está registrada</numerusform>
+            <numerusform>%Ln filas de la tabla %1 nombran una categoría que no está registrada</numerusform>
         </translation>
     </message>
     <message>
@@ -3747,8 +3747,8 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%n categories</source>
         <translation>
-            <numerusform>%n categoría</numerusform>
-            <numerusform>%n categorías</numerusform>
+            <numerusform>%Ln categoría</numerusform>
+            <numerusform>%Ln categorías</numerusform>
         </translation>
     </message>
     <message>
@@ -3758,8 +3758,8 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%n titles</source>
         <translation>
-            <numerusform>%n título</numerusform>
-            <numerusform>%n títulos</numerusform>
+            <numerusform>%Ln título</numerusform>
+            <numerusform>%Ln títulos</numerusform>
         </translation>
     </message>
     <message>
@@ -3769,8 +3769,8 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%n people</source>
         <translation>
-            <numerusform>%n persona</numerusform>
-            <numerusform>%n personas</numerusform>
+            <numerusform>%Ln persona</numerusform>
+            <numerusform>%Ln personas</numerusform>
         </translation>
     </message>
     <message>
@@ -3780,8 +3780,8 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%n settings rows</source>
         <translation>
-            <numerusform>%n fila de configuración</numerusform>
-            <numerusform>%n filas de configuración</numerusform>
+            <numerusform>%Ln fila de configuración</numerusform>
+            <numerusform>%Ln filas de configuración</numerusform>
         </translation>
     </message>
     <message>
@@ -3791,8 +3791,8 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%n loans</source>
         <translation>
-            <numerusform>%n préstamo</numerusform>
-            <numerusform>%n préstamos</numerusform>
+            <numerusform>%Ln préstamo</numerusform>
+            <numerusform>%Ln préstamos</numerusform>
         </translation>
     </message>
     <message>
@@ -3802,8 +3802,8 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%n renewals</source>
         <translation>
-            <numerusform>%n renovación</numerusform>
-            <numerusform>%n renovaciones</numerusform>
+            <numerusform>%Ln renovación</numerusform>
+            <numerusform>%Ln renovaciones</numerusform>
         </translation>
     </message>
     <message>
@@ -3813,8 +3813,8 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%n reservations</source>
         <translation>
-            <numerusform>%n reserva</numerusform>
-            <numerusform>%n reservas</numerusform>
+            <numerusform>%Ln reserva</numerusform>
+            <numerusform>%Ln reservas</numerusform>
         </translation>
     </message>
     <message>
@@ -3824,8 +3824,8 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%n reminders</source>
         <translation>
-            <numerusform>%n recordatorio</numerusform>
-            <numerusform>%n recordatorios</numerusform>
+            <numerusform>%Ln recordatorio</numerusform>
+            <numerusform>%Ln recordatorios</numerusform>
         </translation>
     </message>
     <message>
@@ -3835,8 +3835,8 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%n repaired loans</source>
         <translation>
-            <numerusform>%n préstamo reparado</numerusform>
-            <numerusform>%n préstamos reparados</numerusform>
+            <numerusform>%Ln préstamo reparado</numerusform>
+            <numerusform>%Ln préstamos reparados</numerusform>
         </translation>
     </message>
     <message>
@@ -3850,8 +3850,8 @@ contiene %n filas de personas.</numerusform>
     <message numerus="yes">
         <source>%n rows of %1</source>
         <translation>
-            <numerusform>%n fila de %1</numerusform>
-            <numerusform>%n filas de %1</numerusform>
+            <numerusform>%Ln fila de %1</numerusform>
+            <numerusform>%Ln filas de %1</numerusform>
         </translation>
     </message>
     <message>
@@ -3876,7 +3876,7 @@ contiene %n filas de personas.</numerusform>
     </message>
     <message>
         <source>The table %1 has %2 rows in the file but %3 on the server after copying. Nothing was copied.</source>
-        <translation>La tabla %1 tiene %2 filas en el archivo pero %3 en el servidor tras la copia. No se copió nada.</translation>
+        <translation>La tabla %1 tiene %L2 filas en el archivo pero %L3 en el servidor tras la copia. No se copió nada.</translation>
     </message>
     <message>
         <source>The file %1 holds tables of version %2, but this Lendwise copies files of version %3 to a server. Nothing was copied.</source>

@@ -953,13 +953,13 @@
     </message>
     <message>
         <source>The first %1 found are shown; type more to narrow the list.</source>
-        <translation>Seuls les %1 premiers résultats sont affichés&#xa0;; tapez davantage pour affiner la liste.</translation>
+        <translation>Seuls les %L1 premiers résultats sont affichés&#xa0;; tapez davantage pour affiner la liste.</translation>
     </message>
     <message numerus="yes">
         <source>%n found.</source>
         <translation>
-            <numerusform>%n résultat.</numerusform>
-            <numerusform>%n résultats.</numerusform>
+            <numerusform>%Ln résultat.</numerusform>
+            <numerusform>%Ln résultats.</numerusform>
         </translation>
     </message>
     <message>
@@ -1223,9 +1223,9 @@
 holds %n row(s) of titles.</source>
         <translation>
             <numerusform>%1
-contient %n ligne de titres.</numerusform>
+contient %Ln ligne de titres.</numerusform>
             <numerusform>%1
-contient %n lignes de titres.</numerusform>
+contient %Ln lignes de titres.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1233,23 +1233,23 @@ contient %n lignes de titres.</numerusform>
 holds %n row(s) of people.</source>
         <translation>
             <numerusform>%1
-contient %n ligne de personnes.</numerusform>
+contient %Ln ligne de personnes.</numerusform>
             <numerusform>%1
-contient %n lignes de personnes.</numerusform>
+contient %Ln lignes de personnes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them the library already holds.</source>
         <translation>
-            <numerusform>La bibliothèque en contient déjà %n.</numerusform>
-            <numerusform>La bibliothèque en contient déjà %n.</numerusform>
+            <numerusform>La bibliothèque en contient déjà %Ln.</numerusform>
+            <numerusform>La bibliothèque en contient déjà %Ln.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&amp;Skip the %n row(s) already on file instead of refusing the whole file</source>
         <translation>
-            <numerusform>&amp;Ignorer %n ligne déjà présente au lieu de refuser tout le fichier</numerusform>
-            <numerusform>&amp;Ignorer les %n lignes déjà présentes au lieu de refuser tout le fichier</numerusform>
+            <numerusform>&amp;Ignorer %Ln ligne déjà présente au lieu de refuser tout le fichier</numerusform>
+            <numerusform>&amp;Ignorer les %Ln lignes déjà présentes au lieu de refuser tout le fichier</numerusform>
         </translation>
     </message>
     <message>
@@ -1508,15 +1508,15 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>%n title(s)</source>
         <translation>
-            <numerusform>%n titre</numerusform>
-            <numerusform>%n titres</numerusform>
+            <numerusform>%Ln titre</numerusform>
+            <numerusform>%Ln titres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person(s)</source>
         <translation>
-            <numerusform>%n personne</numerusform>
-            <numerusform>%n personnes</numerusform>
+            <numerusform>%Ln personne</numerusform>
+            <numerusform>%Ln personnes</numerusform>
         </translation>
     </message>
     <message>
@@ -1570,8 +1570,8 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>The file names %n category(ies) that are not on file: %1. Do you want them created with the titles? If not, their titles are refused.</source>
         <translation>
-            <numerusform>Le fichier nomme %n catégorie absente de la bibliothèque&#xa0;: %1. Voulez-vous la créer avec les titres&#xa0;? Sinon, ses titres sont refusés.</numerusform>
-            <numerusform>Le fichier nomme %n catégories absentes de la bibliothèque&#xa0;: %1. Voulez-vous les créer avec les titres&#xa0;? Sinon, leurs titres sont refusés.</numerusform>
+            <numerusform>Le fichier nomme %Ln catégorie absente de la bibliothèque&#xa0;: %1. Voulez-vous la créer avec les titres&#xa0;? Sinon, ses titres sont refusés.</numerusform>
+            <numerusform>Le fichier nomme %Ln catégories absentes de la bibliothèque&#xa0;: %1. Voulez-vous les créer avec les titres&#xa0;? Sinon, leurs titres sont refusés.</numerusform>
         </translation>
     </message>
     <message>
@@ -1587,10 +1587,10 @@ contient %n lignes de personnes.</numerusform>
 
 %1</source>
         <translation>
-            <numerusform>Rien n&apos;a été importé&#xa0;: %n ligne du fichier a été refusée.
+            <numerusform>Rien n&apos;a été importé&#xa0;: %Ln ligne du fichier a été refusée.
 
 %1</numerusform>
-            <numerusform>Rien n&apos;a été importé&#xa0;: %n lignes du fichier ont été refusées.
+            <numerusform>Rien n&apos;a été importé&#xa0;: %Ln lignes du fichier ont été refusées.
 
 %1</numerusform>
         </translation>
@@ -1602,15 +1602,15 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>%n title(s) already on file were left out.</source>
         <translation>
-            <numerusform>%n titre déjà dans la bibliothèque a été laissé de côté.</numerusform>
-            <numerusform>%n titres déjà dans la bibliothèque ont été laissés de côté.</numerusform>
+            <numerusform>%Ln titre déjà dans la bibliothèque a été laissé de côté.</numerusform>
+            <numerusform>%Ln titres déjà dans la bibliothèque ont été laissés de côté.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person(s) already on file were left out.</source>
         <translation>
-            <numerusform>%n personne déjà enregistrée a été laissée de côté.</numerusform>
-            <numerusform>%n personnes déjà enregistrées ont été laissées de côté.</numerusform>
+            <numerusform>%Ln personne déjà enregistrée a été laissée de côté.</numerusform>
+            <numerusform>%Ln personnes déjà enregistrées ont été laissées de côté.</numerusform>
         </translation>
     </message>
     <message>
@@ -1652,8 +1652,8 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>%n title(s), %1 out, %2 overdue</source>
         <translation>
-            <numerusform>%n titre, %1 en prêt, %2 en retard</numerusform>
-            <numerusform>%n titres, %1 en prêt, %2 en retard</numerusform>
+            <numerusform>%Ln titre, %L1 en prêt, %L2 en retard</numerusform>
+            <numerusform>%Ln titres, %L1 en prêt, %L2 en retard</numerusform>
         </translation>
     </message>
     <message>
@@ -1809,15 +1809,15 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>%n reminder(s) went by e-mail.</source>
         <translation>
-            <numerusform>%n rappel est parti par e-mail.</numerusform>
-            <numerusform>%n rappels sont partis par e-mail.</numerusform>
+            <numerusform>%Ln rappel est parti par e-mail.</numerusform>
+            <numerusform>%Ln rappels sont partis par e-mail.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n borrower(s) without an e-mail address; the reminder(s) can be printed with Reminders.</source>
         <translation>
-            <numerusform>%n emprunteur sans adresse e-mail&#xa0;; son rappel peut être imprimé avec Rappels.</numerusform>
-            <numerusform>%n emprunteurs sans adresse e-mail&#xa0;; leurs rappels peuvent être imprimés avec Rappels.</numerusform>
+            <numerusform>%Ln emprunteur sans adresse e-mail&#xa0;; son rappel peut être imprimé avec Rappels.</numerusform>
+            <numerusform>%Ln emprunteurs sans adresse e-mail&#xa0;; leurs rappels peuvent être imprimés avec Rappels.</numerusform>
         </translation>
     </message>
     <message>
@@ -2040,11 +2040,11 @@ contient %n lignes de personnes.</numerusform>
     </message>
     <message>
         <source>%1: %2 loans, %3 returned late</source>
-        <translation>%1&#xa0;: prêts&#xa0;: %2, rendus en retard&#xa0;: %3</translation>
+        <translation>%1&#xa0;: prêts&#xa0;: %L2, rendus en retard&#xa0;: %L3</translation>
     </message>
     <message>
         <source>%1: %2 in, %3 out, %4 overdue</source>
-        <translation>%1&#xa0;: %2 en rayon, %3 en prêt, %4 en retard</translation>
+        <translation>%1&#xa0;: %L2 en rayon, %L3 en prêt, %L4 en retard</translation>
     </message>
     <message>
         <source>This year</source>
@@ -2733,15 +2733,15 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>%n title(s)</source>
         <translation>
-            <numerusform>%n titre</numerusform>
-            <numerusform>%n titres</numerusform>
+            <numerusform>%Ln titre</numerusform>
+            <numerusform>%Ln titres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person(s)</source>
         <translation>
-            <numerusform>%n personne</numerusform>
-            <numerusform>%n personnes</numerusform>
+            <numerusform>%Ln personne</numerusform>
+            <numerusform>%Ln personnes</numerusform>
         </translation>
     </message>
     <message>
@@ -2751,22 +2751,22 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>Nothing was imported from %1: %n row(s) refused (--%2 makes the categories that are not on file: %3).</source>
         <translation>
-            <numerusform>Rien n&apos;a été importé de %1&#xa0;: %n ligne refusée (--%2 crée les catégories absentes de la bibliothèque&#xa0;: %3).</numerusform>
-            <numerusform>Rien n&apos;a été importé de %1&#xa0;: %n lignes refusées (--%2 crée les catégories absentes de la bibliothèque&#xa0;: %3).</numerusform>
+            <numerusform>Rien n&apos;a été importé de %1&#xa0;: %Ln ligne refusée (--%2 crée les catégories absentes de la bibliothèque&#xa0;: %3).</numerusform>
+            <numerusform>Rien n&apos;a été importé de %1&#xa0;: %Ln lignes refusées (--%2 crée les catégories absentes de la bibliothèque&#xa0;: %3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was imported from %1: %n row(s) refused.</source>
         <translation>
-            <numerusform>Rien n&apos;a été importé de %1&#xa0;: %n ligne refusée.</numerusform>
-            <numerusform>Rien n&apos;a été importé de %1&#xa0;: %n lignes refusées.</numerusform>
+            <numerusform>Rien n&apos;a été importé de %1&#xa0;: %Ln ligne refusée.</numerusform>
+            <numerusform>Rien n&apos;a été importé de %1&#xa0;: %Ln lignes refusées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
         <translation>
-            <numerusform>%n ligne</numerusform>
-            <numerusform>%n lignes</numerusform>
+            <numerusform>%Ln ligne</numerusform>
+            <numerusform>%Ln lignes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2794,15 +2794,15 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>The library %1 has %n problem(s), the first: %2.</source>
         <translation>
-            <numerusform>La bibliothèque %1 a %n problème, le premier&#xa0;: %2.</numerusform>
-            <numerusform>La bibliothèque %1 a %n problèmes, le premier&#xa0;: %2.</numerusform>
+            <numerusform>La bibliothèque %1 a %Ln problème, le premier&#xa0;: %2.</numerusform>
+            <numerusform>La bibliothèque %1 a %Ln problèmes, le premier&#xa0;: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n category(ies)</source>
         <translation>
-            <numerusform>%n catégorie</numerusform>
-            <numerusform>%n catégories</numerusform>
+            <numerusform>%Ln catégorie</numerusform>
+            <numerusform>%Ln catégories</numerusform>
         </translation>
     </message>
     <message>
@@ -2904,7 +2904,7 @@ contient %n lignes de personnes.</numerusform>
     <name>lw::desk</name>
     <message>
         <source>%1: %2 out, %3 overdue</source>
-        <translation>%1&#xa0;: %2 en prêt, %3 en retard</translation>
+        <translation>%1&#xa0;: %L2 en prêt, %L3 en retard</translation>
     </message>
     <message>
         <source>Warning: %1 has overdue titles.</source>
@@ -3048,8 +3048,8 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>This person has %n open reservation(s), which deleting them cancels.</source>
         <translation>
-            <numerusform>Cette personne a %n réservation en cours, que sa suppression annule.</numerusform>
-            <numerusform>Cette personne a %n réservations en cours, que sa suppression annule.</numerusform>
+            <numerusform>Cette personne a %Ln réservation en cours, que sa suppression annule.</numerusform>
+            <numerusform>Cette personne a %Ln réservations en cours, que sa suppression annule.</numerusform>
         </translation>
     </message>
     <message>
@@ -3294,8 +3294,8 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>Warning! This person has %n title(s) checked out. You cannot delete the person until you check in the titles checked out under this name.</source>
         <translation>
-            <numerusform>Attention&#xa0;! Cette personne a %n titre en prêt. Vous ne pouvez pas la supprimer avant d&apos;avoir enregistré le retour des titres prêtés à son nom.</numerusform>
-            <numerusform>Attention&#xa0;! Cette personne a %n titres en prêt. Vous ne pouvez pas la supprimer avant d&apos;avoir enregistré le retour des titres prêtés à son nom.</numerusform>
+            <numerusform>Attention&#xa0;! Cette personne a %Ln titre en prêt. Vous ne pouvez pas la supprimer avant d&apos;avoir enregistré le retour des titres prêtés à son nom.</numerusform>
+            <numerusform>Attention&#xa0;! Cette personne a %Ln titres en prêt. Vous ne pouvez pas la supprimer avant d&apos;avoir enregistré le retour des titres prêtés à son nom.</numerusform>
         </translation>
     </message>
 </context>
@@ -3335,8 +3335,8 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>%1: due in %n day(s)</source>
         <translation>
-            <numerusform>%1&#xa0;: à rendre dans %n jour</numerusform>
-            <numerusform>%1&#xa0;: à rendre dans %n jours</numerusform>
+            <numerusform>%1&#xa0;: à rendre dans %Ln jour</numerusform>
+            <numerusform>%1&#xa0;: à rendre dans %Ln jours</numerusform>
         </translation>
     </message>
     <message>
@@ -3425,8 +3425,8 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>%n row(s) of table %1 name a category that is not on file</source>
         <translation>
-            <numerusform>%n ligne de la table %1 nomme une catégorie absente de la bibliothèque</numerusform>
-            <numerusform>%n lignes de la table %1 nomment une catégorie absente de la bibliothèque</numerusform>
+            <numerusform>%Ln ligne de la table %1 nomme une catégorie absente de la bibliothèque</numerusform>
+            <numerusform>%Ln lignes de la table %1 nomment une catégorie absente de la bibliothèque</numerusform>
         </translation>
     </message>
     <message>
@@ -3747,8 +3747,8 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>%n categories</source>
         <translation>
-            <numerusform>%n catégorie</numerusform>
-            <numerusform>%n catégories</numerusform>
+            <numerusform>%Ln catégorie</numerusform>
+            <numerusform>%Ln catégories</numerusform>
         </translation>
     </message>
     <message>
@@ -3758,8 +3758,8 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>%n titles</source>
         <translation>
-            <numerusform>%n titre</numerusform>
-            <numerusform>%n titres</numerusform>
+            <numerusform>%Ln titre</numerusform>
+            <numerusform>%Ln titres</numerusform>
         </translation>
     </message>
     <message>
@@ -3769,8 +3769,8 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>%n people</source>
         <translation>
-            <numerusform>%n personne</numerusform>
-            <numerusform>%n personnes</numerusform>
+            <numerusform>%Ln personne</numerusform>
+            <numerusform>%Ln personnes</numerusform>
         </translation>
     </message>
     <message>
@@ -3780,8 +3780,8 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>%n settings rows</source>
         <translation>
-            <numerusform>%n ligne de paramètres</numerusform>
-            <numerusform>%n lignes de paramètres</numerusform>
+            <numerusform>%Ln ligne de paramètres</numerusform>
+            <numerusform>%Ln lignes de paramètres</numerusform>
         </translation>
     </message>
     <message>
@@ -3791,8 +3791,8 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>%n loans</source>
         <translation>
-            <numerusform>%n prêt</numerusform>
-            <numerusform>%n prêts</numerusform>
+            <numerusform>%Ln prêt</numerusform>
+            <numerusform>%Ln prêts</numerusform>
         </translation>
     </message>
     <message>
@@ -3802,8 +3802,8 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>%n renewals</source>
         <translation>
-            <numerusform>%n prolongation</numerusform>
-            <numerusform>%n prolongations</numerusform>
+            <numerusform>%Ln prolongation</numerusform>
+            <numerusform>%Ln prolongations</numerusform>
         </translation>
     </message>
     <message>
@@ -3813,8 +3813,8 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>%n reservations</source>
         <translation>
-            <numerusform>%n réservation</numerusform>
-            <numerusform>%n réservations</numerusform>
+            <numerusform>%Ln réservation</numerusform>
+            <numerusform>%Ln réservations</numerusform>
         </translation>
     </message>
     <message>
@@ -3824,8 +3824,8 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>%n reminders</source>
         <translation>
-            <numerusform>%n rappel</numerusform>
-            <numerusform>%n rappels</numerusform>
+            <numerusform>%Ln rappel</numerusform>
+            <numerusform>%Ln rappels</numerusform>
         </translation>
     </message>
     <message>
@@ -3835,8 +3835,8 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>%n repaired loans</source>
         <translation>
-            <numerusform>%n prêt réparé</numerusform>
-            <numerusform>%n prêts réparés</numerusform>
+            <numerusform>%Ln prêt réparé</numerusform>
+            <numerusform>%Ln prêts réparés</numerusform>
         </translation>
     </message>
     <message>
@@ -3850,8 +3850,8 @@ contient %n lignes de personnes.</numerusform>
     <message numerus="yes">
         <source>%n rows of %1</source>
         <translation>
-            <numerusform>%n ligne de %1</numerusform>
-            <numerusform>%n lignes de %1</numerusform>
+            <numerusform>%Ln ligne de %1</numerusform>
+            <numerusform>%Ln lignes de %1</numerusform>
         </translation>
     </message>
     <message>
@@ -3876,7 +3876,7 @@ contient %n lignes de personnes.</numerusform>
     </message>
     <message>
         <source>The table %1 has %2 rows in the file but %3 on the server after copying. Nothing was copied.</source>
-        <translation>La table %1 a %2 lignes dans le fichier mais %3 sur le serveur après la copie. Rien n&apos;a été copié.</translation>
+        <translation>La table %1 a %L2 lignes dans le fichier mais %L3 sur le serveur après la copie. Rien n&apos;a été copié.</translation>
     </message>
     <message>
         <source>The file %1 holds tables of version %2, but this Lendwise copies files of version %3 to a server. Nothing was copied.</source>

@@ -953,13 +953,13 @@
     </message>
     <message>
         <source>The first %1 found are shown; type more to narrow the list.</source>
-        <translation>De första %1 träffarna visas; skriv mer för att begränsa listan.</translation>
+        <translation>De första %L1 träffarna visas; skriv mer för att begränsa listan.</translation>
     </message>
     <message numerus="yes">
         <source>%n found.</source>
         <translation>
-            <numerusform>%n träff.</numerusform>
-            <numerusform>%n träffar.</numerusform>
+            <numerusform>%Ln träff.</numerusform>
+            <numerusform>%Ln träffar.</numerusform>
         </translation>
     </message>
     <message>
@@ -1223,9 +1223,9 @@
 holds %n row(s) of titles.</source>
         <translation>
             <numerusform>%1
-innehåller %n rad med titlar.</numerusform>
+innehåller %Ln rad med titlar.</numerusform>
             <numerusform>%1
-innehåller %n rader med titlar.</numerusform>
+innehåller %Ln rader med titlar.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1233,23 +1233,23 @@ innehåller %n rader med titlar.</numerusform>
 holds %n row(s) of people.</source>
         <translation>
             <numerusform>%1
-innehåller %n rad med personer.</numerusform>
+innehåller %Ln rad med personer.</numerusform>
             <numerusform>%1
-innehåller %n rader med personer.</numerusform>
+innehåller %Ln rader med personer.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of them the library already holds.</source>
         <translation>
-            <numerusform>%n av dem finns redan i biblioteket.</numerusform>
-            <numerusform>%n av dem finns redan i biblioteket.</numerusform>
+            <numerusform>%Ln av dem finns redan i biblioteket.</numerusform>
+            <numerusform>%Ln av dem finns redan i biblioteket.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>&amp;Skip the %n row(s) already on file instead of refusing the whole file</source>
         <translation>
-            <numerusform>&amp;Hoppa över den %n rad som redan finns i stället för att avvisa hela filen</numerusform>
-            <numerusform>&amp;Hoppa över de %n rader som redan finns i stället för att avvisa hela filen</numerusform>
+            <numerusform>&amp;Hoppa över den %Ln rad som redan finns i stället för att avvisa hela filen</numerusform>
+            <numerusform>&amp;Hoppa över de %Ln rader som redan finns i stället för att avvisa hela filen</numerusform>
         </translation>
     </message>
     <message>
@@ -1508,15 +1508,15 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>%n title(s)</source>
         <translation>
-            <numerusform>%n titel</numerusform>
-            <numerusform>%n titlar</numerusform>
+            <numerusform>%Ln titel</numerusform>
+            <numerusform>%Ln titlar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person(s)</source>
         <translation>
-            <numerusform>%n person</numerusform>
-            <numerusform>%n personer</numerusform>
+            <numerusform>%Ln person</numerusform>
+            <numerusform>%Ln personer</numerusform>
         </translation>
     </message>
     <message>
@@ -1570,8 +1570,8 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>The file names %n category(ies) that are not on file: %1. Do you want them created with the titles? If not, their titles are refused.</source>
         <translation>
-            <numerusform>Filen nämner %n kategori som inte finns: %1. Vill du att den skapas tillsammans med titlarna? Om inte avvisas dess titlar.</numerusform>
-            <numerusform>Filen nämner %n kategorier som inte finns: %1. Vill du att de skapas tillsammans med titlarna? Om inte avvisas deras titlar.</numerusform>
+            <numerusform>Filen nämner %Ln kategori som inte finns: %1. Vill du att den skapas tillsammans med titlarna? Om inte avvisas dess titlar.</numerusform>
+            <numerusform>Filen nämner %Ln kategorier som inte finns: %1. Vill du att de skapas tillsammans med titlarna? Om inte avvisas deras titlar.</numerusform>
         </translation>
     </message>
     <message>
@@ -1587,10 +1587,10 @@ innehåller %n rader med personer.</numerusform>
 
 %1</source>
         <translation>
-            <numerusform>Ingenting importerades: %n rad i filen avvisades.
+            <numerusform>Ingenting importerades: %Ln rad i filen avvisades.
 
 %1</numerusform>
-            <numerusform>Ingenting importerades: %n rader i filen avvisades.
+            <numerusform>Ingenting importerades: %Ln rader i filen avvisades.
 
 %1</numerusform>
         </translation>
@@ -1602,15 +1602,15 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>%n title(s) already on file were left out.</source>
         <translation>
-            <numerusform>%n titel som redan fanns utelämnades.</numerusform>
-            <numerusform>%n titlar som redan fanns utelämnades.</numerusform>
+            <numerusform>%Ln titel som redan fanns utelämnades.</numerusform>
+            <numerusform>%Ln titlar som redan fanns utelämnades.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person(s) already on file were left out.</source>
         <translation>
-            <numerusform>%n person som redan fanns utelämnades.</numerusform>
-            <numerusform>%n personer som redan fanns utelämnades.</numerusform>
+            <numerusform>%Ln person som redan fanns utelämnades.</numerusform>
+            <numerusform>%Ln personer som redan fanns utelämnades.</numerusform>
         </translation>
     </message>
     <message>
@@ -1652,8 +1652,8 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>%n title(s), %1 out, %2 overdue</source>
         <translation>
-            <numerusform>%n titel, %1 utlånade, %2 försenade</numerusform>
-            <numerusform>%n titlar, %1 utlånade, %2 försenade</numerusform>
+            <numerusform>%Ln titel, %L1 utlånade, %L2 försenade</numerusform>
+            <numerusform>%Ln titlar, %L1 utlånade, %L2 försenade</numerusform>
         </translation>
     </message>
     <message>
@@ -1809,15 +1809,15 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>%n reminder(s) went by e-mail.</source>
         <translation>
-            <numerusform>%n påminnelse skickades via e-post.</numerusform>
-            <numerusform>%n påminnelser skickades via e-post.</numerusform>
+            <numerusform>%Ln påminnelse skickades via e-post.</numerusform>
+            <numerusform>%Ln påminnelser skickades via e-post.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n borrower(s) without an e-mail address; the reminder(s) can be printed with Reminders.</source>
         <translation>
-            <numerusform>%n låntagare saknar e-postadress; påminnelsen kan skrivas ut med Påminnelser.</numerusform>
-            <numerusform>%n låntagare saknar e-postadress; påminnelserna kan skrivas ut med Påminnelser.</numerusform>
+            <numerusform>%Ln låntagare saknar e-postadress; påminnelsen kan skrivas ut med Påminnelser.</numerusform>
+            <numerusform>%Ln låntagare saknar e-postadress; påminnelserna kan skrivas ut med Påminnelser.</numerusform>
         </translation>
     </message>
     <message>
@@ -2040,11 +2040,11 @@ innehåller %n rader med personer.</numerusform>
     </message>
     <message>
         <source>%1: %2 loans, %3 returned late</source>
-        <translation>%1: %2 lån, %3 återlämnade för sent</translation>
+        <translation>%1: %L2 lån, %L3 återlämnade för sent</translation>
     </message>
     <message>
         <source>%1: %2 in, %3 out, %4 overdue</source>
-        <translation>%1: %2 inne, %3 utlånade, %4 försenade</translation>
+        <translation>%1: %L2 inne, %L3 utlånade, %L4 försenade</translation>
     </message>
     <message>
         <source>This year</source>
@@ -2733,15 +2733,15 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>%n title(s)</source>
         <translation>
-            <numerusform>%n titel</numerusform>
-            <numerusform>%n titlar</numerusform>
+            <numerusform>%Ln titel</numerusform>
+            <numerusform>%Ln titlar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n person(s)</source>
         <translation>
-            <numerusform>%n person</numerusform>
-            <numerusform>%n personer</numerusform>
+            <numerusform>%Ln person</numerusform>
+            <numerusform>%Ln personer</numerusform>
         </translation>
     </message>
     <message>
@@ -2751,22 +2751,22 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>Nothing was imported from %1: %n row(s) refused (--%2 makes the categories that are not on file: %3).</source>
         <translation>
-            <numerusform>Ingenting importerades från %1: %n rad avvisades (--%2 skapar de kategorier som inte finns: %3).</numerusform>
-            <numerusform>Ingenting importerades från %1: %n rader avvisades (--%2 skapar de kategorier som inte finns: %3).</numerusform>
+            <numerusform>Ingenting importerades från %1: %Ln rad avvisades (--%2 skapar de kategorier som inte finns: %3).</numerusform>
+            <numerusform>Ingenting importerades från %1: %Ln rader avvisades (--%2 skapar de kategorier som inte finns: %3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Nothing was imported from %1: %n row(s) refused.</source>
         <translation>
-            <numerusform>Ingenting importerades från %1: %n rad avvisades.</numerusform>
-            <numerusform>Ingenting importerades från %1: %n rader avvisades.</numerusform>
+            <numerusform>Ingenting importerades från %1: %Ln rad avvisades.</numerusform>
+            <numerusform>Ingenting importerades från %1: %Ln rader avvisades.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n row(s)</source>
         <translation>
-            <numerusform>%n rad</numerusform>
-            <numerusform>%n rader</numerusform>
+            <numerusform>%Ln rad</numerusform>
+            <numerusform>%Ln rader</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2794,15 +2794,15 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>The library %1 has %n problem(s), the first: %2.</source>
         <translation>
-            <numerusform>Biblioteket %1 har %n problem, det första: %2.</numerusform>
-            <numerusform>Biblioteket %1 har %n problem, det första: %2.</numerusform>
+            <numerusform>Biblioteket %1 har %Ln problem, det första: %2.</numerusform>
+            <numerusform>Biblioteket %1 har %Ln problem, det första: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n category(ies)</source>
         <translation>
-            <numerusform>%n kategori</numerusform>
-            <numerusform>%n kategorier</numerusform>
+            <numerusform>%Ln kategori</numerusform>
+            <numerusform>%Ln kategorier</numerusform>
         </translation>
     </message>
     <message>
@@ -2904,7 +2904,7 @@ innehåller %n rader med personer.</numerusform>
     <name>lw::desk</name>
     <message>
         <source>%1: %2 out, %3 overdue</source>
-        <translation>%1: %2 utlånade, %3 försenade</translation>
+        <translation>%1: %L2 utlånade, %L3 försenade</translation>
     </message>
     <message>
         <source>Warning: %1 has overdue titles.</source>
@@ -3048,8 +3048,8 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>This person has %n open reservation(s), which deleting them cancels.</source>
         <translation>
-            <numerusform>Den här personen har %n öppen reservation, som avbokas om personen tas bort.</numerusform>
-            <numerusform>Den här personen har %n öppna reservationer, som avbokas om personen tas bort.</numerusform>
+            <numerusform>Den här personen har %Ln öppen reservation, som avbokas om personen tas bort.</numerusform>
+            <numerusform>Den här personen har %Ln öppna reservationer, som avbokas om personen tas bort.</numerusform>
         </translation>
     </message>
     <message>
@@ -3294,8 +3294,8 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>Warning! This person has %n title(s) checked out. You cannot delete the person until you check in the titles checked out under this name.</source>
         <translation>
-            <numerusform>Varning! Den här personen har %n titel utlånad. Du kan inte ta bort personen förrän du har återlämnat titeln som är utlånad i det här namnet.</numerusform>
-            <numerusform>Varning! Den här personen har %n titlar utlånade. Du kan inte ta bort personen förrän du har återlämnat titlarna som är utlånade i det här namnet.</numerusform>
+            <numerusform>Varning! Den här personen har %Ln titel utlånad. Du kan inte ta bort personen förrän du har återlämnat titeln som är utlånad i det här namnet.</numerusform>
+            <numerusform>Varning! Den här personen har %Ln titlar utlånade. Du kan inte ta bort personen förrän du har återlämnat titlarna som är utlånade i det här namnet.</numerusform>
         </translation>
     </message>
 </context>
@@ -3335,8 +3335,8 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>%1: due in %n day(s)</source>
         <translation>
-            <numerusform>%1: förfaller om %n dag</numerusform>
-            <numerusform>%1: förfaller om %n dagar</numerusform>
+            <numerusform>%1: förfaller om %Ln dag</numerusform>
+            <numerusform>%1: förfaller om %Ln dagar</numerusform>
         </translation>
     </message>
     <message>
@@ -3425,8 +3425,8 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>%n row(s) of table %1 name a category that is not on file</source>
         <translation>
-            <numerusform>%n rad i tabellen %1 nämner en kategori som inte finns</numerusform>
-            <numerusform>%n rader i tabellen %1 nämner en kategori som inte finns</numerusform>
+            <numerusform>%Ln rad i tabellen %1 nämner en kategori som inte finns</numerusform>
+            <numerusform>%Ln rader i tabellen %1 nämner en kategori som inte finns</numerusform>
         </translation>
     </message>
     <message>
@@ -3759,8 +3759,8 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>%n categories</source>
         <translation>
-            <numerusform>%n kategori</numerusform>
-            <numerusform>%n kategorier</numerusform>
+            <numerusform>%Ln kategori</numerusform>
+            <numerusform>%Ln kategorier</numerusform>
         </translation>
     </message>
     <message>
@@ -3770,8 +3770,8 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>%n titles</source>
         <translation>
-            <numerusform>%n titel</numerusform>
-            <numerusform>%n titlar</numerusform>
+            <numerusform>%Ln titel</numerusform>
+            <numerusform>%Ln titlar</numerusform>
         </translation>
     </message>
     <message>
@@ -3781,8 +3781,8 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>%n people</source>
         <translation>
-            <numerusform>%n person</numerusform>
-            <numerusform>%n personer</numerusform>
+            <numerusform>%Ln person</numerusform>
+            <numerusform>%Ln personer</numerusform>
         </translation>
     </message>
     <message>
@@ -3792,8 +3792,8 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>%n settings rows</source>
         <translation>
-            <numerusform>%n inställningsrad</numerusform>
-            <numerusform>%n inställningsrader</numerusform>
+            <numerusform>%Ln inställningsrad</numerusform>
+            <numerusform>%Ln inställningsrader</numerusform>
         </translation>
     </message>
     <message>
@@ -3803,8 +3803,8 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>%n loans</source>
         <translation>
-            <numerusform>%n lån</numerusform>
-            <numerusform>%n lån</numerusform>
+            <numerusform>%Ln lån</numerusform>
+            <numerusform>%Ln lån</numerusform>
         </translation>
     </message>
     <message>
@@ -3814,8 +3814,8 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>%n renewals</source>
         <translation>
-            <numerusform>%n förnyelse</numerusform>
-            <numerusform>%n förnyelser</numerusform>
+            <numerusform>%Ln förnyelse</numerusform>
+            <numerusform>%Ln förnyelser</numerusform>
         </translation>
     </message>
     <message>
@@ -3825,8 +3825,8 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>%n reservations</source>
         <translation>
-            <numerusform>%n reservation</numerusform>
-            <numerusform>%n reservationer</numerusform>
+            <numerusform>%Ln reservation</numerusform>
+            <numerusform>%Ln reservationer</numerusform>
         </translation>
     </message>
     <message>
@@ -3836,8 +3836,8 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>%n reminders</source>
         <translation>
-            <numerusform>%n påminnelse</numerusform>
-            <numerusform>%n påminnelser</numerusform>
+            <numerusform>%Ln påminnelse</numerusform>
+            <numerusform>%Ln påminnelser</numerusform>
         </translation>
     </message>
     <message>
@@ -3847,8 +3847,8 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>%n repaired loans</source>
         <translation>
-            <numerusform>%n reparerat lån</numerusform>
-            <numerusform>%n reparerade lån</numerusform>
+            <numerusform>%Ln reparerat lån</numerusform>
+            <numerusform>%Ln reparerade lån</numerusform>
         </translation>
     </message>
     <message>
@@ -3862,8 +3862,8 @@ innehåller %n rader med personer.</numerusform>
     <message numerus="yes">
         <source>%n rows of %1</source>
         <translation>
-            <numerusform>%n rad i %1</numerusform>
-            <numerusform>%n rader i %1</numerusform>
+            <numerusform>%Ln rad i %1</numerusform>
+            <numerusform>%Ln rader i %1</numerusform>
         </translation>
     </message>
     <message>
@@ -3888,7 +3888,7 @@ innehåller %n rader med personer.</numerusform>
     </message>
     <message>
         <source>The table %1 has %2 rows in the file but %3 on the server after copying. Nothing was copied.</source>
-        <translation>Tabellen %1 har %2 rader i filen men %3 på servern efter kopieringen. Ingenting kopierades.</translation>
+        <translation>Tabellen %1 har %L2 rader i filen men %L3 på servern efter kopieringen. Ingenting kopierades.</translation>
     </message>
     <message>
         <source>The file %1 holds tables of version %2, but this Lendwise copies files of version %3 to a server. Nothing was copied.</source>

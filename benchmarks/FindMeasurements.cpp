@@ -41,14 +41,25 @@ void measureSearches(BenchContext &c)
     }
 }
 
+} // namespace
+
+std::unique_ptr<FrmFind> shownTitleFind()
+{
+    auto window = std::make_unique<FrmFind>(FrmFind::Subject::Titles,
+                                            QStringList{QStringLiteral("Title"), QStringLiteral("Category"), QStringLiteral("Status"),
+                                                        QStringLiteral("Borrower"), QStringLiteral("Due")},
+                                            nullptr);
+    showWindow(*window);
+    return window;
+}
+
+namespace {
+
 // A keystroke in the box: the search, the grid's new rows and their drawing.
 void measureKeystrokes(BenchContext &c)
 {
-    FrmFind window(FrmFind::Subject::Titles,
-                   {QStringLiteral("Title"), QStringLiteral("Category"), QStringLiteral("Status"), QStringLiteral("Borrower"),
-                    QStringLiteral("Due")},
-                   nullptr);
-    showWindow(window);
+    const std::unique_ptr<FrmFind> opened = shownTitleFind();
+    FrmFind &window = *opened;
     auto *box = control<QLineEdit>(window, QStringLiteral("TxtFind"));
     auto *grid = control<QTableView>(window, QStringLiteral("dbgFind"));
     for (const QString &text : TitleTexts) {

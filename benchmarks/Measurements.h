@@ -7,7 +7,12 @@
 #include "store/Sqlite.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
+
+namespace lw {
+class FrmFind;
+}
 
 namespace lw::bench {
 
@@ -63,6 +68,8 @@ void measureScreens(FigureSink &sink, const BarePass &bare);
 void measurePeopleWindow(BenchContext &context);
 void measureCategoriesWindow(BenchContext &context);
 void measureFindWindow(BenchContext &context);
+// The find window over titles with the titles window's headings, shown.
+std::unique_ptr<FrmFind> shownTitleFind();
 void measureStatisticsWindow(BenchContext &context);
 void measureDesk(BenchContext &context);
 // An import of titles from a file into the library, beside the engine's bare INSERT of the same rows.

@@ -108,11 +108,8 @@ void measureLists(FigureSink &sink, const BarePass &bare, QWidget &window)
 
 void measureFindKeystroke(FigureSink &sink, const BarePass &bare)
 {
-    FrmFind window(FrmFind::Subject::Titles,
-                   {QStringLiteral("Title"), QStringLiteral("Category"), QStringLiteral("Status"), QStringLiteral("Borrower"),
-                    QStringLiteral("Due")},
-                   nullptr);
-    showWindow(window);
+    const std::unique_ptr<FrmFind> opened = shownTitleFind();
+    FrmFind &window = *opened;
     auto *box = control<QLineEdit>(window, QStringLiteral("TxtFind"));
     const QString typed = QStringLiteral("sto");
     const bool onServer = globals().AppDatabase.isServer();
